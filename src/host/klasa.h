@@ -1,0 +1,24 @@
+#pragma once
+// The description of a class that the host reaches through a class function: its name, its
+// base and a way to make an object. A class function builds the description once and returns
+// the same one ever after; the host calls `utworz` as a menu item would.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class Obiekt {
+public:
+    virtual ~Obiekt() = default;
+};
+
+struct OpisKlasy {
+    std::string nazwa;
+    const OpisKlasy* baza = nullptr;
+    std::function<std::shared_ptr<Obiekt>()> utworz;
+};
+
+// The signature of an exported class function.
+using FunkcjaKlasy = const OpisKlasy* (*)();
+
+#define ROZ_EKSPORT extern "C" __attribute__((visibility("default")))

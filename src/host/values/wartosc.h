@@ -1,0 +1,47 @@
+#pragma once
+// Wartosc: one stored value of a field, of one of the storage's types. The table layer and the
+// expression compiler pass values in it; module code reads fields through typed field constants.
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "host/values/data.h"
+#include "host/values/liczba.h"
+
+enum class Typ : char { Tekst = 'C', Liczba = 'N', Data = 'D', Logiczna = 'L', Memo = 'M' };
+
+class Wartosc {
+public:
+    Wartosc() = default;   // the empty text
+    Wartosc(std::string c) : typ_(Typ::Tekst), c_(std::move(c)) {}        // NOLINT: implicit
+    Wartosc(std::string_view c) : typ_(Typ::Tekst), c_(c) {}              // NOLINT
+    Wartosc(const char* c) : typ_(Typ::Tekst), c_(c) {}                   // NOLINT
+    Wartosc(Liczba n) : typ_(Typ::Liczba), n_(n) {}                       // NOLINT
+    Wartosc(int n) : typ_(Typ::Liczba), n_(n) {}                          // NOLINT
+    Wartosc(long long n) : typ_(Typ::Liczba), n_(n) {}                    // NOLINT
+    Wartosc(Data d) : typ_(Typ::Data), d_(d) {}                           // NOLINT
+    Wartosc(bool l) : typ_(Typ::Logiczna), l_(l) {}                       // NOLINT
+
+    static Wartosc pusta(Typ typ);   // "", 0, the empty date, false
+
+    Typ typ() const { return typ_; }
+    bool tekstowa() const { return typ_ == Typ::Tekst || typ_ == Typ::Memo; }
+    // Each throws std::logic_error when the value is of another type.
+    const std::string& tekst() const;
+    const Liczba& liczba() const;
+    const Data& data() const;
+    bool logiczna() const;
+
+    // Shown as text: numbers the plain way, dates DD-MM-YYYY, logical .T./.F.
+    std::string pokaz() const;
+
+    friend bool operator==(const Wartosc& a, const Wartosc& b);
+
+private:
+    Typ typ_ = Typ::Tekst;
+    Liczba n_;
+    Data d_;
+    bool l_ = false;
+    std::string c_;
+};

@@ -1,0 +1,26 @@
+#include "module/rozliczenie.h"
+
+#include <gtest/gtest.h>
+
+#include "host/zmienne.h"
+
+TEST(Rozliczenie, KlasaBudowanaRazIModulNosiTytul)
+{
+    EXPECT_EQ(ROZLICZENIE(), ROZLICZENIE());
+    EXPECT_EQ(ROZLICZENIE()->baza, MODUL());
+    auto modul = ROZLICZENIE()->utworz();
+    EXPECT_EQ(static_cast<Modul&>(*modul).tytul(), "Rozrachunki");
+}
+
+TEST(Rozliczenie, UstawieniaMajaWartosciDomyslne)
+{
+    Rozliczenie::inicjalizujZmienne();
+    EXPECT_EQ(ZmiennaLiczbowa("IloscDrukowanychKPKW"), Liczba(1));
+    EXPECT_EQ(ZmiennaLiczbowa("FormatAdresuKontrahentaSz"), Liczba(210));
+    for (auto nazwa : {"FormatAdresuKontrahenta", "FormatAdresuKontrahentaWy", "FormatAdresuKontrahentaX",
+                       "FormatAdresuKontrahentaY"})
+        EXPECT_EQ(ZmiennaLiczbowa(nazwa), Liczba(0)) << nazwa;
+    for (auto nazwa : {"cWezwanieDoZaplatyMailTemat", "cWezwanieDoZaplatyMailTresc", "cNotaOdsetkowaMailTemat",
+                       "cNotaOdsetkowaMailTresc"})
+        EXPECT_EQ(ZmiennaTekstowa(nazwa), "") << nazwa;
+}
