@@ -22,8 +22,9 @@ struct OpisPorzadku {
 };
 
 struct OpisTabeli {
-    std::string nazwa;                      // as the Parts name it; looked up without case
+    std::string nazwa;                      // as the module names it; looked up without case
     bool roczna = false;                    // one year's rows in each table of a year (ROK)
+    bool tymczasowa = false;                // a list's temporary table, never in the company data
     std::vector<OpisPola> pola;             // ROK is included for yearly tables
     std::vector<OpisPorzadku> porzadki;     // order 1 is porzadki[0]
 
