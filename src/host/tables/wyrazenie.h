@@ -17,8 +17,8 @@ struct OpisTabeli;
 
 class BladWyrazenia : public std::runtime_error {
 public:
-    BladWyrazenia(const std::string& komunikat, std::size_t pozycja)
-        : std::runtime_error(komunikat), pozycja_(pozycja) {}
+    BladWyrazenia(const std::string& komunikat, std::size_t pozycja) : std::runtime_error(komunikat), pozycja_(pozycja)
+    {}
     std::size_t pozycja() const { return pozycja_; }   // character position in the text
 
 private:
