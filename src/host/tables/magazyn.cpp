@@ -81,6 +81,7 @@ Magazyn& Magazyn::otworz(const std::string& miejsce, std::optional<RodzajMagazyn
         m->glowne_ = PolaczPostgreSQL(miejsce);
         m->rodzaj_ = RodzajMagazynu::BazaSQL;
         m->blokady_ = Blokady::naPostgreSQL(*m->glowne_);
+        m->prefiksKluczy_ = m->glowne_->jednaWartosc("SELECT current_schema()").value_or("") + ".";
     } else {
         fs::path katalog = fs::absolute(miejsce);
         std::error_code blad;
@@ -322,7 +323,7 @@ Lokalizacja Magazyn::lokalizacja(const OpisTabeli& t, std::optional<int> rok)
     const std::string nazwa = Kolumna(t.nazwa);
     if (!t.roczna) {
         l.nazwaSql = nazwa;
-        l.klucz = kluczTabeli(nazwa);
+        l.klucz = kluczTabeli(prefiksKluczy_ + nazwa);
         return l;
     }
     const int r = rok.value_or(rok_);
@@ -333,7 +334,7 @@ Lokalizacja Magazyn::lokalizacja(const OpisTabeli& t, std::optional<int> rok)
         // A bare ZAPLATK spans all years in SQL storage: lists of payments read it whole.
         if (rok || Wielkie(t.nazwa) != "ZAPLATK")
             l.rok = r;
-        l.klucz = kluczTabeli(nazwa);
+        l.klucz = kluczTabeli(prefiksKluczy_ + nazwa);
     } else {
         l.nazwaSql = schematRoku(r) + "." + nazwa;
         l.rokPliku = r;

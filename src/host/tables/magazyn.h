@@ -91,6 +91,7 @@ private:
     int rok_ = 0;
     std::unique_ptr<Polaczenie> glowne_;
     std::unique_ptr<Blokady> blokady_;
+    std::string prefiksKluczy_;    // PostgreSQL: the schema, so that lock keys of two firms differ
     std::vector<int> dolaczone_;   // attached year files, most recently used last
     std::vector<int> lata_;
     int glebokosc_ = 0;

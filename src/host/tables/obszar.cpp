@@ -425,6 +425,34 @@ ObszarRoboczy ObszarRoboczy::otworz(std::string_view nazwa, int rok)
     return o;
 }
 
+namespace {
+ObszarRoboczy::Stan* stanZapytania(ObszarRoboczy::Stan& s, ZapytanieSql& z)
+{
+    s.warunek = std::move(z.warunek);
+    s.wartosci = std::move(z.wartosci);
+    s.polaWartosci = std::move(z.pola);
+    s.przygotuj();
+    // Query rows come by record number.
+    s.ustawPorzadek(0);
+    return &s;
+}
+}   // namespace
+
+ObszarRoboczy ObszarRoboczy::zapytanie(std::string_view tekst, std::vector<Wartosc> wartosci, int rok)
+{
+    auto& m = Magazyn::biezacy();
+    auto z = PrzetlumaczZapytanie(tekst, wartosci);
+    auto s = std::make_unique<Stan>();
+    s->opis = bezWlasnosci(z.tabela);
+    s->magazyn = &m;
+    s->lok = m.lokalizacja(*z.tabela, z.tabela->roczna ? std::optional<int>(rok) : std::nullopt);
+    stanZapytania(*s, z);
+    ObszarRoboczy o(std::move(s));
+    o.idzNaPoczatek();
+    o.s_->przedPierwszym = true;
+    return o;
+}
+
 ObszarRoboczy ObszarRoboczy::zapytanie(std::string_view tekst, std::vector<Wartosc> wartosci)
 {
     auto& m = Magazyn::biezacy();
@@ -439,12 +467,7 @@ ObszarRoboczy ObszarRoboczy::zapytanie(std::string_view tekst, std::vector<Warto
     } else {
         s->lok = m.lokalizacja(*z.tabela, z.tabela->roczna ? z.rok : std::nullopt);
     }
-    s->warunek = std::move(z.warunek);
-    s->wartosci = std::move(z.wartosci);
-    s->polaWartosci = std::move(z.pola);
-    s->przygotuj();
-    // Query rows come by record number.
-    s->ustawPorzadek(0);
+    stanZapytania(*s, z);
     ObszarRoboczy o(std::move(s));
     o.idzNaPoczatek();
     o.s_->przedPierwszym = true;

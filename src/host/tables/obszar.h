@@ -35,6 +35,8 @@ public:
     // XQL: "[SELECT * ]FROM TABLE [WHERE condition]" with {n} standing for the n-th value.
     // Positioned on the first row; nastepny() then gives the rows, its first call the first.
     static ObszarRoboczy zapytanie(std::string_view tekst, std::vector<Wartosc> wartosci);
+    // The same, limited to the rows of one year of a yearly table.
+    static ObszarRoboczy zapytanie(std::string_view tekst, std::vector<Wartosc> wartosci, int rok);
     // A new, empty temporary table of the given declaration, in memory, of its own.
     static ObszarRoboczy tymczasowa(const OpisTabeli& opis);
     static ObszarRoboczy tymczasowa(std::string_view nazwaDeklaracji);
