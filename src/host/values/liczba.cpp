@@ -36,10 +36,17 @@ U128 modul(I128 x)
 }
 
 // x * 10^n, or false on overflow.
+// Most mantissas fit in 64 bits; for them the 128-bit work below has a cheap form.
+bool male(I128 x) { return x == static_cast<std::int64_t>(x); }
+
 bool pomnozPrzezPotege(I128 x, int n, I128& wynik)
 {
     if (n > MaksPotega)
         return x == 0 ? (wynik = 0, true) : false;
+    if (n <= 18 && male(x)) {   // |x| * 10^18 < 2^63 * 2^60
+        wynik = x * static_cast<I128>(potegi[n]);
+        return true;
+    }
     return !__builtin_mul_overflow(x, static_cast<I128>(potegi[n]), &wynik);
 }
 
@@ -50,12 +57,20 @@ I128 podzielZaokraglij(I128 x, int n)
         return x;
     if (n > MaksPotega)
         return 0;
-    const U128 d = potegi[n];
     const U128 m = modul(x);
-    U128 q = m / d;
-    const U128 r = m % d;
-    if (r >= d - r)   // r >= d / 2, without overflow
-        ++q;
+    U128 q;
+    if (n <= 19 && (m >> 64) == 0) {
+        const auto d = static_cast<std::uint64_t>(potegi[n]);
+        const auto m64 = static_cast<std::uint64_t>(m);
+        const std::uint64_t q64 = m64 / d, r = m64 - q64 * d;
+        q = q64 + (r >= d - r ? 1 : 0);   // r >= d / 2, without overflow
+    } else {
+        const U128 d = potegi[n];
+        q = m / d;
+        const U128 r = m - q * d;
+        if (r >= d - r)
+            ++q;
+    }
     return x < 0 ? -static_cast<I128>(q) : static_cast<I128>(q);
 }
 
@@ -369,7 +384,12 @@ Liczba Liczba::operator*(const Liczba& b) const
 {
     const int skala = skala_ + b.skala_;
     I128 w;
-    if (!__builtin_mul_overflow(mantysa_, b.mantysa_, &w)) {
+    bool miesci = true;
+    if (male(mantysa_) && male(b.mantysa_))
+        w = mantysa_ * b.mantysa_;   // below 2^126
+    else
+        miesci = !__builtin_mul_overflow(mantysa_, b.mantysa_, &w);
+    if (miesci) {
         if (skala <= MaksymalnaSkala)
             return zMantysy(w, skala);
         return zMantysy(podzielZaokraglij(w, skala - MaksymalnaSkala), MaksymalnaSkala);
