@@ -19,6 +19,7 @@ public:
     Wartosc(const char* c) : typ_(Typ::Tekst), c_(c) {}                   // NOLINT
     Wartosc(Liczba n) : typ_(Typ::Liczba), n_(n) {}                       // NOLINT
     Wartosc(int n) : typ_(Typ::Liczba), n_(n) {}                          // NOLINT
+    Wartosc(long n) : typ_(Typ::Liczba), n_(n) {}                         // NOLINT: std::int64_t
     Wartosc(long long n) : typ_(Typ::Liczba), n_(n) {}                    // NOLINT
     Wartosc(Data d) : typ_(Typ::Data), d_(d) {}                           // NOLINT
     Wartosc(bool l) : typ_(Typ::Logiczna), l_(l) {}                       // NOLINT
