@@ -114,10 +114,7 @@ protected:
     {
         return zamek(tabela, rekord, wspolna ? F_RDLCK : F_WRLCK);
     }
-    void zwolnijSystemowa(std::uint32_t tabela, std::int64_t rekord, bool) override
-    {
-        zamek(tabela, rekord, F_UNLCK);
-    }
+    void zwolnijSystemowa(std::uint32_t tabela, std::int64_t rekord, bool) override { zamek(tabela, rekord, F_UNLCK); }
 
 private:
     bool zamek(std::uint32_t tabela, std::int64_t rekord, short rodzaj)
@@ -125,8 +122,8 @@ private:
         struct flock f {};
         f.l_type = rodzaj;
         f.l_whence = SEEK_SET;
-        f.l_start = static_cast<off_t>((static_cast<std::uint64_t>(tabela & 0x7fffffffU) << 32) |
-                                       static_cast<std::uint64_t>(rekord & 0xffffffff));
+        f.l_start = static_cast<off_t>((static_cast<std::uint64_t>(tabela & 0x7fffffffU) << 32)
+                                       | static_cast<std::uint64_t>(rekord & 0xffffffff));
         f.l_len = 1;
         f.l_pid = 0;
         return ::fcntl(fd_, F_OFD_SETLK, &f) == 0;
@@ -161,5 +158,11 @@ private:
 
 }   // namespace
 
-std::unique_ptr<Blokady> Blokady::naPostgreSQL(Polaczenie& pg) { return std::make_unique<BlokadyPG>(pg); }
-std::unique_ptr<Blokady> Blokady::naPliku(const std::string& plik) { return std::make_unique<BlokadyPliku>(plik); }
+std::unique_ptr<Blokady> Blokady::naPostgreSQL(Polaczenie& pg)
+{
+    return std::make_unique<BlokadyPG>(pg);
+}
+std::unique_ptr<Blokady> Blokady::naPliku(const std::string& plik)
+{
+    return std::make_unique<BlokadyPliku>(plik);
+}

@@ -4,8 +4,7 @@
 
 EnumeratorRekordow::EnumeratorRekordow(std::string tabela, int porzadek)
     : tabela_(std::move(tabela)), porzadek_(porzadek)
-{
-}
+{}
 
 void EnumeratorRekordow::Otworz()
 {

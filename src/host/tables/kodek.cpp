@@ -37,8 +37,8 @@ Wartosc DopasujDoPola(const OpisPola& pole, const Wartosc& wejscie)
         const Liczba n = w.liczba().zaokraglij(pole.miejsca);
         const int calkowite = pole.szerokosc - pole.miejsca;
         if (pole.szerokosc > 0 && n.bezwzgledna().mantysaWSkali(pole.miejsca) >= potega10(calkowite + pole.miejsca))
-            throw BladMagazynu("Wartość " + n.polski(pole.miejsca, false) + " nie mieści się w polu " + pole.nazwa +
-                               ".");
+            throw BladMagazynu("Wartość " + n.polski(pole.miejsca, false) + " nie mieści się w polu " + pole.nazwa
+                               + ".");
         return Wartosc(n);
     }
     default:

@@ -23,8 +23,8 @@ std::unique_ptr<Magazyn>& instancja()
 
 bool jestAdresemPG(std::string_view miejsce)
 {
-    return miejsce.starts_with("postgresql://") || miejsce.starts_with("postgres://") ||
-           miejsce.find("dbname=") != std::string_view::npos;
+    return miejsce.starts_with("postgresql://") || miejsce.starts_with("postgres://")
+           || miejsce.find("dbname=") != std::string_view::npos;
 }
 
 // The attached year file never exceeds SQLite's limit of ten attached databases.
@@ -47,8 +47,8 @@ std::string typSql(const OpisPola& p, Silnik s)
     case Typ::Memo:
         return pg ? "text NOT NULL DEFAULT '' COLLATE \"pl-x-icu\"" : "TEXT NOT NULL DEFAULT '' COLLATE PL";
     case Typ::Liczba:
-        return pg ? "numeric(" + std::to_string(std::max(p.szerokosc, p.miejsca + 1)) + "," +
-                        std::to_string(p.miejsca) + ") NOT NULL DEFAULT 0"
+        return pg ? "numeric(" + std::to_string(std::max(p.szerokosc, p.miejsca + 1)) + "," + std::to_string(p.miejsca)
+                        + ") NOT NULL DEFAULT 0"
                   : "INTEGER NOT NULL DEFAULT 0";
     case Typ::Data:
         return pg ? "date NOT NULL DEFAULT '-infinity'" : "TEXT NOT NULL DEFAULT ''";
@@ -102,8 +102,8 @@ Magazyn& Magazyn::otworz(const std::string& miejsce, std::optional<RodzajMagazyn
             try {
                 rodzaj = probna->jednaWartosc("SELECT \"WARTOSC\" FROM \"ROZ_META\" WHERE \"KLUCZ\"='rodzaj'");
             } catch (const BladMagazynu&) {
-                throw BladMagazynu("Plik " + (katalog / "firma.db").string() +
-                                   " nie zawiera danych firmy albo jest uszkodzony.");
+                throw BladMagazynu("Plik " + (katalog / "firma.db").string()
+                                   + " nie zawiera danych firmy albo jest uszkodzony.");
             }
             m->rodzaj_ = (rodzaj && *rodzaj == "pliki") ? RodzajMagazynu::PlikiTabel : RodzajMagazynu::BazaSQL;
         }
@@ -116,7 +116,10 @@ Magazyn& Magazyn::otworz(const std::string& miejsce, std::optional<RodzajMagazyn
     return *instancja();
 }
 
-bool Magazyn::otwarty() { return instancja() != nullptr; }
+bool Magazyn::otwarty()
+{
+    return instancja() != nullptr;
+}
 
 Magazyn& Magazyn::biezacy()
 {
@@ -125,7 +128,10 @@ Magazyn& Magazyn::biezacy()
     return *instancja();
 }
 
-void Magazyn::zamknij() { instancja().reset(); }
+void Magazyn::zamknij()
+{
+    instancja().reset();
+}
 
 Magazyn::~Magazyn()
 {
@@ -133,7 +139,10 @@ Magazyn::~Magazyn()
     glowne_.reset();
 }
 
-Silnik Magazyn::silnik() const { return glowne_->silnik(); }
+Silnik Magazyn::silnik() const
+{
+    return glowne_->silnik();
+}
 
 void Magazyn::ustawRokKsiegowy(int rok)
 {
@@ -149,13 +158,13 @@ void Magazyn::przygotujSchemat()
         if (!p.jednaWartosc("SELECT 1 FROM pg_collation WHERE collname = 'pl-x-icu'"))
             throw BladMagazynu("Serwer PostgreSQL nie ma polskiego porządku alfabetycznego (ICU).");
     }
-    p.wykonajSkrypt("CREATE TABLE IF NOT EXISTS \"ROZ_META\" (\"KLUCZ\" " + std::string(pg ? "text" : "TEXT") +
-                    " PRIMARY KEY, \"WARTOSC\" " + (pg ? "text" : "TEXT") + " NOT NULL)");
+    p.wykonajSkrypt("CREATE TABLE IF NOT EXISTS \"ROZ_META\" (\"KLUCZ\" " + std::string(pg ? "text" : "TEXT")
+                    + " PRIMARY KEY, \"WARTOSC\" " + (pg ? "text" : "TEXT") + " NOT NULL)");
     auto wersja = p.jednaWartosc("SELECT \"WARTOSC\" FROM \"ROZ_META\" WHERE \"KLUCZ\"='wersja'");
     if (wersja) {
         if (std::stoi(*wersja) > WersjaFormatu)
-            throw BladMagazynu("Dane firmy zapisano nowszą wersją programu (format " + *wersja +
-                               "); ta wersja ich nie otworzy.");
+            throw BladMagazynu("Dane firmy zapisano nowszą wersją programu (format " + *wersja
+                               + "); ta wersja ich nie otworzy.");
         if (!pg) {
             // Migrations between format versions go here.
         }
@@ -164,8 +173,8 @@ void Magazyn::przygotujSchemat()
                                  : "INSERT OR IGNORE INTO \"ROZ_META\" VALUES (?1, ?2)";
     p.wykonaj(wstaw, {std::string("wersja"), std::to_string(WersjaFormatu)});
     p.wykonaj(wstaw, {std::string("rodzaj"), std::string(sql() ? "sql" : "pliki")});
-    p.wykonajSkrypt(std::string("CREATE TABLE IF NOT EXISTS \"ROZ_LATA\" (\"ROK\" ") +
-                    (pg ? "integer" : "INTEGER") + " PRIMARY KEY)");
+    p.wykonajSkrypt(std::string("CREATE TABLE IF NOT EXISTS \"ROZ_LATA\" (\"ROK\" ") + (pg ? "integer" : "INTEGER")
+                    + " PRIMARY KEY)");
     for (const auto& t : DefinicjeTabel()) {
         if (t.tymczasowa || (t.roczna && !sql()))
             continue;
@@ -182,8 +191,8 @@ void Magazyn::przygotujSchemat()
         std::error_code blad;
         for (const auto& wpis : fs::directory_iterator(katalog_, blad)) {
             const auto nazwa = wpis.path().filename().string();
-            if (nazwa.size() == 4 && std::all_of(nazwa.begin(), nazwa.end(), ::isdigit) &&
-                fs::exists(wpis.path() / "rok.db"))
+            if (nazwa.size() == 4 && std::all_of(nazwa.begin(), nazwa.end(), ::isdigit)
+                && fs::exists(wpis.path() / "rok.db"))
                 lata_.push_back(std::stoi(nazwa));
         }
         std::sort(lata_.begin(), lata_.end());
@@ -196,8 +205,8 @@ void Magazyn::utworzTabele(const OpisTabeli& t, const std::string& schemat, bool
     const bool pg = p.silnik() == Silnik::PostgreSQL;
     const std::string nazwa = Kolumna(t.nazwa);
     const std::string pelna = schemat.empty() ? nazwa : schemat + "." + nazwa;
-    std::string ddl = "CREATE TABLE IF NOT EXISTS " + pelna + " (\"RECNO\" " +
-                      (pg ? "bigserial PRIMARY KEY" : "INTEGER PRIMARY KEY");
+    std::string ddl =
+        "CREATE TABLE IF NOT EXISTS " + pelna + " (\"RECNO\" " + (pg ? "bigserial PRIMARY KEY" : "INTEGER PRIMARY KEY");
     for (const auto& pole : t.pola)
         ddl += ", " + Kolumna(pole.nazwa) + " " + typSql(pole, p.silnik());
     ddl += ");\n";
@@ -213,8 +222,8 @@ void Magazyn::utworzTabele(const OpisTabeli& t, const std::string& schemat, bool
         if (pg)
             ddl += "CREATE INDEX IF NOT EXISTS " + indeks + " ON " + pelna + " (" + kolumny + ");\n";
         else
-            ddl += "CREATE INDEX IF NOT EXISTS " + (schemat.empty() ? indeks : schemat + "." + indeks) + " ON " +
-                   nazwa + " (" + kolumny + ");\n";
+            ddl += "CREATE INDEX IF NOT EXISTS " + (schemat.empty() ? indeks : schemat + "." + indeks) + " ON " + nazwa
+                   + " (" + kolumny + ");\n";
     }
     if (zRokiem && sql() && !pg)
         ddl += "CREATE INDEX IF NOT EXISTS \"" + Wielkie(t.nazwa) + "_ROK\" ON " + nazwa + " (\"ROK\", \"RECNO\");\n";
@@ -268,8 +277,8 @@ std::string Magazyn::schematRoku(int rok)
     }
     if (dolaczone_.size() >= MaksDolaczonych) {
         if (glebokosc_ > 0)
-            throw BladMagazynu("Jedna operacja nie może objąć więcej niż " + std::to_string(MaksDolaczonych) +
-                               " lat naraz.");
+            throw BladMagazynu("Jedna operacja nie może objąć więcej niż " + std::to_string(MaksDolaczonych)
+                               + " lat naraz.");
         glowne_->wykonajSkrypt("DETACH DATABASE r" + std::to_string(dolaczone_.front()));
         dolaczone_.erase(dolaczone_.begin());
     }
@@ -386,12 +395,18 @@ void Magazyn::wycofajTransakcje()
     if (glebokosc_ == 0)
         glowne_->wykonajSkrypt("ROLLBACK");
     else
-        glowne_->wykonajSkrypt("ROLLBACK TO SAVEPOINT sp" + std::to_string(glebokosc_) + "; RELEASE SAVEPOINT sp" +
-                               std::to_string(glebokosc_));
+        glowne_->wykonajSkrypt("ROLLBACK TO SAVEPOINT sp" + std::to_string(glebokosc_) + "; RELEASE SAVEPOINT sp"
+                               + std::to_string(glebokosc_));
 }
 
-int RokKsiegowy() { return Magazyn::biezacy().rokKsiegowy(); }
-std::string KatalogKorzenia() { return Magazyn::biezacy().katalogKorzenia(); }
+int RokKsiegowy()
+{
+    return Magazyn::biezacy().rokKsiegowy();
+}
+std::string KatalogKorzenia()
+{
+    return Magazyn::biezacy().katalogKorzenia();
+}
 
 bool XDLISSQLTABLE(std::string_view tabela)
 {

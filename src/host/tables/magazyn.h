@@ -21,11 +21,11 @@ enum class RodzajMagazynu { BazaSQL, PlikiTabel };
 // Where one table of one year lies: the connection and the qualified SQL name.
 struct Lokalizacja {
     Polaczenie* polaczenie = nullptr;
-    std::string nazwaSql;             // e.g. "ZAPLATK" or r2019."ZAPLATK"
-    std::optional<int> rok;           // rows are limited to this ROK (SQL storage, yearly tables)
-    int rokDopisania = 0;             // the year an appended row gets
-    std::optional<int> rokPliku;      // table files: the year file that must be attached
-    std::uint32_t klucz = 0;          // identity of the physical table, for locks
+    std::string nazwaSql;          // e.g. "ZAPLATK" or r2019."ZAPLATK"
+    std::optional<int> rok;        // rows are limited to this ROK (SQL storage, yearly tables)
+    int rokDopisania = 0;          // the year an appended row gets
+    std::optional<int> rokPliku;   // table files: the year file that must be attached
+    std::uint32_t klucz = 0;       // identity of the physical table, for locks
 };
 
 class Magazyn {

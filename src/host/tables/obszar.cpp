@@ -46,21 +46,21 @@ struct ObszarRoboczy::Stan {
     Lokalizacja lok;
     Magazyn* magazyn = nullptr;
 
-    std::string warunek;                       // the query's own condition, "{#}" for values
+    std::string warunek;   // the query's own condition, "{#}" for values
     std::vector<Wartosc> wartosci;
     std::vector<const OpisPola*> polaWartosci;
 
     int porzadek = 1;
-    std::vector<int> kolumnyPorzadku;          // field indexes of the active order
+    std::vector<int> kolumnyPorzadku;   // field indexes of the active order
     std::optional<Wyrazenie> filtr;
     std::string tekstFiltru;
 
-    std::vector<int> mapaPol;                  // field id -> column, -1 when absent
+    std::vector<int> mapaPol;   // field id -> column, -1 when absent
 
     Rekord biezacy;
     bool eof = true;
     bool bof = false;
-    bool nowy = false;          // appended, not stored yet
+    bool nowy = false;   // appended, not stored yet
     bool zmieniony = false;
     bool zablokowany = false;
     bool tabelaZablokowana = false;
@@ -319,18 +319,19 @@ struct ObszarRoboczy::Stan {
                 znaczniki += (k ? ", " : "") + sql().znacznik(static_cast<int>(k) + 1);
                 parametry.push_back(ZakodujPole(pola[k], biezacy.wiersz[k], silnik()));
             }
-            biezacy.recno = sql().wstaw("INSERT INTO " + lok.nazwaSql + " (" + kolumny + ") VALUES (" + znaczniki + ")",
-                                        parametry);
+            biezacy.recno =
+                sql().wstaw("INSERT INTO " + lok.nazwaSql + " (" + kolumny + ") VALUES (" + znaczniki + ")", parametry);
             nowy = false;
         } else {
             std::string przypisania;
             for (std::size_t k = 0; k < pola.size(); ++k) {
-                przypisania += (k ? ", " : "") + Kolumna(pola[k].nazwa) + " = " + sql().znacznik(static_cast<int>(k) + 1);
+                przypisania +=
+                    (k ? ", " : "") + Kolumna(pola[k].nazwa) + " = " + sql().znacznik(static_cast<int>(k) + 1);
                 parametry.push_back(ZakodujPole(pola[k], biezacy.wiersz[k], silnik()));
             }
             parametry.push_back(biezacy.recno);
-            sql().wykonaj("UPDATE " + lok.nazwaSql + " SET " + przypisania + " WHERE \"RECNO\" = " +
-                              sql().znacznik(static_cast<int>(pola.size()) + 1),
+            sql().wykonaj("UPDATE " + lok.nazwaSql + " SET " + przypisania
+                              + " WHERE \"RECNO\" = " + sql().znacznik(static_cast<int>(pola.size()) + 1),
                           parametry);
         }
         // Stored values read back as the field holds them.
@@ -527,7 +528,10 @@ ObszarRoboczy ObszarRoboczy::drugi() const
     return o;
 }
 
-bool ObszarRoboczy::otwarty() const { return s_ != nullptr; }
+bool ObszarRoboczy::otwarty() const
+{
+    return s_ != nullptr;
+}
 
 void ObszarRoboczy::zamknij()
 {
@@ -538,8 +542,14 @@ void ObszarRoboczy::zamknij()
     s->zwolnijBlokady();
 }
 
-const OpisTabeli& ObszarRoboczy::opis() const { return s_->t(); }
-int ObszarRoboczy::rok() const { return s_->lok.rokDopisania; }
+const OpisTabeli& ObszarRoboczy::opis() const
+{
+    return s_->t();
+}
+int ObszarRoboczy::rok() const
+{
+    return s_->lok.rokDopisania;
+}
 
 int ObszarRoboczy::rokRekordu() const
 {
@@ -556,7 +566,10 @@ void ObszarRoboczy::ustawPorzadek(int porzadek)
 {
     s_->ustawPorzadek(porzadek);
 }
-int ObszarRoboczy::porzadek() const { return s_->porzadek; }
+int ObszarRoboczy::porzadek() const
+{
+    return s_->porzadek;
+}
 
 bool ObszarRoboczy::idzNaPoczatek()
 {
@@ -656,8 +669,8 @@ bool ObszarRoboczy::szukaj(const std::vector<Wartosc>& klucz, bool miekko)
     warunekKlucza += ")";
     where += (where.empty() ? " WHERE " : " AND ") + warunekKlucza;
     std::vector<Rekord> wynik;
-    s.czytaj("SELECT " + s.listaKolumn() + " FROM " + s.lok.nazwaSql + where + s.kolejnosc(false) + " LIMIT " +
-                 std::to_string(RozmiarStrony),
+    s.czytaj("SELECT " + s.listaKolumn() + " FROM " + s.lok.nazwaSql + where + s.kolejnosc(false) + " LIMIT "
+                 + std::to_string(RozmiarStrony),
              parametry, wynik);
     if (wynik.empty()) {
         s.naKoniec();
@@ -684,9 +697,18 @@ bool ObszarRoboczy::szukaj(const std::vector<Wartosc>& klucz, bool miekko)
     return trafiony;
 }
 
-bool ObszarRoboczy::eof() const { return s_->eof; }
-bool ObszarRoboczy::bof() const { return s_->bof; }
-std::int64_t ObszarRoboczy::rekord() const { return s_->eof ? 0 : s_->biezacy.recno; }
+bool ObszarRoboczy::eof() const
+{
+    return s_->eof;
+}
+bool ObszarRoboczy::bof() const
+{
+    return s_->bof;
+}
+std::int64_t ObszarRoboczy::rekord() const
+{
+    return s_->eof ? 0 : s_->biezacy.recno;
+}
 
 bool ObszarRoboczy::nastepny()
 {
@@ -713,9 +735,15 @@ void ObszarRoboczy::ustawFiltr(std::string_view tekst)
     s_->stronaAktualna = false;
 }
 
-const std::string& ObszarRoboczy::filtr() const { return s_->tekstFiltru; }
+const std::string& ObszarRoboczy::filtr() const
+{
+    return s_->tekstFiltru;
+}
 
-Wyrazenie ObszarRoboczy::kompiluj(std::string_view tekst) const { return Wyrazenie::kompiluj(tekst, s_->t()); }
+Wyrazenie ObszarRoboczy::kompiluj(std::string_view tekst) const
+{
+    return Wyrazenie::kompiluj(tekst, s_->t());
+}
 
 const Wartosc& ObszarRoboczy::wartosc(int idPola) const
 {
@@ -730,7 +758,10 @@ const Wartosc& ObszarRoboczy::wartoscKolumny(int indeks) const
     return s_->biezacy.wiersz.at(static_cast<std::size_t>(indeks));
 }
 
-const Wiersz& ObszarRoboczy::wiersz() const { return s_->biezacy.wiersz; }
+const Wiersz& ObszarRoboczy::wiersz() const
+{
+    return s_->biezacy.wiersz;
+}
 
 bool ObszarRoboczy::maPole(int idPola) const
 {
@@ -816,9 +847,15 @@ void ObszarRoboczy::odblokuj()
     s.zablokowany = false;
 }
 
-void ObszarRoboczy::zapisz() { s_->zapiszBufor(); }
+void ObszarRoboczy::zapisz()
+{
+    s_->zapiszBufor();
+}
 
-bool ObszarRoboczy::zablokowany() const { return s_->zablokowany || s_->nowy; }
+bool ObszarRoboczy::zablokowany() const
+{
+    return s_->zablokowany || s_->nowy;
+}
 
 bool ObszarRoboczy::zablokujTabele()
 {
@@ -913,8 +950,8 @@ std::int64_t ObszarRoboczy::policz()
         int numer = 1;
         if (s.magazyn && !s.tymczasowa)
             s.magazyn->zapewnij(s.lok);
-        auto n = s.sql().jednaWartosc("SELECT count(*) FROM " + s.lok.nazwaSql + s.warunki(parametry, "", numer),
-                                      parametry);
+        auto n =
+            s.sql().jednaWartosc("SELECT count(*) FROM " + s.lok.nazwaSql + s.warunki(parametry, "", numer), parametry);
         return n ? std::stoll(*n) : 0;
     }
     std::int64_t n = 0;

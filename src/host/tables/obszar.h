@@ -127,7 +127,10 @@ private:
 };
 
 // The host's function-style names for the work-area operations.
-inline ObszarRoboczy OtworzZbior(std::string_view nazwa) { return ObszarRoboczy::otworz(nazwa); }
+inline ObszarRoboczy OtworzZbior(std::string_view nazwa)
+{
+    return ObszarRoboczy::otworz(nazwa);
+}
 ObszarRoboczy XQL(std::string_view tekst, std::initializer_list<Wartosc> wartosci = {});
 // XQLPARSE: the text with the values put in, as an SQL engine would read them (for display
 // and for the enumerator's SQL text; execution always binds).

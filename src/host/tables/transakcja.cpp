@@ -2,7 +2,10 @@
 
 #include "host/tables/magazyn.h"
 
-Transakcja::Transakcja() { Magazyn::biezacy().poczatekTransakcji(); }
+Transakcja::Transakcja()
+{
+    Magazyn::biezacy().poczatekTransakcji();
+}
 
 Transakcja::~Transakcja()
 {
@@ -23,4 +26,7 @@ void Transakcja::zatwierdz()
     Magazyn::biezacy().zatwierdzTransakcje();
 }
 
-bool Transakcja::trwa() { return Magazyn::otwarty() && Magazyn::biezacy().glebokoscTransakcji() > 0; }
+bool Transakcja::trwa()
+{
+    return Magazyn::otwarty() && Magazyn::biezacy().glebokoscTransakcji() > 0;
+}

@@ -4,7 +4,17 @@
 // A text is compiled once against the fields of a table and then evaluated on its rows.
 // It knows only the operators and functions that the module's texts use; anything else
 // is a compile error, never a silent false.
+//
+// Operands: fields (NAME, FIELD->NAME, TABLE->NAME), public variables (MEMVAR->Name), numbers
+// with a point, "text" or 'text', .T. and .F. Operators, loosest first: .OR.; .AND.; .NOT. and !;
+// = == != <> # < <= > >= $; + -; * /; unary - +. Texts compare without trailing blanks: `=` is
+// true when the left text begins with the right one, `==` when they are equal, `!=` (<> #) is
+// the negation of `=`, and the order is the Polish alphabet. `a $ b`: a occurs in b. A date plus
+// or minus days is a date, a date minus a date is days. Functions, named without case: AllTrim
+// Trim RTrim LTrim Upper Lower Left Right SubStr Len PadL PadR Val Str StrZero StrTrim Empty
+// CToD DToC DToS SToD Date Year Month Day Abs Int Round IIf, and those registered below.
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -19,7 +29,8 @@ class BladWyrazenia : public std::runtime_error {
 public:
     BladWyrazenia(const std::string& komunikat, std::size_t pozycja) : std::runtime_error(komunikat), pozycja_(pozycja)
     {}
-    std::size_t pozycja() const { return pozycja_; }   // character position in the text
+    // Character position in the text, counted from 0 (the message counts from 1).
+    std::size_t pozycja() const { return pozycja_; }
 
 private:
     std::size_t pozycja_;
@@ -33,7 +44,9 @@ public:
     // Throws BladWyrazenia with a Polish message.
     static Wyrazenie kompiluj(std::string_view tekst, const OpisTabeli& tabela);
 
-    Typ typ() const;
+    Typ typ() const;   // Tekst, Liczba, Data or Logiczna
+    // A row has at least the fields up to the last one the text reads (std::logic_error if not).
+    // An error of a value, such as a division by zero, is a BladWyrazenia naming its position.
     Wartosc oblicz(const Wiersz& wiersz) const;
     bool prawda(const Wiersz& wiersz) const;   // throws std::logic_error unless typ() is Logiczna
     const std::string& tekst() const;
@@ -44,8 +57,24 @@ private:
     std::shared_ptr<const Wezel> korzen_;
     std::string tekst_;
     Typ typ_ = Typ::Logiczna;
+    std::size_t polaWiersza_ = 0;   // the row must hold this many values
+
+    void sprawdzWiersz(const Wiersz& wiersz) const;
 };
+
+// A function that another part of the host lends to expressions, such as the settlement
+// functions asked about a row: "FunkcjeRozliczenia():nierozliczony()". It is registered under its
+// name as written, "FunkcjeRozliczenia():nierozliczony" or a plain "Nazwa", compared without case,
+// and takes no arguments. `przygotuj` runs once for each compiled text, with its table, so that
+// it finds the fields it needs then (and throws a std::runtime_error, which fails the compile at
+// the call, if the table lacks them); what it returns is evaluated on every row and gives a value of type `typ`. A
+// later registration of the same name replaces the earlier one; texts compiled before keep what they found.
+using FunkcjaWiersza = std::function<Wartosc(const Wiersz&)>;
+using PrzygotowanieFunkcji = std::function<FunkcjaWiersza(const OpisTabeli&)>;
+void ZarejestrujFunkcjeWyrazen(std::string_view nazwa, Typ typ, PrzygotowanieFunkcji przygotuj);
 
 // BEZPIECZNYSTRING: the text made safe to stand between double quotes in an expression
 // text, so that whatever it holds (quotes, backslashes, braces, SQL) is just characters.
+// It writes \" for a double quote, \\ for a backslash and \r \n \t for those control
+// characters (so that a filter text stays on one line); every other byte stays as it is.
 std::string BezpiecznyString(std::string_view tekst);

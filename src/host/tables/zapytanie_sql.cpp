@@ -17,8 +17,8 @@ struct Leksem {
 
 [[noreturn]] void blad(std::string_view tekst, std::size_t pozycja, const std::string& co)
 {
-    throw BladMagazynu("Niepoprawne zapytanie (" + co + " w pozycji " + std::to_string(pozycja + 1) + "): " +
-                       std::string(tekst));
+    throw BladMagazynu("Niepoprawne zapytanie (" + co + " w pozycji " + std::to_string(pozycja + 1)
+                       + "): " + std::string(tekst));
 }
 
 std::vector<Leksem> leksemy(std::string_view t)
@@ -94,8 +94,7 @@ class Parser {
 public:
     Parser(std::string_view tekst, const std::vector<Wartosc>& wartosci)
         : tekst_(tekst), lx_(leksemy(tekst)), wartosci_(wartosci)
-    {
-    }
+    {}
 
     ZapytanieSql przetlumacz()
     {

@@ -15,11 +15,11 @@
 
 struct ZapytanieSql {
     const OpisTabeli* tabela = nullptr;
-    std::string nazwaTabeli;                // as written
-    std::optional<int> rok;                 // a top-level ROK = value, which picks the year
-    std::string warunek;                    // SQL, each bound value written as "{#}"
-    std::vector<Wartosc> wartosci;          // in the order of the "{#}"
-    std::vector<const OpisPola*> pola;      // the field each value is compared with
+    std::string nazwaTabeli;             // as written
+    std::optional<int> rok;              // a top-level ROK = value, which picks the year
+    std::string warunek;                 // SQL, each bound value written as "{#}"
+    std::vector<Wartosc> wartosci;       // in the order of the "{#}"
+    std::vector<const OpisPola*> pola;   // the field each value is compared with
 };
 
 // Throws BladMagazynu with a Polish message.
