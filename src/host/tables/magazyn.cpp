@@ -15,6 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::uint64_t licznikPokolen = 0;
+
 std::unique_ptr<Magazyn>& instancja()
 {
     static std::unique_ptr<Magazyn> m;
@@ -97,7 +99,7 @@ Magazyn& Magazyn::otworz(const std::string& miejsce, std::optional<RodzajMagazyn
         m->rodzaj_ = nowy.value_or(RodzajMagazynu::BazaSQL);
         if (istnieje) {
             // Existing data says itself which storage it is.
-            auto probna = PolaczSQLite((katalog / "firma.db").string(), false, true);
+            auto probna = PolaczSQLite((katalog / "firma.db").string(), false, Kronika::Bez);
             std::optional<std::string> rodzaj;
             try {
                 rodzaj = probna->jednaWartosc("SELECT \"WARTOSC\" FROM \"ROZ_META\" WHERE \"KLUCZ\"='rodzaj'");
@@ -107,13 +109,20 @@ Magazyn& Magazyn::otworz(const std::string& miejsce, std::optional<RodzajMagazyn
             }
             m->rodzaj_ = (rodzaj && *rodzaj == "pliki") ? RodzajMagazynu::PlikiTabel : RodzajMagazynu::BazaSQL;
         }
-        m->glowne_ = PolaczSQLite((katalog / "firma.db").string(), true, m->rodzaj_ == RodzajMagazynu::PlikiTabel);
+        m->glowne_ = PolaczSQLite((katalog / "firma.db").string(), true,
+                                  m->rodzaj_ == RodzajMagazynu::PlikiTabel ? Kronika::Zwrotna : Kronika::Wal);
         m->blokady_ = Blokady::naPliku((katalog / "firma.lck").string());
     }
     m->przygotujSchemat();
     m->dodajRok(rokKsiegowy);
     instancja() = std::move(m);
+    ++licznikPokolen;
     return *instancja();
+}
+
+std::uint64_t Magazyn::pokolenie()
+{
+    return licznikPokolen;
 }
 
 bool Magazyn::otwarty()
@@ -128,8 +137,15 @@ Magazyn& Magazyn::biezacy()
     return *instancja();
 }
 
+void Magazyn::porzuc()
+{
+    ++licznikPokolen;
+    (void)instancja().release();
+}
+
 void Magazyn::zamknij()
 {
+    ++licznikPokolen;
     instancja().reset();
 }
 
@@ -180,23 +196,12 @@ void Magazyn::przygotujSchemat()
             continue;
         utworzTabele(t, "", t.roczna);
     }
-    if (sql()) {
-        lata_.clear();
-        p.zapytaj("SELECT \"ROK\" FROM \"ROZ_LATA\" ORDER BY 1", {}, [&](const WierszSql& w) {
-            lata_.push_back(static_cast<int>(w.calkowita(0)));
-            return true;
-        });
-    } else {
-        lata_.clear();
-        std::error_code blad;
-        for (const auto& wpis : fs::directory_iterator(katalog_, blad)) {
-            const auto nazwa = wpis.path().filename().string();
-            if (nazwa.size() == 4 && std::all_of(nazwa.begin(), nazwa.end(), ::isdigit)
-                && fs::exists(wpis.path() / "rok.db"))
-                lata_.push_back(std::stoi(nazwa));
-        }
-        std::sort(lata_.begin(), lata_.end());
-    }
+    // The years with data are registered in the main database on both storages.
+    lata_.clear();
+    p.zapytaj("SELECT \"ROK\" FROM \"ROZ_LATA\" ORDER BY 1", {}, [&](const WierszSql& w) {
+        lata_.push_back(static_cast<int>(w.calkowita(0)));
+        return true;
+    });
 }
 
 void Magazyn::utworzTabele(const OpisTabeli& t, const std::string& schemat, bool zRokiem)
@@ -248,20 +253,11 @@ void Magazyn::dodajRok(int rok)
         throw BladMagazynu("Niepoprawny rok księgowy " + std::to_string(rok) + ".");
     if (std::find(lata_.begin(), lata_.end(), rok) != lata_.end())
         return;
-    if (sql()) {
-        glowne_->wykonaj(silnik() == Silnik::PostgreSQL ? "INSERT INTO \"ROZ_LATA\" VALUES ($1) ON CONFLICT DO NOTHING"
-                                                        : "INSERT OR IGNORE INTO \"ROZ_LATA\" VALUES (?1)",
-                         {static_cast<std::int64_t>(rok)});
-    } else {
-        std::error_code blad;
-        fs::create_directories(fs::path(katalog_) / std::to_string(rok), blad);
-        if (blad)
-            throw BladMagazynu("Nie można utworzyć katalogu roku " + std::to_string(rok) + ": " + blad.message());
-        const std::string schemat = schematRoku(rok);
-        for (const auto& t : DefinicjeTabel())
-            if (t.roczna && !t.tymczasowa)
-                utworzTabele(t, schemat, true);
-    }
+    glowne_->wykonaj(silnik() == Silnik::PostgreSQL ? "INSERT INTO \"ROZ_LATA\" VALUES ($1) ON CONFLICT DO NOTHING"
+                                                    : "INSERT OR IGNORE INTO \"ROZ_LATA\" VALUES (?1)",
+                     {static_cast<std::int64_t>(rok)});
+    if (!sql())
+        schematRoku(rok);
     lata_.push_back(rok);
     std::sort(lata_.begin(), lata_.end());
 }
@@ -282,9 +278,21 @@ std::string Magazyn::schematRoku(int rok)
         glowne_->wykonajSkrypt("DETACH DATABASE r" + std::to_string(dolaczone_.front()));
         dolaczone_.erase(dolaczone_.begin());
     }
-    const auto plik = fs::path(katalog_) / std::to_string(rok) / "rok.db";
+    const auto katalogRoku = fs::path(katalog_) / std::to_string(rok);
+    const auto plik = katalogRoku / "rok.db";
+    std::error_code blad;
+    const bool nowy = !fs::exists(plik, blad);
+    if (nowy) {
+        fs::create_directories(katalogRoku, blad);
+        if (blad)
+            throw BladMagazynu("Nie można utworzyć katalogu roku " + std::to_string(rok) + ": " + blad.message());
+    }
     glowne_->wykonaj("ATTACH DATABASE ?1 AS " + schemat, {plik.string()});
     dolaczone_.push_back(rok);
+    // A year's tables are made with its file, also when it is only read.
+    for (const auto& t : DefinicjeTabel())
+        if (t.roczna && !t.tymczasowa)
+            utworzTabele(t, schemat, true);
     return schemat;
 }
 
@@ -336,7 +344,8 @@ Lokalizacja Magazyn::lokalizacja(const OpisTabeli& t, std::optional<int> rok)
         return l;
     }
     const int r = rok.value_or(rok_);
-    dodajRok(r);
+    if (r < 1900 || r > 2999)
+        throw BladMagazynu("Niepoprawny rok " + std::to_string(r) + ".");
     l.rokDopisania = r;
     if (sql()) {
         l.nazwaSql = nazwa;
@@ -392,9 +401,14 @@ void Magazyn::wycofajTransakcje()
     if (glebokosc_ == 0)
         return;
     --glebokosc_;
-    if (glebokosc_ == 0)
+    if (glebokosc_ == 0) {
         glowne_->wykonajSkrypt("ROLLBACK");
-    else
+        // A year file attached inside the transaction lost its new tables with it: attach
+        // afresh, so that they are made again.
+        for (int rok : dolaczone_)
+            glowne_->wykonajSkrypt("DETACH DATABASE r" + std::to_string(rok));
+        dolaczone_.clear();
+    } else
         glowne_->wykonajSkrypt("ROLLBACK TO SAVEPOINT sp" + std::to_string(glebokosc_) + "; RELEASE SAVEPOINT sp"
                                + std::to_string(glebokosc_));
 }

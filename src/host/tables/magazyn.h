@@ -38,6 +38,12 @@ public:
     static bool otwarty();
     static Magazyn& biezacy();   // throws BladMagazynu when no data is open
     static void zamknij();
+    // Forgets the open data without closing it: for a child process after fork, whose
+    // inherited connections and locks belong to the parent.
+    static void porzuc();
+    // Changes whenever data is opened or closed, so a work area left open across that knows
+    // that its storage is gone.
+    static std::uint64_t pokolenie();
 
     ~Magazyn();
     Magazyn(const Magazyn&) = delete;

@@ -45,6 +45,7 @@ struct ObszarRoboczy::Stan {
     std::shared_ptr<BazaTymczasowa> tymczasowa;
     Lokalizacja lok;
     Magazyn* magazyn = nullptr;
+    std::uint64_t pokolenie = Magazyn::pokolenie();
 
     std::string warunek;   // the query's own condition, "{#}" for values
     std::vector<Wartosc> wartosci;
@@ -78,9 +79,12 @@ struct ObszarRoboczy::Stan {
     const OpisTabeli& t() const { return *opis; }
     const OpisPola& pole(int k) const { return opis->pola[static_cast<std::size_t>(k)]; }
 
+    // The company data this area was opened on is still the open one.
+    bool zywy() const { return tymczasowa || !magazyn || pokolenie == Magazyn::pokolenie(); }
+
     void zwolnijBlokady()
     {
-        if (magazyn && !tymczasowa)
+        if (magazyn && !tymczasowa && zywy())
             magazyn->blokady().zwolnij(this);
     }
 
@@ -312,6 +316,8 @@ struct ObszarRoboczy::Stan {
                 rok = Wartosc(Liczba(lok.rokDopisania));
         }
         if (nowy) {
+            if (opis->roczna && magazyn && !tymczasowa)
+                magazyn->dodajRok(lok.rokDopisania);
             std::string kolumny;
             std::string znaczniki;
             for (std::size_t k = 0; k < pola.size(); ++k) {
@@ -478,7 +484,7 @@ ObszarRoboczy ObszarRoboczy::zapytanie(std::string_view tekst, std::vector<Warto
 ObszarRoboczy ObszarRoboczy::tymczasowa(const OpisTabeli& opis)
 {
     auto baza = std::make_shared<BazaTymczasowa>();
-    baza->polaczenie = PolaczSQLite(":memory:", true, true);
+    baza->polaczenie = PolaczSQLite(":memory:", true, Kronika::Bez);
     baza->opis = std::make_shared<const OpisTabeli>(opis);
     std::string ddl = "CREATE TABLE \"T\" (\"RECNO\" INTEGER PRIMARY KEY";
     for (const auto& p : opis.pola) {
@@ -538,6 +544,8 @@ void ObszarRoboczy::zamknij()
     if (!s_)
         return;
     auto s = std::move(s_);
+    if (!s->zywy())
+        throw BladMagazynu("Dane firmy zamknięto przed zamknięciem tabeli " + s->t().nazwa + "; zmiany przepadły.");
     s->opusc();
     s->zwolnijBlokady();
 }

@@ -4,13 +4,12 @@
 #include "host/tables/obszar.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "host/tables/enumerator_rekordow.h"
 #include "host/tables/pola.h"
 #include "host/tables/transakcja.h"
 #include "support/magazyny.h"
+#include "support/pomocnik.h"
 
 namespace {
 
@@ -67,6 +66,7 @@ TEST_P(Tabele, TekstJestPrzycinanyALiczbaZaSzerokaToBlad)
     z.ustaw(UWAGI, "uwaga   ");
     EXPECT_THROW(z.ustaw(KWOTA, Liczba::zTekstu("1" + std::string(20, '0'))), BladMagazynu);
     z.odblokuj();
+    z.zamknij();
     otworzPonownie();
     auto w = OtworzZbior("ZAPLATK");
     EXPECT_EQ(w[NAZWA_SKR], pelna);
@@ -83,7 +83,7 @@ TEST_P(Tabele, PorzadekPolskiRemisyWedlugNumeruRekorduIStronicowanie)
                                                   "Żaba"}));
     // 600 rows with one key: they come by record number, forwards and backwards, across pages.
     for (int i = 0; i < 600; ++i)
-        dopiszZaplate(z, "MNOGI", std::to_string(i), i);
+        dopiszZaplate(z, "MNOGI", "1", i);
     z.ustawPorzadek(3);
     ASSERT_TRUE(z.szukaj({Wartosc("MNOGI")}));
     for (int i = 0; i < 600; ++i, z.pomin())
@@ -129,7 +129,7 @@ TEST_P(Tabele, SzukanieDokladneIMiekkiePomijaFiltr)
 TEST_P(Tabele, FiltrZTekstuTraktujeCudzyslowyIUkosnikiJakZnaki)
 {
     auto z = OtworzZbior("ZAPLATK");
-    const std::string zlosliwa = R"(A"B\C'); DROP TABLE ZAPLATK; --{1})";
+    const std::string zlosliwa = R"(A"B\C'); DROP TABLE X;--{1})";
     for (const std::string& n : {std::string("ZWYKŁY"), zlosliwa, std::string("A")})
         dopiszZaplate(z, n, "1", 5);
     z.ustawFiltr("(.T.).AND.(AllTrim(FIELD->NAZWA_SKR)==AllTrim(\"" + BezpiecznyString(zlosliwa) + "\"))");
@@ -225,28 +225,13 @@ TEST_P(Tabele, BlokadaWykluczaInnyObszarIProcesIZnikaZProcesem)
     b.zamknij();
 
     // Another process holds the lock until it dies.
-    int potok[2];
-    ASSERT_EQ(::pipe(potok), 0);
-    const pid_t dziecko = ::fork();
-    if (dziecko == 0) {
-        Magazyn::otworz(miejsce(), std::nullopt, rok_);
-        auto c = OtworzZbior("ZAPLATK");
-        const char gotowe = c.zablokuj() ? 'T' : 'N';
-        (void)!::write(potok[1], &gotowe, 1);
-        ::pause();
-        ::_exit(0);
-    }
-    char odpowiedz = 0;
-    ASSERT_EQ(::read(potok[0], &odpowiedz, 1), 1);
-    ASSERT_EQ(odpowiedz, 'T');
+    auto pomocnik = UruchomPomocnika("blokada", miejsce());
+    ASSERT_EQ(pomocnik.odpowiedz, 'T');
     auto d = OtworzZbior("ZAPLATK");
     EXPECT_FALSE(d.zablokuj());
-    ::kill(dziecko, SIGKILL);
-    ::waitpid(dziecko, nullptr, 0);
+    pomocnik.zabij();
     d.wymusBlokade(std::chrono::seconds(5));
     EXPECT_TRUE(d.zablokowany());
-    ::close(potok[0]);
-    ::close(potok[1]);
 }
 
 TEST_P(Tabele, TransakcjaWszystkoAlboNicTakzeMiedzyLatami)
@@ -279,7 +264,7 @@ TEST_P(Tabele, TransakcjaWszystkoAlboNicTakzeMiedzyLatami)
         zewnetrzna.zatwierdz();
     }
     otworzPonownie();
-    auto z = OtworzZbior("ZAPLATK");
+    auto z = ObszarRoboczy::otworz("ZAPLATK", 2026);
     EXPECT_EQ(nazwy(z), std::vector<std::string>{"ALFA"});
     auto stary = OtworzZbior(korzen + "/2024/ZAPLATK");
     EXPECT_EQ(nazwy(stary), std::vector<std::string>{"GAMMA"});
@@ -312,6 +297,15 @@ TEST_P(Tabele, TabeleTymczasoweSaOsobneIPrzyjmujaWierszeInnychTabel)
 }
 
 NA_MAGAZYNACH(Tabele);
+
+// The second process of the lock test: locks the first payment row and waits to be killed.
+POMOCNIK(blokada)
+{
+    Magazyn::otworz(miejsce, std::nullopt, 2026);
+    auto c = OtworzZbior("ZAPLATK");
+    odpowiedz(c.zablokuj() ? 'T' : 'N');
+    czekaj();
+}
 
 TEST(Magazyn, OdmawiaDanychNowszychUszkodzonychINiezapisywalnych)
 {

@@ -56,9 +56,12 @@ public:
     std::optional<std::string> jednaWartosc(const std::string& sql, const ParametrySql& parametry = {});
 };
 
-// SQLite: a file, or ":memory:". `utworz` allows a new file. `kronikaZwrotna` selects the
-// rollback journal, which commits atomically across attached files.
-std::unique_ptr<Polaczenie> PolaczSQLite(const std::string& plik, bool utworz, bool kronikaZwrotna);
+// The journal of an SQLite file: the rollback journal commits atomically across attached
+// files; the write-ahead log lets readers go on while one writes. `Bez` leaves the file's own.
+enum class Kronika { Bez, Zwrotna, Wal };
+
+// SQLite: a file, or ":memory:". `utworz` allows a new file.
+std::unique_ptr<Polaczenie> PolaczSQLite(const std::string& plik, bool utworz, Kronika kronika);
 // PostgreSQL by a libpq connection text (URI or key=value).
 std::unique_ptr<Polaczenie> PolaczPostgreSQL(const std::string& adres);
 

@@ -34,7 +34,7 @@ int porownajPL(void*, int na, const void* a, int nb, const void* b)
 
 class PolaczenieSQLite final : public Polaczenie {
 public:
-    PolaczenieSQLite(const std::string& plik, bool utworz, bool kronikaZwrotna)
+    PolaczenieSQLite(const std::string& plik, bool utworz, Kronika kronika)
     {
         int flagi = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI;
         if (utworz)
@@ -51,8 +51,8 @@ public:
         try {
             // Reading the schema proves the file is a database and not damaged.
             jednaWartosc("SELECT count(*) FROM sqlite_master");
-            if (plik != ":memory:")
-                wykonajSkrypt(kronikaZwrotna ? "PRAGMA journal_mode=DELETE" : "PRAGMA journal_mode=WAL");
+            if (plik != ":memory:" && kronika != Kronika::Bez)
+                wykonajSkrypt(kronika == Kronika::Zwrotna ? "PRAGMA journal_mode=DELETE" : "PRAGMA journal_mode=WAL");
             wykonajSkrypt("PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=OFF; PRAGMA cache_size=-65536");
         } catch (...) {
             zamknij();
@@ -98,7 +98,7 @@ public:
         if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &blad) != SQLITE_OK) {
             std::string powod = blad ? blad : sqlite3_errmsg(db_);
             sqlite3_free(blad);
-            throw BladMagazynu(komunikat(sqlite3_extended_errcode(db_), powod));
+            throw BladMagazynu(komunikat(sqlite3_extended_errcode(db_), powod) + " [" + sql.substr(0, 120) + "]");
         }
     }
 
@@ -178,7 +178,7 @@ private:
 
 }   // namespace
 
-std::unique_ptr<Polaczenie> PolaczSQLite(const std::string& plik, bool utworz, bool kronikaZwrotna)
+std::unique_ptr<Polaczenie> PolaczSQLite(const std::string& plik, bool utworz, Kronika kronika)
 {
-    return std::make_unique<PolaczenieSQLite>(plik, utworz, kronikaZwrotna);
+    return std::make_unique<PolaczenieSQLite>(plik, utworz, kronika);
 }

@@ -1,0 +1,101 @@
+#include "support/pomocnik.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+namespace {
+
+std::map<std::string, CialoPomocnika>& pomocnicy()
+{
+    static std::map<std::string, CialoPomocnika> m;
+    return m;
+}
+
+int fdOdpowiedzi = -1;
+
+}   // namespace
+
+bool ZarejestrujPomocnika(const std::string& nazwa, CialoPomocnika cialo)
+{
+    pomocnicy()[nazwa] = std::move(cialo);
+    return true;
+}
+
+void odpowiedz(char znak)
+{
+    if (fdOdpowiedzi >= 0)
+        (void)!::write(fdOdpowiedzi, &znak, 1);
+}
+
+void czekaj()
+{
+    for (;;)
+        ::pause();
+}
+
+Pomocnik UruchomPomocnika(const std::string& nazwa, const std::string& miejsce)
+{
+    int potok[2];
+    if (::pipe(potok) != 0)
+        return {};
+    Pomocnik p;
+    p.pid = ::fork();
+    if (p.pid == 0) {
+        ::close(potok[0]);
+        const std::string fd = std::to_string(potok[1]);
+        ::setenv("ROZ_POMOCNIK", nazwa.c_str(), 1);
+        ::setenv("ROZ_POMOCNIK_MIEJSCE", miejsce.c_str(), 1);
+        ::setenv("ROZ_POMOCNIK_FD", fd.c_str(), 1);
+        ::execl("/proc/self/exe", "testy", "--gtest_filter=Pomocnik.Uruchom", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(potok[1]);
+    if (::read(potok[0], &p.odpowiedz, 1) != 1)
+        p.odpowiedz = 0;
+    ::close(potok[0]);
+    return p;
+}
+
+void Pomocnik::zabij()
+{
+    if (pid > 0) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        pid = -1;
+    }
+}
+
+int Pomocnik::czekajNaKoniec()
+{
+    int stan = 0;
+    if (pid > 0)
+        ::waitpid(pid, &stan, 0);
+    pid = -1;
+    return stan;
+}
+
+// The entry of a helper process; an ordinary run of the tests skips it.
+TEST(Pomocnik, Uruchom)
+{
+    const char* nazwa = std::getenv("ROZ_POMOCNIK");
+    if (!nazwa)
+        GTEST_SKIP();
+    fdOdpowiedzi = std::atoi(std::getenv("ROZ_POMOCNIK_FD"));
+    auto it = pomocnicy().find(nazwa);
+    if (it == pomocnicy().end())
+        ::_exit(2);
+    try {
+        it->second(std::getenv("ROZ_POMOCNIK_MIEJSCE"));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        odpowiedz('E');
+        ::_exit(1);
+    }
+    ::_exit(0);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// A second process for tests of what happens between workstations: the test binary starts
+// itself again, runs one named helper and reports through a pipe. A fresh process, not a
+// fork, so that no connection of the first process is shared.
+
+#include <functional>
+#include <string>
+
+struct Pomocnik {
+    int pid = -1;
+    char odpowiedz = 0;   // the helper's first answer, 0 when it ended without one
+    void zabij();         // SIGKILL, then wait
+    int czekajNaKoniec(); // the exit status
+};
+
+// Starts the helper `nazwa` with the text `miejsce` and waits for its first answer.
+Pomocnik UruchomPomocnika(const std::string& nazwa, const std::string& miejsce);
+
+// Inside a helper.
+void odpowiedz(char znak);
+[[noreturn]] void czekaj();
+
+using CialoPomocnika = std::function<void(const std::string& miejsce)>;
+bool ZarejestrujPomocnika(const std::string& nazwa, CialoPomocnika cialo);
+
+#define POMOCNIK(nazwa)                                                                                                \
+    static void pomocnik_##nazwa(const std::string& miejsce);                                                          \
+    static const bool zarejestrowany_##nazwa = ZarejestrujPomocnika(#nazwa, pomocnik_##nazwa);                         \
+    static void pomocnik_##nazwa([[maybe_unused]] const std::string& miejsce)
