@@ -1,0 +1,108 @@
+#pragma once
+// FunkcjeRozliczenia: the settlement functions, which know every document's value and paid
+// amount. A stateless service; every window's figures come from these rules.
+//
+// - A journal row (DZIENNIK, WPISY) holds BRUTTO (gross, in złoty), WARTOSC_R (settlement value,
+//   in the document's currency) and WARTOSC_Z (paid, in the document's currency). A stock
+//   document (OBROTYD) holds WARTOSC_F and WARTOSC_Z in its currency; STAN 0 is unposted.
+// - By key, a document's value is the sum over its settlement rows (ROZL_TYP other than 0) of
+//   that year in DZIENNIK and WPISY (…TylkoZaksiegowana…: DZIENNIK alone), and its paid amount
+//   the sum of its ZAPLATK rows; a key that only an unposted stock document has gives that
+//   document's figures.
+// - …WWalucie functions give the document's currency; the plain ones give złoty: the same
+//   figure times the document's KURS, rounded to 2 places (unconverted at rate 0). Wherever a
+//   figure meets a payment's KWOTA, or is about to be multiplied by KURS, use …WWalucie.
+// - Settled means value equals paid, in the document's currency. Underpaid and overpaid go by
+//   the direction of the value: an unpaid correction of -100 is underpaid.
+// - On the current record the functions read that row's own fields and run no query; a
+//   temporary row without KURS holds its figures in BRUTTO and WARTOSC_Z, and a foreign one
+//   finds its rate by key.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/ledger/klucz_dokumentu.h"
+#include "host/tables/obszar.h"
+#include "host/values/liczba.h"
+
+// One open receivable or payable of the payment schedules, in złoty.
+struct WierszTerminarza {
+    int rok = 0;
+    std::string numerDok;
+    std::string nazwaSkr;
+    std::string nazwaPel;
+    std::string adres;
+    std::string kod;
+    std::string miasto;
+    std::string nipKod;
+    std::string nip;
+    Data data;
+    Liczba brutto;
+    Liczba vat;
+    std::string formaP;
+    Data terminP;
+    Liczba wartoscZ;
+    std::string uwagi;
+    std::string notatki;
+    int typFakt = 0;
+    int wpisy = 0;      // entered, not yet posted journal documents the row rests on
+    int dziennik = 0;   // posted journal documents the row rests on
+    int obrotyd = 0;    // stock sale or purchase documents the row rests on
+};
+
+// Colours of a list row, as 0xRRGGBB.
+struct KoloryWiersza {
+    std::uint32_t tekst = 0x000000;
+    std::uint32_t tlo = 0xFFFFFF;
+};
+
+class FunkcjeRozliczenia {
+public:
+    // By key.
+    static Liczba wartoscRozrachunkuDokumentu(const KluczDokumentu& klucz);
+    static Liczba zaplaconoZaDokument(const KluczDokumentu& klucz);
+    static Liczba doZaplatyDokument(const KluczDokumentu& klucz);
+    static Liczba wartoscRozrachunkuDokumentuWWalucie(const KluczDokumentu& klucz);
+    static Liczba wartoscRozrachunkuDokumentuTylkoZaksiegowanaWWalucie(const KluczDokumentu& klucz);
+    static Liczba zaplaconoZaDokumentWWalucie(const KluczDokumentu& klucz);
+    // Brings the document's paid amount up to date from its payments: the sum is spread over
+    // its settlement rows in order, each up to its value, the rest on the last. Called after
+    // every append or delete of one of its payments, inside the same transaction.
+    static void aktualizujZaplacono(const KluczDokumentu& klucz);
+
+    // On the current record of a journal row, a stock document or a temporary row that
+    // carries the document's key.
+    static bool nieRozliczony(const ObszarRoboczy& rekord);
+    static bool rozliczony(const ObszarRoboczy& rekord);
+    static bool niedoplata(const ObszarRoboczy& rekord);
+    static bool nadplata(const ObszarRoboczy& rekord);
+    static Liczba wartoscRozrachunku(const ObszarRoboczy& rekord);
+    static Liczba zaplacono(const ObszarRoboczy& rekord);
+    static Liczba wartoscRozrachunkuWWalucie(const ObszarRoboczy& rekord);
+    static Liczba zaplaconoWWalucie(const ObszarRoboczy& rekord);
+    static Liczba doZaplaty(const ObszarRoboczy& rekord);
+    // Days past the due date of an unsettled document, and days left to it; never negative.
+    static int opoznienie(const ObszarRoboczy& rekord);
+    static int czasDoZaplaty(const ObszarRoboczy& rekord);
+    static KoloryWiersza ColorBlock(const ObszarRoboczy& rekord);
+
+    // The contractor's sales-representative code.
+    static std::string przedstawicielHandlowy(std::string_view nazwaSkr);
+
+    // The rows of the payment schedules: one per unsettled document of any year, over
+    // DZIENNIK, WPISY and unposted invoiced OBROTYD, in złoty.
+    static std::vector<WierszTerminarza> przygotujTerminarzNaleznosciWPamieci();
+    static std::vector<WierszTerminarza> przygotujTerminarzZobowiazanWPamieci();
+};
+
+// XQLDOKUMENTKSIEGOWY: the posted-document cursor. An open query standing on the document's
+// first row in DZIENNIK (a field written there reaches the stored document), or a closed area
+// when the document is not posted. Year 0 finds nothing.
+ObszarRoboczy XQLDOKUMENTKSIEGOWY(int rok, std::string_view nazwaSkr, std::string_view numerDok,
+                                  const Data& dataDok = Data());
+inline ObszarRoboczy XQLDOKUMENTKSIEGOWY(const KluczDokumentu& k)
+{
+    return XQLDOKUMENTKSIEGOWY(k.rokLubBiezacy(), k.nazwaSkr, k.numerDok, k.dataDok);
+}
