@@ -26,6 +26,28 @@ public:
 
     static Wartosc pusta(Typ typ);   // "", 0, the empty date, false
 
+    // In place, keeping the text's storage: the table layer refills its row buffers so.
+    void ustawTekst(std::string_view c)
+    {
+        typ_ = Typ::Tekst;
+        c_.assign(c);
+    }
+    void ustawLiczbe(const Liczba& n)
+    {
+        typ_ = Typ::Liczba;
+        n_ = n;
+    }
+    void ustawDate(const Data& d)
+    {
+        typ_ = Typ::Data;
+        d_ = d;
+    }
+    void ustawLogiczna(bool l)
+    {
+        typ_ = Typ::Logiczna;
+        l_ = l;
+    }
+
     Typ typ() const { return typ_; }
     bool tekstowa() const { return typ_ == Typ::Tekst || typ_ == Typ::Memo; }
     // Each throws std::logic_error when the value is of another type.
