@@ -77,7 +77,7 @@ long long wZakresie(const Liczba& n, long long od, long long do_, const char* cz
 std::string str(const Liczba& n, long long dlugosc, long long miejsca)
 {
     const int m = static_cast<int>(miejsca);
-    std::string t = n.zaokraglij(m).tekst(m);
+    std::string t = n.tekst(m);
     const auto d = static_cast<std::size_t>(dlugosc);
     if (t.size() > d)
         return std::string(d, '*');
@@ -257,16 +257,6 @@ WezelPtr budujStrTrim(std::size_t bajt, Argumenty a)
                                     ", a powinien być liczbą albo tekstem"};
 }
 
-Liczba zaokraglij(const Liczba& n, long long miejsca)
-{
-    if (miejsca >= 0)
-        return n.zaokraglij(static_cast<int>(miejsca));
-    Liczba potega = 1;
-    for (long long i = 0; i < -miejsca; ++i)
-        potega *= 10;
-    return (n / potega).zaokraglij(0) * potega;
-}
-
 struct OpisFunkcji {
     std::string_view nazwa;        // as messages show it
     std::string_view argumenty;    // one letter per argument: C N D L, or * for any type
@@ -424,7 +414,7 @@ const OpisFunkcji funkcje[] = {
          return Funkcja<Typ::Liczba>(bajt, std::move(a), [](A x, W w) {
              const long long miejsca =
                  wZakresie(x[1]->liczba(w), -Liczba::MaksymalnaSkala, Liczba::MaksymalnaSkala, "liczba miejsc");
-             return zaokraglij(x[0]->liczba(w), miejsca);
+             return x[0]->liczba(w).zaokraglij(static_cast<int>(miejsca));
          });
      }},
     {"IIf", "L**", 3, budujIIf},
