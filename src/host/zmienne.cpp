@@ -56,5 +56,11 @@ bool ZmiennaIstnieje(std::string_view nazwa)
     return r.zmienne.find(nazwa) != r.zmienne.end();
 }
 
-Liczba ZmiennaLiczbowa(std::string_view nazwa) { return odczytaj<Liczba>(nazwa); }
-std::string ZmiennaTekstowa(std::string_view nazwa) { return odczytaj<std::string>(nazwa); }
+Liczba ZmiennaLiczbowa(std::string_view nazwa)
+{
+    return odczytaj<Liczba>(nazwa);
+}
+std::string ZmiennaTekstowa(std::string_view nazwa)
+{
+    return odczytaj<std::string>(nazwa);
+}

@@ -2,7 +2,10 @@
 
 #include "host/zmienne.h"
 
-Rozliczenie::Rozliczenie() { init("Rozrachunki"); }
+Rozliczenie::Rozliczenie()
+{
+    init("Rozrachunki");
+}
 
 void Rozliczenie::inicjalizujZmienne()
 {

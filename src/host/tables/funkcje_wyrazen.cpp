@@ -18,7 +18,10 @@ using B = std::string&;
 using Widok = std::string_view;
 
 // Texts, positions and lengths count characters of UTF-8, not bytes.
-bool poczatekZnaku(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+bool poczatekZnaku(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+}
 
 std::size_t liczbaZnakow(Widok s)
 {
@@ -61,14 +64,17 @@ bool pusty(Widok s)
 }
 
 // A whole number argument (a length, a position, places), towards zero.
-long long calkowita(const Liczba& n) { return n.obetnij(0).calkowita(); }
+long long calkowita(const Liczba& n)
+{
+    return n.obetnij(0).calkowita();
+}
 
 long long wZakresie(const Liczba& n, long long od, long long do_, const char* czego)
 {
     const long long w = calkowita(n);
     if (w < od || w > do_)
-        throw BladLiczby(std::string(czego) + " " + n.tekst() + " poza zakresem od " + std::to_string(od) + " do " +
-                         std::to_string(do_));
+        throw BladLiczby(std::string(czego) + " " + n.tekst() + " poza zakresem od " + std::to_string(od) + " do "
+                         + std::to_string(do_));
     return w;
 }
 
@@ -96,7 +102,8 @@ std::string str(A x, W w)
         return str(n, 10 + (miejsca > 0 ? static_cast<long long>(miejsca) + 1 : 0), static_cast<long long>(miejsca));
     }
     const long long dlugosc = wZakresie(x[1]->liczba(w), 1, 255, "długość");
-    const long long miejsca = x.size() > 2 ? wZakresie(x[2]->liczba(w), 0, Liczba::MaksymalnaSkala, "liczba miejsc") : 0;
+    const long long miejsca =
+        x.size() > 2 ? wZakresie(x[2]->liczba(w), 0, Liczba::MaksymalnaSkala, "liczba miejsc") : 0;
     return str(n, dlugosc, miejsca);
 }
 
@@ -144,7 +151,10 @@ std::optional<Data> zDtos(Widok s)
     return Data::sprobuj(liczby[0], liczby[1], liczby[2]);
 }
 
-std::optional<Data> zCtod(Widok s) { return Data::zTekstu(przytnijLewo(przytnijPrawo(s))); }
+std::optional<Data> zCtod(Widok s)
+{
+    return Data::zTekstu(przytnijLewo(przytnijPrawo(s)));
+}
 
 // CTOD and STOD give the empty date for a text that is no date, as the table engine does; a
 // constant text that is no date is a mistake in the expression and fails the compile.
@@ -217,24 +227,21 @@ WezelPtr budujEmpty(std::size_t bajt, Argumenty a)
 WezelPtr budujIIf(std::size_t bajt, Argumenty a)
 {
     if (a[1]->typ != a[2]->typ)
-        throw BladWezla{a[2]->bajt, "argumenty 2 i 3 funkcji IIf są różnych typów: " + NazwaTypu(a[1]->typ) + " i " +
-                                        NazwaTypu(a[2]->typ)};
+        throw BladWezla{a[2]->bajt, "argumenty 2 i 3 funkcji IIf są różnych typów: " + NazwaTypu(a[1]->typ) + " i "
+                                        + NazwaTypu(a[2]->typ)};
     // Only the branch chosen is evaluated; a constant condition chooses once, now.
     if (a[0]->staly)
         return std::move(a[0]->logiczna({}) ? a[1] : a[2]);
     switch (a[1]->typ) {
     case Typ::Liczba:
-        return Funkcja<Typ::Liczba>(bajt, std::move(a), [](A x, W w) {
-            return x[0]->logiczna(w) ? x[1]->liczba(w) : x[2]->liczba(w);
-        });
+        return Funkcja<Typ::Liczba>(bajt, std::move(a),
+                                    [](A x, W w) { return x[0]->logiczna(w) ? x[1]->liczba(w) : x[2]->liczba(w); });
     case Typ::Data:
-        return Funkcja<Typ::Data>(bajt, std::move(a), [](A x, W w) {
-            return x[0]->logiczna(w) ? x[1]->data(w) : x[2]->data(w);
-        });
+        return Funkcja<Typ::Data>(bajt, std::move(a),
+                                  [](A x, W w) { return x[0]->logiczna(w) ? x[1]->data(w) : x[2]->data(w); });
     case Typ::Logiczna:
-        return Funkcja<Typ::Logiczna>(bajt, std::move(a), [](A x, W w) {
-            return x[0]->logiczna(w) ? x[1]->logiczna(w) : x[2]->logiczna(w);
-        });
+        return Funkcja<Typ::Logiczna>(
+            bajt, std::move(a), [](A x, W w) { return x[0]->logiczna(w) ? x[1]->logiczna(w) : x[2]->logiczna(w); });
     default:
         return Funkcja<Typ::Tekst>(bajt, std::move(a), [](A x, W w, B b) {
             return x[0]->logiczna(w) ? x[1]->tekst(w, b) : x[2]->tekst(w, b);
@@ -250,59 +257,65 @@ WezelPtr budujStrTrim(std::size_t bajt, Argumenty a)
             return Widok(b);
         });
     if (a[0]->typ == Typ::Tekst)
-        return Funkcja<Typ::Tekst>(bajt, std::move(a), [](A x, W w, B b) {
-            return przytnijLewo(przytnijPrawo(x[0]->tekst(w, b)));
-        });
-    throw BladWezla{a[0]->bajt, "argument funkcji StrTrim jest typu " + NazwaTypu(a[0]->typ) +
-                                    ", a powinien być liczbą albo tekstem"};
+        return Funkcja<Typ::Tekst>(bajt, std::move(a),
+                                   [](A x, W w, B b) { return przytnijLewo(przytnijPrawo(x[0]->tekst(w, b))); });
+    throw BladWezla{a[0]->bajt, "argument funkcji StrTrim jest typu " + NazwaTypu(a[0]->typ)
+                                    + ", a powinien być liczbą albo tekstem"};
 }
 
 struct OpisFunkcji {
-    std::string_view nazwa;        // as messages show it
-    std::string_view argumenty;    // one letter per argument: C N D L, or * for any type
-    std::size_t wymagane;          // how many of them must be given
+    std::string_view nazwa;       // as messages show it
+    std::string_view argumenty;   // one letter per argument: C N D L, or * for any type
+    std::size_t wymagane;         // how many of them must be given
     WezelPtr (*buduj)(std::size_t bajt, Argumenty a);
 };
 
 // The built-in functions. The trimming and cutting ones give a view of their argument and copy
 // nothing; the others write their result into the caller's buffer.
 const OpisFunkcji funkcje[] = {
-    {"AllTrim", "C", 1, [](std::size_t bajt, Argumenty a) {
-         return Funkcja<Typ::Tekst>(bajt, std::move(a), [](A x, W w, B b) {
-             return przytnijLewo(przytnijPrawo(x[0]->tekst(w, b)));
-         });
+    {"AllTrim", "C", 1,
+     [](std::size_t bajt, Argumenty a) {
+         return Funkcja<Typ::Tekst>(bajt, std::move(a),
+                                    [](A x, W w, B b) { return przytnijLewo(przytnijPrawo(x[0]->tekst(w, b))); });
      }},
-    {"Trim", "C", 1, [](std::size_t bajt, Argumenty a) {
+    {"Trim", "C", 1,
+     [](std::size_t bajt, Argumenty a) {
          return Funkcja<Typ::Tekst>(bajt, std::move(a), [](A x, W w, B b) { return przytnijPrawo(x[0]->tekst(w, b)); });
      }},
-    {"RTrim", "C", 1, [](std::size_t bajt, Argumenty a) {
+    {"RTrim", "C", 1,
+     [](std::size_t bajt, Argumenty a) {
          return Funkcja<Typ::Tekst>(bajt, std::move(a), [](A x, W w, B b) { return przytnijPrawo(x[0]->tekst(w, b)); });
      }},
-    {"LTrim", "C", 1, [](std::size_t bajt, Argumenty a) {
+    {"LTrim", "C", 1,
+     [](std::size_t bajt, Argumenty a) {
          return Funkcja<Typ::Tekst>(bajt, std::move(a), [](A x, W w, B b) { return przytnijLewo(x[0]->tekst(w, b)); });
      }},
-    {"Upper", "C", 1, [](std::size_t bajt, Argumenty a) {
+    {"Upper", "C", 1,
+     [](std::size_t bajt, Argumenty a) {
          return Funkcja<Typ::Tekst>(bajt, std::move(a), [](A x, W w, B b) {
              std::string t;
              b = Wielkie(x[0]->tekst(w, t));
              return Widok(b);
          });
      }},
-    {"Lower", "C", 1, [](std::size_t bajt, Argumenty a) {
+    {"Lower", "C", 1,
+     [](std::size_t bajt, Argumenty a) {
          return Funkcja<Typ::Tekst>(bajt, std::move(a), [](A x, W w, B b) {
              std::string t;
              b = Male(x[0]->tekst(w, t));
              return Widok(b);
          });
      }},
-    {"Left", "CN", 2, [](std::size_t bajt, Argumenty a) {
+    {"Left", "CN", 2,
+     [](std::size_t bajt, Argumenty a) {
          return Funkcja<Typ::Tekst>(bajt, std::move(a), [](A x, W w, B b) {
              const Widok t = x[0]->tekst(w, b);
              const long long n = calkowita(x[1]->liczba(w));
              return n <= 0 ? Widok() : t.substr(0, bajtZnaku(t, static_cast<std::size_t>(n)));
          });
      }},
-    {"Right", "CN", 2, [](std::size_t bajt, Argumenty a) {
+    {"Right", "CN", 2,
+     [](std::size_t bajt, Argumenty a) {
          return Funkcja<Typ::Tekst>(bajt, std::move(a), [](A x, W w, B b) {
              const Widok t = x[0]->tekst(w, b);
              const long long n = calkowita(x[1]->liczba(w));
@@ -313,7 +326,8 @@ const OpisFunkcji funkcje[] = {
          });
      }},
     // SUBSTR(text, start[, count]): start counts from 1; 0 is 1, a negative start counts from the end.
-    {"SubStr", "CNN", 2, [](std::size_t bajt, Argumenty a) {
+    {"SubStr", "CNN", 2,
+     [](std::size_t bajt, Argumenty a) {
          return Funkcja<Typ::Tekst>(bajt, std::move(a), [](A x, W w, B b) {
              const Widok t = x[0]->tekst(w, b);
              long long od = calkowita(x[1]->liczba(w));
@@ -328,7 +342,8 @@ const OpisFunkcji funkcje[] = {
              return ile <= 0 ? Widok() : reszta.substr(0, bajtZnaku(reszta, static_cast<std::size_t>(ile)));
          });
      }},
-    {"Len", "C", 1, [](std::size_t bajt, Argumenty a) {
+    {"Len", "C", 1,
+     [](std::size_t bajt, Argumenty a) {
          return Funkcja<Typ::Liczba>(bajt, std::move(a), [](A x, W w) {
              std::string b;
              return Liczba(static_cast<long long>(liczbaZnakow(x[0]->tekst(w, b))));
@@ -336,20 +351,23 @@ const OpisFunkcji funkcje[] = {
      }},
     {"PadL", "CNC", 2, dopelnienie<true>},
     {"PadR", "CNC", 2, dopelnienie<false>},
-    {"Val", "C", 1, [](std::size_t bajt, Argumenty a) {
+    {"Val", "C", 1,
+     [](std::size_t bajt, Argumenty a) {
          return Funkcja<Typ::Liczba>(bajt, std::move(a), [](A x, W w) {
              std::string b;
              return val(x[0]->tekst(w, b));
          });
      }},
-    {"Str", "NNN", 1, [](std::size_t bajt, Argumenty a) {
+    {"Str", "NNN", 1,
+     [](std::size_t bajt, Argumenty a) {
          return Funkcja<Typ::Tekst>(bajt, std::move(a), [](A x, W w, B b) {
              b = str(x, w);
              return Widok(b);
          });
      }},
     // STRZERO: as STR with zeros in place of the leading blanks, the sign first.
-    {"StrZero", "NNN", 1, [](std::size_t bajt, Argumenty a) {
+    {"StrZero", "NNN", 1,
+     [](std::size_t bajt, Argumenty a) {
          return Funkcja<Typ::Tekst>(bajt, std::move(a), [](A x, W w, B b) {
              b = str(x, w);
              if (b.empty() || b[0] == '*')
@@ -369,48 +387,58 @@ const OpisFunkcji funkcje[] = {
     {"Empty", "*", 1, budujEmpty},
     {"CToD", "C", 1, odczytDaty<zCtod>},
     {"SToD", "C", 1, odczytDaty<zDtos>},
-    {"DToC", "D", 1, [](std::size_t bajt, Argumenty a) {
+    {"DToC", "D", 1,
+     [](std::size_t bajt, Argumenty a) {
          return Funkcja<Typ::Tekst>(bajt, std::move(a), [](A x, W w, B b) {
              b = x[0]->data(w).tekst();
              return Widok(b);
          });
      }},
-    {"DToS", "D", 1, [](std::size_t bajt, Argumenty a) {
+    {"DToS", "D", 1,
+     [](std::size_t bajt, Argumenty a) {
          return Funkcja<Typ::Tekst>(bajt, std::move(a), [](A x, W w, B b) {
              b = x[0]->data(w).dtos();
              return Widok(b);
          });
      }},
     // DATE() is today when the row is evaluated, so a filter kept open over midnight follows the day.
-    {"Date", "", 0, [](std::size_t bajt, Argumenty a) {
-         return Funkcja<Typ::Data>(bajt, std::move(a), [](A, W) { return Dzisiaj(); }, false);
+    {"Date", "", 0,
+     [](std::size_t bajt, Argumenty a) {
+         return Funkcja<Typ::Data>(
+             bajt, std::move(a), [](A, W) { return Dzisiaj(); }, false);
      }},
-    {"Year", "D", 1, [](std::size_t bajt, Argumenty a) {
+    {"Year", "D", 1,
+     [](std::size_t bajt, Argumenty a) {
          return Funkcja<Typ::Liczba>(bajt, std::move(a), [](A x, W w) {
              const Data d = x[0]->data(w);
              return Liczba(d.pusta() ? 0 : d.rok());
          });
      }},
-    {"Month", "D", 1, [](std::size_t bajt, Argumenty a) {
+    {"Month", "D", 1,
+     [](std::size_t bajt, Argumenty a) {
          return Funkcja<Typ::Liczba>(bajt, std::move(a), [](A x, W w) {
              const Data d = x[0]->data(w);
              return Liczba(d.pusta() ? 0 : d.miesiac());
          });
      }},
-    {"Day", "D", 1, [](std::size_t bajt, Argumenty a) {
+    {"Day", "D", 1,
+     [](std::size_t bajt, Argumenty a) {
          return Funkcja<Typ::Liczba>(bajt, std::move(a), [](A x, W w) {
              const Data d = x[0]->data(w);
              return Liczba(d.pusta() ? 0 : d.dzien());
          });
      }},
-    {"Abs", "N", 1, [](std::size_t bajt, Argumenty a) {
+    {"Abs", "N", 1,
+     [](std::size_t bajt, Argumenty a) {
          return Funkcja<Typ::Liczba>(bajt, std::move(a), [](A x, W w) { return x[0]->liczba(w).bezwzgledna(); });
      }},
-    {"Int", "N", 1, [](std::size_t bajt, Argumenty a) {
+    {"Int", "N", 1,
+     [](std::size_t bajt, Argumenty a) {
          return Funkcja<Typ::Liczba>(bajt, std::move(a), [](A x, W w) { return x[0]->liczba(w).obetnij(0); });
      }},
     // ROUND(n, places): half away from zero; negative places round to tens, hundreds and so on.
-    {"Round", "NN", 2, [](std::size_t bajt, Argumenty a) {
+    {"Round", "NN", 2,
+     [](std::size_t bajt, Argumenty a) {
          return Funkcja<Typ::Liczba>(bajt, std::move(a), [](A x, W w) {
              const long long miejsca =
                  wZakresie(x[1]->liczba(w), -Liczba::MaksymalnaSkala, Liczba::MaksymalnaSkala, "liczba miejsc");
@@ -462,10 +490,14 @@ Rejestr& rejestr()
 Typ typArgumentu(char litera)
 {
     switch (litera) {
-    case 'N': return Typ::Liczba;
-    case 'D': return Typ::Data;
-    case 'L': return Typ::Logiczna;
-    default: return Typ::Tekst;
+    case 'N':
+        return Typ::Liczba;
+    case 'D':
+        return Typ::Data;
+    case 'L':
+        return Typ::Logiczna;
+    default:
+        return Typ::Tekst;
     }
 }
 
@@ -502,22 +534,28 @@ WezelPtr zewnetrzna(std::string_view nazwa, std::size_t bajt, Argumenty argument
     const Typ typ = f->typ;
     auto sprawdz = [typ](const Wartosc& v) -> const Wartosc& {
         if (v.typ() != typ && !(typ == Typ::Tekst && v.tekstowa()))
-            throw std::logic_error("Funkcja wyrażenia dała wartość typu " + NazwaTypu(v.typ()) + " zamiast " +
-                                   NazwaTypu(typ));
+            throw std::logic_error("Funkcja wyrażenia dała wartość typu " + NazwaTypu(v.typ()) + " zamiast "
+                                   + NazwaTypu(typ));
         return v;
     };
     switch (typ) {
     case Typ::Liczba:
-        return Funkcja<Typ::Liczba>(bajt, {}, [licz, sprawdz](A, W w) { return sprawdz(licz(w)).liczba(); }, false);
+        return Funkcja<Typ::Liczba>(
+            bajt, {}, [licz, sprawdz](A, W w) { return sprawdz(licz(w)).liczba(); }, false);
     case Typ::Data:
-        return Funkcja<Typ::Data>(bajt, {}, [licz, sprawdz](A, W w) { return sprawdz(licz(w)).data(); }, false);
+        return Funkcja<Typ::Data>(
+            bajt, {}, [licz, sprawdz](A, W w) { return sprawdz(licz(w)).data(); }, false);
     case Typ::Logiczna:
-        return Funkcja<Typ::Logiczna>(bajt, {}, [licz, sprawdz](A, W w) { return sprawdz(licz(w)).logiczna(); }, false);
+        return Funkcja<Typ::Logiczna>(
+            bajt, {}, [licz, sprawdz](A, W w) { return sprawdz(licz(w)).logiczna(); }, false);
     default:
-        return Funkcja<Typ::Tekst>(bajt, {}, [licz, sprawdz](A, W w, B b) {
-            b = sprawdz(licz(w)).tekst();
-            return Widok(b);
-        }, false);
+        return Funkcja<Typ::Tekst>(
+            bajt, {},
+            [licz, sprawdz](A, W w, B b) {
+                b = sprawdz(licz(w)).tekst();
+                return Widok(b);
+            },
+            false);
     }
 }
 
@@ -529,18 +567,17 @@ WezelPtr WywolanieFunkcji(std::string_view nazwa, std::size_t bajt, Argumenty ar
         if (!rowneBezWielkosci(nazwa, f.nazwa))
             continue;
         if (argumenty.size() < f.wymagane || argumenty.size() > f.argumenty.size())
-            throw BladWezla{bajt, "funkcja " + std::string(f.nazwa) + " przyjmuje " + liczbaArgumentow(f) +
-                                      " argumentów, a podano " + std::to_string(argumenty.size())};
+            throw BladWezla{bajt, "funkcja " + std::string(f.nazwa) + " przyjmuje " + liczbaArgumentow(f)
+                                      + " argumentów, a podano " + std::to_string(argumenty.size())};
         for (std::size_t i = 0; i < argumenty.size(); ++i) {
             const char litera = f.argumenty[i];
             if (litera == '*')
                 continue;
             const Typ typ = typArgumentu(litera);
             if (argumenty[i]->typ != typ)
-                throw BladWezla{argumenty[i]->bajt, "argument " + std::to_string(i + 1) + " funkcji " +
-                                                        std::string(f.nazwa) + " jest typu " +
-                                                        NazwaTypu(argumenty[i]->typ) + ", a powinien być typu " +
-                                                        NazwaTypu(typ)};
+                throw BladWezla{argumenty[i]->bajt,
+                                "argument " + std::to_string(i + 1) + " funkcji " + std::string(f.nazwa) + " jest typu "
+                                    + NazwaTypu(argumenty[i]->typ) + ", a powinien być typu " + NazwaTypu(typ)};
         }
         return f.buduj(bajt, std::move(argumenty));
     }

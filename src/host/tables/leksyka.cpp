@@ -4,11 +4,23 @@
 
 namespace {
 
-bool litera(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-bool cyfra(char c) { return c >= '0' && c <= '9'; }
-bool odstep(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool litera(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+bool cyfra(char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool odstep(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
-char wielka(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char wielka(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 bool rowneBezWielkosci(std::string_view a, std::string_view b)
 {
@@ -79,19 +91,30 @@ private:
         if (c == '.')
             return kropkowy();
         switch (c) {
-        case '(': return token(RodzajTokenu::NawiasL, od, 1);
-        case ')': return token(RodzajTokenu::NawiasP, od, 1);
-        case ',': return token(RodzajTokenu::Przecinek, od, 1);
-        case ':': return token(RodzajTokenu::Dwukropek, od, 1);
-        case '+': return token(RodzajTokenu::Plus, od, 1);
-        case '-': return jest(1, '>') ? token(RodzajTokenu::Strzalka, od, 2) : token(RodzajTokenu::Minus, od, 1);
-        case '*': return token(RodzajTokenu::Razy, od, 1);
-        case '/': return token(RodzajTokenu::Dzielone, od, 1);
-        case '$': return token(RodzajTokenu::Zawiera, od, 1);
-        case '#': return token(RodzajTokenu::Rozne, od, 1);
+        case '(':
+            return token(RodzajTokenu::NawiasL, od, 1);
+        case ')':
+            return token(RodzajTokenu::NawiasP, od, 1);
+        case ',':
+            return token(RodzajTokenu::Przecinek, od, 1);
+        case ':':
+            return token(RodzajTokenu::Dwukropek, od, 1);
+        case '+':
+            return token(RodzajTokenu::Plus, od, 1);
+        case '-':
+            return jest(1, '>') ? token(RodzajTokenu::Strzalka, od, 2) : token(RodzajTokenu::Minus, od, 1);
+        case '*':
+            return token(RodzajTokenu::Razy, od, 1);
+        case '/':
+            return token(RodzajTokenu::Dzielone, od, 1);
+        case '$':
+            return token(RodzajTokenu::Zawiera, od, 1);
+        case '#':
+            return token(RodzajTokenu::Rozne, od, 1);
         case '=':
             return jest(1, '=') ? token(RodzajTokenu::DokladnieRowne, od, 2) : token(RodzajTokenu::Rowne, od, 1);
-        case '!': return jest(1, '=') ? token(RodzajTokenu::Rozne, od, 2) : token(RodzajTokenu::Not, od, 1);
+        case '!':
+            return jest(1, '=') ? token(RodzajTokenu::Rozne, od, 2) : token(RodzajTokenu::Not, od, 1);
         case '<':
             if (jest(1, '='))
                 return token(RodzajTokenu::MniejszeRowne, od, 2);
@@ -139,15 +162,28 @@ private:
                 if (k + 1 >= t_.size())
                     ZglosBladWyrazenia(t_, od, "tekst bez cudzysłowu zamykającego");
                 switch (t_[k + 1]) {
-                case '"': wartosc += '"'; break;
-                case '\'': wartosc += '\''; break;
-                case '\\': wartosc += '\\'; break;
-                case 'r': wartosc += '\r'; break;
-                case 'n': wartosc += '\n'; break;
-                case 't': wartosc += '\t'; break;
+                case '"':
+                    wartosc += '"';
+                    break;
+                case '\'':
+                    wartosc += '\'';
+                    break;
+                case '\\':
+                    wartosc += '\\';
+                    break;
+                case 'r':
+                    wartosc += '\r';
+                    break;
+                case 'n':
+                    wartosc += '\n';
+                    break;
+                case 't':
+                    wartosc += '\t';
+                    break;
                 default:
-                    ZglosBladWyrazenia(t_, k, "nieznana sekwencja „\\" + std::string(znakUtf8(t_, k + 1)) +
-                                                  "” w tekście (dozwolone: \\\" \\' \\\\ \\r \\n \\t)");
+                    ZglosBladWyrazenia(t_, k,
+                                       "nieznana sekwencja „\\" + std::string(znakUtf8(t_, k + 1))
+                                           + "” w tekście (dozwolone: \\\" \\' \\\\ \\r \\n \\t)");
                 }
                 k += 2;
                 continue;
@@ -175,7 +211,7 @@ private:
                 RodzajTokenu rodzaj;
             };
             static constexpr Slowo slowa[] = {
-                {"AND", RodzajTokenu::And}, {"OR", RodzajTokenu::Or},     {"NOT", RodzajTokenu::Not},
+                {"AND", RodzajTokenu::And},  {"OR", RodzajTokenu::Or},    {"NOT", RodzajTokenu::Not},
                 {"T", RodzajTokenu::Prawda}, {"Y", RodzajTokenu::Prawda}, {"F", RodzajTokenu::Falsz},
                 {"N", RodzajTokenu::Falsz},
             };
@@ -199,14 +235,16 @@ std::size_t pozycjaZnaku(std::string_view tekst, std::size_t bajt)
 
 }   // namespace
 
-std::vector<Token> Leksyka(std::string_view tekst) { return Lekser(tekst).tokeny(); }
+std::vector<Token> Leksyka(std::string_view tekst)
+{
+    return Lekser(tekst).tokeny();
+}
 
 void ZglosBladWyrazenia(std::string_view tekst, std::size_t bajt, const std::string& opis)
 {
     const std::size_t znak = pozycjaZnaku(tekst, bajt);
-    throw BladWyrazenia("Błąd w wyrażeniu „" + std::string(tekst) + "” w znaku " + std::to_string(znak + 1) +
-                            ": " + opis,
-                        znak);
+    throw BladWyrazenia(
+        "Błąd w wyrażeniu „" + std::string(tekst) + "” w znaku " + std::to_string(znak + 1) + ": " + opis, znak);
 }
 
 std::string OpisTokenu(const Token& token)

@@ -13,9 +13,9 @@
 
 enum class RodzajTokenu {
     Koniec,
-    Liczba,     // 12, 12.50, .5
-    Tekst,      // "..." or '...'
-    Nazwa,      // a field, function or variable name, or FIELD / MEMVAR before ->
+    Liczba,   // 12, 12.50, .5
+    Tekst,    // "..." or '...'
+    Nazwa,    // a field, function or variable name, or FIELD / MEMVAR before ->
     NawiasL,
     NawiasP,
     Przecinek,
@@ -32,19 +32,19 @@ enum class RodzajTokenu {
     MniejszeRowne,
     Wieksze,
     WiekszeRowne,
-    Zawiera,    // $    (the left text occurs in the right one)
-    And,        // .AND.
-    Or,         // .OR.
-    Not,        // .NOT. or !
-    Prawda,     // .T.
-    Falsz,      // .F.
+    Zawiera,   // $    (the left text occurs in the right one)
+    And,       // .AND.
+    Or,        // .OR.
+    Not,       // .NOT. or !
+    Prawda,    // .T.
+    Falsz,     // .F.
 };
 
 struct Token {
     RodzajTokenu rodzaj = RodzajTokenu::Koniec;
-    std::size_t bajt = 0;        // where it starts in the text, in bytes
-    std::string_view zapis;      // as written in the text
-    std::string wartosc;         // a text literal's characters, escapes resolved
+    std::size_t bajt = 0;     // where it starts in the text, in bytes
+    std::string_view zapis;   // as written in the text
+    std::string wartosc;      // a text literal's characters, escapes resolved
 };
 
 // The tokens of the text, ending with one Koniec. Throws BladWyrazenia.

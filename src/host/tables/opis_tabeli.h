@@ -10,10 +10,10 @@
 #include "host/values/wartosc.h"
 
 struct OpisPola {
-    std::string nazwa;       // upper case, as stored
+    std::string nazwa;   // upper case, as stored
     Typ typ = Typ::Tekst;
-    int szerokosc = 0;       // characters for text, digits in all for numbers
-    int miejsca = 0;         // decimals of a number
+    int szerokosc = 0;   // characters for text, digits in all for numbers
+    int miejsca = 0;     // decimals of a number
 };
 
 // An index order: fields compared one after another, then the record number.
@@ -22,10 +22,11 @@ struct OpisPorzadku {
 };
 
 struct OpisTabeli {
-    std::string nazwa;                      // as the Parts name it; looked up without case
-    bool roczna = false;                    // one year's rows in each table of a year (ROK)
-    std::vector<OpisPola> pola;             // ROK is included for yearly tables
-    std::vector<OpisPorzadku> porzadki;     // order 1 is porzadki[0]
+    std::string nazwa;                    // as the module names it; looked up without case
+    bool roczna = false;                  // one year's rows in each table of a year (ROK)
+    bool tymczasowa = false;              // a list's temporary table, never in the company data
+    std::vector<OpisPola> pola;           // ROK is included for yearly tables
+    std::vector<OpisPorzadku> porzadki;   // order 1 is porzadki[0]
 
     // -1 when the table has no such field; the name is compared without case.
     int indeksPola(std::string_view nazwa) const;

@@ -116,7 +116,7 @@ inline const PoleN Z_WARTSC_Z{"Z_WARTSC_Z"};
 // Constants named <table>_<field>, for a field whose bare name cannot serve.
 // UWAGI and TERMIN have another type in one table than elsewhere; the bare constant keeps the type
 // of the tables read most (OBROTYD for TERMIN), and these name the field of the one that differs.
-inline const PoleM BANK_UWAGI{"UWAGI"};          // BANK: remarks of any length; elsewhere 100 characters
-inline const PoleN FZAPLATY_TERMIN{"TERMIN"};    // FZAPLATY: days to the due date; OBROTYD.TERMIN is the due date
+inline const PoleM BANK_UWAGI{"UWAGI"};         // BANK: remarks of any length; elsewhere 100 characters
+inline const PoleN FZAPLATY_TERMIN{"TERMIN"};   // FZAPLATY: days to the due date; OBROTYD.TERMIN is the due date
 // ODSETKI is also the class function of the interest note, so the interest of a period is named here.
 inline const PoleN ODSETKI_ODSETKI{"ODSETKI"};

@@ -154,8 +154,8 @@ WezelPtr lancuch(std::size_t bajt, Argumenty argumenty)
     const char* nazwa = Koniunkcja ? ".AND." : ".OR.";
     for (const WezelPtr& x : argumenty)
         if (x->typ != Typ::Logiczna)
-            throw BladWezla{x->bajt, std::string("argument ") + nazwa + " musi być wartością logiczną, a jest " +
-                                         NazwaTypu(x->typ)};
+            throw BladWezla{x->bajt, std::string("argument ") + nazwa + " musi być wartością logiczną, a jest "
+                                         + NazwaTypu(x->typ)};
     Argumenty zostaja;
     for (WezelPtr& x : argumenty) {
         // A constant that does not decide the result is dropped, as (.T.) in front of every filter;
@@ -181,18 +181,30 @@ WezelPtr lancuch(std::size_t bajt, Argumenty argumenty)
 std::string symbol(Operator op)
 {
     switch (op) {
-    case Operator::Plus: return "+";
-    case Operator::Minus: return "-";
-    case Operator::Razy: return "*";
-    case Operator::Dzielone: return "/";
-    case Operator::Rowne: return "=";
-    case Operator::DokladnieRowne: return "==";
-    case Operator::Rozne: return "!=";
-    case Operator::Mniejsze: return "<";
-    case Operator::MniejszeRowne: return "<=";
-    case Operator::Wieksze: return ">";
-    case Operator::WiekszeRowne: return ">=";
-    case Operator::Zawiera: return "$";
+    case Operator::Plus:
+        return "+";
+    case Operator::Minus:
+        return "-";
+    case Operator::Razy:
+        return "*";
+    case Operator::Dzielone:
+        return "/";
+    case Operator::Rowne:
+        return "=";
+    case Operator::DokladnieRowne:
+        return "==";
+    case Operator::Rozne:
+        return "!=";
+    case Operator::Mniejsze:
+        return "<";
+    case Operator::MniejszeRowne:
+        return "<=";
+    case Operator::Wieksze:
+        return ">";
+    case Operator::WiekszeRowne:
+        return ">=";
+    case Operator::Zawiera:
+        return "$";
     }
     return "?";
 }
@@ -204,29 +216,23 @@ WezelPtr porzadek(Operator op, std::size_t bajt, Argumenty a, P porownaj)
     switch (op) {
     case Operator::Rowne:
     case Operator::DokladnieRowne:
-        return Funkcja<Typ::Logiczna>(bajt, std::move(a), [porownaj](const Argumenty& x, const Wiersz& w) {
-            return porownaj(x, w) == 0;
-        });
+        return Funkcja<Typ::Logiczna>(bajt, std::move(a),
+                                      [porownaj](const Argumenty& x, const Wiersz& w) { return porownaj(x, w) == 0; });
     case Operator::Rozne:
-        return Funkcja<Typ::Logiczna>(bajt, std::move(a), [porownaj](const Argumenty& x, const Wiersz& w) {
-            return porownaj(x, w) != 0;
-        });
+        return Funkcja<Typ::Logiczna>(bajt, std::move(a),
+                                      [porownaj](const Argumenty& x, const Wiersz& w) { return porownaj(x, w) != 0; });
     case Operator::Mniejsze:
-        return Funkcja<Typ::Logiczna>(bajt, std::move(a), [porownaj](const Argumenty& x, const Wiersz& w) {
-            return porownaj(x, w) < 0;
-        });
+        return Funkcja<Typ::Logiczna>(bajt, std::move(a),
+                                      [porownaj](const Argumenty& x, const Wiersz& w) { return porownaj(x, w) < 0; });
     case Operator::MniejszeRowne:
-        return Funkcja<Typ::Logiczna>(bajt, std::move(a), [porownaj](const Argumenty& x, const Wiersz& w) {
-            return porownaj(x, w) <= 0;
-        });
+        return Funkcja<Typ::Logiczna>(bajt, std::move(a),
+                                      [porownaj](const Argumenty& x, const Wiersz& w) { return porownaj(x, w) <= 0; });
     case Operator::Wieksze:
-        return Funkcja<Typ::Logiczna>(bajt, std::move(a), [porownaj](const Argumenty& x, const Wiersz& w) {
-            return porownaj(x, w) > 0;
-        });
+        return Funkcja<Typ::Logiczna>(bajt, std::move(a),
+                                      [porownaj](const Argumenty& x, const Wiersz& w) { return porownaj(x, w) > 0; });
     case Operator::WiekszeRowne:
-        return Funkcja<Typ::Logiczna>(bajt, std::move(a), [porownaj](const Argumenty& x, const Wiersz& w) {
-            return porownaj(x, w) >= 0;
-        });
+        return Funkcja<Typ::Logiczna>(bajt, std::move(a),
+                                      [porownaj](const Argumenty& x, const Wiersz& w) { return porownaj(x, w) >= 0; });
     default:
         break;
     }
@@ -257,7 +263,8 @@ WezelPtr porownanieTekstow(Operator op, std::size_t bajt, Argumenty a)
     case Operator::Rowne:
         return testTekstow(bajt, std::move(a), [](std::string_view l, std::string_view p) { return zaczynaSie(l, p); });
     case Operator::Rozne:
-        return testTekstow(bajt, std::move(a), [](std::string_view l, std::string_view p) { return !zaczynaSie(l, p); });
+        return testTekstow(bajt, std::move(a),
+                           [](std::string_view l, std::string_view p) { return !zaczynaSie(l, p); });
     case Operator::DokladnieRowne:
         return testTekstow(bajt, std::move(a), [](std::string_view l, std::string_view p) {
             return bezSpacjiNaKoncu(l) == bezSpacjiNaKoncu(p);
@@ -285,8 +292,8 @@ int dni(const Liczba& n)
 
 [[noreturn]] void niezgodne(Operator op, std::size_t bajt, const Wezel& l, const Wezel& p)
 {
-    throw BladWezla{bajt, "operator „" + symbol(op) + "” nie działa na argumentach typu " + NazwaTypu(l.typ) +
-                              " i " + NazwaTypu(p.typ)};
+    throw BladWezla{bajt, "operator „" + symbol(op) + "” nie działa na argumentach typu " + NazwaTypu(l.typ) + " i "
+                              + NazwaTypu(p.typ)};
 }
 
 WezelPtr arytmetyka(Operator op, std::size_t bajt, WezelPtr l, WezelPtr p)
@@ -328,25 +335,39 @@ WezelPtr arytmetyka(Operator op, std::size_t bajt, WezelPtr l, WezelPtr p)
     if (op == Operator::Minus && tl == Typ::Data && tp == Typ::Data)
         // The empty date counts as day 0 here, as in the table engine's date arithmetic: today
         // minus an empty date is a very large number of days, and no error.
-        return Funkcja<Typ::Liczba>(bajt, std::move(a), [](A x, W w) {
-            return Liczba(x[0]->data(w).numer() - x[1]->data(w).numer());
-        });
+        return Funkcja<Typ::Liczba>(bajt, std::move(a),
+                                    [](A x, W w) { return Liczba(x[0]->data(w).numer() - x[1]->data(w).numer()); });
     niezgodne(op, bajt, *a[0], *a[1]);
 }
 
 }   // namespace
 
-bool Wezel::logiczna(const Wiersz&) const { zlyTyp(Typ::Logiczna, typ); }
-Liczba Wezel::liczba(const Wiersz&) const { zlyTyp(Typ::Liczba, typ); }
-Data Wezel::data(const Wiersz&) const { zlyTyp(Typ::Data, typ); }
-std::string_view Wezel::tekst(const Wiersz&, std::string&) const { zlyTyp(Typ::Tekst, typ); }
+bool Wezel::logiczna(const Wiersz&) const
+{
+    zlyTyp(Typ::Logiczna, typ);
+}
+Liczba Wezel::liczba(const Wiersz&) const
+{
+    zlyTyp(Typ::Liczba, typ);
+}
+Data Wezel::data(const Wiersz&) const
+{
+    zlyTyp(Typ::Data, typ);
+}
+std::string_view Wezel::tekst(const Wiersz&, std::string&) const
+{
+    zlyTyp(Typ::Tekst, typ);
+}
 
 Wartosc Wezel::wartosc(const Wiersz& wiersz) const
 {
     switch (typ) {
-    case Typ::Logiczna: return Wartosc(logiczna(wiersz));
-    case Typ::Liczba: return Wartosc(liczba(wiersz));
-    case Typ::Data: return Wartosc(data(wiersz));
+    case Typ::Logiczna:
+        return Wartosc(logiczna(wiersz));
+    case Typ::Liczba:
+        return Wartosc(liczba(wiersz));
+    case Typ::Data:
+        return Wartosc(data(wiersz));
     default: {
         std::string bufor;
         return Wartosc(std::string(tekst(wiersz, bufor)));
@@ -357,10 +378,14 @@ Wartosc Wezel::wartosc(const Wiersz& wiersz) const
 std::string NazwaTypu(Typ typ)
 {
     switch (typ) {
-    case Typ::Liczba: return "liczba";
-    case Typ::Data: return "data";
-    case Typ::Logiczna: return "wartość logiczna";
-    default: return "tekst";
+    case Typ::Liczba:
+        return "liczba";
+    case Typ::Data:
+        return "data";
+    case Typ::Logiczna:
+        return "wartość logiczna";
+    default:
+        return "tekst";
     }
 }
 
@@ -381,9 +406,12 @@ WezelPtr Zakoncz(WezelPtr wezel, const Argumenty& dzieci, bool czysty)
     const std::size_t bajt = wezel->bajt;
     try {
         switch (wezel->typ) {
-        case Typ::Logiczna: return StalaLogiczna(wezel->logiczna(pusty), bajt);
-        case Typ::Liczba: return StalaLiczba(wezel->liczba(pusty), bajt);
-        case Typ::Data: return StalaData(wezel->data(pusty), bajt);
+        case Typ::Logiczna:
+            return StalaLogiczna(wezel->logiczna(pusty), bajt);
+        case Typ::Liczba:
+            return StalaLiczba(wezel->liczba(pusty), bajt);
+        case Typ::Data:
+            return StalaData(wezel->data(pusty), bajt);
         default: {
             std::string bufor;
             return StalyTekst(std::string(wezel->tekst(pusty, bufor)), bajt);
@@ -409,18 +437,34 @@ void ZamienBlad(std::size_t bajt)
     }
 }
 
-WezelPtr StalaLogiczna(bool wartosc, std::size_t bajt) { return std::make_unique<StalaL>(wartosc, bajt); }
-WezelPtr StalaLiczba(Liczba wartosc, std::size_t bajt) { return std::make_unique<StalaN>(wartosc, bajt); }
-WezelPtr StalaData(Data wartosc, std::size_t bajt) { return std::make_unique<StalaD>(wartosc, bajt); }
-WezelPtr StalyTekst(std::string wartosc, std::size_t bajt) { return std::make_unique<StalaC>(std::move(wartosc), bajt); }
+WezelPtr StalaLogiczna(bool wartosc, std::size_t bajt)
+{
+    return std::make_unique<StalaL>(wartosc, bajt);
+}
+WezelPtr StalaLiczba(Liczba wartosc, std::size_t bajt)
+{
+    return std::make_unique<StalaN>(wartosc, bajt);
+}
+WezelPtr StalaData(Data wartosc, std::size_t bajt)
+{
+    return std::make_unique<StalaD>(wartosc, bajt);
+}
+WezelPtr StalyTekst(std::string wartosc, std::size_t bajt)
+{
+    return std::make_unique<StalaC>(std::move(wartosc), bajt);
+}
 
 WezelPtr PoleWiersza(const OpisPola& pole, int indeks, std::size_t bajt)
 {
     switch (pole.typ) {
-    case Typ::Logiczna: return std::make_unique<PoleL>(indeks, bajt);
-    case Typ::Liczba: return std::make_unique<PoleN>(indeks, bajt);
-    case Typ::Data: return std::make_unique<PoleD>(indeks, bajt);
-    default: return std::make_unique<PoleC>(indeks, bajt);
+    case Typ::Logiczna:
+        return std::make_unique<PoleL>(indeks, bajt);
+    case Typ::Liczba:
+        return std::make_unique<PoleN>(indeks, bajt);
+    case Typ::Data:
+        return std::make_unique<PoleD>(indeks, bajt);
+    default:
+        return std::make_unique<PoleC>(indeks, bajt);
     }
 }
 
@@ -475,7 +519,8 @@ WezelPtr Przeciwny(std::size_t bajt, WezelPtr argument)
         throw BladWezla{bajt, "znak „-” przed argumentem typu " + NazwaTypu(argument->typ)};
     Argumenty a;
     a.push_back(std::move(argument));
-    return Funkcja<Typ::Liczba>(bajt, std::move(a), [](const Argumenty& x, const Wiersz& w) { return -x[0]->liczba(w); });
+    return Funkcja<Typ::Liczba>(bajt, std::move(a),
+                                [](const Argumenty& x, const Wiersz& w) { return -x[0]->liczba(w); });
 }
 
 WezelPtr Negacja(std::size_t bajt, WezelPtr argument)
@@ -484,8 +529,15 @@ WezelPtr Negacja(std::size_t bajt, WezelPtr argument)
         throw BladWezla{bajt, "zaprzeczenie argumentu typu " + NazwaTypu(argument->typ)};
     Argumenty a;
     a.push_back(std::move(argument));
-    return Funkcja<Typ::Logiczna>(bajt, std::move(a), [](const Argumenty& x, const Wiersz& w) { return !x[0]->logiczna(w); });
+    return Funkcja<Typ::Logiczna>(bajt, std::move(a),
+                                  [](const Argumenty& x, const Wiersz& w) { return !x[0]->logiczna(w); });
 }
 
-WezelPtr Koniunkcja(std::size_t bajt, Argumenty argumenty) { return lancuch<true>(bajt, std::move(argumenty)); }
-WezelPtr Alternatywa(std::size_t bajt, Argumenty argumenty) { return lancuch<false>(bajt, std::move(argumenty)); }
+WezelPtr Koniunkcja(std::size_t bajt, Argumenty argumenty)
+{
+    return lancuch<true>(bajt, std::move(argumenty));
+}
+WezelPtr Alternatywa(std::size_t bajt, Argumenty argumenty)
+{
+    return lancuch<false>(bajt, std::move(argumenty));
+}

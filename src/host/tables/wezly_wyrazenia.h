@@ -26,9 +26,9 @@ struct Wyrazenie::Wezel {
     Wezel& operator=(const Wezel&) = delete;
     virtual ~Wezel() = default;
 
-    Typ typ;             // Tekst, Liczba, Data or Logiczna; a memo field reads as Tekst
-    std::size_t bajt;    // where the node's text starts
-    bool staly = false;  // depends on no row, clock or variable, so it is folded at compile time
+    Typ typ;              // Tekst, Liczba, Data or Logiczna; a memo field reads as Tekst
+    std::size_t bajt;     // where the node's text starts
+    bool staly = false;   // depends on no row, clock or variable, so it is folded at compile time
     int glebokosc = 1;
 
     virtual bool logiczna(const Wiersz& wiersz) const;
@@ -72,8 +72,7 @@ public:
             } catch (...) {
                 ZamienBlad(bajt);
             }
-        }
-        else
+        } else
             return Wezel::logiczna(w);
     }
     Liczba liczba(const Wiersz& w) const override
@@ -84,8 +83,7 @@ public:
             } catch (...) {
                 ZamienBlad(bajt);
             }
-        }
-        else
+        } else
             return Wezel::liczba(w);
     }
     Data data(const Wiersz& w) const override
@@ -96,8 +94,7 @@ public:
             } catch (...) {
                 ZamienBlad(bajt);
             }
-        }
-        else
+        } else
             return Wezel::data(w);
     }
     std::string_view tekst(const Wiersz& w, std::string& bufor) const override
@@ -108,8 +105,7 @@ public:
             } catch (...) {
                 ZamienBlad(bajt);
             }
-        }
-        else
+        } else
             return Wezel::tekst(w, bufor);
     }
 
@@ -137,8 +133,18 @@ WezelPtr PoleWiersza(const OpisPola& pole, int indeks, std::size_t bajt);
 WezelPtr ZmiennaPubliczna(std::string nazwa, std::size_t bajt);
 
 enum class Operator {
-    Plus, Minus, Razy, Dzielone,
-    Rowne, DokladnieRowne, Rozne, Mniejsze, MniejszeRowne, Wieksze, WiekszeRowne, Zawiera,
+    Plus,
+    Minus,
+    Razy,
+    Dzielone,
+    Rowne,
+    DokladnieRowne,
+    Rozne,
+    Mniejsze,
+    MniejszeRowne,
+    Wieksze,
+    WiekszeRowne,
+    Zawiera,
 };
 // Type-checks the operands; throws BladWezla naming the operator at `bajt`.
 WezelPtr Dwuargumentowy(Operator op, std::size_t bajt, WezelPtr lewy, WezelPtr prawy);

@@ -121,15 +121,32 @@ private:
     static bool porownujacy(RodzajTokenu r, Operator& op)
     {
         switch (r) {
-        case RodzajTokenu::Rowne: op = Operator::Rowne; return true;
-        case RodzajTokenu::DokladnieRowne: op = Operator::DokladnieRowne; return true;
-        case RodzajTokenu::Rozne: op = Operator::Rozne; return true;
-        case RodzajTokenu::Mniejsze: op = Operator::Mniejsze; return true;
-        case RodzajTokenu::MniejszeRowne: op = Operator::MniejszeRowne; return true;
-        case RodzajTokenu::Wieksze: op = Operator::Wieksze; return true;
-        case RodzajTokenu::WiekszeRowne: op = Operator::WiekszeRowne; return true;
-        case RodzajTokenu::Zawiera: op = Operator::Zawiera; return true;
-        default: return false;
+        case RodzajTokenu::Rowne:
+            op = Operator::Rowne;
+            return true;
+        case RodzajTokenu::DokladnieRowne:
+            op = Operator::DokladnieRowne;
+            return true;
+        case RodzajTokenu::Rozne:
+            op = Operator::Rozne;
+            return true;
+        case RodzajTokenu::Mniejsze:
+            op = Operator::Mniejsze;
+            return true;
+        case RodzajTokenu::MniejszeRowne:
+            op = Operator::MniejszeRowne;
+            return true;
+        case RodzajTokenu::Wieksze:
+            op = Operator::Wieksze;
+            return true;
+        case RodzajTokenu::WiekszeRowne:
+            op = Operator::WiekszeRowne;
+            return true;
+        case RodzajTokenu::Zawiera:
+            op = Operator::Zawiera;
+            return true;
+        default:
+            return false;
         }
     }
 
@@ -224,11 +241,11 @@ private:
             wez();
             if (rowneBezWielkosci(n.zapis, "MEMVAR") || rowneBezWielkosci(n.zapis, "M"))
                 return ZmiennaPubliczna(std::string(p.zapis), n.bajt);
-            if (rowneBezWielkosci(n.zapis, "FIELD") || rowneBezWielkosci(n.zapis, "_FIELD") ||
-                rowneBezWielkosci(n.zapis, tabela_.nazwa))
+            if (rowneBezWielkosci(n.zapis, "FIELD") || rowneBezWielkosci(n.zapis, "_FIELD")
+                || rowneBezWielkosci(n.zapis, tabela_.nazwa))
                 return pole(p);
-            throw BladWezla{n.bajt, "nieznany obszar " + OpisTokenu(n) + " (wyrażenie czyta tabelę " + tabela_.nazwa +
-                                        ")"};
+            throw BladWezla{n.bajt,
+                            "nieznany obszar " + OpisTokenu(n) + " (wyrażenie czyta tabelę " + tabela_.nazwa + ")"};
         }
         if (biezacy().rodzaj != RodzajTokenu::NawiasL)
             return pole(n);
@@ -312,16 +329,22 @@ Wyrazenie Wyrazenie::kompiluj(std::string_view tekst, const OpisTabeli& tabela)
     }
 }
 
-Typ Wyrazenie::typ() const { return typ_; }
-const std::string& Wyrazenie::tekst() const { return tekst_; }
+Typ Wyrazenie::typ() const
+{
+    return typ_;
+}
+const std::string& Wyrazenie::tekst() const
+{
+    return tekst_;
+}
 
 void Wyrazenie::sprawdzWiersz(const Wiersz& wiersz) const
 {
     if (!korzen_)
         throw std::logic_error("Wyrażenie nie zostało skompilowane");
     if (wiersz.size() < polaWiersza_)
-        throw std::logic_error("Wiersz ma " + std::to_string(wiersz.size()) + " wartości, a wyrażenie „" + tekst_ +
-                               "” czyta pole nr " + std::to_string(polaWiersza_));
+        throw std::logic_error("Wiersz ma " + std::to_string(wiersz.size()) + " wartości, a wyrażenie „" + tekst_
+                               + "” czyta pole nr " + std::to_string(polaWiersza_));
 }
 
 Wartosc Wyrazenie::oblicz(const Wiersz& wiersz) const
@@ -352,12 +375,23 @@ std::string BezpiecznyString(std::string_view tekst)
     wynik.reserve(tekst.size() + tekst.size() / 8);
     for (const char c : tekst) {
         switch (c) {
-        case '"': wynik += "\\\""; break;
-        case '\\': wynik += "\\\\"; break;
-        case '\r': wynik += "\\r"; break;
-        case '\n': wynik += "\\n"; break;
-        case '\t': wynik += "\\t"; break;
-        default: wynik += c;
+        case '"':
+            wynik += "\\\"";
+            break;
+        case '\\':
+            wynik += "\\\\";
+            break;
+        case '\r':
+            wynik += "\\r";
+            break;
+        case '\n':
+            wynik += "\\n";
+            break;
+        case '\t':
+            wynik += "\\t";
+            break;
+        default:
+            wynik += c;
         }
     }
     return wynik;

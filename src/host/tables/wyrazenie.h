@@ -27,8 +27,8 @@ struct OpisTabeli;
 
 class BladWyrazenia : public std::runtime_error {
 public:
-    BladWyrazenia(const std::string& komunikat, std::size_t pozycja)
-        : std::runtime_error(komunikat), pozycja_(pozycja) {}
+    BladWyrazenia(const std::string& komunikat, std::size_t pozycja) : std::runtime_error(komunikat), pozycja_(pozycja)
+    {}
     // Character position in the text, counted from 0 (the message counts from 1).
     std::size_t pozycja() const { return pozycja_; }
 
@@ -67,8 +67,8 @@ private:
 // name as written, "FunkcjeRozliczenia():nierozliczony" or a plain "Nazwa", compared without case,
 // and takes no arguments. `przygotuj` runs once for each compiled text, with its table, so that
 // it finds the fields it needs then (and throws a std::runtime_error, which fails the compile at
-// the call, if the table lacks them); what it returns is evaluated on every row and gives a value of type `typ`. A later registration of
-// the same name replaces the earlier one; texts compiled before keep what they found.
+// the call, if the table lacks them); what it returns is evaluated on every row and gives a value of type `typ`. A
+// later registration of the same name replaces the earlier one; texts compiled before keep what they found.
 using FunkcjaWiersza = std::function<Wartosc(const Wiersz&)>;
 using PrzygotowanieFunkcji = std::function<FunkcjaWiersza(const OpisTabeli&)>;
 void ZarejestrujFunkcjeWyrazen(std::string_view nazwa, Typ typ, PrzygotowanieFunkcji przygotuj);

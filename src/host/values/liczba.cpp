@@ -25,9 +25,15 @@ constexpr std::array<U128, MaksPotega + 1> potegi = [] {
     return p;
 }();
 
-[[noreturn]] void przepelnienie() { throw BladLiczby("Przekroczenie zakresu liczby"); }
+[[noreturn]] void przepelnienie()
+{
+    throw BladLiczby("Przekroczenie zakresu liczby");
+}
 
-U128 modul(I128 x) { return x < 0 ? U128{0} - static_cast<U128>(x) : static_cast<U128>(x); }
+U128 modul(I128 x)
+{
+    return x < 0 ? U128{0} - static_cast<U128>(x) : static_cast<U128>(x);
+}
 
 // x * 10^n, or false on overflow.
 // Most mantissas fit in 64 bits; for them the 128-bit work below has a cheap form.
@@ -288,9 +294,15 @@ Liczba Liczba::obetnij(int miejsca) const
     return zMantysy(w, 0);
 }
 
-Liczba Liczba::bezwzgledna() const { return mantysa_ < 0 ? -*this : *this; }
+Liczba Liczba::bezwzgledna() const
+{
+    return mantysa_ < 0 ? -*this : *this;
+}
 
-int Liczba::znak() const { return mantysa_ < 0 ? -1 : (mantysa_ > 0 ? 1 : 0); }
+int Liczba::znak() const
+{
+    return mantysa_ < 0 ? -1 : (mantysa_ > 0 ? 1 : 0);
+}
 
 long long Liczba::calkowita() const
 {
@@ -358,9 +370,15 @@ Liczba suma(I128 ma, int sa, I128 mb, int sb)
 
 }   // namespace
 
-Liczba Liczba::operator+(const Liczba& b) const { return suma<false>(mantysa_, skala_, b.mantysa_, b.skala_); }
+Liczba Liczba::operator+(const Liczba& b) const
+{
+    return suma<false>(mantysa_, skala_, b.mantysa_, b.skala_);
+}
 
-Liczba Liczba::operator-(const Liczba& b) const { return suma<true>(mantysa_, skala_, b.mantysa_, b.skala_); }
+Liczba Liczba::operator-(const Liczba& b) const
+{
+    return suma<true>(mantysa_, skala_, b.mantysa_, b.skala_);
+}
 
 Liczba Liczba::operator*(const Liczba& b) const
 {
@@ -424,7 +442,10 @@ Liczba Liczba::operator/(const Liczba& b) const
     przepelnienie();
 }
 
-bool operator==(const Liczba& a, const Liczba& b) { return (a <=> b) == 0; }
+bool operator==(const Liczba& a, const Liczba& b)
+{
+    return (a <=> b) == 0;
+}
 
 std::strong_ordering operator<=>(const Liczba& a, const Liczba& b)
 {
@@ -526,8 +547,8 @@ std::size_t odstep(std::string_view t, std::size_t i)
         return 1;
     if (b == 0xC2 && i + 1 < t.size() && static_cast<unsigned char>(t[i + 1]) == 0xA0)
         return 2;
-    if (b == 0xE2 && i + 2 < t.size() && static_cast<unsigned char>(t[i + 1]) == 0x80 &&
-        static_cast<unsigned char>(t[i + 2]) == 0xAF)
+    if (b == 0xE2 && i + 2 < t.size() && static_cast<unsigned char>(t[i + 1]) == 0x80
+        && static_cast<unsigned char>(t[i + 2]) == 0xAF)
         return 3;
     return 0;
 }
@@ -582,8 +603,8 @@ bool parsuj(std::string_view t, Liczba& wynik)
             poPrzecinku = true;
             ostatniaCyfra = false;
             ++i;
-        } else if (const std::size_t o = odstep(t, i); o != 0 && !poPrzecinku && ostatniaCyfra && i + o < koniec &&
-                                                       t[i + o] >= '0' && t[i + o] <= '9') {
+        } else if (const std::size_t o = odstep(t, i);
+                   o != 0 && !poPrzecinku && ostatniaCyfra && i + o < koniec && t[i + o] >= '0' && t[i + o] <= '9') {
             // A group mark stands between two digits of the integer part.
             ostatniaCyfra = false;
             i += o;

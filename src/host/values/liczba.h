@@ -23,9 +23,9 @@ public:
     static constexpr int MaksymalnaSkala = 18;
 
     constexpr Liczba() = default;
-    constexpr Liczba(int wartosc) : mantysa_(wartosc) {}            // NOLINT: implicit by design
-    constexpr Liczba(long wartosc) : mantysa_(wartosc) {}           // NOLINT
-    constexpr Liczba(long long wartosc) : mantysa_(wartosc) {}      // NOLINT
+    constexpr Liczba(int wartosc) : mantysa_(wartosc) {}         // NOLINT: implicit by design
+    constexpr Liczba(long wartosc) : mantysa_(wartosc) {}        // NOLINT
+    constexpr Liczba(long long wartosc) : mantysa_(wartosc) {}   // NOLINT
 
     // mantysa / 10^skala; skala 0..MaksymalnaSkala.
     static Liczba zMantysy(__int128 mantysa, int skala);
@@ -44,15 +44,15 @@ public:
     Liczba zaokraglij(int miejsca = 2) const;   // half away from zero
     Liczba obetnij(int miejsca = 0) const;      // towards zero
     Liczba bezwzgledna() const;
-    int znak() const;                           // -1, 0, 1
+    int znak() const;   // -1, 0, 1
     bool zero() const { return mantysa_ == 0; }
-    long long calkowita() const;                // integral part, towards zero; throws if too big
+    long long calkowita() const;   // integral part, towards zero; throws if too big
 
     Liczba operator-() const;
     Liczba operator+(const Liczba& b) const;
     Liczba operator-(const Liczba& b) const;
     Liczba operator*(const Liczba& b) const;
-    Liczba operator/(const Liczba& b) const;    // throws BladLiczby on division by zero
+    Liczba operator/(const Liczba& b) const;   // throws BladLiczby on division by zero
     Liczba& operator+=(const Liczba& b) { return *this = *this + b; }
     Liczba& operator-=(const Liczba& b) { return *this = *this - b; }
     Liczba& operator*=(const Liczba& b) { return *this = *this * b; }
@@ -74,4 +74,7 @@ private:
 };
 
 // ZAOKRAGLIJ: rounded half away from zero to n places.
-inline Liczba Zaokraglij(const Liczba& x, int miejsca = 2) { return x.zaokraglij(miejsca); }
+inline Liczba Zaokraglij(const Liczba& x, int miejsca = 2)
+{
+    return x.zaokraglij(miejsca);
+}

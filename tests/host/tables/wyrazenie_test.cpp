@@ -16,17 +16,31 @@ const OpisTabeli& tabela()
 {
     static const OpisTabeli t{
         .nazwa = "TERMIND",
-        .pola = {{"NAZWA_SKR", Typ::Tekst, 20},  {"DATA", Typ::Data, 8},        {"TERMIN_P", Typ::Data, 8},
-                 {"BRUTTO", Typ::Liczba, 15, 2}, {"SYMBOL", Typ::Tekst, 3},     {"FORMA_P", Typ::Tekst, 30},
-                 {"ROZL_TYP", Typ::Liczba, 1},   {"UWAGI", Typ::Memo},          {"ZAPLACONY", Typ::Logiczna, 1},
-                 {"NUMER", Typ::Liczba, 5},      {"PRZED_HAND", Typ::Tekst, 3}, {"POZOSTALO", Typ::Liczba, 15, 2}},
+        .pola = {{"NAZWA_SKR", Typ::Tekst, 20},
+                 {"DATA", Typ::Data, 8},
+                 {"TERMIN_P", Typ::Data, 8},
+                 {"BRUTTO", Typ::Liczba, 15, 2},
+                 {"SYMBOL", Typ::Tekst, 3},
+                 {"FORMA_P", Typ::Tekst, 30},
+                 {"ROZL_TYP", Typ::Liczba, 1},
+                 {"UWAGI", Typ::Memo},
+                 {"ZAPLACONY", Typ::Logiczna, 1},
+                 {"NUMER", Typ::Liczba, 5},
+                 {"PRZED_HAND", Typ::Tekst, 3},
+                 {"POZOSTALO", Typ::Liczba, 15, 2}},
         .porzadki = {},
     };
     return t;
 }
 
-Data d(int r, int m, int dz) { return Data::zDnia(r, m, dz); }
-Liczba n(std::string_view t) { return Liczba::zTekstu(t); }
+Data d(int r, int m, int dz)
+{
+    return Data::zDnia(r, m, dz);
+}
+Liczba n(std::string_view t)
+{
+    return Liczba::zTekstu(t);
+}
 
 struct Dane {
     std::string nazwa = "ABC";
@@ -45,8 +59,8 @@ struct Dane {
 
 Wiersz wiersz(const Dane& x = {})
 {
-    return {x.nazwa, x.data, x.termin, x.brutto, x.symbol, x.forma, x.rozlTyp, Wartosc(x.uwagi), x.zaplacony,
-            x.numer, x.przedstawiciel, x.pozostalo};
+    return {x.nazwa,   x.data,           x.termin,    x.brutto, x.symbol,         x.forma,
+            x.rozlTyp, Wartosc(x.uwagi), x.zaplacony, x.numer,  x.przedstawiciel, x.pozostalo};
 }
 
 class Wyrazenie_ : public ::testing::Test {
@@ -320,14 +334,41 @@ TEST_F(Wyrazenie_, PrawdaTylkoDlaWarunkuIPelnegoWiersza)
 TEST_F(Wyrazenie_, BezpiecznyStringWracaJakoTenSamTekst)
 {
     std::vector<std::string> teksty = {
-        "", "\"", "\\", "\\\"", "\"\\", "a\"b", "\"\"\"", "\\\\\\", "\\n", "\\\\\"", "{1}", "{", "}",
-        "'; DROP TABLE KLIENT; --", "\") .OR. (.T.", "\").OR.(\"", "Zażółć gęślą jaźń ŁÓDŹ", "line1\r\nline2\n",
-        "\t", std::string("a\0b", 3), "'", "''", "' + \"", ".AND.", "FIELD->NAZWA_SKR", "  spacje  ", "\x7f\x01",
-        "\xff\xfe niepoprawny UTF-8 \xc4", "ę\"ą\\ł",
+        "",
+        "\"",
+        "\\",
+        "\\\"",
+        "\"\\",
+        "a\"b",
+        "\"\"\"",
+        "\\\\\\",
+        "\\n",
+        "\\\\\"",
+        "{1}",
+        "{",
+        "}",
+        "'; DROP TABLE KLIENT; --",
+        "\") .OR. (.T.",
+        "\").OR.(\"",
+        "Zażółć gęślą jaźń ŁÓDŹ",
+        "line1\r\nline2\n",
+        "\t",
+        std::string("a\0b", 3),
+        "'",
+        "''",
+        "' + \"",
+        ".AND.",
+        "FIELD->NAZWA_SKR",
+        "  spacje  ",
+        "\x7f\x01",
+        "\xff\xfe niepoprawny UTF-8 \xc4",
+        "ę\"ą\\ł",
     };
     std::mt19937 los(20260315);
-    const std::vector<std::string> klocki = {"\"", "'", "\\", "{", "}", "\r", "\n", "\t", " ", "a", "Z", "ą", "Ł",
-                                             "€", ".T.", ")", "(", "$", "==", std::string(1, '\0'), "\\\"", "\xc3"};
+    const std::vector<std::string> klocki = {
+        "\"",   "'",   "\\", "{", "}",   "\r", "\n", "\t", " ",  "a",
+        "Z",    "ą",   "Ł",  "€", ".T.", ")",  "(",  "$",  "==", std::string(1, '\0'),
+        "\\\"", "\xc3"};
     for (int i = 0; i < 2000; ++i) {
         std::string t;
         const int dlugosc = static_cast<int>(los() % 24);
@@ -352,9 +393,9 @@ TEST_F(Wyrazenie_, BezpiecznyStringWracaJakoTenSamTekst)
 TEST_F(Wyrazenie_, FiltrKontrahentaZCudzyslowemIUkosnikiem)
 {
     const std::string nazwa = "Firma \"Alfa\\Beta\" {1}";
-    const Wyrazenie filtr = Wyrazenie::kompiluj(
-        "(.T.)" + std::string(".AND.(AllTrim(FIELD->NAZWA_SKR)==AllTrim(\"") + BezpiecznyString(nazwa) + "\"))",
-        tabela());
+    const Wyrazenie filtr = Wyrazenie::kompiluj("(.T.)" + std::string(".AND.(AllTrim(FIELD->NAZWA_SKR)==AllTrim(\"")
+                                                    + BezpiecznyString(nazwa) + "\"))",
+                                                tabela());
     EXPECT_TRUE(filtr.prawda(wiersz({.nazwa = nazwa})));
     EXPECT_TRUE(filtr.prawda(wiersz({.nazwa = "  " + nazwa})));
     EXPECT_FALSE(filtr.prawda(wiersz({.nazwa = "Firma \"Alfa\\Beta\""})));
@@ -369,8 +410,10 @@ TEST_F(Wyrazenie_, DlugiFiltrNaDuzejLiscie)
     const std::string filtr =
         "(.T.).AND.(FIELD->DATA>=CToD(\"01-01-2026\")).AND.(FIELD->DATA<=CToD(\"28-02-2026\"))"
         ".AND.(VAL(Str(Date()-FIELD->TERMIN_P,5))>=10).AND.(VAL(Str(Date()-FIELD->TERMIN_P,5))<=60)"
-        ".AND.(FIELD->NAZWA_SKR==\"" + BezpiecznyString("Kontrahent \"7\"") + "     \")"
-        ".AND.(FIELD->PRZED_HAND==\"AB \").AND.(AllTrim(FIELD->FORMA_P)==\"przelew\")";
+        ".AND.(FIELD->NAZWA_SKR==\""
+        + BezpiecznyString("Kontrahent \"7\"")
+        + "     \")"
+          ".AND.(FIELD->PRZED_HAND==\"AB \").AND.(AllTrim(FIELD->FORMA_P)==\"przelew\")";
     const Wyrazenie w = Wyrazenie::kompiluj(filtr, tabela());
     std::vector<Wiersz> wiersze;
     long long oczekiwane = 0;
@@ -381,10 +424,10 @@ TEST_F(Wyrazenie_, DlugiFiltrNaDuzejLiscie)
                         .forma = i % 3 == 0 ? " przelew " : "gotówka",
                         .przedstawiciel = i % 2 == 0 ? "AB" : "XY"};
         const int zwloka = dane.termin.pusta() ? 0 : Dzisiaj() - dane.termin;
-        oczekiwane += (i % 10 == 7 && dane.data <= d(2026, 2, 28) && zwloka >= 10 && zwloka <= 60 && i % 3 == 0 &&
-                       i % 2 == 0)
-                          ? 1
-                          : 0;
+        oczekiwane +=
+            (i % 10 == 7 && dane.data <= d(2026, 2, 28) && zwloka >= 10 && zwloka <= 60 && i % 3 == 0 && i % 2 == 0)
+                ? 1
+                : 0;
         wiersze.push_back(wiersz(dane));
     }
     ASSERT_GT(oczekiwane, 0);

@@ -1,0 +1,168 @@
+#include "host/tables/blokady.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+#include "host/tables/sql/polaczenie.h"
+
+bool Blokady::zablokujRekord(const void* wlasciciel, std::uint32_t tabela, std::int64_t rekord)
+{
+    auto klucz = std::make_pair(tabela, rekord);
+    if (auto it = rekordy_.find(klucz); it != rekordy_.end())
+        return it->second == wlasciciel;
+    auto& t = tabele_[tabela];
+    if (t.wylaczny && t.wylaczny != wlasciciel)
+        return false;
+    const bool pierwszaWTabeli = t.wspolne.empty() && !t.wylaczny;
+    if (pierwszaWTabeli && !sprobuj(tabela, 0, true))
+        return false;
+    if (!sprobuj(tabela, rekord, false)) {
+        if (pierwszaWTabeli)
+            zwolnijSystemowa(tabela, 0, true);
+        return false;
+    }
+    ++t.wspolne[wlasciciel];
+    rekordy_[klucz] = wlasciciel;
+    return true;
+}
+
+void Blokady::odblokujRekord(const void* wlasciciel, std::uint32_t tabela, std::int64_t rekord)
+{
+    auto it = rekordy_.find({tabela, rekord});
+    if (it == rekordy_.end() || it->second != wlasciciel)
+        return;
+    rekordy_.erase(it);
+    zwolnijSystemowa(tabela, rekord, false);
+    auto& t = tabele_[tabela];
+    if (--t.wspolne[wlasciciel] == 0)
+        t.wspolne.erase(wlasciciel);
+    if (t.wspolne.empty() && !t.wylaczny)
+        zwolnijSystemowa(tabela, 0, true);
+}
+
+bool Blokady::zablokujTabele(const void* wlasciciel, std::uint32_t tabela)
+{
+    auto& t = tabele_[tabela];
+    if (t.wylaczny)
+        return t.wylaczny == wlasciciel;
+    // Our own record locks may stand; another owner's may not.
+    for (const auto& [kto, _] : t.wspolne)
+        if (kto != wlasciciel)
+            return false;
+    const bool mialWspolna = !t.wspolne.empty();
+    if (mialWspolna)
+        zwolnijSystemowa(tabela, 0, true);
+    if (!sprobuj(tabela, 0, false)) {
+        if (mialWspolna)
+            sprobuj(tabela, 0, true);
+        return false;
+    }
+    t.wylaczny = wlasciciel;
+    return true;
+}
+
+void Blokady::odblokujTabele(const void* wlasciciel, std::uint32_t tabela)
+{
+    auto& t = tabele_[tabela];
+    if (t.wylaczny != wlasciciel)
+        return;
+    t.wylaczny = nullptr;
+    zwolnijSystemowa(tabela, 0, false);
+    if (!t.wspolne.empty())
+        sprobuj(tabela, 0, true);
+}
+
+void Blokady::zwolnij(const void* wlasciciel)
+{
+    std::vector<std::pair<std::uint32_t, std::int64_t>> moje;
+    for (const auto& [klucz, kto] : rekordy_)
+        if (kto == wlasciciel)
+            moje.push_back(klucz);
+    for (const auto& [tabela, rekord] : moje)
+        odblokujRekord(wlasciciel, tabela, rekord);
+    std::vector<std::uint32_t> tabele;
+    for (const auto& [tabela, t] : tabele_)
+        if (t.wylaczny == wlasciciel)
+            tabele.push_back(tabela);
+    for (auto tabela : tabele)
+        odblokujTabele(wlasciciel, tabela);
+}
+
+namespace {
+
+// Byte (tabela << 32 | rekord) of the lock file stands for the record, byte (tabela << 32)
+// for the table. Open file description locks belong to this open file and die with it.
+class BlokadyPliku final : public Blokady {
+public:
+    explicit BlokadyPliku(const std::string& plik)
+    {
+        fd_ = ::open(plik.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd_ < 0)
+            throw BladMagazynu("Nie można utworzyć pliku blokad " + plik);
+    }
+    ~BlokadyPliku() override
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+
+protected:
+    bool sprobuj(std::uint32_t tabela, std::int64_t rekord, bool wspolna) override
+    {
+        return zamek(tabela, rekord, wspolna ? F_RDLCK : F_WRLCK);
+    }
+    void zwolnijSystemowa(std::uint32_t tabela, std::int64_t rekord, bool) override { zamek(tabela, rekord, F_UNLCK); }
+
+private:
+    bool zamek(std::uint32_t tabela, std::int64_t rekord, short rodzaj)
+    {
+        struct flock f {};
+        f.l_type = rodzaj;
+        f.l_whence = SEEK_SET;
+        f.l_start = static_cast<off_t>((static_cast<std::uint64_t>(tabela & 0x7fffffffU) << 32)
+                                       | static_cast<std::uint64_t>(rekord & 0xffffffff));
+        f.l_len = 1;
+        f.l_pid = 0;
+        return ::fcntl(fd_, F_OFD_SETLK, &f) == 0;
+    }
+    int fd_ = -1;
+};
+
+class BlokadyPG final : public Blokady {
+public:
+    explicit BlokadyPG(Polaczenie& pg) : pg_(pg) {}
+
+protected:
+    bool sprobuj(std::uint32_t tabela, std::int64_t rekord, bool wspolna) override
+    {
+        const std::string f = wspolna ? "pg_try_advisory_lock_shared" : "pg_try_advisory_lock";
+        auto wynik = pg_.jednaWartosc("SELECT " + f + "($1::int4, $2::int4)", argumenty(tabela, rekord));
+        return wynik && *wynik == "t";
+    }
+    void zwolnijSystemowa(std::uint32_t tabela, std::int64_t rekord, bool wspolna) override
+    {
+        const std::string f = wspolna ? "pg_advisory_unlock_shared" : "pg_advisory_unlock";
+        pg_.jednaWartosc("SELECT " + f + "($1::int4, $2::int4)", argumenty(tabela, rekord));
+    }
+
+private:
+    static ParametrySql argumenty(std::uint32_t tabela, std::int64_t rekord)
+    {
+        return {static_cast<std::int64_t>(tabela & 0x7fffffffU), static_cast<std::int64_t>(rekord & 0x7fffffff)};
+    }
+    Polaczenie& pg_;
+};
+
+}   // namespace
+
+std::unique_ptr<Blokady> Blokady::naPostgreSQL(Polaczenie& pg)
+{
+    return std::make_unique<BlokadyPG>(pg);
+}
+std::unique_ptr<Blokady> Blokady::naPliku(const std::string& plik)
+{
+    return std::make_unique<BlokadyPliku>(plik);
+}

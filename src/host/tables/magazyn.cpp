@@ -1,0 +1,426 @@
+#include "host/tables/magazyn.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "host/tables/blokady.h"
+#include "host/tables/opis_tabeli.h"
+#include "host/values/tekst.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::unique_ptr<Magazyn>& instancja()
+{
+    static std::unique_ptr<Magazyn> m;
+    return m;
+}
+
+bool jestAdresemPG(std::string_view miejsce)
+{
+    return miejsce.starts_with("postgresql://") || miejsce.starts_with("postgres://")
+           || miejsce.find("dbname=") != std::string_view::npos;
+}
+
+// The attached year file never exceeds SQLite's limit of ten attached databases.
+constexpr std::size_t MaksDolaczonych = 10;
+
+std::uint32_t kluczTabeli(std::string_view nazwa)
+{
+    std::uint32_t h = 2166136261U;
+    for (char c : nazwa)
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619U;
+    // Keys below 256 are reserved (the transaction's own lock).
+    return (h & 0x7fffff00U) | 0x100U;
+}
+
+std::string typSql(const OpisPola& p, Silnik s)
+{
+    const bool pg = s == Silnik::PostgreSQL;
+    switch (p.typ) {
+    case Typ::Tekst:
+    case Typ::Memo:
+        return pg ? "text NOT NULL DEFAULT '' COLLATE \"pl-x-icu\"" : "TEXT NOT NULL DEFAULT '' COLLATE PL";
+    case Typ::Liczba:
+        return pg ? "numeric(" + std::to_string(std::max(p.szerokosc, p.miejsca + 1)) + "," + std::to_string(p.miejsca)
+                        + ") NOT NULL DEFAULT 0"
+                  : "INTEGER NOT NULL DEFAULT 0";
+    case Typ::Data:
+        return pg ? "date NOT NULL DEFAULT '-infinity'" : "TEXT NOT NULL DEFAULT ''";
+    case Typ::Logiczna:
+        return pg ? "boolean NOT NULL DEFAULT false" : "INTEGER NOT NULL DEFAULT 0";
+    }
+    return "TEXT";
+}
+
+}   // namespace
+
+std::string Kolumna(std::string_view nazwa)
+{
+    std::string k = "\"";
+    k += Wielkie(nazwa);
+    k += '"';
+    return k;
+}
+
+Magazyn& Magazyn::otworz(const std::string& miejsce, std::optional<RodzajMagazynu> nowy, int rokKsiegowy)
+{
+    zamknij();
+    std::unique_ptr<Magazyn> m(new Magazyn);
+    m->rok_ = rokKsiegowy;
+    if (jestAdresemPG(miejsce)) {
+        if (nowy == RodzajMagazynu::PlikiTabel)
+            throw BladMagazynu("Dane na serwerze PostgreSQL są zawsze bazą SQL; plików tabel nie można tam utworzyć.");
+        m->adres_ = miejsce;
+        m->katalog_ = AdresBezHasla(miejsce);
+        m->glowne_ = PolaczPostgreSQL(miejsce);
+        m->rodzaj_ = RodzajMagazynu::BazaSQL;
+        m->blokady_ = Blokady::naPostgreSQL(*m->glowne_);
+        m->prefiksKluczy_ = m->glowne_->jednaWartosc("SELECT current_schema()").value_or("") + ".";
+    } else {
+        fs::path katalog = fs::absolute(miejsce);
+        std::error_code blad;
+        const bool istnieje = fs::exists(katalog / "firma.db", blad);
+        if (!istnieje) {
+            fs::create_directories(katalog, blad);
+            if (blad)
+                throw BladMagazynu("Nie można utworzyć katalogu danych " + katalog.string() + ": " + blad.message());
+        }
+        if (::access(katalog.c_str(), W_OK) != 0)
+            throw BladMagazynu("Katalog danych " + katalog.string() + " nie pozwala na zapis.");
+        m->katalog_ = katalog.string();
+        m->rodzaj_ = nowy.value_or(RodzajMagazynu::BazaSQL);
+        if (istnieje) {
+            // Existing data says itself which storage it is.
+            auto probna = PolaczSQLite((katalog / "firma.db").string(), false, true);
+            std::optional<std::string> rodzaj;
+            try {
+                rodzaj = probna->jednaWartosc("SELECT \"WARTOSC\" FROM \"ROZ_META\" WHERE \"KLUCZ\"='rodzaj'");
+            } catch (const BladMagazynu&) {
+                throw BladMagazynu("Plik " + (katalog / "firma.db").string()
+                                   + " nie zawiera danych firmy albo jest uszkodzony.");
+            }
+            m->rodzaj_ = (rodzaj && *rodzaj == "pliki") ? RodzajMagazynu::PlikiTabel : RodzajMagazynu::BazaSQL;
+        }
+        m->glowne_ = PolaczSQLite((katalog / "firma.db").string(), true, m->rodzaj_ == RodzajMagazynu::PlikiTabel);
+        m->blokady_ = Blokady::naPliku((katalog / "firma.lck").string());
+    }
+    m->przygotujSchemat();
+    m->dodajRok(rokKsiegowy);
+    instancja() = std::move(m);
+    return *instancja();
+}
+
+bool Magazyn::otwarty()
+{
+    return instancja() != nullptr;
+}
+
+Magazyn& Magazyn::biezacy()
+{
+    if (!instancja())
+        throw BladMagazynu("Nie otwarto danych firmy.");
+    return *instancja();
+}
+
+void Magazyn::zamknij()
+{
+    instancja().reset();
+}
+
+Magazyn::~Magazyn()
+{
+    blokady_.reset();
+    glowne_.reset();
+}
+
+Silnik Magazyn::silnik() const
+{
+    return glowne_->silnik();
+}
+
+void Magazyn::ustawRokKsiegowy(int rok)
+{
+    dodajRok(rok);
+    rok_ = rok;
+}
+
+void Magazyn::przygotujSchemat()
+{
+    auto& p = *glowne_;
+    const bool pg = p.silnik() == Silnik::PostgreSQL;
+    if (pg) {
+        if (!p.jednaWartosc("SELECT 1 FROM pg_collation WHERE collname = 'pl-x-icu'"))
+            throw BladMagazynu("Serwer PostgreSQL nie ma polskiego porządku alfabetycznego (ICU).");
+    }
+    p.wykonajSkrypt("CREATE TABLE IF NOT EXISTS \"ROZ_META\" (\"KLUCZ\" " + std::string(pg ? "text" : "TEXT")
+                    + " PRIMARY KEY, \"WARTOSC\" " + (pg ? "text" : "TEXT") + " NOT NULL)");
+    auto wersja = p.jednaWartosc("SELECT \"WARTOSC\" FROM \"ROZ_META\" WHERE \"KLUCZ\"='wersja'");
+    if (wersja) {
+        if (std::stoi(*wersja) > WersjaFormatu)
+            throw BladMagazynu("Dane firmy zapisano nowszą wersją programu (format " + *wersja
+                               + "); ta wersja ich nie otworzy.");
+        if (!pg) {
+            // Migrations between format versions go here.
+        }
+    }
+    const std::string wstaw = pg ? "INSERT INTO \"ROZ_META\" VALUES ($1, $2) ON CONFLICT DO NOTHING"
+                                 : "INSERT OR IGNORE INTO \"ROZ_META\" VALUES (?1, ?2)";
+    p.wykonaj(wstaw, {std::string("wersja"), std::to_string(WersjaFormatu)});
+    p.wykonaj(wstaw, {std::string("rodzaj"), std::string(sql() ? "sql" : "pliki")});
+    p.wykonajSkrypt(std::string("CREATE TABLE IF NOT EXISTS \"ROZ_LATA\" (\"ROK\" ") + (pg ? "integer" : "INTEGER")
+                    + " PRIMARY KEY)");
+    for (const auto& t : DefinicjeTabel()) {
+        if (t.tymczasowa || (t.roczna && !sql()))
+            continue;
+        utworzTabele(t, "", t.roczna);
+    }
+    if (sql()) {
+        lata_.clear();
+        p.zapytaj("SELECT \"ROK\" FROM \"ROZ_LATA\" ORDER BY 1", {}, [&](const WierszSql& w) {
+            lata_.push_back(static_cast<int>(w.calkowita(0)));
+            return true;
+        });
+    } else {
+        lata_.clear();
+        std::error_code blad;
+        for (const auto& wpis : fs::directory_iterator(katalog_, blad)) {
+            const auto nazwa = wpis.path().filename().string();
+            if (nazwa.size() == 4 && std::all_of(nazwa.begin(), nazwa.end(), ::isdigit)
+                && fs::exists(wpis.path() / "rok.db"))
+                lata_.push_back(std::stoi(nazwa));
+        }
+        std::sort(lata_.begin(), lata_.end());
+    }
+}
+
+void Magazyn::utworzTabele(const OpisTabeli& t, const std::string& schemat, bool zRokiem)
+{
+    auto& p = *glowne_;
+    const bool pg = p.silnik() == Silnik::PostgreSQL;
+    const std::string nazwa = Kolumna(t.nazwa);
+    const std::string pelna = schemat.empty() ? nazwa : schemat + "." + nazwa;
+    std::string ddl =
+        "CREATE TABLE IF NOT EXISTS " + pelna + " (\"RECNO\" " + (pg ? "bigserial PRIMARY KEY" : "INTEGER PRIMARY KEY");
+    for (const auto& pole : t.pola)
+        ddl += ", " + Kolumna(pole.nazwa) + " " + typSql(pole, p.silnik());
+    ddl += ");\n";
+    for (std::size_t i = 0; i < t.porzadki.size(); ++i) {
+        std::string kolumny;
+        // In SQL storage a yearly table's rows of one year are read together: ROK leads.
+        if (zRokiem && sql())
+            kolumny = "\"ROK\", ";
+        for (const auto& pole : t.porzadki[i].pola)
+            kolumny += Kolumna(pole) + ", ";
+        kolumny += "\"RECNO\"";
+        const std::string indeks = "\"" + Wielkie(t.nazwa) + "_P" + std::to_string(i + 1) + "\"";
+        if (pg)
+            ddl += "CREATE INDEX IF NOT EXISTS " + indeks + " ON " + pelna + " (" + kolumny + ");\n";
+        else
+            ddl += "CREATE INDEX IF NOT EXISTS " + (schemat.empty() ? indeks : schemat + "." + indeks) + " ON " + nazwa
+                   + " (" + kolumny + ");\n";
+    }
+    if (zRokiem && sql() && !pg)
+        ddl += "CREATE INDEX IF NOT EXISTS \"" + Wielkie(t.nazwa) + "_ROK\" ON " + nazwa + " (\"ROK\", \"RECNO\");\n";
+    if (zRokiem && sql() && pg)
+        ddl += "CREATE INDEX IF NOT EXISTS \"" + Wielkie(t.nazwa) + "_ROK\" ON " + nazwa + " (\"ROK\", \"RECNO\");\n";
+    p.wykonajSkrypt(ddl);
+}
+
+std::vector<int> Magazyn::lata()
+{
+    auto wynik = lata_;
+    if (std::find(wynik.begin(), wynik.end(), rok_) == wynik.end()) {
+        wynik.push_back(rok_);
+        std::sort(wynik.begin(), wynik.end());
+    }
+    return wynik;
+}
+
+void Magazyn::dodajRok(int rok)
+{
+    if (rok < 1900 || rok > 2999)
+        throw BladMagazynu("Niepoprawny rok księgowy " + std::to_string(rok) + ".");
+    if (std::find(lata_.begin(), lata_.end(), rok) != lata_.end())
+        return;
+    if (sql()) {
+        glowne_->wykonaj(silnik() == Silnik::PostgreSQL ? "INSERT INTO \"ROZ_LATA\" VALUES ($1) ON CONFLICT DO NOTHING"
+                                                        : "INSERT OR IGNORE INTO \"ROZ_LATA\" VALUES (?1)",
+                         {static_cast<std::int64_t>(rok)});
+    } else {
+        std::error_code blad;
+        fs::create_directories(fs::path(katalog_) / std::to_string(rok), blad);
+        if (blad)
+            throw BladMagazynu("Nie można utworzyć katalogu roku " + std::to_string(rok) + ": " + blad.message());
+        const std::string schemat = schematRoku(rok);
+        for (const auto& t : DefinicjeTabel())
+            if (t.roczna && !t.tymczasowa)
+                utworzTabele(t, schemat, true);
+    }
+    lata_.push_back(rok);
+    std::sort(lata_.begin(), lata_.end());
+}
+
+std::string Magazyn::schematRoku(int rok)
+{
+    const std::string schemat = "r" + std::to_string(rok);
+    auto it = std::find(dolaczone_.begin(), dolaczone_.end(), rok);
+    if (it != dolaczone_.end()) {
+        dolaczone_.erase(it);
+        dolaczone_.push_back(rok);
+        return schemat;
+    }
+    if (dolaczone_.size() >= MaksDolaczonych) {
+        if (glebokosc_ > 0)
+            throw BladMagazynu("Jedna operacja nie może objąć więcej niż " + std::to_string(MaksDolaczonych)
+                               + " lat naraz.");
+        glowne_->wykonajSkrypt("DETACH DATABASE r" + std::to_string(dolaczone_.front()));
+        dolaczone_.erase(dolaczone_.begin());
+    }
+    const auto plik = fs::path(katalog_) / std::to_string(rok) / "rok.db";
+    glowne_->wykonaj("ATTACH DATABASE ?1 AS " + schemat, {plik.string()});
+    dolaczone_.push_back(rok);
+    return schemat;
+}
+
+Magazyn::Cel Magazyn::rozwiaz(std::string_view nazwaLubSciezka) const
+{
+    std::string tekst(nazwaLubSciezka);
+    std::replace(tekst.begin(), tekst.end(), '\\', '/');
+    Cel cel;
+    const auto ukosnik = tekst.find_last_of('/');
+    if (ukosnik != std::string::npos) {
+        std::string korzen = katalog_;
+        std::replace(korzen.begin(), korzen.end(), '\\', '/');
+        auto zwin = [](std::string s) {
+            std::string w;
+            for (char c : s)
+                if (!(c == '/' && !w.empty() && w.back() == '/'))
+                    w += c;
+            while (!w.empty() && w.back() == '/')
+                w.pop_back();
+            return w;
+        };
+        const std::string sciezka = zwin(tekst.substr(0, ukosnik));
+        korzen = zwin(korzen);
+        // The only path that names a table is <root>/<four-digit year>/<table>.
+        if (!sciezka.starts_with(korzen + "/") || sciezka.size() != korzen.size() + 5)
+            throw BladMagazynu("Ścieżka " + std::string(nazwaLubSciezka) + " nie wskazuje roku w katalogu danych.");
+        const std::string rok = sciezka.substr(korzen.size() + 1);
+        if (!std::all_of(rok.begin(), rok.end(), ::isdigit))
+            throw BladMagazynu("Ścieżka " + std::string(nazwaLubSciezka) + " nie wskazuje roku w katalogu danych.");
+        cel.rok = std::stoi(rok);
+        tekst = tekst.substr(ukosnik + 1);
+    }
+    cel.tabela = ZnajdzDefinicje(tekst);
+    if (!cel.tabela || cel.tabela->tymczasowa)
+        throw BladMagazynu("Nieznana tabela " + tekst + ".");
+    if (cel.rok && !cel.tabela->roczna)
+        throw BladMagazynu("Tabela " + tekst + " nie jest tabelą roczną.");
+    return cel;
+}
+
+Lokalizacja Magazyn::lokalizacja(const OpisTabeli& t, std::optional<int> rok)
+{
+    Lokalizacja l;
+    l.polaczenie = glowne_.get();
+    const std::string nazwa = Kolumna(t.nazwa);
+    if (!t.roczna) {
+        l.nazwaSql = nazwa;
+        l.klucz = kluczTabeli(prefiksKluczy_ + nazwa);
+        return l;
+    }
+    const int r = rok.value_or(rok_);
+    dodajRok(r);
+    l.rokDopisania = r;
+    if (sql()) {
+        l.nazwaSql = nazwa;
+        // A bare ZAPLATK spans all years in SQL storage: lists of payments read it whole.
+        if (rok || Wielkie(t.nazwa) != "ZAPLATK")
+            l.rok = r;
+        l.klucz = kluczTabeli(prefiksKluczy_ + nazwa);
+    } else {
+        l.nazwaSql = schematRoku(r) + "." + nazwa;
+        l.rokPliku = r;
+        l.klucz = kluczTabeli(l.nazwaSql);
+    }
+    return l;
+}
+
+void Magazyn::zapewnij(const Lokalizacja& l)
+{
+    if (l.rokPliku)
+        schematRoku(*l.rokPliku);
+}
+
+void Magazyn::poczatekTransakcji()
+{
+    auto& p = *glowne_;
+    if (glebokosc_ == 0) {
+        if (p.silnik() == Silnik::PostgreSQL) {
+            p.wykonajSkrypt("BEGIN");
+            // One transaction at a time among all workstations, so a check made inside it
+            // still holds at the commit.
+            p.jednaWartosc("SELECT pg_advisory_xact_lock(1, 0)");
+        } else {
+            p.wykonajSkrypt("BEGIN IMMEDIATE");
+        }
+    } else {
+        p.wykonajSkrypt("SAVEPOINT sp" + std::to_string(glebokosc_));
+    }
+    ++glebokosc_;
+}
+
+void Magazyn::zatwierdzTransakcje()
+{
+    if (glebokosc_ == 0)
+        return;
+    --glebokosc_;
+    if (glebokosc_ == 0)
+        glowne_->wykonajSkrypt("COMMIT");
+    else
+        glowne_->wykonajSkrypt("RELEASE SAVEPOINT sp" + std::to_string(glebokosc_));
+}
+
+void Magazyn::wycofajTransakcje()
+{
+    if (glebokosc_ == 0)
+        return;
+    --glebokosc_;
+    if (glebokosc_ == 0)
+        glowne_->wykonajSkrypt("ROLLBACK");
+    else
+        glowne_->wykonajSkrypt("ROLLBACK TO SAVEPOINT sp" + std::to_string(glebokosc_) + "; RELEASE SAVEPOINT sp"
+                               + std::to_string(glebokosc_));
+}
+
+int RokKsiegowy()
+{
+    return Magazyn::biezacy().rokKsiegowy();
+}
+std::string KatalogKorzenia()
+{
+    return Magazyn::biezacy().katalogKorzenia();
+}
+
+bool XDLISSQLTABLE(std::string_view tabela)
+{
+    const auto* t = ZnajdzDefinicje(tabela);
+    return t && Magazyn::biezacy().sql();
+}
+
+int XDLLENGTH(std::string_view tabela, std::string_view pole)
+{
+    const auto* t = ZnajdzDefinicje(tabela);
+    if (!t)
+        throw BladMagazynu("Nieznana tabela " + std::string(tabela) + ".");
+    const int i = t->indeksPola(pole);
+    if (i < 0)
+        throw BladMagazynu("Tabela " + std::string(tabela) + " nie ma pola " + std::string(pole) + ".");
+    return t->pola[static_cast<std::size_t>(i)].szerokosc;
+}

@@ -1,0 +1,108 @@
+#pragma once
+// Magazyn: the company data that is open. Two storages behind one table layer:
+//   SQL storage: one database (DIR/firma.db, or PostgreSQL), yearly tables carry ROK;
+//   table files: DIR/firma.db for the tables without a year, DIR/<year>/rok.db for each year.
+// The module runs unchanged on both. Opening checks the data's format version and refuses a
+// newer one; a damaged file or an unreachable server is one clear error (BladMagazynu).
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/tables/sql/polaczenie.h"
+
+struct OpisTabeli;
+class Blokady;
+
+enum class RodzajMagazynu { BazaSQL, PlikiTabel };
+
+// Where one table of one year lies: the connection and the qualified SQL name.
+struct Lokalizacja {
+    Polaczenie* polaczenie = nullptr;
+    std::string nazwaSql;          // e.g. "ZAPLATK" or r2019."ZAPLATK"
+    std::optional<int> rok;        // rows are limited to this ROK (SQL storage, yearly tables)
+    int rokDopisania = 0;          // the year an appended row gets
+    std::optional<int> rokPliku;   // table files: the year file that must be attached
+    std::uint32_t klucz = 0;       // identity of the physical table, for locks
+};
+
+class Magazyn {
+public:
+    static constexpr int WersjaFormatu = 1;
+
+    // Opens the company data in `miejsce`, a directory or a postgresql:// address. Data that
+    // does not exist yet is created empty, as `nowy` says (SQL storage when not given).
+    static Magazyn& otworz(const std::string& miejsce, std::optional<RodzajMagazynu> nowy, int rokKsiegowy);
+    static bool otwarty();
+    static Magazyn& biezacy();   // throws BladMagazynu when no data is open
+    static void zamknij();
+
+    ~Magazyn();
+    Magazyn(const Magazyn&) = delete;
+    Magazyn& operator=(const Magazyn&) = delete;
+
+    RodzajMagazynu rodzaj() const { return rodzaj_; }
+    bool sql() const { return rodzaj_ == RodzajMagazynu::BazaSQL; }
+    Silnik silnik() const;
+    const std::string& katalogKorzenia() const { return katalog_; }
+    int rokKsiegowy() const { return rok_; }
+    void ustawRokKsiegowy(int rok);
+
+    // The accounting years that have data, oldest first (always including the current one).
+    std::vector<int> lata();
+    // Makes sure that the tables of a year exist.
+    void dodajRok(int rok);
+
+    // Resolves a table name or a year path ("<root>\2019\ZAPLATK", either separator, doubled or
+    // not). Throws BladMagazynu for a path outside the data root or an unknown table.
+    struct Cel {
+        const OpisTabeli* tabela = nullptr;
+        std::optional<int> rok;   // named by the path
+    };
+    Cel rozwiaz(std::string_view nazwaLubSciezka) const;
+
+    // Where the rows of `tabela` for `rok` lie. With no year: the current year, except ZAPLATK
+    // in SQL storage, which spans every year.
+    Lokalizacja lokalizacja(const OpisTabeli& tabela, std::optional<int> rok);
+
+    // Attaches the year file of a location again if it was let go meanwhile.
+    void zapewnij(const Lokalizacja& lokalizacja);
+
+    Polaczenie& polaczenie() { return *glowne_; }
+    Blokady& blokady() { return *blokady_; }
+
+    // Transactions (see transakcja.h).
+    void poczatekTransakcji();
+    void zatwierdzTransakcje();
+    void wycofajTransakcje();
+    int glebokoscTransakcji() const { return glebokosc_; }
+
+private:
+    Magazyn() = default;
+    void przygotujSchemat();
+    void utworzTabele(const OpisTabeli& tabela, const std::string& schemat, bool zRokiem);
+    std::string schematRoku(int rok);
+
+    RodzajMagazynu rodzaj_ = RodzajMagazynu::BazaSQL;
+    std::string katalog_;
+    std::string adres_;
+    int rok_ = 0;
+    std::unique_ptr<Polaczenie> glowne_;
+    std::unique_ptr<Blokady> blokady_;
+    std::string prefiksKluczy_;    // PostgreSQL: the schema, so that lock keys of two firms differ
+    std::vector<int> dolaczone_;   // attached year files, most recently used last
+    std::vector<int> lata_;
+    int glebokosc_ = 0;
+};
+
+int RokKsiegowy();
+std::string KatalogKorzenia();
+// XDLISSQLTABLE: true when the table lives in the SQL database (one table for all years).
+bool XDLISSQLTABLE(std::string_view tabela);
+// XDLLENGTH: the declared width of a field.
+int XDLLENGTH(std::string_view tabela, std::string_view pole);
+
+// SQL text for a column name and a table name.
+std::string Kolumna(std::string_view nazwa);

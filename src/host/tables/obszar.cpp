@@ -1,0 +1,983 @@
+#include "host/tables/obszar.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "host/tables/blokady.h"
+#include "host/tables/kodek.h"
+#include "host/tables/zapytanie_sql.h"
+#include "host/values/tekst.h"
+
+namespace {
+
+constexpr std::size_t RozmiarStrony = 256;
+
+struct Rekord {
+    std::int64_t recno = 0;
+    Wiersz wiersz;
+};
+
+// A temporary table's own database in memory; shared by the work areas opened on it.
+struct BazaTymczasowa {
+    std::unique_ptr<Polaczenie> polaczenie;
+    std::shared_ptr<const OpisTabeli> opis;
+};
+
+Wartosc doTypuPola(const OpisPola& pole, const Wartosc& w)
+{
+    if (w.typ() == pole.typ || (w.tekstowa() && (pole.typ == Typ::Tekst || pole.typ == Typ::Memo)))
+        return w;
+    if (w.tekstowa() && pole.typ == Typ::Data)
+        if (auto d = Data::zTekstu(w.tekst()))
+            return Wartosc(*d);
+    if (w.tekstowa() && pole.typ == Typ::Liczba)
+        if (auto n = Liczba::sprobuj(w.tekst()))
+            return Wartosc(*n);
+    if (w.typ() == Typ::Liczba && pole.typ == Typ::Logiczna)
+        return Wartosc(!w.liczba().zero());
+    throw BladMagazynu("Wartość " + w.pokaz() + " nie pasuje do pola " + pole.nazwa + ".");
+}
+
+}   // namespace
+
+struct ObszarRoboczy::Stan {
+    std::shared_ptr<const OpisTabeli> opis;
+    std::shared_ptr<BazaTymczasowa> tymczasowa;
+    Lokalizacja lok;
+    Magazyn* magazyn = nullptr;
+
+    std::string warunek;   // the query's own condition, "{#}" for values
+    std::vector<Wartosc> wartosci;
+    std::vector<const OpisPola*> polaWartosci;
+
+    int porzadek = 1;
+    std::vector<int> kolumnyPorzadku;   // field indexes of the active order
+    std::optional<Wyrazenie> filtr;
+    std::string tekstFiltru;
+
+    std::vector<int> mapaPol;   // field id -> column, -1 when absent
+
+    Rekord biezacy;
+    bool eof = true;
+    bool bof = false;
+    bool nowy = false;   // appended, not stored yet
+    bool zmieniony = false;
+    bool zablokowany = false;
+    bool tabelaZablokowana = false;
+    bool usuniety = false;
+    bool przedPierwszym = false;
+
+    std::vector<Rekord> strona;   // rows around the current one, in order
+    std::size_t wStronie = 0;
+    bool stronaAktualna = false;
+
+    ~Stan() { zwolnijBlokady(); }
+
+    Polaczenie& sql() { return *lok.polaczenie; }
+    Silnik silnik() { return lok.polaczenie->silnik(); }
+    const OpisTabeli& t() const { return *opis; }
+    const OpisPola& pole(int k) const { return opis->pola[static_cast<std::size_t>(k)]; }
+
+    void zwolnijBlokady()
+    {
+        if (magazyn && !tymczasowa)
+            magazyn->blokady().zwolnij(this);
+    }
+
+    void przygotuj()
+    {
+        mapaPol.clear();
+        for (std::size_t k = 0; k < opis->pola.size(); ++k) {
+            const int id = IdentyfikatorPola(opis->pola[k].nazwa);
+            if (static_cast<std::size_t>(id) >= mapaPol.size())
+                mapaPol.resize(static_cast<std::size_t>(id) + 1, -1);
+            mapaPol[static_cast<std::size_t>(id)] = static_cast<int>(k);
+        }
+        ustawPorzadek(opis->porzadki.empty() ? 0 : 1);
+        biezacy.wiersz = pustyWiersz();
+    }
+
+    Wiersz pustyWiersz() const
+    {
+        Wiersz w;
+        w.reserve(opis->pola.size());
+        for (const auto& p : opis->pola)
+            w.push_back(Wartosc::pusta(p.typ));
+        return w;
+    }
+
+    void ustawPorzadek(int n)
+    {
+        if (n < 0 || static_cast<std::size_t>(n) > opis->porzadki.size())
+            throw BladMagazynu("Tabela " + opis->nazwa + " nie ma porządku " + std::to_string(n) + ".");
+        porzadek = n;
+        kolumnyPorzadku.clear();
+        if (n > 0)
+            for (const auto& nazwa : opis->porzadki[static_cast<std::size_t>(n - 1)].pola)
+                kolumnyPorzadku.push_back(opis->indeksPola(nazwa));
+        stronaAktualna = false;
+    }
+
+    std::string listaKolumn() const
+    {
+        std::string s = "\"RECNO\"";
+        for (const auto& p : opis->pola)
+            s += ", " + Kolumna(p.nazwa);
+        return s;
+    }
+
+    // WHERE text and its values: the year, the query's condition, and `dodatek`.
+    std::string warunki(ParametrySql& parametry, const std::string& dodatek, int& numer)
+    {
+        std::vector<std::string> czesci;
+        if (lok.rok) {
+            czesci.push_back("\"ROK\" = " + sql().znacznik(numer++));
+            parametry.push_back(static_cast<std::int64_t>(*lok.rok));
+        }
+        if (!warunek.empty()) {
+            std::string w;
+            std::size_t v = 0;
+            for (std::size_t i = 0; i < warunek.size();) {
+                if (warunek.compare(i, 3, "{#}") == 0) {
+                    w += sql().znacznik(numer++);
+                    const OpisPola* p = polaWartosci[v];
+                    const Wartosc& wartosc = wartosci[v++];
+                    parametry.push_back(p ? ZakodujPole(*p, doTypuPola(*p, wartosc), silnik())
+                                          : ParametrSql(std::int64_t(wartosc.liczba().calkowita())));
+                    i += 3;
+                } else {
+                    w += warunek[i++];
+                }
+            }
+            czesci.push_back("(" + w + ")");
+        }
+        if (!dodatek.empty())
+            czesci.push_back(dodatek);
+        std::string s;
+        for (const auto& c : czesci)
+            s += (s.empty() ? " WHERE " : " AND ") + c;
+        return s;
+    }
+
+    std::string kolejnosc(bool wstecz) const
+    {
+        std::string s = " ORDER BY ";
+        for (int k : kolumnyPorzadku)
+            s += Kolumna(pole(k).nazwa) + (wstecz ? " DESC, " : ", ");
+        s += wstecz ? "\"RECNO\" DESC" : "\"RECNO\"";
+        return s;
+    }
+
+    // The keyset condition "(k1, ..., RECNO) > (...)" after or before a record.
+    std::string poKluczu(const Rekord& r, bool wstecz, bool wlacznie, ParametrySql& parametry, int& numer)
+    {
+        std::string lewa = "(";
+        std::string prawa = "(";
+        for (int k : kolumnyPorzadku) {
+            lewa += Kolumna(pole(k).nazwa) + ", ";
+            prawa += sql().znacznik(numer++) + ", ";
+            parametry.push_back(ZakodujPole(pole(k), r.wiersz[static_cast<std::size_t>(k)], silnik()));
+        }
+        lewa += "\"RECNO\")";
+        prawa += sql().znacznik(numer++) + ")";
+        parametry.push_back(r.recno);
+        const std::string op = wstecz ? (wlacznie ? "<=" : "<") : (wlacznie ? ">=" : ">");
+        return lewa + " " + op + " " + prawa;
+    }
+
+    void czytaj(const std::string& zapytanie, const ParametrySql& parametry, std::vector<Rekord>& wynik)
+    {
+        if (magazyn && !tymczasowa)
+            magazyn->zapewnij(lok);
+        const auto& pola = opis->pola;
+        const Silnik s = silnik();
+        sql().zapytaj(zapytanie, parametry, [&](const WierszSql& w) {
+            Rekord r;
+            r.recno = w.calkowita(0);
+            r.wiersz.reserve(pola.size());
+            for (std::size_t k = 0; k < pola.size(); ++k)
+                r.wiersz.push_back(OdkodujPole(pola[k], w, static_cast<int>(k) + 1, s));
+            wynik.push_back(std::move(r));
+            return true;
+        });
+    }
+
+    // One page of rows from a position (nullptr: from the start or the end).
+    std::vector<Rekord> stronaOd(const Rekord* od, bool wstecz, bool wlacznie, std::size_t ile)
+    {
+        ParametrySql parametry;
+        int numer = 1;
+        std::string dodatek;
+        std::string zapytanie = "SELECT " + listaKolumn() + " FROM " + lok.nazwaSql;
+        ParametrySql kluczowe;
+        int numerKlucza = 0;
+        (void)numerKlucza;
+        std::string where = warunki(parametry, "", numer);
+        if (od) {
+            const std::string k = poKluczu(*od, wstecz, wlacznie, parametry, numer);
+            where += (where.empty() ? " WHERE " : " AND ") + k;
+        }
+        zapytanie += where + kolejnosc(wstecz) + " LIMIT " + std::to_string(ile);
+        std::vector<Rekord> wynik;
+        czytaj(zapytanie, parametry, wynik);
+        return wynik;
+    }
+
+    bool pasuje(const Rekord& r) const { return !filtr || filtr->prawda(r.wiersz); }
+
+    void ustawNa(Rekord r)
+    {
+        biezacy = std::move(r);
+        eof = false;
+        bof = false;
+        usuniety = false;
+        zmieniony = false;
+    }
+
+    void naKoniec()
+    {
+        biezacy.recno = 0;
+        biezacy.wiersz = pustyWiersz();
+        eof = true;
+        usuniety = false;
+        zmieniony = false;
+        stronaAktualna = false;
+    }
+
+    // Finds the first row that passes the filter from a position on, and stands on it.
+    bool szukajPasujacego(const Rekord* od, bool wstecz, bool wlacznie)
+    {
+        std::optional<Rekord> pozycja;
+        if (od)
+            pozycja = *od;
+        bool wlacz = wlacznie;
+        for (;;) {
+            auto rows = stronaOd(pozycja ? &*pozycja : nullptr, wstecz, wlacz, RozmiarStrony);
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                if (pasuje(rows[i])) {
+                    // Keep the rest of the page, in ascending order, for the following skips.
+                    strona.assign(std::make_move_iterator(rows.begin() + static_cast<long>(i)),
+                                  std::make_move_iterator(rows.end()));
+                    if (wstecz)
+                        std::reverse(strona.begin(), strona.end());
+                    wStronie = wstecz ? strona.size() - 1 : 0;
+                    stronaAktualna = true;
+                    ustawNa(strona[wStronie]);
+                    return true;
+                }
+            }
+            if (rows.size() < RozmiarStrony)
+                return false;
+            pozycja = rows.back();
+            wlacz = false;
+        }
+    }
+
+    bool krok(bool wstecz)
+    {
+        if (stronaAktualna && !usuniety) {
+            // Within the cached page, rows that pass the filter lie next to each other only
+            // when there is no filter; otherwise test each.
+            std::size_t i = wStronie;
+            while (wstecz ? i > 0 : i + 1 < strona.size()) {
+                i = wstecz ? i - 1 : i + 1;
+                if (pasuje(strona[i])) {
+                    wStronie = i;
+                    ustawNa(strona[i]);
+                    return true;
+                }
+            }
+            // At the page's end: read on from its last row.
+            const Rekord ostatni = strona[i];
+            return szukajPasujacego(&ostatni, wstecz, false);
+        }
+        const Rekord od = biezacy;
+        return szukajPasujacego(&od, wstecz, false);
+    }
+
+    // Writes the buffer when the record is new or changed.
+    void zapiszBufor()
+    {
+        if (!nowy && !zmieniony)
+            return;
+        if (magazyn && !tymczasowa)
+            magazyn->zapewnij(lok);
+        const auto& pola = opis->pola;
+        ParametrySql parametry;
+        const int rokIdx = opis->roczna ? opis->indeksPola("ROK") : -1;
+        if (rokIdx >= 0 && !tymczasowa) {
+            auto& rok = biezacy.wiersz[static_cast<std::size_t>(rokIdx)];
+            // A row gets the year of the table opened, unless ROK was written (SQL storage).
+            if (lok.rokPliku || rok.liczba().zero())
+                rok = Wartosc(Liczba(lok.rokDopisania));
+        }
+        if (nowy) {
+            std::string kolumny;
+            std::string znaczniki;
+            for (std::size_t k = 0; k < pola.size(); ++k) {
+                kolumny += (k ? ", " : "") + Kolumna(pola[k].nazwa);
+                znaczniki += (k ? ", " : "") + sql().znacznik(static_cast<int>(k) + 1);
+                parametry.push_back(ZakodujPole(pola[k], biezacy.wiersz[k], silnik()));
+            }
+            biezacy.recno =
+                sql().wstaw("INSERT INTO " + lok.nazwaSql + " (" + kolumny + ") VALUES (" + znaczniki + ")", parametry);
+            nowy = false;
+        } else {
+            std::string przypisania;
+            for (std::size_t k = 0; k < pola.size(); ++k) {
+                przypisania +=
+                    (k ? ", " : "") + Kolumna(pola[k].nazwa) + " = " + sql().znacznik(static_cast<int>(k) + 1);
+                parametry.push_back(ZakodujPole(pola[k], biezacy.wiersz[k], silnik()));
+            }
+            parametry.push_back(biezacy.recno);
+            sql().wykonaj("UPDATE " + lok.nazwaSql + " SET " + przypisania
+                              + " WHERE \"RECNO\" = " + sql().znacznik(static_cast<int>(pola.size()) + 1),
+                          parametry);
+        }
+        // Stored values read back as the field holds them.
+        for (std::size_t k = 0; k < pola.size(); ++k)
+            biezacy.wiersz[k] = DopasujDoPola(pola[k], biezacy.wiersz[k]);
+        zmieniony = false;
+        stronaAktualna = false;
+    }
+
+    // Leaving a record writes it and releases its lock.
+    void opusc()
+    {
+        zapiszBufor();
+        if (zablokowany && biezacy.recno && magazyn && !tymczasowa)
+            magazyn->blokady().odblokujRekord(this, lok.klucz, biezacy.recno);
+        zablokowany = false;
+        przedPierwszym = false;
+    }
+
+    bool wczytajRekord(std::int64_t recno)
+    {
+        ParametrySql parametry;
+        int numer = 1;
+        std::string where = warunki(parametry, "", numer);
+        where += (where.empty() ? " WHERE " : " AND ") + std::string("\"RECNO\" = ") + sql().znacznik(numer++);
+        parametry.push_back(recno);
+        std::vector<Rekord> wynik;
+        czytaj("SELECT " + listaKolumn() + " FROM " + lok.nazwaSql + where, parametry, wynik);
+        if (wynik.empty())
+            return false;
+        ustawNa(std::move(wynik.front()));
+        stronaAktualna = false;
+        return true;
+    }
+};
+
+ObszarRoboczy::ObszarRoboczy() = default;
+ObszarRoboczy::~ObszarRoboczy()
+{
+    try {
+        zamknij();
+    } catch (...) {
+        // A destructor cannot report; callers that must know close explicitly.
+    }
+}
+ObszarRoboczy::ObszarRoboczy(ObszarRoboczy&&) noexcept = default;
+ObszarRoboczy& ObszarRoboczy::operator=(ObszarRoboczy&& inny) noexcept
+{
+    if (this != &inny) {
+        try {
+            zamknij();
+        } catch (...) {
+        }
+        s_ = std::move(inny.s_);
+    }
+    return *this;
+}
+ObszarRoboczy::ObszarRoboczy(std::unique_ptr<Stan> stan) : s_(std::move(stan)) {}
+
+namespace {
+std::shared_ptr<const OpisTabeli> bezWlasnosci(const OpisTabeli* t)
+{
+    return std::shared_ptr<const OpisTabeli>(t, [](const OpisTabeli*) {});
+}
+}   // namespace
+
+ObszarRoboczy ObszarRoboczy::otworz(std::string_view nazwaLubSciezka)
+{
+    auto& m = Magazyn::biezacy();
+    const auto cel = m.rozwiaz(nazwaLubSciezka);
+    auto s = std::make_unique<Stan>();
+    s->opis = bezWlasnosci(cel.tabela);
+    s->magazyn = &m;
+    s->lok = m.lokalizacja(*cel.tabela, cel.rok);
+    s->przygotuj();
+    ObszarRoboczy o(std::move(s));
+    o.idzNaPoczatek();
+    return o;
+}
+
+ObszarRoboczy ObszarRoboczy::otworz(std::string_view nazwa, int rok)
+{
+    auto& m = Magazyn::biezacy();
+    const auto cel = m.rozwiaz(nazwa);
+    auto s = std::make_unique<Stan>();
+    s->opis = bezWlasnosci(cel.tabela);
+    s->magazyn = &m;
+    s->lok = m.lokalizacja(*cel.tabela, cel.tabela->roczna ? std::optional<int>(rok) : std::nullopt);
+    s->przygotuj();
+    ObszarRoboczy o(std::move(s));
+    o.idzNaPoczatek();
+    return o;
+}
+
+namespace {
+ObszarRoboczy::Stan* stanZapytania(ObszarRoboczy::Stan& s, ZapytanieSql& z)
+{
+    s.warunek = std::move(z.warunek);
+    s.wartosci = std::move(z.wartosci);
+    s.polaWartosci = std::move(z.pola);
+    s.przygotuj();
+    // Query rows come by record number.
+    s.ustawPorzadek(0);
+    return &s;
+}
+}   // namespace
+
+ObszarRoboczy ObszarRoboczy::zapytanie(std::string_view tekst, std::vector<Wartosc> wartosci, int rok)
+{
+    auto& m = Magazyn::biezacy();
+    auto z = PrzetlumaczZapytanie(tekst, wartosci);
+    auto s = std::make_unique<Stan>();
+    s->opis = bezWlasnosci(z.tabela);
+    s->magazyn = &m;
+    s->lok = m.lokalizacja(*z.tabela, z.tabela->roczna ? std::optional<int>(rok) : std::nullopt);
+    stanZapytania(*s, z);
+    ObszarRoboczy o(std::move(s));
+    o.idzNaPoczatek();
+    o.s_->przedPierwszym = true;
+    return o;
+}
+
+ObszarRoboczy ObszarRoboczy::zapytanie(std::string_view tekst, std::vector<Wartosc> wartosci)
+{
+    auto& m = Magazyn::biezacy();
+    auto z = PrzetlumaczZapytanie(tekst, wartosci);
+    auto s = std::make_unique<Stan>();
+    s->opis = bezWlasnosci(z.tabela);
+    s->magazyn = &m;
+    if (z.tabela->roczna && z.rok && m.sql()) {
+        // The condition names the year itself.
+        s->lok = m.lokalizacja(*z.tabela, *z.rok);
+        s->lok.rok.reset();
+    } else {
+        s->lok = m.lokalizacja(*z.tabela, z.tabela->roczna ? z.rok : std::nullopt);
+    }
+    stanZapytania(*s, z);
+    ObszarRoboczy o(std::move(s));
+    o.idzNaPoczatek();
+    o.s_->przedPierwszym = true;
+    return o;
+}
+
+ObszarRoboczy ObszarRoboczy::tymczasowa(const OpisTabeli& opis)
+{
+    auto baza = std::make_shared<BazaTymczasowa>();
+    baza->polaczenie = PolaczSQLite(":memory:", true, true);
+    baza->opis = std::make_shared<const OpisTabeli>(opis);
+    std::string ddl = "CREATE TABLE \"T\" (\"RECNO\" INTEGER PRIMARY KEY";
+    for (const auto& p : opis.pola) {
+        ddl += ", " + Kolumna(p.nazwa);
+        ddl += (p.typ == Typ::Tekst || p.typ == Typ::Memo) ? " TEXT NOT NULL DEFAULT '' COLLATE PL"
+               : p.typ == Typ::Data                        ? " TEXT NOT NULL DEFAULT ''"
+                                                           : " INTEGER NOT NULL DEFAULT 0";
+    }
+    ddl += ");";
+    for (std::size_t i = 0; i < opis.porzadki.size(); ++i) {
+        ddl += "CREATE INDEX \"P" + std::to_string(i + 1) + "\" ON \"T\" (";
+        for (const auto& pole : opis.porzadki[i].pola)
+            ddl += Kolumna(pole) + ", ";
+        ddl += "\"RECNO\");";
+    }
+    baza->polaczenie->wykonajSkrypt(ddl);
+    auto s = std::make_unique<Stan>();
+    s->opis = baza->opis;
+    s->tymczasowa = baza;
+    s->lok.polaczenie = baza->polaczenie.get();
+    s->lok.nazwaSql = "\"T\"";
+    s->przygotuj();
+    return ObszarRoboczy(std::move(s));
+}
+
+ObszarRoboczy ObszarRoboczy::tymczasowa(std::string_view nazwaDeklaracji)
+{
+    const auto* t = ZnajdzDefinicje(nazwaDeklaracji);
+    if (!t)
+        throw BladMagazynu("Nieznana tabela " + std::string(nazwaDeklaracji) + ".");
+    return tymczasowa(*t);
+}
+
+ObszarRoboczy ObszarRoboczy::drugi() const
+{
+    auto s = std::make_unique<Stan>();
+    s->opis = s_->opis;
+    s->tymczasowa = s_->tymczasowa;
+    s->lok = s_->lok;
+    s->magazyn = s_->magazyn;
+    s->warunek = s_->warunek;
+    s->wartosci = s_->wartosci;
+    s->polaWartosci = s_->polaWartosci;
+    s->przygotuj();
+    ObszarRoboczy o(std::move(s));
+    o.idzNaPoczatek();
+    return o;
+}
+
+bool ObszarRoboczy::otwarty() const
+{
+    return s_ != nullptr;
+}
+
+void ObszarRoboczy::zamknij()
+{
+    if (!s_)
+        return;
+    auto s = std::move(s_);
+    s->opusc();
+    s->zwolnijBlokady();
+}
+
+const OpisTabeli& ObszarRoboczy::opis() const
+{
+    return s_->t();
+}
+int ObszarRoboczy::rok() const
+{
+    return s_->lok.rokDopisania;
+}
+
+int ObszarRoboczy::rokRekordu() const
+{
+    const int k = s_->opis->indeksPola("ROK");
+    if (k >= 0 && !s_->eof) {
+        const auto r = s_->biezacy.wiersz[static_cast<std::size_t>(k)].liczba();
+        if (!r.zero())
+            return static_cast<int>(r.calkowita());
+    }
+    return rok();
+}
+
+void ObszarRoboczy::ustawPorzadek(int porzadek)
+{
+    s_->ustawPorzadek(porzadek);
+}
+int ObszarRoboczy::porzadek() const
+{
+    return s_->porzadek;
+}
+
+bool ObszarRoboczy::idzNaPoczatek()
+{
+    s_->opusc();
+    if (s_->szukajPasujacego(nullptr, false, false)) {
+        return true;
+    }
+    s_->naKoniec();
+    s_->bof = true;
+    return false;
+}
+
+bool ObszarRoboczy::idzNaKoniec()
+{
+    s_->opusc();
+    if (s_->szukajPasujacego(nullptr, true, false))
+        return true;
+    s_->naKoniec();
+    return false;
+}
+
+bool ObszarRoboczy::pomin(long ile)
+{
+    s_->opusc();
+    if (ile == 0) {
+        if (!s_->eof)
+            s_->wczytajRekord(s_->biezacy.recno);
+        return !s_->eof;
+    }
+    if (s_->eof) {
+        if (ile > 0)
+            return false;
+        // Back from the end of file: the last record.
+        if (!idzNaKoniec())
+            return false;
+        ++ile;
+    }
+    const bool wstecz = ile < 0;
+    for (long n = wstecz ? -ile : ile; n > 0; --n) {
+        const Rekord przed = s_->biezacy;
+        if (!s_->krok(wstecz)) {
+            if (wstecz) {
+                // Before the first: stay on it, with the beginning-of-file mark.
+                s_->ustawNa(przed);
+                s_->stronaAktualna = false;
+                s_->bof = true;
+                return true;
+            }
+            s_->naKoniec();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ObszarRoboczy::idzDo(std::int64_t rekord)
+{
+    s_->opusc();
+    if (rekord > 0 && s_->wczytajRekord(rekord))
+        return true;
+    s_->naKoniec();
+    return false;
+}
+
+bool ObszarRoboczy::szukaj(const std::vector<Wartosc>& klucz, bool miekko)
+{
+    auto& s = *s_;
+    s.opusc();
+    if (s.porzadek == 0 || klucz.empty() || klucz.size() > s.kolumnyPorzadku.size())
+        throw BladMagazynu("Szukanie w tabeli " + s.t().nazwa + " wymaga klucza porządku.");
+    // The first row whose key is not below the sought one, filter ignored.
+    ParametrySql parametry;
+    int numer = 1;
+    std::string lewa = "(";
+    std::string prawa = "(";
+    std::vector<Wartosc> dopasowany;
+    for (std::size_t i = 0; i < klucz.size(); ++i) {
+        const auto& p = s.pole(s.kolumnyPorzadku[i]);
+        dopasowany.push_back(DopasujDoPola(p, doTypuPola(p, klucz[i])));
+        lewa += (i ? ", " : "") + Kolumna(p.nazwa);
+        prawa += (i ? ", " : "") + s.sql().znacznik(0);
+    }
+    lewa += ")";
+    prawa += ")";
+    std::string where = s.warunki(parametry, "", numer);
+    std::string warunekKlucza = "(";
+    for (std::size_t i = 0; i < klucz.size(); ++i) {
+        const auto& p = s.pole(s.kolumnyPorzadku[i]);
+        warunekKlucza += (i ? ", " : "") + Kolumna(p.nazwa);
+    }
+    warunekKlucza += ") >= (";
+    for (std::size_t i = 0; i < klucz.size(); ++i) {
+        const auto& p = s.pole(s.kolumnyPorzadku[i]);
+        warunekKlucza += (i ? ", " : "") + s.sql().znacznik(numer++);
+        parametry.push_back(ZakodujPole(p, dopasowany[i], s.silnik()));
+    }
+    warunekKlucza += ")";
+    where += (where.empty() ? " WHERE " : " AND ") + warunekKlucza;
+    std::vector<Rekord> wynik;
+    s.czytaj("SELECT " + s.listaKolumn() + " FROM " + s.lok.nazwaSql + where + s.kolejnosc(false) + " LIMIT "
+                 + std::to_string(RozmiarStrony),
+             parametry, wynik);
+    if (wynik.empty()) {
+        s.naKoniec();
+        return false;
+    }
+    bool trafiony = true;
+    for (std::size_t i = 0; i < klucz.size(); ++i) {
+        const auto& p = s.pole(s.kolumnyPorzadku[i]);
+        const auto& w = wynik.front().wiersz[static_cast<std::size_t>(s.kolumnyPorzadku[i])];
+        // A text key matches the beginning of the field, as an index seek does.
+        if (p.typ == Typ::Tekst && i + 1 == klucz.size())
+            trafiony = trafiony && w.tekst().starts_with(dopasowany[i].tekst());
+        else
+            trafiony = trafiony && w == dopasowany[i];
+    }
+    if (!trafiony && !miekko) {
+        s.naKoniec();
+        return false;
+    }
+    s.strona = std::move(wynik);
+    s.wStronie = 0;
+    s.stronaAktualna = true;
+    s.ustawNa(s.strona.front());
+    return trafiony;
+}
+
+bool ObszarRoboczy::eof() const
+{
+    return s_->eof;
+}
+bool ObszarRoboczy::bof() const
+{
+    return s_->bof;
+}
+std::int64_t ObszarRoboczy::rekord() const
+{
+    return s_->eof ? 0 : s_->biezacy.recno;
+}
+
+bool ObszarRoboczy::nastepny()
+{
+    if (s_->przedPierwszym) {
+        s_->przedPierwszym = false;
+        return !s_->eof;
+    }
+    return pomin(1);
+}
+
+void ObszarRoboczy::ustawFiltr(std::string_view tekst)
+{
+    std::string t(tekst);
+    if (Przytnij(t).empty()) {
+        s_->filtr.reset();
+        s_->tekstFiltru.clear();
+    } else {
+        auto w = Wyrazenie::kompiluj(t, s_->t());
+        if (w.typ() != Typ::Logiczna)
+            throw BladWyrazenia("Filtr musi być warunkiem logicznym: " + t, 0);
+        s_->filtr = std::move(w);
+        s_->tekstFiltru = t;
+    }
+    s_->stronaAktualna = false;
+}
+
+const std::string& ObszarRoboczy::filtr() const
+{
+    return s_->tekstFiltru;
+}
+
+Wyrazenie ObszarRoboczy::kompiluj(std::string_view tekst) const
+{
+    return Wyrazenie::kompiluj(tekst, s_->t());
+}
+
+const Wartosc& ObszarRoboczy::wartosc(int idPola) const
+{
+    const auto& m = s_->mapaPol;
+    if (idPola < 0 || static_cast<std::size_t>(idPola) >= m.size() || m[static_cast<std::size_t>(idPola)] < 0)
+        throw BladMagazynu("Tabela " + s_->t().nazwa + " nie ma tego pola.");
+    return s_->biezacy.wiersz[static_cast<std::size_t>(m[static_cast<std::size_t>(idPola)])];
+}
+
+const Wartosc& ObszarRoboczy::wartoscKolumny(int indeks) const
+{
+    return s_->biezacy.wiersz.at(static_cast<std::size_t>(indeks));
+}
+
+const Wiersz& ObszarRoboczy::wiersz() const
+{
+    return s_->biezacy.wiersz;
+}
+
+bool ObszarRoboczy::maPole(int idPola) const
+{
+    const auto& m = s_->mapaPol;
+    return idPola >= 0 && static_cast<std::size_t>(idPola) < m.size() && m[static_cast<std::size_t>(idPola)] >= 0;
+}
+
+void ObszarRoboczy::ustawWartosc(int idPola, Wartosc wartosc)
+{
+    const auto& m = s_->mapaPol;
+    if (!maPole(idPola))
+        throw BladMagazynu("Tabela " + s_->t().nazwa + " nie ma tego pola.");
+    ustawKolumne(m[static_cast<std::size_t>(idPola)], std::move(wartosc));
+}
+
+void ObszarRoboczy::ustawKolumne(int indeks, Wartosc wartosc)
+{
+    auto& s = *s_;
+    if (s.eof && !s.nowy)
+        throw BladMagazynu("Nie ma bieżącego rekordu tabeli " + s.t().nazwa + ".");
+    if (!s.tymczasowa && !s.nowy && !s.zablokowany && !s.tabelaZablokowana)
+        throw BladMagazynu("Rekord tabeli " + s.t().nazwa + " nie jest zablokowany do zapisu.");
+    const auto& p = s.pole(indeks);
+    s.biezacy.wiersz[static_cast<std::size_t>(indeks)] = DopasujDoPola(p, doTypuPola(p, wartosc));
+    s.zmieniony = true;
+}
+
+void ObszarRoboczy::dopisz()
+{
+    auto& s = *s_;
+    s.opusc();
+    s.biezacy.recno = 0;
+    s.biezacy.wiersz = s.pustyWiersz();
+    s.eof = false;
+    s.bof = false;
+    s.usuniety = false;
+    s.nowy = true;
+    s.zmieniony = true;
+    s.stronaAktualna = false;
+}
+
+bool ObszarRoboczy::zablokuj()
+{
+    auto& s = *s_;
+    if (s.eof)
+        return false;
+    if (s.nowy || s.zablokowany || s.tymczasowa) {
+        s.zablokowany = true;
+        return true;
+    }
+    if (!s.magazyn->blokady().zablokujRekord(&s, s.lok.klucz, s.biezacy.recno))
+        return false;
+    s.zablokowany = true;
+    // The record as it is now, not as it was read.
+    const auto recno = s.biezacy.recno;
+    if (!s.wczytajRekord(recno)) {
+        s.magazyn->blokady().odblokujRekord(&s, s.lok.klucz, recno);
+        s.zablokowany = false;
+        s.naKoniec();
+        return false;
+    }
+    return true;
+}
+
+void ObszarRoboczy::wymusBlokade(std::chrono::milliseconds czas)
+{
+    const auto koniec = std::chrono::steady_clock::now() + czas;
+    while (!zablokuj()) {
+        if (s_->eof)
+            throw BladMagazynu("Rekordu tabeli " + s_->t().nazwa + " już nie ma.");
+        if (std::chrono::steady_clock::now() >= koniec)
+            throw BladMagazynu("Rekord tabeli " + s_->t().nazwa + " jest zajęty przez inne stanowisko.");
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+void ObszarRoboczy::odblokuj()
+{
+    auto& s = *s_;
+    s.zapiszBufor();
+    if (s.zablokowany && s.biezacy.recno && s.magazyn && !s.tymczasowa)
+        s.magazyn->blokady().odblokujRekord(&s, s.lok.klucz, s.biezacy.recno);
+    s.zablokowany = false;
+}
+
+void ObszarRoboczy::zapisz()
+{
+    s_->zapiszBufor();
+}
+
+bool ObszarRoboczy::zablokowany() const
+{
+    return s_->zablokowany || s_->nowy;
+}
+
+bool ObszarRoboczy::zablokujTabele()
+{
+    auto& s = *s_;
+    if (s.tymczasowa || s.tabelaZablokowana) {
+        s.tabelaZablokowana = true;
+        return true;
+    }
+    s.tabelaZablokowana = s.magazyn->blokady().zablokujTabele(&s, s.lok.klucz);
+    return s.tabelaZablokowana;
+}
+
+void ObszarRoboczy::wymusBlokadeTabeli(std::chrono::milliseconds czas)
+{
+    const auto koniec = std::chrono::steady_clock::now() + czas;
+    while (!zablokujTabele()) {
+        if (std::chrono::steady_clock::now() >= koniec)
+            throw BladMagazynu("Tabela " + s_->t().nazwa + " jest zajęta przez inne stanowisko.");
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+void ObszarRoboczy::odblokujTabele()
+{
+    auto& s = *s_;
+    s.zapiszBufor();
+    if (s.tabelaZablokowana && !s.tymczasowa)
+        s.magazyn->blokady().odblokujTabele(&s, s.lok.klucz);
+    s.tabelaZablokowana = false;
+}
+
+void ObszarRoboczy::usun()
+{
+    auto& s = *s_;
+    if (s.eof)
+        return;
+    if (s.nowy) {
+        s.nowy = false;
+        s.zmieniony = false;
+        s.naKoniec();
+        return;
+    }
+    if (s.magazyn && !s.tymczasowa)
+        s.magazyn->zapewnij(s.lok);
+    s.sql().wykonaj("DELETE FROM " + s.lok.nazwaSql + " WHERE \"RECNO\" = " + s.sql().znacznik(1), {s.biezacy.recno});
+    if (s.zablokowany && s.magazyn && !s.tymczasowa)
+        s.magazyn->blokady().odblokujRekord(&s, s.lok.klucz, s.biezacy.recno);
+    s.zablokowany = false;
+    s.zmieniony = false;
+    // The deleted record stays current until the area moves; its key places the next skip.
+    s.usuniety = true;
+    s.stronaAktualna = false;
+}
+
+void ObszarRoboczy::wyczysc()
+{
+    auto& s = *s_;
+    s.nowy = false;
+    s.zmieniony = false;
+    if (s.magazyn && !s.tymczasowa)
+        s.magazyn->zapewnij(s.lok);
+    ParametrySql parametry;
+    int numer = 1;
+    s.sql().wykonaj("DELETE FROM " + s.lok.nazwaSql + s.warunki(parametry, "", numer), parametry);
+    s.naKoniec();
+}
+
+void ObszarRoboczy::dopiszZ(ObszarRoboczy& zrodlo)
+{
+    std::vector<std::pair<int, int>> mapa;   // target column <- source column
+    const auto& cel = s_->t();
+    const auto& zr = zrodlo.opis();
+    for (std::size_t k = 0; k < cel.pola.size(); ++k) {
+        const int z = zr.indeksPola(cel.pola[k].nazwa);
+        if (z >= 0 && cel.pola[k].nazwa != "ROK")
+            mapa.emplace_back(static_cast<int>(k), z);
+    }
+    for (bool jest = zrodlo.idzNaPoczatek(); jest; jest = zrodlo.pomin(1)) {
+        dopisz();
+        for (auto [k, z] : mapa)
+            ustawKolumne(k, zrodlo.wartoscKolumny(z));
+        odblokuj();
+    }
+}
+
+std::int64_t ObszarRoboczy::policz()
+{
+    auto& s = *s_;
+    s.opusc();
+    if (!s.filtr) {
+        ParametrySql parametry;
+        int numer = 1;
+        if (s.magazyn && !s.tymczasowa)
+            s.magazyn->zapewnij(s.lok);
+        auto n =
+            s.sql().jednaWartosc("SELECT count(*) FROM " + s.lok.nazwaSql + s.warunki(parametry, "", numer), parametry);
+        return n ? std::stoll(*n) : 0;
+    }
+    std::int64_t n = 0;
+    const auto recno = s.eof ? 0 : s.biezacy.recno;
+    for (bool jest = idzNaPoczatek(); jest; jest = pomin(1))
+        ++n;
+    if (recno)
+        idzDo(recno);
+    return n;
+}
+
+void ObszarRoboczy::odswiez()
+{
+    auto& s = *s_;
+    s.opusc();
+    s.stronaAktualna = false;
+    if (!s.eof && !s.wczytajRekord(s.biezacy.recno))
+        s.naKoniec();
+}
+
+ObszarRoboczy XQL(std::string_view tekst, std::initializer_list<Wartosc> wartosci)
+{
+    return ObszarRoboczy::zapytanie(tekst, std::vector<Wartosc>(wartosci));
+}
+
+std::string XQLPARSE(std::string_view tekst, std::initializer_list<Wartosc> wartosci)
+{
+    return WstawWartosci(tekst, std::vector<Wartosc>(wartosci));
+}

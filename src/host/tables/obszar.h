@@ -1,0 +1,137 @@
+#pragma once
+// ObszarRoboczy: a work area, one open table (or query) with its order, filter and current
+// record. It is a scope guard: closing it, by hand or at the end of its scope, writes the
+// pending record and releases its locks.
+//
+// A record is read into a buffer. Fields are changed in the buffer of a locked or appended
+// record and written when the record is unlocked or left, so a blank or half-filled record
+// is never stored. Rows come in the active order, ties by record number; order 0 is the
+// record number itself. A seek takes the key's values and ignores the filter.
+
+#include <chrono>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/tables/magazyn.h"
+#include "host/tables/opis_tabeli.h"
+#include "host/tables/pole.h"
+#include "host/tables/wyrazenie.h"
+
+class ObszarRoboczy {
+public:
+    ObszarRoboczy();
+    ~ObszarRoboczy();
+    ObszarRoboczy(ObszarRoboczy&&) noexcept;
+    ObszarRoboczy& operator=(ObszarRoboczy&&) noexcept;
+
+    // OTWORZZBIOR: a table by name (any case) or year path, on its first record in order 1.
+    static ObszarRoboczy otworz(std::string_view nazwaLubSciezka);
+    // A table of the given year.
+    static ObszarRoboczy otworz(std::string_view nazwa, int rok);
+    // XQL: "[SELECT * ]FROM TABLE [WHERE condition]" with {n} standing for the n-th value.
+    // Positioned on the first row; nastepny() then gives the rows, its first call the first.
+    static ObszarRoboczy zapytanie(std::string_view tekst, std::vector<Wartosc> wartosci);
+    // The same, limited to the rows of one year of a yearly table.
+    static ObszarRoboczy zapytanie(std::string_view tekst, std::vector<Wartosc> wartosci, int rok);
+    // A new, empty temporary table of the given declaration, in memory, of its own.
+    static ObszarRoboczy tymczasowa(const OpisTabeli& opis);
+    static ObszarRoboczy tymczasowa(std::string_view nazwaDeklaracji);
+    // Another work area on the same table (a temporary one included), in order 1, at the top.
+    ObszarRoboczy drugi() const;
+
+    bool otwarty() const;
+    // ZAMKNIJZBIOR: writes the pending record and closes. Errors of the write are thrown.
+    void zamknij();
+
+    const OpisTabeli& opis() const;
+    // The year of the table that was opened (0 for a table without years).
+    int rok() const;
+    // The year of the current record: its ROK, or the table's year.
+    int rokRekordu() const;
+
+    // Navigation. Each returns true when it stands on a record afterwards.
+    void ustawPorzadek(int porzadek);
+    int porzadek() const;
+    bool idzNaPoczatek();
+    bool idzNaKoniec();
+    bool pomin(long ile = 1);
+    bool idzDo(std::int64_t rekord);
+    bool szukaj(const std::vector<Wartosc>& klucz, bool miekko = false);
+    bool eof() const;
+    bool bof() const;
+    std::int64_t rekord() const;   // 0 at the end of file
+    // XQLNEXT: the first call stays on the first row, each later one moves on.
+    bool nastepny();
+    explicit operator bool() const { return otwarty() && !eof(); }
+
+    // The filter, compiled once; an empty text removes it. Throws BladWyrazenia.
+    void ustawFiltr(std::string_view tekst);
+    const std::string& filtr() const;
+    // Compiles an expression against this table's fields (column texts, BLOKPOLA).
+    Wyrazenie kompiluj(std::string_view tekst) const;
+
+    // Fields of the current record.
+    std::string operator[](const PoleC& pole) const { return wartosc(pole.id).tekst(); }
+    std::string operator[](const PoleM& pole) const { return wartosc(pole.id).tekst(); }
+    Liczba operator[](const PoleN& pole) const { return wartosc(pole.id).liczba(); }
+    Data operator[](const PoleD& pole) const { return wartosc(pole.id).data(); }
+    bool operator[](const PoleL& pole) const { return wartosc(pole.id).logiczna(); }
+    const Wartosc& wartosc(int idPola) const;
+    const Wartosc& wartoscKolumny(int indeks) const;
+    const Wiersz& wiersz() const;
+    bool maPole(int idPola) const;
+
+    template <Typ T, class V>
+    void ustaw(const PoleTypowane<T>& pole, V&& wartosc)
+    {
+        ustawWartosc(pole.id, Wartosc(std::forward<V>(wartosc)));
+    }
+    void ustawWartosc(int idPola, Wartosc wartosc);
+    void ustawKolumne(int indeks, Wartosc wartosc);
+
+    // RECAPPEND: a blank record, current and locked; stored at its unlock.
+    void dopisz();
+    // RECLOCK: false when another holds it. A lock re-reads the record.
+    bool zablokuj();
+    // FORCERECLOCK: waits up to `czas`; then an error, not a hang.
+    void wymusBlokade(std::chrono::milliseconds czas = std::chrono::seconds(5));
+    // RECUNLOCK: writes the record when it changed and releases it.
+    void odblokuj();
+    // Writes the pending record, keeping the lock.
+    void zapisz();
+    bool zablokowany() const;
+    // FORCEFILELOCK: the whole table, until closed or unlocked.
+    void wymusBlokadeTabeli(std::chrono::milliseconds czas = std::chrono::seconds(5));
+    bool zablokujTabele();
+    void odblokujTabele();
+    // USUNREKORD: deletes the current record; no seek or browse finds it afterwards.
+    void usun();
+    // ZAP: deletes every record (temporary tables, and tables the caller holds locked).
+    void wyczysc();
+    // APPEND FROM: appends the rows of another area, field by field of the same name.
+    void dopiszZ(ObszarRoboczy& zrodlo);
+    // Rows that pass the filter from here in this order (reads them all).
+    std::int64_t policz();
+    // Re-reads the current record and forgets cached pages, to see what others wrote.
+    void odswiez();
+
+    struct Stan;
+
+private:
+    explicit ObszarRoboczy(std::unique_ptr<Stan> stan);
+    std::unique_ptr<Stan> s_;
+};
+
+// The host's function-style names for the work-area operations.
+inline ObszarRoboczy OtworzZbior(std::string_view nazwa)
+{
+    return ObszarRoboczy::otworz(nazwa);
+}
+ObszarRoboczy XQL(std::string_view tekst, std::initializer_list<Wartosc> wartosci = {});
+// XQLPARSE: the text with the values put in, as an SQL engine would read them (for display
+// and for the enumerator's SQL text; execution always binds).
+std::string XQLPARSE(std::string_view tekst, std::initializer_list<Wartosc> wartosci);

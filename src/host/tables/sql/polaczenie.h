@@ -1,0 +1,66 @@
+#pragma once
+// Polaczenie: one connection to an SQL engine, as the table layer needs it. Statements are
+// prepared once and cached; values are always bound, never spliced into the text.
+// Internal to the table layer.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// A failure of the storage, with a Polish message for the user.
+class BladMagazynu : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A bound value: integers for SQLite's scaled numbers, texts for everything else.
+using ParametrSql = std::variant<std::int64_t, std::string>;
+using ParametrySql = std::vector<ParametrSql>;
+
+// The columns of one result row.
+class WierszSql {
+public:
+    virtual ~WierszSql() = default;
+    virtual int liczbaKolumn() const = 0;
+    virtual bool pusta(int kolumna) const = 0;   // SQL NULL
+    virtual std::int64_t calkowita(int kolumna) const = 0;
+    virtual std::string_view tekst(int kolumna) const = 0;
+};
+
+enum class Silnik { SQLite, PostgreSQL };
+
+class Polaczenie {
+public:
+    virtual ~Polaczenie() = default;
+    virtual Silnik silnik() const = 0;
+
+    // Runs a statement; returns the number of rows changed.
+    virtual std::int64_t wykonaj(const std::string& sql, const ParametrySql& parametry = {}) = 0;
+    // Runs a query; `wiersz` is called for each row and returns false to stop.
+    virtual void zapytaj(const std::string& sql, const ParametrySql& parametry,
+                         const std::function<bool(const WierszSql&)>& wiersz) = 0;
+    // Runs an INSERT and returns the new row's RECNO.
+    virtual std::int64_t wstaw(const std::string& sql, const ParametrySql& parametry) = 0;
+    // Several statements without parameters (schema creation).
+    virtual void wykonajSkrypt(const std::string& sql) = 0;
+
+    // The n-th placeholder (1-based) in this engine's syntax.
+    virtual std::string znacznik(int n) const = 0;
+
+    std::optional<std::string> jednaWartosc(const std::string& sql, const ParametrySql& parametry = {});
+};
+
+// SQLite: a file, or ":memory:". `utworz` allows a new file. `kronikaZwrotna` selects the
+// rollback journal, which commits atomically across attached files.
+std::unique_ptr<Polaczenie> PolaczSQLite(const std::string& plik, bool utworz, bool kronikaZwrotna);
+// PostgreSQL by a libpq connection text (URI or key=value).
+std::unique_ptr<Polaczenie> PolaczPostgreSQL(const std::string& adres);
+
+// A connection text with any password replaced by "***", fit to show.
+std::string AdresBezHasla(std::string_view adres);

@@ -1,0 +1,184 @@
+// SQLite behind Polaczenie: cached prepared statements, the Polish collation "PL", a busy
+// timeout so that two workstations wait for each other instead of failing at once.
+
+#include <sqlite3.h>
+
+#include <unordered_map>
+
+#include "host/tables/sql/polaczenie.h"
+#include "host/values/tekst.h"
+
+namespace {
+
+class WierszSQLite final : public WierszSql {
+public:
+    explicit WierszSQLite(sqlite3_stmt* s) : s_(s) {}
+    int liczbaKolumn() const override { return sqlite3_column_count(s_); }
+    bool pusta(int k) const override { return sqlite3_column_type(s_, k) == SQLITE_NULL; }
+    std::int64_t calkowita(int k) const override { return sqlite3_column_int64(s_, k); }
+    std::string_view tekst(int k) const override
+    {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s_, k));
+        return t ? std::string_view(t, static_cast<std::size_t>(sqlite3_column_bytes(s_, k))) : std::string_view();
+    }
+
+private:
+    sqlite3_stmt* s_;
+};
+
+int porownajPL(void*, int na, const void* a, int nb, const void* b)
+{
+    return PorownajPolsku(std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(na)),
+                          std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(nb)));
+}
+
+class PolaczenieSQLite final : public Polaczenie {
+public:
+    PolaczenieSQLite(const std::string& plik, bool utworz, bool kronikaZwrotna)
+    {
+        int flagi = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI;
+        if (utworz)
+            flagi |= SQLITE_OPEN_CREATE;
+        if (sqlite3_open_v2(plik.c_str(), &db_, flagi, nullptr) != SQLITE_OK) {
+            std::string powod = db_ ? sqlite3_errmsg(db_) : "brak pamięci";
+            sqlite3_close(db_);
+            db_ = nullptr;
+            throw BladMagazynu("Nie można otworzyć bazy danych " + plik + ": " + powod);
+        }
+        sqlite3_extended_result_codes(db_, 1);
+        sqlite3_busy_timeout(db_, 10000);
+        sqlite3_create_collation(db_, "PL", SQLITE_UTF8, nullptr, porownajPL);
+        try {
+            // Reading the schema proves the file is a database and not damaged.
+            jednaWartosc("SELECT count(*) FROM sqlite_master");
+            if (plik != ":memory:")
+                wykonajSkrypt(kronikaZwrotna ? "PRAGMA journal_mode=DELETE" : "PRAGMA journal_mode=WAL");
+            wykonajSkrypt("PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=OFF; PRAGMA cache_size=-65536");
+        } catch (...) {
+            zamknij();
+            throw;
+        }
+    }
+
+    ~PolaczenieSQLite() override { zamknij(); }
+
+    Silnik silnik() const override { return Silnik::SQLite; }
+
+    std::int64_t wykonaj(const std::string& sql, const ParametrySql& parametry) override
+    {
+        sqlite3_stmt* s = przygotuj(sql, parametry);
+        krok(s, sql);
+        sqlite3_reset(s);
+        return sqlite3_changes64(db_);
+    }
+
+    void zapytaj(const std::string& sql, const ParametrySql& parametry,
+                 const std::function<bool(const WierszSql&)>& wiersz) override
+    {
+        sqlite3_stmt* s = przygotuj(sql, parametry);
+        struct Reset {
+            sqlite3_stmt* s;
+            ~Reset() { sqlite3_reset(s); }
+        } reset{s};
+        WierszSQLite w(s);
+        while (krok(s, sql) == SQLITE_ROW)
+            if (!wiersz(w))
+                break;
+    }
+
+    std::int64_t wstaw(const std::string& sql, const ParametrySql& parametry) override
+    {
+        wykonaj(sql, parametry);
+        return sqlite3_last_insert_rowid(db_);
+    }
+
+    void wykonajSkrypt(const std::string& sql) override
+    {
+        char* blad = nullptr;
+        if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &blad) != SQLITE_OK) {
+            std::string powod = blad ? blad : sqlite3_errmsg(db_);
+            sqlite3_free(blad);
+            throw BladMagazynu(komunikat(sqlite3_extended_errcode(db_), powod));
+        }
+    }
+
+    std::string znacznik(int n) const override { return "?" + std::to_string(n); }
+
+private:
+    sqlite3_stmt* przygotuj(const std::string& sql, const ParametrySql& parametry)
+    {
+        auto it = cache_.find(sql);
+        sqlite3_stmt* s = nullptr;
+        if (it == cache_.end()) {
+            if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &s,
+                                   nullptr) != SQLITE_OK)
+                throw BladMagazynu(komunikat(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_)) + " [" + sql + "]");
+            cache_.emplace(sql, s);
+        } else {
+            s = it->second;
+            sqlite3_reset(s);
+        }
+        sqlite3_clear_bindings(s);
+        for (std::size_t i = 0; i < parametry.size(); ++i) {
+            const int n = static_cast<int>(i) + 1;
+            if (const auto* c = std::get_if<std::int64_t>(&parametry[i]))
+                sqlite3_bind_int64(s, n, *c);
+            else {
+                const auto& t = std::get<std::string>(parametry[i]);
+                sqlite3_bind_text(s, n, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+            }
+        }
+        return s;
+    }
+
+    int krok(sqlite3_stmt* s, const std::string& sql)
+    {
+        const int rc = sqlite3_step(s);
+        if (rc == SQLITE_ROW || rc == SQLITE_DONE)
+            return rc;
+        const std::string powod = sqlite3_errmsg(db_);
+        const int kod = sqlite3_extended_errcode(db_);
+        sqlite3_reset(s);
+        throw BladMagazynu(komunikat(kod, powod) + " [" + sql.substr(0, 120) + "]");
+    }
+
+    static std::string komunikat(int kod, const std::string& powod)
+    {
+        switch (kod & 0xff) {
+        case SQLITE_FULL:
+            return "Brak miejsca na dysku; dane nie zostały zapisane.";
+        case SQLITE_READONLY:
+            return "Nie można zapisać danych: baza jest tylko do odczytu.";
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return "Plik danych jest uszkodzony lub nie jest bazą danych.";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return "Dane są zajęte przez inne stanowisko; spróbuj ponownie.";
+        case SQLITE_IOERR:
+            return "Błąd zapisu lub odczytu danych: " + powod;
+        default:
+            return "Błąd bazy danych: " + powod;
+        }
+    }
+
+    void zamknij()
+    {
+        for (auto& [_, s] : cache_)
+            sqlite3_finalize(s);
+        cache_.clear();
+        if (db_)
+            sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+
+    sqlite3* db_ = nullptr;
+    std::unordered_map<std::string, sqlite3_stmt*> cache_;
+};
+
+}   // namespace
+
+std::unique_ptr<Polaczenie> PolaczSQLite(const std::string& plik, bool utworz, bool kronikaZwrotna)
+{
+    return std::make_unique<PolaczenieSQLite>(plik, utworz, kronikaZwrotna);
+}

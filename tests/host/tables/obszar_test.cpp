@@ -1,0 +1,352 @@
+// The table layer on all three storages: writing, orders, seeks, filters, queries, years,
+// locks and transactions.
+
+#include "host/tables/obszar.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "host/tables/enumerator_rekordow.h"
+#include "host/tables/pola.h"
+#include "host/tables/transakcja.h"
+#include "support/magazyny.h"
+
+namespace {
+
+class Tabele : public NaMagazynach {
+protected:
+    static void dopiszZaplate(ObszarRoboczy& z, const std::string& kto, const std::string& numer, Liczba kwota,
+                              Data data = Data::zDnia(2026, 3, 1))
+    {
+        z.dopisz();
+        z.ustaw(NAZWA_SKR, kto);
+        z.ustaw(NUMER_DOK, numer);
+        z.ustaw(DATA_DOK, data);
+        z.ustaw(DATA, data);
+        z.ustaw(KWOTA, kwota);
+        z.odblokuj();
+    }
+    static std::vector<std::string> nazwy(ObszarRoboczy& z)
+    {
+        std::vector<std::string> w;
+        for (bool jest = z.idzNaPoczatek(); jest; jest = z.pomin())
+            w.push_back(z[NAZWA_SKR]);
+        return w;
+    }
+};
+
+TEST_P(Tabele, RekordJestZapisanyDopieroPrzyOdblokowaniu)
+{
+    auto z = OtworzZbior("ZAPLATK");
+    z.dopisz();
+    z.ustaw(NAZWA_SKR, "ALFA");
+    {
+        auto inny = OtworzZbior("ZAPLATK");
+        EXPECT_FALSE(inny) << "a half-filled record must not be visible";
+    }
+    z.ustaw(KWOTA, Liczba::zTekstu("12,34"));
+    z.odblokuj();
+    auto inny = OtworzZbior("ZAPLATK");
+    ASSERT_TRUE(inny);
+    EXPECT_EQ(inny[NAZWA_SKR], "ALFA");
+    EXPECT_EQ(inny[KWOTA], Liczba::zTekstu("12.34"));
+    EXPECT_EQ(inny.rokRekordu(), 2026);
+    EXPECT_TRUE(inny[DATA_DOK].pusta());
+}
+
+TEST_P(Tabele, TekstJestPrzycinanyALiczbaZaSzerokaToBlad)
+{
+    auto z = OtworzZbior("ZAPLATK");
+    z.dopisz();
+    const int szerokosc = XDLLENGTH("ZAPLATK", "NAZWA_SKR");
+    std::string pelna;
+    for (int i = 0; i < szerokosc; ++i)
+        pelna += "Ż";
+    z.ustaw(NAZWA_SKR, pelna + "OGON  ");
+    z.ustaw(UWAGI, "uwaga   ");
+    EXPECT_THROW(z.ustaw(KWOTA, Liczba::zTekstu("1" + std::string(20, '0'))), BladMagazynu);
+    z.odblokuj();
+    otworzPonownie();
+    auto w = OtworzZbior("ZAPLATK");
+    EXPECT_EQ(w[NAZWA_SKR], pelna);
+    EXPECT_EQ(w[UWAGI], "uwaga");
+}
+
+TEST_P(Tabele, PorzadekPolskiRemisyWedlugNumeruRekorduIStronicowanie)
+{
+    auto z = OtworzZbior("ZAPLATK");
+    for (const char* n : {"Żaba", "Łoś", "Lis", "Ćma", "Cyna", "Źrebię", "Zebra", "Ala", "Ąkla"})
+        dopiszZaplate(z, n, "1", 1);
+    z.ustawPorzadek(3);
+    EXPECT_EQ(nazwy(z), (std::vector<std::string>{"Ala", "Ąkla", "Cyna", "Ćma", "Lis", "Łoś", "Zebra", "Źrebię",
+                                                  "Żaba"}));
+    // 600 rows with one key: they come by record number, forwards and backwards, across pages.
+    for (int i = 0; i < 600; ++i)
+        dopiszZaplate(z, "MNOGI", std::to_string(i), i);
+    z.ustawPorzadek(3);
+    ASSERT_TRUE(z.szukaj({Wartosc("MNOGI")}));
+    for (int i = 0; i < 600; ++i, z.pomin())
+        ASSERT_EQ(z[KWOTA], Liczba(i)) << i;
+    ASSERT_TRUE(z.szukaj({Wartosc("MNOGI")}));
+    ASSERT_TRUE(z.pomin(599));
+    EXPECT_EQ(z[KWOTA], Liczba(599));
+    for (int i = 598; i >= 0; --i)
+        ASSERT_TRUE(z.pomin(-1) && z[KWOTA] == Liczba(i)) << i;
+    EXPECT_EQ(z[NAZWA_SKR], "MNOGI");
+    z.pomin(-1);
+    EXPECT_EQ(z[NAZWA_SKR], "Łoś");
+    EXPECT_TRUE(z.idzNaKoniec());
+    EXPECT_EQ(z[NAZWA_SKR], "Żaba");
+    EXPECT_FALSE(z.pomin(1));
+    EXPECT_TRUE(z.eof());
+    EXPECT_EQ(z.rekord(), 0);
+    EXPECT_TRUE(z.pomin(-1));
+    EXPECT_EQ(z[NAZWA_SKR], "Żaba");
+    z.idzNaPoczatek();
+    z.pomin(-1);
+    EXPECT_TRUE(z.bof());
+    EXPECT_EQ(z[NAZWA_SKR], "Ala");
+}
+
+TEST_P(Tabele, SzukanieDokladneIMiekkiePomijaFiltr)
+{
+    auto z = OtworzZbior("ZAPLATK");
+    for (const char* n : {"BETA", "ALFA", "DELTA"})
+        dopiszZaplate(z, n, "7", 1);
+    z.ustawPorzadek(3);
+    z.ustawFiltr("NAZWA_SKR <> \"BETA\"");
+    EXPECT_TRUE(z.szukaj({Wartosc("BETA"), Wartosc("7")}));
+    EXPECT_EQ(z[NAZWA_SKR], "BETA");
+    EXPECT_FALSE(z.szukaj({Wartosc("GAMMA")}));
+    EXPECT_TRUE(z.eof());
+    EXPECT_FALSE(z.szukaj({Wartosc("CEZAR")}, true));
+    EXPECT_EQ(z[NAZWA_SKR], "DELTA");
+    EXPECT_TRUE(z.szukaj({Wartosc("DEL")}));
+    EXPECT_EQ(nazwy(z), (std::vector<std::string>{"ALFA", "DELTA"}));
+}
+
+TEST_P(Tabele, FiltrZTekstuTraktujeCudzyslowyIUkosnikiJakZnaki)
+{
+    auto z = OtworzZbior("ZAPLATK");
+    const std::string zlosliwa = R"(A"B\C'); DROP TABLE ZAPLATK; --{1})";
+    for (const std::string& n : {std::string("ZWYKŁY"), zlosliwa, std::string("A")})
+        dopiszZaplate(z, n, "1", 5);
+    z.ustawFiltr("(.T.).AND.(AllTrim(FIELD->NAZWA_SKR)==AllTrim(\"" + BezpiecznyString(zlosliwa) + "\"))");
+    EXPECT_EQ(nazwy(z), std::vector<std::string>{zlosliwa});
+    EXPECT_THROW(z.ustawFiltr("NAZWA_SKR == "), BladWyrazenia);
+    EXPECT_THROW(z.ustawFiltr("NIEMA_POLA > 1"), BladWyrazenia);
+
+    auto q = XQL("FROM ZAPLATK WHERE NAZWA_SKR={1}", {zlosliwa});
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q[NAZWA_SKR], zlosliwa);
+    q.zamknij();
+    auto przez = ObszarRoboczy::zapytanie(XQLPARSE("FROM ZAPLATK WHERE NAZWA_SKR={1}", {zlosliwa}), {});
+    ASSERT_TRUE(przez);
+    EXPECT_EQ(przez[NAZWA_SKR], zlosliwa);
+    EXPECT_THROW(XQL("FROM ZAPLATK WHERE NAZWA_SKR={1}; DELETE FROM ZAPLATK", {"x"}), BladMagazynu);
+    EXPECT_THROW(XQL("FROM ZAPLATK WHERE NIEMA={1}", {"x"}), BladMagazynu);
+    EXPECT_EQ(OtworzZbior("ZAPLATK").policz(), 3);
+}
+
+TEST_P(Tabele, ZapytanieIRokDokumentu)
+{
+    const std::string korzen = KatalogKorzenia();
+    auto stary = OtworzZbior(korzen + "\\2019\\ZAPLATK");
+    dopiszZaplate(stary, "ALFA", "F/1", 100, Data::zDnia(2019, 5, 5));
+    stary.zamknij();
+    auto biezacy = OtworzZbior("ZaplatK");
+    dopiszZaplate(biezacy, "ALFA", "F/1", 7, Data::zDnia(2019, 5, 5));
+    biezacy.zamknij();
+
+    // The same year, whatever the separators.
+    auto drugi = OtworzZbior(korzen + "//2019//ZAPLATK");
+    ASSERT_TRUE(drugi);
+    EXPECT_EQ(drugi[KWOTA], Liczba(100));
+    EXPECT_EQ(drugi.rokRekordu(), 2019);
+    drugi.zamknij();
+    EXPECT_THROW(OtworzZbior(korzen + "/../2019/ZAPLATK"), BladMagazynu);
+    EXPECT_THROW(OtworzZbior("/etc/2019/ZAPLATK"), BladMagazynu);
+    EXPECT_THROW(OtworzZbior("NIEISTNIEJE"), BladMagazynu);
+
+    const char* zapytanie = "FROM ZAPLATK WHERE ROK={1} AND NAZWA_SKR={2} AND NUMER_DOK={3} AND DATA_DOK={4}";
+    auto q = XQL(zapytanie, {2019, "ALFA", "F/1", Data::zDnia(2019, 5, 5)});
+    ASSERT_TRUE(q);
+    int ile = 0;
+    while (q.nastepny()) {
+        ++ile;
+        EXPECT_EQ(q[KWOTA], Liczba(100));
+    }
+    EXPECT_EQ(ile, 1);
+    EXPECT_FALSE(XQL(zapytanie, {2018, "ALFA", "F/1", Data::zDnia(2019, 5, 5)}));
+
+    // A bare ZAPLATK spans the years in SQL storage only.
+    EXPECT_EQ(OtworzZbior("ZAPLATK").policz(), GetParam() == RodzajTestu::Pliki ? 1 : 2);
+    EXPECT_EQ(Magazyn::biezacy().lata(), (std::vector<int>{2019, 2026}));
+
+    // The enumerator walks the years oldest first; an empty seek key yields nothing.
+    EnumeratorRekordow e("ZAPLATK", 3);
+    e.Seek = std::vector<Wartosc>{Wartosc("ALFA")};
+    e.Otworz();
+    std::vector<int> lata;
+    while (e.Nastepny())
+        lata.push_back(e.Rok());
+    EXPECT_EQ(lata, (std::vector<int>{2019, 2026}));
+    e.Seek = std::vector<Wartosc>{Wartosc("")};
+    e.Otworz();
+    EXPECT_FALSE(e.Nastepny());
+    EnumeratorRekordow s("ZAPLATK", 3);
+    s.SQL = XQLPARSE("SELECT * FROM ZAPLATK WHERE NAZWA_SKR={1}", {"ALFA"});
+    s.Seek = std::vector<Wartosc>{Wartosc("ALFA")};
+    s.DoRoku = 2020;
+    s.Otworz();
+    ASSERT_TRUE(s.Nastepny());
+    EXPECT_EQ(s.obszar()[KWOTA], Liczba(100));
+    EXPECT_FALSE(s.Nastepny());
+}
+
+TEST_P(Tabele, BlokadaWykluczaInnyObszarIProcesIZnikaZProcesem)
+{
+    auto z = OtworzZbior("ZAPLATK");
+    dopiszZaplate(z, "ALFA", "1", 1);
+    auto a = OtworzZbior("ZAPLATK");
+    auto b = OtworzZbior("ZAPLATK");
+    ASSERT_TRUE(a.zablokuj());
+    EXPECT_FALSE(b.zablokuj());
+    EXPECT_FALSE(b.zablokujTabele());
+    EXPECT_THROW(b.wymusBlokade(std::chrono::milliseconds(200)), BladMagazynu);
+    EXPECT_THROW(b.ustaw(KWOTA, Liczba(5)), BladMagazynu) << "writing needs the lock";
+    a.ustaw(KWOTA, Liczba(9));
+    a.odblokuj();
+    ASSERT_TRUE(b.zablokuj());
+    EXPECT_EQ(b[KWOTA], Liczba(9)) << "a lock re-reads its record";
+    b.odblokuj();
+    a.zamknij();
+    b.zamknij();
+
+    // Another process holds the lock until it dies.
+    int potok[2];
+    ASSERT_EQ(::pipe(potok), 0);
+    const pid_t dziecko = ::fork();
+    if (dziecko == 0) {
+        Magazyn::otworz(miejsce(), std::nullopt, rok_);
+        auto c = OtworzZbior("ZAPLATK");
+        const char gotowe = c.zablokuj() ? 'T' : 'N';
+        (void)!::write(potok[1], &gotowe, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char odpowiedz = 0;
+    ASSERT_EQ(::read(potok[0], &odpowiedz, 1), 1);
+    ASSERT_EQ(odpowiedz, 'T');
+    auto d = OtworzZbior("ZAPLATK");
+    EXPECT_FALSE(d.zablokuj());
+    ::kill(dziecko, SIGKILL);
+    ::waitpid(dziecko, nullptr, 0);
+    d.wymusBlokade(std::chrono::seconds(5));
+    EXPECT_TRUE(d.zablokowany());
+    ::close(potok[0]);
+    ::close(potok[1]);
+}
+
+TEST_P(Tabele, TransakcjaWszystkoAlboNicTakzeMiedzyLatami)
+{
+    const std::string korzen = KatalogKorzenia();
+    {
+        Transakcja t;
+        auto stary = OtworzZbior(korzen + "/2024/ZAPLATK");
+        dopiszZaplate(stary, "ALFA", "1", 1);
+        auto nowy = OtworzZbior("ZAPLATK");
+        dopiszZaplate(nowy, "ALFA", "2", 2);
+        // Not committed: both rows go.
+    }
+    EXPECT_FALSE(OtworzZbior(korzen + "/2024/ZAPLATK"));
+    EXPECT_FALSE(OtworzZbior("ZAPLATK"));
+    {
+        Transakcja zewnetrzna;
+        auto z = OtworzZbior("ZAPLATK");
+        dopiszZaplate(z, "ALFA", "1", 1);
+        {
+            Transakcja wewnetrzna;
+            dopiszZaplate(z, "BETA", "2", 2);
+        }
+        {
+            Transakcja wewnetrzna;
+            auto stary = OtworzZbior(korzen + "/2024/ZAPLATK");
+            dopiszZaplate(stary, "GAMMA", "3", 3);
+            wewnetrzna.zatwierdz();
+        }
+        zewnetrzna.zatwierdz();
+    }
+    otworzPonownie();
+    auto z = OtworzZbior("ZAPLATK");
+    EXPECT_EQ(nazwy(z), std::vector<std::string>{"ALFA"});
+    auto stary = OtworzZbior(korzen + "/2024/ZAPLATK");
+    EXPECT_EQ(nazwy(stary), std::vector<std::string>{"GAMMA"});
+}
+
+TEST_P(Tabele, TabeleTymczasoweSaOsobneIPrzyjmujaWierszeInnychTabel)
+{
+    auto z = OtworzZbior("ZAPLATK");
+    dopiszZaplate(z, "BETA", "1", 1);
+    dopiszZaplate(z, "ALFA", "2", 2);
+    OpisTabeli opis{.nazwa = "LISTA",
+                    .pola = {{"NAZWA_SKR", Typ::Tekst, 20, 0}, {"KWOTA", Typ::Liczba, 15, 2}, {"DATA", Typ::Data, 8, 0}},
+                    .porzadki = {{{"NAZWA_SKR"}}}};
+    auto t1 = ObszarRoboczy::tymczasowa(opis);
+    auto t2 = ObszarRoboczy::tymczasowa(opis);
+    t1.dopiszZ(z);
+    EXPECT_EQ(t1.policz(), 2);
+    EXPECT_EQ(t2.policz(), 0);
+    t1.ustawPorzadek(1);
+    EXPECT_EQ(nazwy(t1), (std::vector<std::string>{"ALFA", "BETA"}));
+    auto drugi = t1.drugi();
+    EXPECT_EQ(drugi.policz(), 2);
+    t1.idzNaPoczatek();
+    t1.usun();
+    t1.pomin();
+    EXPECT_EQ(t1[NAZWA_SKR], "BETA");
+    EXPECT_EQ(drugi.policz(), 1);
+    drugi.wyczysc();
+    EXPECT_EQ(t1.policz(), 0);
+}
+
+NA_MAGAZYNACH(Tabele);
+
+TEST(Magazyn, OdmawiaDanychNowszychUszkodzonychINiezapisywalnych)
+{
+    auto katalog = NowyKatalog();
+    Magazyn::otworz(katalog.string(), std::nullopt, 2026);
+    Magazyn::biezacy().polaczenie().wykonaj("UPDATE \"ROZ_META\" SET \"WARTOSC\"='99' WHERE \"KLUCZ\"='wersja'");
+    Magazyn::zamknij();
+    try {
+        Magazyn::otworz(katalog.string(), std::nullopt, 2026);
+        FAIL() << "a newer format must be refused";
+    } catch (const BladMagazynu& b) {
+        EXPECT_NE(std::string(b.what()).find("nowszą"), std::string::npos) << b.what();
+    }
+    auto uszkodzony = NowyKatalog();
+    {
+        std::FILE* f = std::fopen((uszkodzony / "firma.db").c_str(), "w");
+        std::fputs("to nie jest baza danych, tylko zwykły tekst, dość długi, by zająć nagłówek pliku", f);
+        std::fclose(f);
+    }
+    EXPECT_THROW(Magazyn::otworz(uszkodzony.string(), std::nullopt, 2026), BladMagazynu);
+    if (::geteuid() != 0) {
+        auto tylkoDoOdczytu = NowyKatalog();
+        std::filesystem::permissions(tylkoDoOdczytu, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        EXPECT_THROW(Magazyn::otworz(tylkoDoOdczytu.string(), std::nullopt, 2026), BladMagazynu);
+        std::filesystem::permissions(tylkoDoOdczytu, std::filesystem::perms::owner_all);
+    }
+    EXPECT_THROW(Magazyn::otworz("postgresql://nikt:tajne@127.0.0.1:1/brak?connect_timeout=2", std::nullopt, 2026),
+                 BladMagazynu);
+    try {
+        Magazyn::otworz("postgresql://nikt:tajne@127.0.0.1:1/brak?connect_timeout=2", std::nullopt, 2026);
+    } catch (const BladMagazynu& b) {
+        EXPECT_EQ(std::string(b.what()).find("tajne"), std::string::npos) << "the password is never shown";
+    }
+    std::filesystem::remove_all(katalog);
+    std::filesystem::remove_all(uszkodzony);
+}
+
+}   // namespace
