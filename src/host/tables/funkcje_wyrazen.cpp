@@ -2,9 +2,9 @@
 // those that other parts of the host register.
 
 #include <algorithm>
-#include <map>
 #include <mutex>
 #include <optional>
+#include <unordered_map>
 
 #include "host/tables/wezly_wyrazenia.h"
 #include "host/values/tekst.h"
@@ -448,19 +448,6 @@ const OpisFunkcji funkcje[] = {
     {"IIf", "L**", 3, budujIIf},
 };
 
-bool rowneBezWielkosci(Widok a, Widok b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const char x = (a[i] >= 'a' && a[i] <= 'z') ? static_cast<char>(a[i] - 32) : a[i];
-        const char y = (b[i] >= 'a' && b[i] <= 'z') ? static_cast<char>(b[i] - 32) : b[i];
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
 // The registered name's key: upper case, without blanks.
 std::string klucz(Widok nazwa)
 {
@@ -478,7 +465,7 @@ struct FunkcjaZewnetrzna {
 
 struct Rejestr {
     std::mutex blokada;
-    std::map<std::string, FunkcjaZewnetrzna, std::less<>> funkcje;
+    std::unordered_map<std::string, FunkcjaZewnetrzna> funkcje;
 };
 
 Rejestr& rejestr()
@@ -563,25 +550,30 @@ WezelPtr zewnetrzna(std::string_view nazwa, std::size_t bajt, Argumenty argument
 
 WezelPtr WywolanieFunkcji(std::string_view nazwa, std::size_t bajt, Argumenty argumenty, const OpisTabeli& tabela)
 {
-    for (const OpisFunkcji& f : funkcje) {
-        if (!rowneBezWielkosci(nazwa, f.nazwa))
+    static const std::unordered_map<std::string, const OpisFunkcji*> wgNazwy = [] {
+        std::unordered_map<std::string, const OpisFunkcji*> m;
+        for (const OpisFunkcji& f : funkcje)
+            m.emplace(klucz(f.nazwa), &f);
+        return m;
+    }();
+    const auto it = wgNazwy.find(klucz(nazwa));
+    if (it == wgNazwy.end())
+        return zewnetrzna(nazwa, bajt, std::move(argumenty), tabela);
+    const OpisFunkcji& f = *it->second;
+    if (argumenty.size() < f.wymagane || argumenty.size() > f.argumenty.size())
+        throw BladWezla{bajt, "funkcja " + std::string(f.nazwa) + " przyjmuje " + liczbaArgumentow(f)
+                                  + " argumentów, a podano " + std::to_string(argumenty.size())};
+    for (std::size_t i = 0; i < argumenty.size(); ++i) {
+        const char litera = f.argumenty[i];
+        if (litera == '*')
             continue;
-        if (argumenty.size() < f.wymagane || argumenty.size() > f.argumenty.size())
-            throw BladWezla{bajt, "funkcja " + std::string(f.nazwa) + " przyjmuje " + liczbaArgumentow(f)
-                                      + " argumentów, a podano " + std::to_string(argumenty.size())};
-        for (std::size_t i = 0; i < argumenty.size(); ++i) {
-            const char litera = f.argumenty[i];
-            if (litera == '*')
-                continue;
-            const Typ typ = typArgumentu(litera);
-            if (argumenty[i]->typ != typ)
-                throw BladWezla{argumenty[i]->bajt,
-                                "argument " + std::to_string(i + 1) + " funkcji " + std::string(f.nazwa) + " jest typu "
-                                    + NazwaTypu(argumenty[i]->typ) + ", a powinien być typu " + NazwaTypu(typ)};
-        }
-        return f.buduj(bajt, std::move(argumenty));
+        const Typ typ = typArgumentu(litera);
+        if (argumenty[i]->typ != typ)
+            throw BladWezla{argumenty[i]->bajt, "argument " + std::to_string(i + 1) + " funkcji " + std::string(f.nazwa)
+                                                    + " jest typu " + NazwaTypu(argumenty[i]->typ)
+                                                    + ", a powinien być typu " + NazwaTypu(typ)};
     }
-    return zewnetrzna(nazwa, bajt, std::move(argumenty), tabela);
+    return f.buduj(bajt, std::move(argumenty));
 }
 
 void ZarejestrujFunkcjeWyrazen(std::string_view nazwa, Typ typ, PrzygotowanieFunkcji przygotuj)

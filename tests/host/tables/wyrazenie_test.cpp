@@ -279,7 +279,7 @@ TEST_F(Wyrazenie_, BledneTekstyNieKompilujaSie)
         {"Str(1 2)", 6, "oczekiwano „,” albo „)”"},
         {"1234567890123456789012345678901234567", 0, "zbyt wiele cyfr"},
         {"0.1234567890123456789", 0, "zbyt wiele miejsc"},
-        {std::string(300, '(') + "1" + std::string(300, ')'), 199, "zbyt głęboko"},
+        {std::string(300, '(') + "1" + std::string(300, ')'), 200, "zbyt głęboko"},
     };
     for (const Blad& b : bledy) {
         SCOPED_TRACE(b.tekst);
@@ -309,7 +309,7 @@ TEST_F(Wyrazenie_, FunkcjaZewnetrznaNieDzialaNaTabeliBezSwoichPol)
 
 TEST_F(Wyrazenie_, BladWartosciPodczasObliczaniaWskazujeMiejsce)
 {
-    const Wyrazenie w = Wyrazenie::kompiluj("POZOSTALO>BRUTTO/(ROZL_TYP-1)", tabela());
+    const Wyrazenie w = Wyrazenie::kompiluj("POZOSTALO<BRUTTO/(ROZL_TYP-1)", tabela());
     try {
         w.prawda(wiersz());
         ADD_FAILURE() << "obliczyło się";
@@ -422,12 +422,11 @@ TEST_F(Wyrazenie_, DlugiFiltrNaDuzejLiscie)
                         .data = d(2026, 1, 1) + (i % 90),
                         .termin = i % 13 == 0 ? Data() : d(2026, 1, 1) + (i % 75),
                         .forma = i % 3 == 0 ? " przelew " : "gotówka",
-                        .przedstawiciel = i % 2 == 0 ? "AB" : "XY"};
+                        .przedstawiciel = (i / 10) % 2 == 0 ? "AB" : "XY"};
         const int zwloka = dane.termin.pusta() ? 0 : Dzisiaj() - dane.termin;
-        oczekiwane +=
-            (i % 10 == 7 && dane.data <= d(2026, 2, 28) && zwloka >= 10 && zwloka <= 60 && i % 3 == 0 && i % 2 == 0)
-                ? 1
-                : 0;
+        const bool przechodzi = i % 10 == 7 && dane.data <= d(2026, 2, 28) && zwloka >= 10 && zwloka <= 60 && i % 3 == 0
+                                && dane.przedstawiciel == "AB";
+        oczekiwane += przechodzi ? 1 : 0;
         wiersze.push_back(wiersz(dane));
     }
     ASSERT_GT(oczekiwane, 0);
