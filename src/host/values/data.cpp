@@ -11,7 +11,10 @@ namespace {
 constexpr int PierwszyRok = 1;
 constexpr int OstatniRok = 9999;
 
-bool przestepny(int rok) { return (rok % 4 == 0 && rok % 100 != 0) || rok % 400 == 0; }
+bool przestepny(int rok)
+{
+    return (rok % 4 == 0 && rok % 100 != 0) || rok % 400 == 0;
+}
 
 int dniMiesiaca(int rok, int miesiac)
 {
@@ -21,8 +24,8 @@ int dniMiesiaca(int rok, int miesiac)
 
 bool poprawna(int rok, int miesiac, int dzien)
 {
-    return rok >= PierwszyRok && rok <= OstatniRok && miesiac >= 1 && miesiac <= 12 && dzien >= 1 &&
-           dzien <= dniMiesiaca(rok, miesiac);
+    return rok >= PierwszyRok && rok <= OstatniRok && miesiac >= 1 && miesiac <= 12 && dzien >= 1
+           && dzien <= dniMiesiaca(rok, miesiac);
 }
 
 // Days from 0000-03-01, for a valid date.
@@ -97,8 +100,8 @@ Data Data::zDnia(int rok, int miesiac, int dzien)
 {
     if (auto d = sprobuj(rok, miesiac, dzien))
         return *d;
-    throw std::invalid_argument("Niepoprawna data: " + std::to_string(rok) + "-" + std::to_string(miesiac) + "-" +
-                                std::to_string(dzien));
+    throw std::invalid_argument("Niepoprawna data: " + std::to_string(rok) + "-" + std::to_string(miesiac) + "-"
+                                + std::to_string(dzien));
 }
 
 Data Data::zNumeru(int numer)
@@ -139,12 +142,24 @@ std::optional<Data> Data::zTekstu(std::string_view tekst)
     return sprobuj(r, m, d);
 }
 
-int Data::rok() const { return pusta() ? 0 : zNumeruDnia(numer_).rok; }
-int Data::miesiac() const { return pusta() ? 0 : zNumeruDnia(numer_).miesiac; }
-int Data::dzien() const { return pusta() ? 0 : zNumeruDnia(numer_).dzien; }
+int Data::rok() const
+{
+    return pusta() ? 0 : zNumeruDnia(numer_).rok;
+}
+int Data::miesiac() const
+{
+    return pusta() ? 0 : zNumeruDnia(numer_).miesiac;
+}
+int Data::dzien() const
+{
+    return pusta() ? 0 : zNumeruDnia(numer_).dzien;
+}
 
 // 0001-01-01 was a Monday.
-int Data::dzienTygodnia() const { return pusta() ? 0 : (numer_ - 1) % 7 + 1; }
+int Data::dzienTygodnia() const
+{
+    return pusta() ? 0 : (numer_ - 1) % 7 + 1;
+}
 
 namespace {
 Data przesun(const Data& d, long long dni)
@@ -158,8 +173,14 @@ Data przesun(const Data& d, long long dni)
 }
 }   // namespace
 
-Data Data::operator+(int dni) const { return przesun(*this, dni); }
-Data Data::operator-(int dni) const { return przesun(*this, -static_cast<long long>(dni)); }
+Data Data::operator+(int dni) const
+{
+    return przesun(*this, dni);
+}
+Data Data::operator-(int dni) const
+{
+    return przesun(*this, -static_cast<long long>(dni));
+}
 
 int Data::operator-(const Data& b) const
 {
@@ -211,7 +232,10 @@ std::string Data::dtos() const
     return w;
 }
 
-Data PierwszyDzienMiesiaca(int rok, int miesiac) { return Data::zDnia(rok, miesiac, 1); }
+Data PierwszyDzienMiesiaca(int rok, int miesiac)
+{
+    return Data::zDnia(rok, miesiac, 1);
+}
 
 Data OstatniDzienMiesiaca(int rok, int miesiac)
 {
@@ -220,5 +244,11 @@ Data OstatniDzienMiesiaca(int rok, int miesiac)
     return Data::zDnia(rok, miesiac, dniMiesiaca(rok, miesiac));
 }
 
-Data PierwszyDzienRoku(int rok) { return Data::zDnia(rok, 1, 1); }
-Data OstatniDzienRoku(int rok) { return Data::zDnia(rok, 12, 31); }
+Data PierwszyDzienRoku(int rok)
+{
+    return Data::zDnia(rok, 1, 1);
+}
+Data OstatniDzienRoku(int rok)
+{
+    return Data::zDnia(rok, 12, 31);
+}

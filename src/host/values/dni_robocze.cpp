@@ -31,7 +31,7 @@ bool stale(int rok, int miesiac, int dzien)
     case 1225:
     case 1226:   // Christmas
         return true;
-    case 106:    // Epiphany, a holiday again from 2011
+    case 106:   // Epiphany, a holiday again from 2011
         return rok >= 2011;
     case 1224:   // Christmas Eve, from 2025
         return rok >= 2025;
@@ -53,10 +53,10 @@ bool SwietoPanstwowe(const Data& dzien)
     if (miesiac < 3 || miesiac > 6)
         return false;
     const int odWielkanocy = dzien - Wielkanoc(rok);
-    return odWielkanocy == 0      // Easter Sunday
-           || odWielkanocy == 1   // Easter Monday
-           || odWielkanocy == 49  // Pentecost
-           || odWielkanocy == 60; // Corpus Christi
+    return odWielkanocy == 0        // Easter Sunday
+           || odWielkanocy == 1     // Easter Monday
+           || odWielkanocy == 49    // Pentecost
+           || odWielkanocy == 60;   // Corpus Christi
 }
 
 Data DzienRoboczy(const Data& dzien)

@@ -19,12 +19,13 @@ public:
     Wartosc(const char* c) : typ_(Typ::Tekst), c_(c) {}                   // NOLINT
     Wartosc(Liczba n) : typ_(Typ::Liczba), n_(n) {}                       // NOLINT
     Wartosc(int n) : typ_(Typ::Liczba), n_(n) {}                          // NOLINT
-    Wartosc(long n) : typ_(Typ::Liczba), n_(n) {}                         // NOLINT: std::int64_t
     Wartosc(long long n) : typ_(Typ::Liczba), n_(n) {}                    // NOLINT
     Wartosc(Data d) : typ_(Typ::Data), d_(d) {}                           // NOLINT
     Wartosc(bool l) : typ_(Typ::Logiczna), l_(l) {}                       // NOLINT
 
     static Wartosc pusta(Typ typ);   // "", 0, the empty date, false
+    // std::int64_t is long here; without this it would be ambiguous between int and long long.
+    Wartosc(long n) : typ_(Typ::Liczba), n_(n) {}   // NOLINT
 
     Typ typ() const { return typ_; }
     bool tekstowa() const { return typ_ == Typ::Tekst || typ_ == Typ::Memo; }
