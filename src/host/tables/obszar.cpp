@@ -57,6 +57,10 @@ struct ObszarRoboczy::Stan {
     std::string tekstFiltru;
 
     std::vector<int> mapaPol;   // field id -> column, -1 when absent
+    std::vector<char> czytane;   // columns read; all unless a walk asked for fewer
+    bool rzutowanie = false;
+    std::string sqlWstaw;   // the INSERT and UPDATE of a whole record, made once
+    std::string sqlZmien;
 
     Rekord biezacy;
     bool eof = true;
@@ -71,7 +75,7 @@ struct ObszarRoboczy::Stan {
     std::vector<Rekord> strona;   // rows around the current one, in order
     std::size_t ileWStronie = 0;
     std::size_t wStronie = 0;
-    std::vector<Rekord> bufor;    // the page being read
+    std::vector<Rekord> bufor;   // the page being read
     bool stronaAktualna = false;
 
     ~Stan() { zwolnijBlokady(); }
@@ -229,8 +233,8 @@ struct ObszarRoboczy::Stan {
             const std::string k = poKluczu(*od, wstecz, wlacznie, parametry, numer);
             where += (where.empty() ? " WHERE " : " AND ") + k;
         }
-        const std::string zapytanie = "SELECT " + listaKolumn() + " FROM " + lok.nazwaSql + where +
-                                      kolejnosc(wstecz) + " LIMIT " + std::to_string(ile);
+        const std::string zapytanie = "SELECT " + listaKolumn() + " FROM " + lok.nazwaSql + where + kolejnosc(wstecz)
+                                      + " LIMIT " + std::to_string(ile);
         return czytaj(zapytanie, parametry, bufor);
     }
 
@@ -325,34 +329,34 @@ struct ObszarRoboczy::Stan {
             if (lok.rokPliku || rok.liczba().zero())
                 rok = Wartosc(Liczba(lok.rokDopisania));
         }
+        for (std::size_t k = 0; k < pola.size(); ++k)
+            parametry.push_back(ZakodujPole(pola[k], biezacy.wiersz[k], silnik()));
         if (nowy) {
             if (opis->roczna && magazyn && !tymczasowa)
                 magazyn->dodajRok(lok.rokDopisania);
-            std::string kolumny;
-            std::string znaczniki;
-            for (std::size_t k = 0; k < pola.size(); ++k) {
-                kolumny += (k ? ", " : "") + Kolumna(pola[k].nazwa);
-                znaczniki += (k ? ", " : "") + sql().znacznik(static_cast<int>(k) + 1);
-                parametry.push_back(ZakodujPole(pola[k], biezacy.wiersz[k], silnik()));
+            if (sqlWstaw.empty()) {
+                std::string kolumny;
+                std::string znaczniki;
+                for (std::size_t k = 0; k < pola.size(); ++k) {
+                    kolumny += (k ? ", " : "") + Kolumna(pola[k].nazwa);
+                    znaczniki += (k ? ", " : "") + sql().znacznik(static_cast<int>(k) + 1);
+                }
+                sqlWstaw = "INSERT INTO " + lok.nazwaSql + " (" + kolumny + ") VALUES (" + znaczniki + ")";
             }
-            biezacy.recno =
-                sql().wstaw("INSERT INTO " + lok.nazwaSql + " (" + kolumny + ") VALUES (" + znaczniki + ")", parametry);
+            biezacy.recno = sql().wstaw(sqlWstaw, parametry);
             nowy = false;
         } else {
-            std::string przypisania;
-            for (std::size_t k = 0; k < pola.size(); ++k) {
-                przypisania +=
-                    (k ? ", " : "") + Kolumna(pola[k].nazwa) + " = " + sql().znacznik(static_cast<int>(k) + 1);
-                parametry.push_back(ZakodujPole(pola[k], biezacy.wiersz[k], silnik()));
+            if (sqlZmien.empty()) {
+                std::string przypisania;
+                for (std::size_t k = 0; k < pola.size(); ++k)
+                    przypisania +=
+                        (k ? ", " : "") + Kolumna(pola[k].nazwa) + " = " + sql().znacznik(static_cast<int>(k) + 1);
+                sqlZmien = "UPDATE " + lok.nazwaSql + " SET " + przypisania + " WHERE \"RECNO\" = " +
+                           sql().znacznik(static_cast<int>(pola.size()) + 1);
             }
             parametry.push_back(biezacy.recno);
-            sql().wykonaj("UPDATE " + lok.nazwaSql + " SET " + przypisania
-                              + " WHERE \"RECNO\" = " + sql().znacznik(static_cast<int>(pola.size()) + 1),
-                          parametry);
+            sql().wykonaj(sqlZmien, parametry);
         }
-        // Stored values read back as the field holds them.
-        for (std::size_t k = 0; k < pola.size(); ++k)
-            biezacy.wiersz[k] = DopasujDoPola(pola[k], biezacy.wiersz[k]);
         zmieniony = false;
         stronaAktualna = false;
     }
@@ -684,8 +688,8 @@ bool ObszarRoboczy::szukaj(const std::vector<Wartosc>& klucz, bool miekko)
     }
     warunekKlucza += ")";
     where += (where.empty() ? " WHERE " : " AND ") + warunekKlucza;
-    const std::size_t n = s.czytaj("SELECT " + s.listaKolumn() + " FROM " + s.lok.nazwaSql + where +
-                                       s.kolejnosc(false) + " LIMIT " + std::to_string(RozmiarStrony),
+    const std::size_t n = s.czytaj("SELECT " + s.listaKolumn() + " FROM " + s.lok.nazwaSql + where + s.kolejnosc(false)
+                                       + " LIMIT " + std::to_string(RozmiarStrony),
                                    parametry, s.bufor);
     const auto& wynik = s.bufor;
     if (n == 0) {

@@ -13,15 +13,15 @@ enum class Typ : char { Tekst = 'C', Liczba = 'N', Data = 'D', Logiczna = 'L', M
 
 class Wartosc {
 public:
-    Wartosc() = default;   // the empty text
-    Wartosc(std::string c) : typ_(Typ::Tekst), c_(std::move(c)) {}        // NOLINT: implicit
-    Wartosc(std::string_view c) : typ_(Typ::Tekst), c_(c) {}              // NOLINT
-    Wartosc(const char* c) : typ_(Typ::Tekst), c_(c) {}                   // NOLINT
-    Wartosc(Liczba n) : typ_(Typ::Liczba), n_(n) {}                       // NOLINT
-    Wartosc(int n) : typ_(Typ::Liczba), n_(n) {}                          // NOLINT
-    Wartosc(long long n) : typ_(Typ::Liczba), n_(n) {}                    // NOLINT
-    Wartosc(Data d) : typ_(Typ::Data), d_(d) {}                           // NOLINT
-    Wartosc(bool l) : typ_(Typ::Logiczna), l_(l) {}                       // NOLINT
+    Wartosc() = default;                                             // the empty text
+    Wartosc(std::string c) : typ_(Typ::Tekst), c_(std::move(c)) {}   // NOLINT: implicit
+    Wartosc(std::string_view c) : typ_(Typ::Tekst), c_(c) {}         // NOLINT
+    Wartosc(const char* c) : typ_(Typ::Tekst), c_(c) {}              // NOLINT
+    Wartosc(Liczba n) : typ_(Typ::Liczba), n_(n) {}                  // NOLINT
+    Wartosc(int n) : typ_(Typ::Liczba), n_(n) {}                     // NOLINT
+    Wartosc(long long n) : typ_(Typ::Liczba), n_(n) {}               // NOLINT
+    Wartosc(Data d) : typ_(Typ::Data), d_(d) {}                      // NOLINT
+    Wartosc(bool l) : typ_(Typ::Logiczna), l_(l) {}                  // NOLINT
 
     static Wartosc pusta(Typ typ);   // "", 0, the empty date, false
     // std::int64_t is long here; without this it would be ambiguous between int and long long.

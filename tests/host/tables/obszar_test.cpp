@@ -79,8 +79,8 @@ TEST_P(Tabele, PorzadekPolskiRemisyWedlugNumeruRekorduIStronicowanie)
     for (const char* n : {"Żaba", "Łoś", "Lis", "Ćma", "Cyna", "Źrebię", "Zebra", "Ala", "Ąkla"})
         dopiszZaplate(z, n, "1", 1);
     z.ustawPorzadek(3);
-    EXPECT_EQ(nazwy(z), (std::vector<std::string>{"Ala", "Ąkla", "Cyna", "Ćma", "Lis", "Łoś", "Zebra", "Źrebię",
-                                                  "Żaba"}));
+    EXPECT_EQ(nazwy(z),
+              (std::vector<std::string>{"Ala", "Ąkla", "Cyna", "Ćma", "Lis", "Łoś", "Zebra", "Źrebię", "Żaba"}));
     // 600 rows with one key: they come by record number, forwards and backwards, across pages.
     for (int i = 0; i < 600; ++i)
         dopiszZaplate(z, "MNOGI", "1", i);
@@ -275,9 +275,10 @@ TEST_P(Tabele, TabeleTymczasoweSaOsobneIPrzyjmujaWierszeInnychTabel)
     auto z = OtworzZbior("ZAPLATK");
     dopiszZaplate(z, "BETA", "1", 1);
     dopiszZaplate(z, "ALFA", "2", 2);
-    OpisTabeli opis{.nazwa = "LISTA",
-                    .pola = {{"NAZWA_SKR", Typ::Tekst, 20, 0}, {"KWOTA", Typ::Liczba, 15, 2}, {"DATA", Typ::Data, 8, 0}},
-                    .porzadki = {{{"NAZWA_SKR"}}}};
+    OpisTabeli opis{
+        .nazwa = "LISTA",
+        .pola = {{"NAZWA_SKR", Typ::Tekst, 20, 0}, {"KWOTA", Typ::Liczba, 15, 2}, {"DATA", Typ::Data, 8, 0}},
+        .porzadki = {{{"NAZWA_SKR"}}}};
     auto t1 = ObszarRoboczy::tymczasowa(opis);
     auto t2 = ObszarRoboczy::tymczasowa(opis);
     t1.dopiszZ(z);
@@ -328,7 +329,8 @@ TEST(Magazyn, OdmawiaDanychNowszychUszkodzonychINiezapisywalnych)
     EXPECT_THROW(Magazyn::otworz(uszkodzony.string(), std::nullopt, 2026), BladMagazynu);
     if (::geteuid() != 0) {
         auto tylkoDoOdczytu = NowyKatalog();
-        std::filesystem::permissions(tylkoDoOdczytu, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        std::filesystem::permissions(tylkoDoOdczytu,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
         EXPECT_THROW(Magazyn::otworz(tylkoDoOdczytu.string(), std::nullopt, 2026), BladMagazynu);
         std::filesystem::permissions(tylkoDoOdczytu, std::filesystem::perms::owner_all);
     }
