@@ -346,3 +346,19 @@ TEST(Magazyn, OdmawiaDanychNowszychUszkodzonychINiezapisywalnych)
 }
 
 }   // namespace
+
+TEST(AdresBezHasla, ZakrywaHasloWKazdejPostaci)
+{
+    struct Przypadek {
+        const char* adres;
+        const char* oczekiwany;
+    };
+    for (const auto& p : {
+             Przypadek{"postgresql://jan:tajne@serwer/firma", "postgresql://jan:***@serwer/firma"},
+             Przypadek{"postgresql://serwer/firma?user=jan&password=tajne&sslmode=require",
+                       "postgresql://serwer/firma?user=jan&password=***&sslmode=require"},
+             Przypadek{"host=serwer password = 'ta jne' dbname=firma", "host=serwer password = *** dbname=firma"},
+             Przypadek{"postgresql://serwer/firma", "postgresql://serwer/firma"},
+         })
+        EXPECT_EQ(AdresBezHasla(p.adres), p.oczekiwany);
+}
