@@ -34,11 +34,20 @@ Liczba wZlotych(const ObszarRoboczy& r, const FiguryWiersza& f, const Liczba& kw
     return Kursy::przelicz(kwota, f.maKurs ? f.kurs : kursZKlucza(r), f.waluta);
 }
 
+// Days from one date to a later one; 0 when it is not later or either is empty.
 int dniPomiedzy(const Data& od, const Data& do_)
 {
     if (od.pusta() || do_.pusta())
         return 0;
     return std::max(0, do_ - od);
+}
+
+// The day a document was paid in full: its last payment, once nothing remains to pay.
+Data dataZaplatyWCalosci(const RozrachunekDokumentu& d, const FiguryWiersza& f)
+{
+    if (f.niedoplata() || d.magazynowy())
+        return Data();
+    return RozrachunekDokumentu::ostatniaZaplata(d.klucz());
 }
 
 // The record rules as functions of a filter text, on the rows the filter sees.
@@ -60,8 +69,6 @@ void zarejestruj(std::string_view nazwa)
 }();
 
 }   // namespace
-
-// ---- By key ----
 
 Liczba FunkcjeRozliczenia::wartoscRozrachunkuDokumentu(const KluczDokumentu& klucz)
 {
@@ -107,26 +114,15 @@ void FunkcjeRozliczenia::aktualizujZaplacono(const KluczDokumentu& klucz)
 Data FunkcjeRozliczenia::dataZaplaty(const KluczDokumentu& klucz)
 {
     const RozrachunekDokumentu d(klucz);
-    FiguryWiersza f;
-    f.wartosc = d.wartosc();
-    f.zaplacono = d.zaplacono();
-    if (f.niedoplata() || d.magazynowy())
-        return Data();
-    return RozrachunekDokumentu::ostatniaZaplata(d.klucz());
+    return dataZaplatyWCalosci(d, d.figury());
 }
 
 int FunkcjeRozliczenia::opoznienie(const KluczDokumentu& klucz)
 {
     const RozrachunekDokumentu d(klucz);
-    FiguryWiersza f;
-    f.wartosc = d.wartosc();
-    f.zaplacono = d.zaplacono();
-    if (f.niedoplata())
-        return dniPomiedzy(d.termin(), Dzisiaj());
-    return dniPomiedzy(d.termin(), dataZaplaty(d.klucz()));
+    const auto f = d.figury();
+    return dniPomiedzy(f.termin, f.niedoplata() ? Dzisiaj() : dataZaplatyWCalosci(d, f));
 }
-
-// ---- On the current record ----
 
 bool FunkcjeRozliczenia::nieRozliczony(const ObszarRoboczy& rekord)
 {

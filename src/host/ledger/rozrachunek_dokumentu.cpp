@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "host/ledger/figury_wiersza.h"
 #include "host/ledger/kursy.h"
 #include "host/tables/magazyn.h"
 #include "host/tables/pola.h"
@@ -103,6 +102,18 @@ Liczba RozrachunekDokumentu::zaplacono() const
 Liczba RozrachunekDokumentu::wZlotych(const Liczba& kwota) const
 {
     return Kursy::przelicz(kwota, kurs_, waluta_);
+}
+
+FiguryWiersza RozrachunekDokumentu::figury() const
+{
+    FiguryWiersza f;
+    f.wartosc = wartosc();
+    f.zaplacono = zaplacono();
+    f.waluta = waluta_;
+    f.kurs = kurs_;
+    f.maKurs = true;
+    f.termin = termin_;
+    return f;
 }
 
 void RozrachunekDokumentu::zapiszZaplacono(const Liczba& suma)

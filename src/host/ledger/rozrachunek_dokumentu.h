@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "host/ledger/figury_wiersza.h"
 #include "host/ledger/klucz_dokumentu.h"
 #include "host/tables/obszar.h"
 #include "host/values/liczba.h"
@@ -35,6 +36,8 @@ public:
     const Liczba& kurs() const { return kurs_; }
     const Data& termin() const { return termin_; }
     Liczba wZlotych(const Liczba& kwota) const;
+    // Value, paid amount, currency, rate and due date together, as the record rules take them.
+    FiguryWiersza figury() const;
 
     // Brings WARTOSC_Z of the rows in step with `suma` (see RozlozZaplacono), writing only the
     // rows that change, each under a forced record lock.

@@ -29,31 +29,62 @@ std::unordered_map<std::string, Kontrahent> kontrahenci()
     return mapa;
 }
 
-// One document of a year while its rows are summed.
-struct Dokument {
-    WierszTerminarza wiersz;   // the fields of its first row, and the counts
-    Liczba wartosc;            // in the document's currency
-    Liczba zaplacono;
-    std::string waluta;
-    Liczba kurs;
-    bool zDziennika = false;   // has journal rows, whose figures then stand
+// The key of a document within one year. Its texts are mostly short enough to need no memory of
+// their own, so a lookup costs no allocation.
+struct KluczRoku {
+    std::string nazwaSkr;
+    std::string numer;
+    int data = 0;
+    friend bool operator==(const KluczRoku&, const KluczRoku&) = default;
 };
 
-std::string kluczMapy(const std::string& nazwaSkr, const std::string& numer, const Data& data)
-{
-    std::string k;
-    k.reserve(nazwaSkr.size() + numer.size() + 12);
-    k += nazwaSkr;
-    k += '\x1f';
-    k += numer;
-    k += '\x1f';
-    k += std::to_string(data.numer());
-    return k;
-}
+struct SkrotKlucza {
+    std::size_t operator()(const KluczRoku& k) const noexcept
+    {
+        const std::hash<std::string_view> h;
+        return h(k.nazwaSkr) ^ (h(k.numer) * 31) ^ (static_cast<std::size_t>(k.data) * 1000003);
+    }
+};
+
+// One document of a year while its rows are summed: numbers and the fields of its first row.
+struct Dokument {
+    const KluczRoku* klucz = nullptr;
+    Liczba wartosc;   // in the document's currency
+    Liczba zaplacono;
+    Liczba vat;
+    std::string waluta;
+    Liczba kurs;
+    Data terminP;
+    std::string formaP;
+    std::string uwagi;
+    std::string notatki;
+    int typFakt = 0;
+    int wpisy = 0;
+    int dziennik = 0;
+    int obrotyd = 0;
+    bool zDziennika = false;   // has journal rows, whose figures then stand
+
+    void pierwszyWiersz(const ObszarRoboczy& t, const FiguryWiersza& f)
+    {
+        waluta = f.waluta;
+        kurs = f.kurs;
+        terminP = f.termin;
+        formaP = t.wartosc(FORMA_P.id).tekst();
+        typFakt = static_cast<int>(t[TYP_FAKT].calkowita());
+        uwagi = t.wartosc(UWAGI.id).tekst();
+    }
+};
 
 class Rok {
 public:
-    Rok(int rok, int rozlTyp) : rok_(rok), rozlTyp_(rozlTyp) {}
+    // `oczekiwane`: about how many documents to expect (the year before had so many), so that
+    // the lookup does not grow step by step.
+    Rok(int rok, int rozlTyp, std::size_t oczekiwane) : rok_(rok), rozlTyp_(rozlTyp)
+    {
+        indeks_.reserve(oczekiwane);
+        dokumenty_.reserve(oczekiwane);
+    }
+    std::size_t dokumentow() const { return dokumenty_.size(); }
 
     void czytajDziennik(bool zaksiegowane)
     {
@@ -63,21 +94,16 @@ public:
                           FORMA_P, TYP_FAKT, UWAGI, NOTATKI);
         for (bool jest = t.idzNaPoczatek(); jest; jest = t.pomin(1)) {
             const auto f = FiguryWiersza::z(t);
-            Dokument& d = dokument(t[NAZWA_SKR], t[NUMER_DOK], t[DATA]);
+            Dokument& d = dokument(t, NUMER_DOK, DATA);
             if (!d.zDziennika) {
                 d.zDziennika = true;
-                d.waluta = f.waluta;
-                d.kurs = f.kurs;
-                d.wiersz.terminP = f.termin;
-                d.wiersz.formaP = t[FORMA_P];
-                d.wiersz.typFakt = static_cast<int>(t[TYP_FAKT].calkowita());
-                d.wiersz.uwagi = t[UWAGI];
-                d.wiersz.notatki = t[NOTATKI];
+                d.pierwszyWiersz(t, f);
+                d.notatki = t.wartosc(NOTATKI.id).tekst();
             }
             d.wartosc += f.wartosc;
             d.zaplacono += f.zaplacono;
-            d.wiersz.vat += t[VAT];
-            ++(zaksiegowane ? d.wiersz.dziennik : d.wiersz.wpisy);
+            d.vat += t[VAT];
+            ++(zaksiegowane ? d.dziennik : d.wpisy);
         }
     }
 
@@ -94,22 +120,16 @@ public:
                 rozlTyp_ == 1 ? TerminarzWPamieci::symbolSprzedazy(symbol) : TerminarzWPamieci::symbolZakupu(symbol);
             if (!rodzaj || Przytnij(t[FAKTURA]).empty())
                 continue;
-            Dokument& d = dokument(t[NAZWA_SKR], t[FAKTURA], t[DATA_FAKT]);
-            ++d.wiersz.obrotyd;
+            Dokument& d = dokument(t, FAKTURA, DATA_FAKT);
+            ++d.obrotyd;
             if (d.zDziennika)
                 continue;
             const auto f = FiguryWiersza::z(t);
-            if (d.wiersz.obrotyd == 1) {
-                d.waluta = f.waluta;
-                d.kurs = f.kurs;
-                d.wiersz.terminP = f.termin;
-                d.wiersz.formaP = t[FORMA_P];
-                d.wiersz.typFakt = static_cast<int>(t[TYP_FAKT].calkowita());
-                d.wiersz.uwagi = t[UWAGI];
-            }
+            if (d.obrotyd == 1)
+                d.pierwszyWiersz(t, f);
             d.wartosc += f.wartosc;
             d.zaplacono += f.zaplacono;
-            d.wiersz.vat += t[VAT];
+            d.vat += t[VAT];
         }
     }
 
@@ -119,7 +139,20 @@ public:
         for (auto& d : dokumenty_) {
             if (d.wartosc == d.zaplacono)
                 continue;
-            WierszTerminarza& w = d.wiersz;
+            WierszTerminarza w;
+            w.rok = rok_;
+            w.numerDok = d.klucz->numer;
+            w.nazwaSkr = d.klucz->nazwaSkr;
+            w.data = Data::zNumeru(d.klucz->data);
+            w.vat = d.vat;
+            w.formaP = std::move(d.formaP);
+            w.terminP = d.terminP;
+            w.uwagi = std::move(d.uwagi);
+            w.notatki = std::move(d.notatki);
+            w.typFakt = d.typFakt;
+            w.wpisy = d.wpisy;
+            w.dziennik = d.dziennik;
+            w.obrotyd = d.obrotyd;
             w.brutto = Kursy::przelicz(d.wartosc, d.kurs, d.waluta);
             w.wartoscZ = Kursy::przelicz(d.zaplacono, d.kurs, d.waluta);
             if (const auto k = kontrahenci.find(w.nazwaSkr); k != kontrahenci.end()) {
@@ -135,24 +168,21 @@ public:
     }
 
 private:
-    Dokument& dokument(const std::string& nazwaSkr, const std::string& numer, const Data& data)
+    Dokument& dokument(const ObszarRoboczy& t, const PoleC& numer, const PoleD& data)
     {
-        const auto [pozycja, nowy] = indeks_.try_emplace(kluczMapy(nazwaSkr, numer, data), dokumenty_.size());
+        KluczRoku klucz{t.wartosc(NAZWA_SKR.id).tekst(), t.wartosc(numer.id).tekst(), t[data].numer()};
+        const auto [pozycja, nowy] = indeks_.try_emplace(std::move(klucz), dokumenty_.size());
         if (nowy) {
-            Dokument d;
-            d.wiersz.rok = rok_;
-            d.wiersz.nazwaSkr = nazwaSkr;
-            d.wiersz.numerDok = numer;
-            d.wiersz.data = data;
-            dokumenty_.push_back(std::move(d));
+            dokumenty_.emplace_back();
+            dokumenty_.back().klucz = &pozycja->first;
         }
         return dokumenty_[pozycja->second];
     }
 
     int rok_;
     int rozlTyp_;
-    std::vector<Dokument> dokumenty_;   // in the order first met
-    std::unordered_map<std::string, std::size_t> indeks_;
+    std::vector<Dokument> dokumenty_;                                  // in the order first met
+    std::unordered_map<KluczRoku, std::size_t, SkrotKlucza> indeks_;   // its keys stay where they are
 };
 
 bool jedenZ(std::string_view symbol, std::initializer_list<std::string_view> symbole)
@@ -181,12 +211,14 @@ std::vector<WierszTerminarza> TerminarzWPamieci::zbuduj() const
 {
     const auto klienci = kontrahenci();
     std::vector<WierszTerminarza> wynik;
+    std::size_t oczekiwane = 0;
     for (int rok : Magazyn::biezacy().lata()) {
-        Rok r(rok, rozlTyp_);
+        Rok r(rok, rozlTyp_, oczekiwane);
         r.czytajDziennik(true);
         r.czytajDziennik(false);
         r.czytajObroty();
         r.dodajNierozliczone(wynik, klienci);
+        oczekiwane = r.dokumentow();
     }
     return wynik;
 }
