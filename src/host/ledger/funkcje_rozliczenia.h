@@ -77,12 +77,13 @@ public:
     static Liczba wartoscRozrachunkuDokumentuWWalucie(const KluczDokumentu& klucz);
     static Liczba wartoscRozrachunkuDokumentuTylkoZaksiegowanaWWalucie(const KluczDokumentu& klucz);
     static Liczba zaplaconoZaDokumentWWalucie(const KluczDokumentu& klucz);
-    // Brings the document's paid amount up to date from its payments: the sum is spread over
-    // its settlement rows in order, each up to its value, the rest on the last. Called after
-    // every append or delete of one of its payments, inside the same transaction.
-    // It runs in a Transakcja of its own (nested in the caller's) and writes each changed row's
+    // Brings the document's paid amount up to date from its payments: their sum is spread over
+    // its settlement rows in order (DZIENNIK, then WPISY), each up to its value, the rest on the
+    // last; a row that runs against the document's direction takes its whole value first. It
+    // runs in a Transakcja of its own, nested in the caller's, and writes each changed row's
     // WARTOSC_Z under a forced record lock; a key that only unposted stock documents have gets
-    // the sum in their WARTOSC_Z.
+    // the sum in their WARTOSC_Z. Called after every append or delete of one of its payments,
+    // in the same transaction.
     static void aktualizujZaplacono(const KluczDokumentu& klucz);
     // The date of the last payment of a document paid in full (settled or overpaid), else the
     // empty date; and the delay in paying: the days from its due date to that date, or to
