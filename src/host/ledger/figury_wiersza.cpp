@@ -79,7 +79,7 @@ FiguryWiersza FiguryWiersza::z(const ObszarRoboczy& rekord)
     return czytaj(ZRekordu{rekord});
 }
 
-UkladFigur::UkladFigur(const OpisTabeli& opis)
+FiguryWiersza::Uklad::Uklad(const OpisTabeli& opis)
 {
     for (std::size_t k = 0; k < opis.pola.size(); ++k) {
         const auto id = static_cast<std::size_t>(IdentyfikatorPola(opis.pola[k].nazwa));
@@ -89,7 +89,7 @@ UkladFigur::UkladFigur(const OpisTabeli& opis)
     }
 }
 
-FiguryWiersza UkladFigur::figury(const Wiersz& wiersz) const
+FiguryWiersza FiguryWiersza::Uklad::figury(const Wiersz& wiersz) const
 {
     return czytaj(ZWiersza{kolumny_, wiersz});
 }

@@ -30,13 +30,14 @@ struct FiguryWiersza {
     bool poTerminie() const;
 
     static FiguryWiersza z(const ObszarRoboczy& rekord);
+    class Uklad;
 };
 
 // Where the fields lie in the rows of one table: found once when a filter text is compiled,
 // then applied to each row the filter sees.
-class UkladFigur {
+class FiguryWiersza::Uklad {
 public:
-    explicit UkladFigur(const OpisTabeli& opis);
+    explicit Uklad(const OpisTabeli& opis);
     FiguryWiersza figury(const Wiersz& wiersz) const;
 
 private:

@@ -55,16 +55,14 @@ template <bool (FiguryWiersza::*Regula)() const, bool Zaprzeczona = false>
 void zarejestruj(std::string_view nazwa)
 {
     ZarejestrujFunkcjeWyrazen(nazwa, Typ::Logiczna, [](const OpisTabeli& opis) {
-        return
-            [uklad = UkladFigur(opis)](const Wiersz& w) { return Wartosc((uklad.figury(w).*Regula)() != Zaprzeczona); };
+        return [uklad = FiguryWiersza::Uklad(opis)](const Wiersz& w) {
+            return Wartosc((uklad.figury(w).*Regula)() != Zaprzeczona);
+        };
     });
 }
 
-[[maybe_unused]] const bool zarejestrowane = [] {
-    zarejestruj<&FiguryWiersza::rozliczony>("FunkcjeRozliczenia():rozliczony");
-    zarejestruj<&FiguryWiersza::rozliczony, true>("FunkcjeRozliczenia():nierozliczony");
-    zarejestruj<&FiguryWiersza::niedoplata>("FunkcjeRozliczenia():niedoplata");
-    zarejestruj<&FiguryWiersza::nadplata>("FunkcjeRozliczenia():nadplata");
+[[maybe_unused]] const bool udostepnione = [] {
+    FunkcjeRozliczenia::udostepnijWyrazeniom();
     return true;
 }();
 
@@ -194,6 +192,14 @@ KoloryWiersza FunkcjeRozliczenia::ColorBlock(const ObszarRoboczy& rekord)
     if (f.poTerminie())
         return {0x8B1A1A, 0xFADBD8};
     return {0x5C4300, 0xFFF4D6};
+}
+
+void FunkcjeRozliczenia::udostepnijWyrazeniom()
+{
+    zarejestruj<&FiguryWiersza::rozliczony>("FunkcjeRozliczenia():rozliczony");
+    zarejestruj<&FiguryWiersza::rozliczony, true>("FunkcjeRozliczenia():nierozliczony");
+    zarejestruj<&FiguryWiersza::niedoplata>("FunkcjeRozliczenia():niedoplata");
+    zarejestruj<&FiguryWiersza::nadplata>("FunkcjeRozliczenia():nadplata");
 }
 
 std::string FunkcjeRozliczenia::przedstawicielHandlowy(std::string_view nazwaSkr)

@@ -107,6 +107,10 @@ public:
     static int czasDoZaplaty(const ObszarRoboczy& rekord);
     static KoloryWiersza ColorBlock(const ObszarRoboczy& rekord);
 
+    // Lends nieRozliczony and its kin to filter texts. Done when the host is loaded; calling it
+    // again restores them after another registration of those names replaced them.
+    static void udostepnijWyrazeniom();
+
     // The contractor's sales-representative code.
     static std::string przedstawicielHandlowy(std::string_view nazwaSkr);
 

@@ -299,6 +299,8 @@ TEST_P(Rozliczenia, PrzedstawicielHandlowy)
 
 TEST_P(Rozliczenia, FiltrListyPytaORozliczenieWiersza)
 {
+    // Another test of this process may have lent those names a stand-in of its own.
+    F::udostepnijWyrazeniom();
     DopiszWiersz("DZIENNIK", {.numerDok = "A", .wartoscR = L("100"), .wartoscZ = L("100")});
     DopiszWiersz("DZIENNIK", {.numerDok = "B", .wartoscR = L("100"), .wartoscZ = L("40")});
     DopiszWiersz("DZIENNIK", {.numerDok = "C", .wartoscR = L("100"), .wartoscZ = L("140")});
