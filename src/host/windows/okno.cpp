@@ -5,6 +5,9 @@
 #include <QEventLoop>
 #include <QFontInfo>
 #include <QKeySequence>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
@@ -79,8 +82,13 @@ void Aplikacja::zapewnij()
     const char* platforma = std::getenv("QT_QPA_PLATFORM");
     if (!platforma && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         throw std::runtime_error("Brak ekranu: ustaw zmienną DISPLAY albo uruchom program pod serwerem X.");
-    new QApplication(argc, argv);
+    auto* aplikacja = new QApplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt's own dialogs and buttons speak Polish.
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    auto* tlumaczenie = new QTranslator(aplikacja);
+    if (tlumaczenie->load(QLocale(QLocale::Polish), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(tlumaczenie);
 }
 
 bool Aplikacja::istnieje()
@@ -153,6 +161,19 @@ void Niepowodzenie(const std::string& tekst)
 void Powiadomienie(const std::string& tekst)
 {
     dialog('W', tekst);
+}
+
+bool WykonajBezpiecznie(const std::function<void()>& akcja)
+{
+    try {
+        akcja();
+        return true;
+    } catch (const std::exception& blad) {
+        Niepowodzenie(std::string("Operacja nie powiodła się: ") + blad.what());
+    } catch (...) {
+        Niepowodzenie("Operacja nie powiodła się z nieznanego powodu.");
+    }
+    return false;
 }
 
 OknoDialog::OknoDialog(Okno& okno, QWidget* rodzic) : QDialog(rodzic), okno_(&okno) {}
@@ -329,7 +350,7 @@ void Okno::skrot(Klawisz klawisz, std::function<void()> akcja)
     s->setContext(Qt::WindowShortcut);
     QObject::connect(s, &QShortcut::activated, impl_->dialog, [this, akcja = std::move(akcja)] {
         if (!zamkniete())
-            akcja();
+            WykonajBezpiecznie(akcja);
     });
 }
 

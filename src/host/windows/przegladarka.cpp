@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTableView>
+#include <QTimer>
 
 #include "host/tables/pole.h"
 #include "host/values/tekst.h"
@@ -58,6 +59,7 @@ public:
     bool setData(const QModelIndex& i, const QVariant& v, int rola) override;
     void przelicz()
     {
+        bladZgloszony_ = false;
         beginResetModel();
         wiersze_ = p_.policzWiersze();
         endResetModel();
@@ -66,6 +68,7 @@ public:
 
 private:
     PrzegladarkaBazowa& p_;
+    mutable bool bladZgloszony_ = false;
 };
 
 struct PrzegladarkaImpl {
@@ -84,6 +87,12 @@ QVariant ModelPrzegladarki::data(const QModelIndex& i, int rola) const
         try {
             return Q(tekstWartosci(p_.wartosc(w, static_cast<std::size_t>(i.column())), k));
         } catch (const std::exception& e) {
+            // One message for a column that cannot be shown, after the painting.
+            if (!bladZgloszony_) {
+                bladZgloszony_ = true;
+                const std::string tekst = e.what();
+                QTimer::singleShot(0, [tekst] { Niepowodzenie("Nie można pokazać kolumny listy: " + tekst); });
+            }
             return QString("!");
         }
     }
@@ -180,7 +189,7 @@ PrzegladarkaBazowa::PrzegladarkaBazowa(ObszarImpl& obszar, Pozycja pozycja, Rozm
     QObject::connect(w, &QTableView::doubleClicked, w, [this](const QModelIndex& i) {
         if (!kolumny_[static_cast<std::size_t>(i.column())].zapisz && itemSelected) {
             auto akcja = itemSelected;
-            akcja();
+            WykonajBezpiecznie(akcja);
         }
     });
     QObject::connect(w->selectionModel(), &QItemSelectionModel::currentRowChanged, w, [this](const QModelIndex& i) {
@@ -193,7 +202,7 @@ PrzegladarkaBazowa::PrzegladarkaBazowa(ObszarImpl& obszar, Pozycja pozycja, Rozm
     QObject::connect(w->horizontalHeader(), &QHeaderView::sectionClicked, w, [this](int sekcja) {
         const int porzadek = kolumny_[static_cast<std::size_t>(sekcja)].porzadek;
         if (porzadek > 0)
-            sortuj(porzadek);
+            WykonajBezpiecznie([&] { sortuj(porzadek); });
     });
     osadz(std::make_unique<KontrolkaImpl>(w));
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "host/windows/dialogi.h"
 #include "host/windows/qt_impl.h"
 
 namespace {
@@ -76,7 +77,7 @@ void Przycisk::nacisnij()
         return;
     // A copy: the action may close the window that owns this button.
     auto akcja = activate;
-    akcja();
+    WykonajBezpiecznie(akcja);
 }
 
 Przycisk& Przycisk::skrotKlawiszowy(Klawisz klawisz)
