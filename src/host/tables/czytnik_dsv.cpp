@@ -180,20 +180,6 @@ Naglowek znajdzNaglowek(std::string_view tekst, const std::function<bool(std::st
 
 }   // namespace
 
-std::string_view TabelaDsv::komorka(const Wiersz& wiersz, std::size_t kolumna) const
-{
-    if (kolumna >= wiersz.ile)
-        return {};
-    const Zakres& z = komorki_[wiersz.pierwsza + kolumna];
-    return std::string_view(tresc_).substr(z.od, z.dlugosc);
-}
-
-void TabelaDsv::dodajKomorke(std::string_view tekst)
-{
-    komorki_.push_back({static_cast<std::uint32_t>(tresc_.size()), static_cast<std::uint32_t>(tekst.size())});
-    tresc_.append(tekst);
-}
-
 TabelaDsv CzytnikDsv::czytaj(std::string_view bajty, const std::function<bool(std::string_view)>& znany)
 {
     if (bajty.size() > MaksRozmiarPliku)

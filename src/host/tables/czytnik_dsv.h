@@ -1,5 +1,5 @@
 #pragma once
-// CzytajDsv: a delimited text file (a bank's export, a table dump) read into its header and its
+// CzytnikDsv: a delimited text file (a bank's export, a table dump) read into its header and its
 // data rows, as text. No table, window or storage is involved; converting the cells into field
 // values is the caller's business.
 //
@@ -12,49 +12,11 @@
 // A binary, truncated or oversized file is a BladDsv with a message that says why and where,
 // never a crash or a wait: file size, record length and cells per row are limited.
 
-#include <cstdint>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "host/values/strony_kodowe.h"
-
-// A file that cannot be read as a delimited file; the message is for the user.
-class BladDsv : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-class TabelaDsv {
-public:
-    struct Wiersz {
-        int linia = 0;   // the file's line (1-based) where the row begins
-        std::uint32_t pierwsza = 0;
-        std::uint32_t ile = 0;   // cells in this row
-    };
-
-    char separator = ';';
-    StronaKodowa strona = StronaKodowa::Utf8;   // as the file was read
-    int liniaNaglowka = 0;                      // 1-based
-    std::vector<std::string> naglowki;          // as the file gives them
-    std::vector<Wiersz> wiersze;
-
-    // The cell as text (UTF-8, quotes removed, line breaks as "\n"); "" past the row's end.
-    std::string_view komorka(const Wiersz& wiersz, std::size_t kolumna) const;
-
-private:
-    void dodajKomorke(std::string_view tekst);
-
-    struct Zakres {
-        std::uint32_t od = 0;
-        std::uint32_t dlugosc = 0;
-    };
-    friend class CzytnikDsv;
-    std::string tresc_;   // every cell's text, one after another
-    std::vector<Zakres> komorki_;
-};
+#include "host/tables/tabela_dsv.h"
 
 class CzytnikDsv {
 public:

@@ -34,17 +34,41 @@ struct Kolumny {
 
 }   // namespace
 
+// What the check found: the file, which columns fill which field, and the rows to append.
 struct DsvImport::Plan {
     const OpisTabeli* opis = nullptr;
+    // Per field: the normalised names that match it, preferred first and its own name last;
+    // whether it is ignored or required; and the caller's names as given, for messages.
+    std::vector<std::vector<std::string>> nazwy;
+    std::vector<std::vector<std::string>> podane;
+    std::vector<bool> pominiete;
+    std::vector<bool> wymagane;
+    std::unordered_set<std::string> znane;
+
     TabelaDsv plik;
     std::vector<Kolumny> pola;
-    int poleRoku = -1;   // the table's ROK, when a column gives it
+    int poleRoku = -1;           // the entry of pola that holds ROK, in a yearly table
+    std::size_t potrzebne = 0;   // cells a row needs to reach every column taken
     struct DoZapisu {
         std::uint32_t wiersz = 0;
         int rok = 0;   // 0: the year of the work area
     };
     std::vector<DoZapisu> wiersze;
 
+    void przyjmijNazwy(const std::vector<std::pair<std::string, std::vector<std::string>>>& naglowki,
+                       const std::vector<std::string>& pomijane);
+    void dopasujKolumny(bool tylkoPola);
+    // Empty when the row can be appended; sets `rok` from its ROK and `oczekuje` for a row to skip.
+    std::string sprawdzWiersz(const TabelaDsv::Wiersz& w, int& rok, bool& oczekuje) const;
+
+    std::size_t indeks(const std::string& pole) const
+    {
+        const int k = opis->indeksPola(pole);
+        if (k < 0)
+            throw BladMagazynu("Tabela " + opis->nazwa + " nie ma pola " + pole + ".");
+        return static_cast<std::size_t>(k);
+    }
+    const OpisPola& pole(const Kolumny& k) const { return opis->pola[static_cast<std::size_t>(k.pole)]; }
     // The column that gives the field in this row: the first with a value.
     std::size_t kolumna(const TabelaDsv::Wiersz& w, const Kolumny& k) const
     {
@@ -53,7 +77,127 @@ struct DsvImport::Plan {
                 return c;
         return k.kolumny.front();
     }
+    std::string naglowek(std::size_t c) const { return wCudzyslowie(PrzytnijKomorke(plik.naglowki[c])); }
 };
+
+void DsvImport::Plan::przyjmijNazwy(const std::vector<std::pair<std::string, std::vector<std::string>>>& naglowki,
+                                    const std::vector<std::string>& pomijane)
+{
+    const std::size_t n = opis->pola.size();
+    nazwy.assign(n, {});
+    podane.assign(n, {});
+    pominiete.assign(n, false);
+    wymagane.assign(n, false);
+    for (const auto& pole : pomijane)
+        pominiete[indeks(pole)] = true;
+    const auto dodaj = [&](std::size_t k, std::string_view nazwa) {
+        std::string t = NormalizujNaglowek(nazwa);
+        if (t.empty())
+            return false;
+        znane.insert(t);
+        if (std::find(nazwy[k].begin(), nazwy[k].end(), t) == nazwy[k].end())
+            nazwy[k].push_back(std::move(t));
+        return true;
+    };
+    for (const auto& [pole, lista] : naglowki) {
+        const std::size_t k = indeks(pole);
+        const Typ typ = opis->pola[k].typ;
+        for (const auto& nazwa : lista) {
+            if (!dodaj(k, nazwa))
+                continue;
+            podane[k].push_back(nazwa);
+            if (typ == Typ::Data || typ == Typ::Liczba)
+                wymagane[k] = true;
+        }
+    }
+    for (std::size_t k = 0; k < n; ++k)
+        dodaj(k, opis->pola[k].nazwa);
+}
+
+void DsvImport::Plan::dopasujKolumny(bool tylkoPola)
+{
+    std::vector<std::string> naglowki;
+    for (const auto& n : plik.naglowki)
+        naglowki.push_back(NormalizujNaglowek(n));
+    const std::string liniaNaglowka = "Linia " + std::to_string(plik.liniaNaglowka);
+    if (tylkoPola) {
+        for (std::size_t c = 0; c < naglowki.size(); ++c)
+            if (!naglowki[c].empty() && !znane.contains(naglowki[c]))
+                throw BladDsv(liniaNaglowka + ", kolumna " + std::to_string(c + 1) + ": " + naglowek(c)
+                              + " nie jest polem tabeli " + opis->nazwa + ".");
+    }
+    for (std::size_t k = 0; k < opis->pola.size(); ++k) {
+        if (pominiete[k])
+            continue;
+        Kolumny kol{static_cast<int>(k), {}, wymagane[k]};
+        for (const auto& nazwa : nazwy[k])
+            for (std::size_t c = 0; c < naglowki.size(); ++c)
+                if (naglowki[c] == nazwa && std::find(kol.kolumny.begin(), kol.kolumny.end(), c) == kol.kolumny.end())
+                    kol.kolumny.push_back(c);
+        if (kol.kolumny.empty()) {
+            if (!kol.wymagane)
+                continue;
+            std::string lista;
+            for (const auto& nazwa : podane[k])
+                lista += (lista.empty() ? "" : ", ") + wCudzyslowie(nazwa);
+            throw BladDsv("W pliku brak kolumny " + opis->pola[k].nazwa + " (" + lista + ").");
+        }
+        potrzebne = std::max(potrzebne, *std::max_element(kol.kolumny.begin(), kol.kolumny.end()) + 1);
+        if (opis->roczna && opis->pola[k].nazwa == "ROK")
+            poleRoku = static_cast<int>(pola.size());
+        pola.push_back(std::move(kol));
+    }
+    if (pola.empty())
+        throw BladDsv(liniaNaglowka + ": żadna kolumna nie wypełnia pola tabeli " + opis->nazwa + ".");
+}
+
+std::string DsvImport::Plan::sprawdzWiersz(const TabelaDsv::Wiersz& w, int& rok, bool& oczekuje) const
+{
+    const std::string linia = "Linia " + std::to_string(w.linia);
+    if (w.ile < potrzebne)
+        return linia + " ma " + std::to_string(w.ile) + " z " + std::to_string(potrzebne)
+               + " kolumn; plik jest ucięty albo wiersz niepełny.";
+    // A card hold not yet booked has no amount: not an operation yet.
+    oczekuje = std::any_of(pola.begin(), pola.end(), [&](const Kolumny& k) {
+        return k.wymagane && pole(k).typ == Typ::Liczba && PrzytnijKomorke(plik.komorka(w, kolumna(w, k))).empty();
+    });
+    if (oczekuje)
+        return {};
+    for (std::size_t p = 0; p < pola.size(); ++p) {
+        const Kolumny& k = pola[p];
+        const std::size_t c = kolumna(w, k);
+        const auto przy = [&](std::string co) {
+            if (co.ends_with('.'))
+                co.pop_back();
+            return linia + ", kolumna " + std::to_string(c + 1) + " (" + naglowek(c) + "): " + co + ".";
+        };
+        const OdczytKomorki o = OdczytajKomorke(pole(k), plik.komorka(w, c));
+        if (!o.poprawny())
+            return przy(o.blad);
+        if (k.wymagane && o.pusta) {
+            if (k.kolumny.size() == 1)
+                return przy("brak wartości pola " + pole(k).nazwa);
+            std::string puste;
+            for (const std::size_t kolumna : k.kolumny)
+                puste += (puste.empty() ? "" : ", ") + naglowek(kolumna);
+            return linia + ": brak wartości pola " + pole(k).nazwa + "; kolumny " + puste + " są puste.";
+        }
+        if (pole(k).typ != Typ::Liczba)
+            continue;
+        try {
+            (void)DopasujDoPola(pole(k), o.wartosc);
+        } catch (const BladMagazynu& e) {
+            return przy(e.what());
+        }
+        if (static_cast<int>(p) == poleRoku && !o.pusta) {
+            const Liczba r = o.wartosc.liczba();
+            if (r < 1900 || r > 2999 || r != r.obetnij())
+                return przy("niepoprawny rok " + r.tekst());
+            rok = static_cast<int>(r.calkowita());
+        }
+    }
+    return {};
+}
 
 DsvImport::DsvImport() = default;
 DsvImport::~DsvImport() = default;
@@ -137,167 +281,41 @@ bool DsvImport::sprawdzTekst(std::string_view bajty)
     plan_.reset();
     try {
         auto plan = std::make_unique<Plan>();
-        const OpisTabeli& opis = opisTabeli();
-        plan->opis = &opis;
-        nazwaTabeli_ = opis.nazwa;
-        const auto indeks = [&](const std::string& pole) {
-            const int k = opis.indeksPola(pole);
-            if (k < 0)
-                throw BladMagazynu("Tabela " + opis.nazwa + " nie ma pola " + pole + ".");
-            return static_cast<std::size_t>(k);
-        };
-
-        // The names of each field, preferred first; its own name last.
-        std::vector<std::vector<std::string>> nazwy(opis.pola.size());
-        std::vector<bool> pominiete(opis.pola.size()), wymagane(opis.pola.size());
-        std::unordered_set<std::string> znane;
-        for (const auto& pole : pomijane_)
-            pominiete[indeks(pole)] = true;
-        const auto dodajNazwe = [&](std::size_t k, std::string_view nazwa) {
-            std::string n = NormalizujNaglowek(nazwa);
-            if (n.empty())
-                return;
-            znane.insert(n);
-            if (std::find(nazwy[k].begin(), nazwy[k].end(), n) == nazwy[k].end())
-                nazwy[k].push_back(std::move(n));
-        };
-        for (const auto& [pole, lista] : naglowki_) {
-            const std::size_t k = indeks(pole);
-            for (const auto& n : lista) {
-                dodajNazwe(k, n);
-                const Typ typ = opis.pola[k].typ;
-                if (!NormalizujNaglowek(n).empty() && (typ == Typ::Data || typ == Typ::Liczba))
-                    wymagane[k] = true;
-            }
-        }
-        for (std::size_t k = 0; k < opis.pola.size(); ++k)
-            dodajNazwe(k, opis.pola[k].nazwa);
-
+        plan->opis = &opisTabeli();
+        nazwaTabeli_ = plan->opis->nazwa;
+        plan->przyjmijNazwy(naglowki_, pomijane_);
         plan->plik = CzytnikDsv::czytaj(
-            bajty, [&](std::string_view komorka) { return znane.contains(NormalizujNaglowek(komorka)); });
-        const TabelaDsv& plik = plan->plik;
-        std::vector<std::string> naglowki;
-        for (const auto& n : plik.naglowki)
-            naglowki.push_back(NormalizujNaglowek(n));
-        if (tylkoPola_) {
-            for (std::size_t c = 0; c < naglowki.size(); ++c)
-                if (!naglowki[c].empty() && !znane.contains(naglowki[c]))
-                    throw BladDsv("Linia " + std::to_string(plik.liniaNaglowka) + ", kolumna " + std::to_string(c + 1)
-                                  + ": " + wCudzyslowie(PrzytnijKomorke(plik.naglowki[c])) + " nie jest polem tabeli "
-                                  + opis.nazwa + ".");
-        }
+            bajty, [&](std::string_view komorka) { return plan->znane.contains(NormalizujNaglowek(komorka)); });
+        plan->dopasujKolumny(tylkoPola_);
 
-        std::size_t potrzebne = 0;   // cells a row needs to reach every column taken
-        for (std::size_t k = 0; k < opis.pola.size(); ++k) {
-            if (pominiete[k])
-                continue;
-            Kolumny kol;
-            kol.pole = static_cast<int>(k);
-            kol.wymagane = wymagane[k];
-            for (const auto& n : nazwy[k])
-                for (std::size_t c = 0; c < naglowki.size(); ++c)
-                    if (naglowki[c] == n && std::find(kol.kolumny.begin(), kol.kolumny.end(), c) == kol.kolumny.end())
-                        kol.kolumny.push_back(c);
-            if (kol.kolumny.empty()) {
-                if (!kol.wymagane)
-                    continue;
-                std::string lista;
-                for (const auto& [pole, naz] : naglowki_)
-                    if (indeks(pole) == k)
-                        for (const auto& n : naz)
-                            if (!NormalizujNaglowek(n).empty())
-                                lista += (lista.empty() ? "" : ", ") + wCudzyslowie(n);
-                throw BladDsv("W pliku brak kolumny " + opis.pola[k].nazwa + " (" + lista + ").");
-            }
-            potrzebne = std::max(potrzebne, *std::max_element(kol.kolumny.begin(), kol.kolumny.end()) + 1);
-            if (opis.roczna && opis.pola[k].nazwa == "ROK")
-                plan->poleRoku = static_cast<int>(plan->pola.size());
-            plan->pola.push_back(std::move(kol));
-        }
-        if (plan->pola.empty())
-            throw BladDsv("Linia " + std::to_string(plik.liniaNaglowka) + ": żadna kolumna nie wypełnia pola tabeli "
-                          + opis.nazwa + ".");
-
-        // Every row checked before anything is written; the first error is shown, the others counted.
+        // Every row is checked before anything is written; the first error is shown, the others counted.
         std::string pierwszyBlad;
         std::int64_t bledne = 0;
-        for (std::uint32_t i = 0; i < plik.wiersze.size(); ++i) {
-            const auto& w = plik.wiersze[i];
-            std::string blad;
-            const auto przy = [&](std::size_t c, const std::string& co) {
-                blad = "Linia " + std::to_string(w.linia) + ", kolumna " + std::to_string(c + 1) + " ("
-                       + wCudzyslowie(PrzytnijKomorke(plik.naglowki[c])) + "): " + co + ".";
-            };
-            if (w.ile < potrzebne) {
-                blad = "Linia " + std::to_string(w.linia) + " ma " + std::to_string(w.ile) + " z "
-                       + std::to_string(potrzebne) + " kolumn; plik jest ucięty albo wiersz niepełny.";
-            }
-            // A card hold not yet booked has no amount: not an operation yet.
-            const bool oczekuje = blad.empty() && std::any_of(plan->pola.begin(), plan->pola.end(), [&](const auto& k) {
-                                      return k.wymagane
-                                             && opis.pola[static_cast<std::size_t>(k.pole)].typ == Typ::Liczba
-                                             && PrzytnijKomorke(plik.komorka(w, plan->kolumna(w, k))).empty();
-                                  });
-            if (oczekuje) {
-                ++pominiete_;
-                continue;
-            }
+        std::int64_t pominiete = 0;
+        for (std::uint32_t i = 0; i < plan->plik.wiersze.size(); ++i) {
             int rok = 0;
-            for (std::size_t p = 0; p < plan->pola.size() && blad.empty(); ++p) {
-                const Kolumny& k = plan->pola[p];
-                const OpisPola& pole = opis.pola[static_cast<std::size_t>(k.pole)];
-                const std::size_t c = plan->kolumna(w, k);
-                const OdczytKomorki o = OdczytajKomorke(pole, plik.komorka(w, c));
-                if (!o.poprawny()) {
-                    przy(c, o.blad);
-                } else if (k.wymagane && o.pusta) {
-                    if (k.kolumny.size() == 1) {
-                        przy(c, "brak wartości pola " + pole.nazwa);
-                    } else {
-                        std::string puste;
-                        for (const std::size_t kolumna : k.kolumny)
-                            puste +=
-                                (puste.empty() ? "" : ", ") + wCudzyslowie(PrzytnijKomorke(plik.naglowki[kolumna]));
-                        blad = "Linia " + std::to_string(w.linia) + ": brak wartości pola " + pole.nazwa + "; kolumny "
-                               + puste + " są puste.";
-                    }
-                } else if (pole.typ == Typ::Liczba) {
-                    try {
-                        (void)DopasujDoPola(pole, o.wartosc);
-                    } catch (const BladMagazynu& e) {
-                        std::string powod = e.what();
-                        if (powod.ends_with('.'))
-                            powod.pop_back();
-                        przy(c, powod);
-                    }
-                    if (blad.empty() && static_cast<int>(p) == plan->poleRoku && !o.pusta) {
-                        rok = static_cast<int>(o.wartosc.liczba().calkowita());
-                        if (rok < 1900 || rok > 2999 || o.wartosc.liczba() != Liczba(rok))
-                            przy(c, "niepoprawny rok " + o.wartosc.liczba().tekst());
-                    }
-                }
-            }
+            bool oczekuje = false;
+            std::string blad = plan->sprawdzWiersz(plan->plik.wiersze[i], rok, oczekuje);
             if (!blad.empty()) {
                 if (bledne++ == 0)
                     pierwszyBlad = std::move(blad);
-                continue;
+            } else if (oczekuje) {
+                ++pominiete;
+            } else {
+                plan->wiersze.push_back({i, rok});
             }
-            plan->wiersze.push_back({i, rok});
         }
-        if (bledne > 0) {
-            if (bledne > 1) {
-                const std::string reszta = ile(bledne - 1, "błędny wiersz", "błędne wiersze", "błędnych wierszy");
-                pierwszyBlad += std::string(" W pliku ") + (reszta.ends_with("wiersze") ? "są" : "jest") + " jeszcze "
-                                + reszta + "; nic nie zaimportowano.";
-            } else
-                pierwszyBlad += " Nic nie zaimportowano.";
-            pominiete_ = 0;
-            return niepowodzenie(std::move(pierwszyBlad));
+        if (bledne == 1)
+            return niepowodzenie(pierwszyBlad + " Nic nie zaimportowano.");
+        if (bledne > 1) {
+            const std::string reszta = ile(bledne - 1, "błędny wiersz", "błędne wiersze", "błędnych wierszy");
+            return niepowodzenie(pierwszyBlad + " W pliku " + (reszta.ends_with("wiersze") ? "są" : "jest")
+                                 + " jeszcze " + reszta + "; nic nie zaimportowano.");
         }
+        pominiete_ = pominiete;
         plan_ = std::move(plan);
         return true;
     } catch (const std::exception& e) {
-        pominiete_ = 0;
         return niepowodzenie(e.what());
     }
 }
@@ -340,8 +358,8 @@ bool DsvImport::zapisz()
                     if (static_cast<int>(p) == plan.poleRoku)
                         continue;
                     const Kolumny& k = plan.pola[p];
-                    const auto& pole = opis.pola[static_cast<std::size_t>(k.pole)];
-                    o.ustawKolumne(k.pole, OdczytajKomorke(pole, plan.plik.komorka(w, plan.kolumna(w, k))).wartosc);
+                    o.ustawKolumne(k.pole,
+                                   OdczytajKomorke(plan.pole(k), plan.plik.komorka(w, plan.kolumna(w, k))).wartosc);
                 }
                 if (po_)
                     po_(o);
