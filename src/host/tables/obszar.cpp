@@ -56,7 +56,7 @@ struct ObszarRoboczy::Stan {
     std::optional<Wyrazenie> filtr;
     std::string tekstFiltru;
 
-    std::vector<int> mapaPol;   // field id -> column, -1 when absent
+    std::vector<int> mapaPol;    // field id -> column, -1 when absent
     std::vector<char> czytane;   // columns read; all unless a walk asked for fewer
     bool rzutowanie = false;
     std::string sqlWstaw;   // the INSERT and UPDATE of a whole record, made once
@@ -351,8 +351,8 @@ struct ObszarRoboczy::Stan {
                 for (std::size_t k = 0; k < pola.size(); ++k)
                     przypisania +=
                         (k ? ", " : "") + Kolumna(pola[k].nazwa) + " = " + sql().znacznik(static_cast<int>(k) + 1);
-                sqlZmien = "UPDATE " + lok.nazwaSql + " SET " + przypisania + " WHERE \"RECNO\" = " +
-                           sql().znacznik(static_cast<int>(pola.size()) + 1);
+                sqlZmien = "UPDATE " + lok.nazwaSql + " SET " + przypisania
+                           + " WHERE \"RECNO\" = " + sql().znacznik(static_cast<int>(pola.size()) + 1);
             }
             parametry.push_back(biezacy.recno);
             sql().wykonaj(sqlZmien, parametry);

@@ -346,3 +346,63 @@ TEST(Magazyn, OdmawiaDanychNowszychUszkodzonychINiezapisywalnych)
 }
 
 }   // namespace
+
+TEST(AdresBezHasla, ZakrywaHasloWKazdejPostaci)
+{
+    struct Przypadek {
+        const char* adres;
+        const char* oczekiwany;
+    };
+    for (const auto& p : {
+             Przypadek{"postgresql://jan:tajne@serwer/firma", "postgresql://jan:***@serwer/firma"},
+             Przypadek{"postgresql://serwer/firma?user=jan&password=tajne&sslmode=require",
+                       "postgresql://serwer/firma?user=jan&password=***&sslmode=require"},
+             Przypadek{"host=serwer password = 'ta jne' dbname=firma", "host=serwer password = *** dbname=firma"},
+             Przypadek{"postgresql://serwer/firma", "postgresql://serwer/firma"},
+         })
+        EXPECT_EQ(AdresBezHasla(p.adres), p.oczekiwany);
+}
+
+namespace {
+
+class Lata : public NaMagazynach {};
+
+// More years than SQLite attaches at once: each is still written, read and part of a
+// transaction.
+TEST_P(Lata, DwanascieLatPracujeTakJakJeden)
+{
+    const std::string korzen = KatalogKorzenia();
+    for (int rok = 2015; rok <= 2026; ++rok) {
+        auto z = OtworzZbior(korzen + "/" + std::to_string(rok) + "/ZAPLATK");
+        z.dopisz();
+        z.ustaw(NAZWA_SKR, "ROK" + std::to_string(rok));
+        z.ustaw(KWOTA, Liczba(rok));
+        z.odblokuj();
+    }
+    {
+        Transakcja t;
+        for (int rok : {2015, 2020, 2026}) {
+            auto z = OtworzZbior(korzen + "/" + std::to_string(rok) + "/ZAPLATK");
+            ASSERT_TRUE(z.zablokuj());
+            z.ustaw(KWOTA, Liczba(rok + 1));
+            z.odblokuj();
+        }
+        t.zatwierdz();
+    }
+    otworzPonownie();
+    EXPECT_EQ(Magazyn::biezacy().lata().size(), 12U);
+    EnumeratorRekordow e("ZAPLATK", 3);
+    e.Otworz();
+    int rok = 2015;
+    while (e.Nastepny()) {
+        EXPECT_EQ(e.Rok(), rok);
+        const bool zmieniony = rok == 2015 || rok == 2020 || rok == 2026;
+        EXPECT_EQ(e.obszar()[KWOTA], Liczba(zmieniony ? rok + 1 : rok));
+        ++rok;
+    }
+    EXPECT_EQ(rok, 2027);
+}
+
+NA_MAGAZYNACH(Lata);
+
+}   // namespace
