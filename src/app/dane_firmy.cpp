@@ -1,8 +1,8 @@
 #include "app/dane_firmy.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 
 #include "host/tables/obszar.h"
 #include "host/tables/pola.h"
@@ -59,17 +59,14 @@ Magazyn& OtworzDaneFirmy(const Opcje& opcje)
     const std::string miejsce = opcje.dane.value_or(KatalogFirmyPrzykladowej());
     try {
         if (!opcje.dane) {
-            std::error_code blad;
-            if (!fs::exists(fs::path(miejsce) / "firma.db", blad)) {
 #ifdef ROZ_FIRMA_PRZYKLADOWA
-                if (!UtworzFirmePrzykladowa(miejsce))
-                    throw BladMagazynu("Nie udało się utworzyć firmy przykładowej w " + miejsce + ".");
+            // Made on first use; data already there is left as it is.
+            (void)UtworzFirmePrzykladowa(miejsce);
 #else
-                // The one place where the sample firm is made on first use: UtworzFirmePrzykladowa of
-                // app/firma_przykladowa.h is called here as soon as that header exists. Until then
-                // the sample firm starts empty.
+            // The one place where the sample firm is made on first use: UtworzFirmePrzykladowa of
+            // app/firma_przykladowa.h is called here as soon as that header exists. Until then the
+            // sample firm starts empty.
 #endif
-            }
         }
         const int rok = opcje.rok.value_or(Dzisiaj().rok());
         return Magazyn::otworz(miejsce, opcje.pliki ? std::optional(RodzajMagazynu::PlikiTabel) : std::nullopt, rok);
@@ -122,13 +119,34 @@ std::string UkryjHaslo(std::string tekst, std::string_view adres)
 {
     const std::string a(adres);
     tekst = zamien(std::move(tekst), a, AdresBezHasla(a));
-    static const std::regex wAdresie(R"(://[^:/@]*:([^@]*)@)");
-    static const std::regex klucz(R"(password\s*=\s*('([^']*)'|[^&\s]+))", std::regex::icase);
     std::vector<std::string> hasla;
-    for (std::sregex_iterator it(a.begin(), a.end(), wAdresie), koniec; it != koniec; ++it)
-        hasla.push_back((*it)[1]);
-    for (std::sregex_iterator it(a.begin(), a.end(), klucz), koniec; it != koniec; ++it)
-        hasla.push_back((*it)[2].matched ? (*it)[2].str() : (*it)[1].str());
+    // postgresql://user:secret@host/db
+    if (const auto schemat = a.find("://"); schemat != std::string::npos) {
+        const auto malpa = a.find('@', schemat + 3);
+        const auto dwukropek = a.find(':', schemat + 3);
+        if (malpa != std::string::npos && dwukropek < malpa)
+            hasla.push_back(a.substr(dwukropek + 1, malpa - dwukropek - 1));
+    }
+    // password=secret, password = 'a secret', ?password=secret&...
+    std::string male = a;
+    for (auto& c : male)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (auto i = male.find("password"); i != std::string::npos; i = male.find("password", i + 1)) {
+        std::size_t j = i + 8;
+        while (j < a.size() && a[j] == ' ')
+            ++j;
+        if (j >= a.size() || a[j] != '=')
+            continue;
+        ++j;
+        while (j < a.size() && a[j] == ' ')
+            ++j;
+        if (j < a.size() && a[j] == '\'') {
+            const auto koniec = a.find('\'', j + 1);
+            hasla.push_back(a.substr(j + 1, koniec == std::string::npos ? std::string::npos : koniec - j - 1));
+        } else {
+            hasla.push_back(a.substr(j, a.find_first_of(" &\t", j) - j));
+        }
+    }
     for (const auto& haslo : hasla) {
         tekst = zamien(std::move(tekst), haslo, "***");
         tekst = zamien(std::move(tekst), bezProcentow(haslo), "***");
