@@ -32,7 +32,7 @@ ModulRozliczen ModulRozliczen::zaladuj()
     m.modul_ = std::dynamic_pointer_cast<Modul>(opis->utworz());
     if (!m.modul_)
         throw BladModulu("Klasa " + opis->nazwa + " z biblioteki " + plik.string() + " nie jest modułem.");
-    // The settings are the class's, so they do not wait for the object; both are the host's calls.
+    // Defining the module's settings is the host's call, made once the module has registered.
     if (opis->inicjalizujZmienne)
         opis->inicjalizujZmienne();
     return m;

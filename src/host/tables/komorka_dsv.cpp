@@ -78,6 +78,7 @@ OdczytKomorki liczba(const OpisPola& pole, std::string_view komorka)
     bool pierwszaGrupa = true;
     std::size_t miejsca = 0;
     bool poSeparatorze = false;
+    std::size_t cyfrPrzed = 0;   // digits of the integer part, when written without groups
     for (std::size_t i = 0; i < t.size();) {
         const char c = t[i];
         if (cyfra(c)) {
@@ -89,6 +90,7 @@ OdczytKomorki liczba(const OpisPola& pole, std::string_view komorka)
                 return blad(": grupy cyfr po trzy");
             tekst.push_back('.');
             poSeparatorze = true;
+            cyfrPrzed = cyfrGrupy;
             ++i;
         } else if (const std::size_t o = odstep(t, i); o != 0 && !poSeparatorze) {
             // Groups of three digits, the first of one to three.
@@ -106,7 +108,8 @@ OdczytKomorki liczba(const OpisPola& pole, std::string_view komorka)
         return blad(": grupy cyfr po trzy");
     if (tekst.find_first_of("0123456789") == std::string::npos)
         return blad("");
-    if (poSeparatorze && miejsca == 3 && !grupy && pole.miejsca < 3)
+    // "1,234" may be 1234 written with a group mark; "1234,567" cannot.
+    if (poSeparatorze && miejsca == 3 && !grupy && cyfrPrzed >= 1 && cyfrPrzed <= 3 && pole.miejsca < 3)
         return blad(": nie wiadomo, czy to tysiące, czy części");
     const auto n = Liczba::sprobuj(tekst);
     if (!n)

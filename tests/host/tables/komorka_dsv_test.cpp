@@ -15,7 +15,8 @@ const OpisPola Znacznik{"CZY_VAT", Typ::Logiczna};
 struct Przypadek {
     const OpisPola& pole;
     const char* komorka;
-    const char* wynik;   // the value shown (Wartosc::pokaz), or nullptr when the cell is an error
+    const char* wynik;                  // the value shown (Wartosc::pokaz), or nullptr when the cell is an error
+    const char* powod = "niepoprawn";   // part of the error's message
 };
 
 TEST(KomorkaDsv, DatyKwotyIZnaczniki)
@@ -39,14 +40,15 @@ TEST(KomorkaDsv, DatyKwotyIZnaczniki)
         {Kwota, "\u22121\u202F234\u202F567,89", "-1234567.89"},
         {Kwota, "- 12,5 EUR", "-12.5"},
         {Kwota, "", "0"},
-        {Kwota, "1.000,00", nullptr},
-        {Kwota, "1,234", nullptr},
-        {Kwota, "1.000", nullptr},
-        {Kwota, "12,345", nullptr},
-        {Kwota, "12,3456", nullptr},
+        {Kwota, "1.000,00", nullptr, "kropka i przecinek"},
+        {Kwota, "1,234", nullptr, "tysiące"},
+        {Kwota, "1.000", nullptr, "tysiące"},
+        {Kwota, "12,345", nullptr, "tysiące"},
+        {Kwota, "12,3456", nullptr, "więcej miejsc po przecinku niż 2"},
+        {Kwota, "1234,567", nullptr, "więcej miejsc"},
         {Kwota, "12,5000", "12.5"},
-        {Kwota, "1 23,00", nullptr},
-        {Kwota, "1234 567", nullptr},
+        {Kwota, "1 23,00", nullptr, "grupy cyfr"},
+        {Kwota, "1234 567", nullptr, "grupy cyfr"},
         {Kwota, "12,50 złotych", nullptr},
         {Kwota, "PLN", nullptr},
         {Kwota, "-", nullptr},
@@ -62,7 +64,7 @@ TEST(KomorkaDsv, DatyKwotyIZnaczniki)
         const OdczytKomorki o = OdczytajKomorke(p.pole, p.komorka);
         if (!p.wynik) {
             EXPECT_FALSE(o.poprawny()) << p.komorka << " read as " << o.wartosc.pokaz();
-            EXPECT_NE(o.blad.find("niepoprawn"), std::string::npos) << o.blad;
+            EXPECT_NE(o.blad.find(p.powod), std::string::npos) << o.blad;
             continue;
         }
         ASSERT_TRUE(o.poprawny()) << p.komorka << ": " << o.blad;
