@@ -74,19 +74,23 @@ int ZPikseli(int piksele)
 
 void Aplikacja::zapewnij()
 {
-    if (QApplication::instance())
+    if (!QApplication::instance()) {
+        static int argc = 1;
+        static char nazwa[] = "rozrachunki";
+        static char* argv[] = {nazwa, nullptr};
+        const char* platforma = std::getenv("QT_QPA_PLATFORM");
+        if (!platforma && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+            throw std::runtime_error("Brak ekranu: ustaw zmienną DISPLAY albo uruchom program pod serwerem X.");
+        new QApplication(argc, argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    static bool przetlumaczona = false;
+    if (przetlumaczona)
         return;
-    static int argc = 1;
-    static char nazwa[] = "rozrachunki";
-    static char* argv[] = {nazwa, nullptr};
-    const char* platforma = std::getenv("QT_QPA_PLATFORM");
-    if (!platforma && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-        throw std::runtime_error("Brak ekranu: ustaw zmienną DISPLAY albo uruchom program pod serwerem X.");
-    auto* aplikacja = new QApplication(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
+    przetlumaczona = true;
     // Qt's own dialogs and buttons speak Polish.
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-    auto* tlumaczenie = new QTranslator(aplikacja);
+    auto* tlumaczenie = new QTranslator(QApplication::instance());
     if (tlumaczenie->load(QLocale(QLocale::Polish), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(tlumaczenie);
 }
