@@ -14,6 +14,7 @@
 #include "app/okno_glowne.h"
 #include "app/opcje.h"
 #include "host/values/zegar.h"
+#include "host/windows/aplikacja.h"
 
 namespace {
 
@@ -59,12 +60,12 @@ int main(int argc, char** argv)
         Magazyn& dane = OtworzDaneFirmy(opcje);
 
         QApplication aplikacja(argc, argv);
-        OknoGlowne okno(modul.tytul(), NazwaFirmy(), dane.rokKsiegowy());
+        Aplikacja::zapewnij();
+        OknoGlowne okno(modul, NazwaFirmy(), dane.rokKsiegowy());
         okno.show();
-        // As its menu item would: the object lives as long as the application.
-        std::shared_ptr<Obiekt> otwarte;
+        // As its menu item would.
         if (otwierana)
-            otwarte = otwierana()->utworz();
+            okno.otworz(*opcje.otworz);
         return aplikacja.exec();
     } catch (const std::exception& e) {
         return blad(JednaLinia(UkryjHaslo(e.what(), opcje.dane.value_or(""))));
