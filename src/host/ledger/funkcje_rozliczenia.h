@@ -17,6 +17,9 @@
 // - On the current record the functions read that row's own fields and run no query; a
 //   temporary row without KURS holds its figures in BRUTTO and WARTOSC_Z, and a foreign one
 //   finds its rate by key.
+// - A home-currency journal row whose WARTOSC_R is 0 (imported without it) settles its BRUTTO.
+// - The filter texts of lists reach the record functions as FunkcjeRozliczenia():rozliczony(),
+//   nierozliczony(), niedoplata() and nadplata().
 
 #include <cstdint>
 #include <string>
@@ -47,12 +50,19 @@ struct WierszTerminarza {
     std::string uwagi;
     std::string notatki;
     int typFakt = 0;
-    int wpisy = 0;      // entered, not yet posted journal documents the row rests on
-    int dziennik = 0;   // posted journal documents the row rests on
-    int obrotyd = 0;    // stock sale or purchase documents the row rests on
+    // What the row rests on: its entries in WPISY (entered, not yet posted) and in DZIENNIK
+    // (posted), and the unposted stock sale or purchase documents of its invoice number.
+    int wpisy = 0;
+    int dziennik = 0;
+    int obrotyd = 0;
 };
 
-// Colours of a list row, as 0xRRGGBB.
+// Colours of a list row, as 0xRRGGBB. ColorBlock gives dark text on a pale background, so that
+// every state reads well and differs from the others in hue as well as in lightness:
+//   settled            text 0x1E5631 (dark green)  on 0xE3F4E1 (pale green)
+//   underpaid, not due text 0x5C4300 (dark amber)  on 0xFFF4D6 (pale amber)
+//   overdue            text 0x8B1A1A (dark red)    on 0xFADBD8 (pale red): underpaid, due before today
+//   overpaid           text 0x1A3D7C (dark blue)   on 0xDCE8FA (pale blue)
 struct KoloryWiersza {
     std::uint32_t tekst = 0x000000;
     std::uint32_t tlo = 0xFFFFFF;
@@ -70,7 +80,15 @@ public:
     // Brings the document's paid amount up to date from its payments: the sum is spread over
     // its settlement rows in order, each up to its value, the rest on the last. Called after
     // every append or delete of one of its payments, inside the same transaction.
+    // It runs in a Transakcja of its own (nested in the caller's) and writes each changed row's
+    // WARTOSC_Z under a forced record lock; a key that only unposted stock documents have gets
+    // the sum in their WARTOSC_Z.
     static void aktualizujZaplacono(const KluczDokumentu& klucz);
+    // The date of the last payment of a document paid in full (settled or overpaid), else the
+    // empty date; and the delay in paying: the days from its due date to that date, or to
+    // today while it is unpaid; never negative.
+    static Data dataZaplaty(const KluczDokumentu& klucz);
+    static int opoznienie(const KluczDokumentu& klucz);
 
     // On the current record of a journal row, a stock document or a temporary row that
     // carries the document's key.
@@ -92,14 +110,18 @@ public:
     static std::string przedstawicielHandlowy(std::string_view nazwaSkr);
 
     // The rows of the payment schedules: one per unsettled document of any year, over
-    // DZIENNIK, WPISY and unposted invoiced OBROTYD, in złoty.
+    // DZIENNIK, WPISY and unposted invoiced OBROTYD, in złoty; oldest year first, and within a
+    // year in the order the documents are met. Receivables take the sales stock documents
+    // (WZ, KWZ, FA, KFA, WZ+, FA+), payables the purchase ones (PZ, KPZ, RR, KRR).
     static std::vector<WierszTerminarza> przygotujTerminarzNaleznosciWPamieci();
     static std::vector<WierszTerminarza> przygotujTerminarzZobowiazanWPamieci();
 };
 
-// XQLDOKUMENTKSIEGOWY: the posted-document cursor. An open query standing on the document's
-// first row in DZIENNIK (a field written there reaches the stored document), or a closed area
-// when the document is not posted. Year 0 finds nothing.
+// XQLDOKUMENTKSIEGOWY: the posted-document cursor, year first. An open query over the document's
+// rows in DZIENNIK of that year, by record number, standing on the first (nastepny() steps them,
+// its first call staying there; a field written on a locked row reaches the stored document), or
+// a closed area when the document is not posted. Without a date the contractor and number alone
+// name it. Year 0, or a year without data, finds nothing.
 ObszarRoboczy XQLDOKUMENTKSIEGOWY(int rok, std::string_view nazwaSkr, std::string_view numerDok,
                                   const Data& dataDok = Data());
 inline ObszarRoboczy XQLDOKUMENTKSIEGOWY(const KluczDokumentu& k)

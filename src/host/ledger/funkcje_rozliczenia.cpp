@@ -1,0 +1,223 @@
+#include "host/ledger/funkcje_rozliczenia.h"
+
+#include <algorithm>
+
+#include "host/ledger/figury_wiersza.h"
+#include "host/ledger/kursy.h"
+#include "host/ledger/rozrachunek_dokumentu.h"
+#include "host/ledger/terminarz_w_pamieci.h"
+#include "host/ledger/waluta.h"
+#include "host/tables/pola.h"
+#include "host/tables/transakcja.h"
+#include "host/tables/wyrazenie.h"
+#include "host/values/tekst.h"
+#include "host/values/zegar.h"
+
+namespace {
+
+using Zakres = RozrachunekDokumentu::Zakres;
+
+// A foreign temporary row without KURS takes the rate of its document, named by the row's key.
+Liczba kursZKlucza(const ObszarRoboczy& r)
+{
+    const int data = r.maPole(DATA_DOK.id) ? DATA_DOK.id : DATA.id;
+    if (!r.maPole(NAZWA_SKR.id) || !r.maPole(NUMER_DOK.id) || !r.maPole(data))
+        return Liczba();
+    const int rok = r.maPole(ROK.id) ? static_cast<int>(r[ROK].calkowita()) : 0;
+    return RozrachunekDokumentu(KluczDokumentu{r[NAZWA_SKR], r[NUMER_DOK], r.wartosc(data).data(), rok}).kurs();
+}
+
+Liczba wZlotych(const ObszarRoboczy& r, const FiguryWiersza& f, const Liczba& kwota)
+{
+    if (Waluta::krajowa(f.waluta))
+        return kwota;
+    return Kursy::przelicz(kwota, f.maKurs ? f.kurs : kursZKlucza(r), f.waluta);
+}
+
+int dniPomiedzy(const Data& od, const Data& do_)
+{
+    if (od.pusta() || do_.pusta())
+        return 0;
+    return std::max(0, do_ - od);
+}
+
+// The record rules as functions of a filter text, on the rows the filter sees.
+template <bool (FiguryWiersza::*Regula)() const, bool Zaprzeczona = false>
+void zarejestruj(std::string_view nazwa)
+{
+    ZarejestrujFunkcjeWyrazen(nazwa, Typ::Logiczna, [](const OpisTabeli& opis) {
+        return
+            [uklad = UkladFigur(opis)](const Wiersz& w) { return Wartosc((uklad.figury(w).*Regula)() != Zaprzeczona); };
+    });
+}
+
+[[maybe_unused]] const bool zarejestrowane = [] {
+    zarejestruj<&FiguryWiersza::rozliczony>("FunkcjeRozliczenia():rozliczony");
+    zarejestruj<&FiguryWiersza::rozliczony, true>("FunkcjeRozliczenia():nierozliczony");
+    zarejestruj<&FiguryWiersza::niedoplata>("FunkcjeRozliczenia():niedoplata");
+    zarejestruj<&FiguryWiersza::nadplata>("FunkcjeRozliczenia():nadplata");
+    return true;
+}();
+
+}   // namespace
+
+// ---- By key ----
+
+Liczba FunkcjeRozliczenia::wartoscRozrachunkuDokumentu(const KluczDokumentu& klucz)
+{
+    const RozrachunekDokumentu d(klucz);
+    return d.wZlotych(d.wartosc());
+}
+
+Liczba FunkcjeRozliczenia::zaplaconoZaDokument(const KluczDokumentu& klucz)
+{
+    const RozrachunekDokumentu d(klucz);
+    return d.wZlotych(d.zaplacono());
+}
+
+Liczba FunkcjeRozliczenia::doZaplatyDokument(const KluczDokumentu& klucz)
+{
+    const RozrachunekDokumentu d(klucz);
+    return d.wZlotych(d.wartosc()) - d.wZlotych(d.zaplacono());
+}
+
+Liczba FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(const KluczDokumentu& klucz)
+{
+    return RozrachunekDokumentu(klucz).wartosc();
+}
+
+Liczba FunkcjeRozliczenia::wartoscRozrachunkuDokumentuTylkoZaksiegowanaWWalucie(const KluczDokumentu& klucz)
+{
+    return RozrachunekDokumentu(klucz, Zakres::TylkoZaksiegowane).wartosc();
+}
+
+Liczba FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(const KluczDokumentu& klucz)
+{
+    return RozrachunekDokumentu(klucz).zaplacono();
+}
+
+void FunkcjeRozliczenia::aktualizujZaplacono(const KluczDokumentu& klucz)
+{
+    Transakcja transakcja;
+    RozrachunekDokumentu d(klucz);
+    d.zapiszZaplacono(RozrachunekDokumentu::sumaZaplat(d.klucz()));
+    transakcja.zatwierdz();
+}
+
+Data FunkcjeRozliczenia::dataZaplaty(const KluczDokumentu& klucz)
+{
+    const RozrachunekDokumentu d(klucz);
+    FiguryWiersza f;
+    f.wartosc = d.wartosc();
+    f.zaplacono = d.zaplacono();
+    if (f.niedoplata() || d.magazynowy())
+        return Data();
+    return RozrachunekDokumentu::ostatniaZaplata(d.klucz());
+}
+
+int FunkcjeRozliczenia::opoznienie(const KluczDokumentu& klucz)
+{
+    const RozrachunekDokumentu d(klucz);
+    FiguryWiersza f;
+    f.wartosc = d.wartosc();
+    f.zaplacono = d.zaplacono();
+    if (f.niedoplata())
+        return dniPomiedzy(d.termin(), Dzisiaj());
+    return dniPomiedzy(d.termin(), dataZaplaty(d.klucz()));
+}
+
+// ---- On the current record ----
+
+bool FunkcjeRozliczenia::nieRozliczony(const ObszarRoboczy& rekord)
+{
+    return !FiguryWiersza::z(rekord).rozliczony();
+}
+
+bool FunkcjeRozliczenia::rozliczony(const ObszarRoboczy& rekord)
+{
+    return FiguryWiersza::z(rekord).rozliczony();
+}
+
+bool FunkcjeRozliczenia::niedoplata(const ObszarRoboczy& rekord)
+{
+    return FiguryWiersza::z(rekord).niedoplata();
+}
+
+bool FunkcjeRozliczenia::nadplata(const ObszarRoboczy& rekord)
+{
+    return FiguryWiersza::z(rekord).nadplata();
+}
+
+Liczba FunkcjeRozliczenia::wartoscRozrachunku(const ObszarRoboczy& rekord)
+{
+    const auto f = FiguryWiersza::z(rekord);
+    return wZlotych(rekord, f, f.wartosc);
+}
+
+Liczba FunkcjeRozliczenia::zaplacono(const ObszarRoboczy& rekord)
+{
+    const auto f = FiguryWiersza::z(rekord);
+    return wZlotych(rekord, f, f.zaplacono);
+}
+
+Liczba FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(const ObszarRoboczy& rekord)
+{
+    return FiguryWiersza::z(rekord).wartosc;
+}
+
+Liczba FunkcjeRozliczenia::zaplaconoWWalucie(const ObszarRoboczy& rekord)
+{
+    return FiguryWiersza::z(rekord).zaplacono;
+}
+
+Liczba FunkcjeRozliczenia::doZaplaty(const ObszarRoboczy& rekord)
+{
+    const auto f = FiguryWiersza::z(rekord);
+    return wZlotych(rekord, f, f.wartosc) - wZlotych(rekord, f, f.zaplacono);
+}
+
+int FunkcjeRozliczenia::opoznienie(const ObszarRoboczy& rekord)
+{
+    const auto f = FiguryWiersza::z(rekord);
+    return f.rozliczony() ? 0 : dniPomiedzy(f.termin, Dzisiaj());
+}
+
+int FunkcjeRozliczenia::czasDoZaplaty(const ObszarRoboczy& rekord)
+{
+    const auto f = FiguryWiersza::z(rekord);
+    return f.rozliczony() ? 0 : dniPomiedzy(Dzisiaj(), f.termin);
+}
+
+KoloryWiersza FunkcjeRozliczenia::ColorBlock(const ObszarRoboczy& rekord)
+{
+    const auto f = FiguryWiersza::z(rekord);
+    if (f.rozliczony())
+        return {0x1E5631, 0xE3F4E1};
+    if (f.nadplata())
+        return {0x1A3D7C, 0xDCE8FA};
+    if (f.poTerminie())
+        return {0x8B1A1A, 0xFADBD8};
+    return {0x5C4300, 0xFFF4D6};
+}
+
+std::string FunkcjeRozliczenia::przedstawicielHandlowy(std::string_view nazwaSkr)
+{
+    const std::string nazwa = PrzytnijPrawo(nazwaSkr);
+    if (nazwa.empty())
+        return {};
+    auto klient = OtworzZbior("KLIENT");
+    klient.ustawPorzadek(1);
+    if (!klient.szukaj({nazwa}) || klient[NAZWA_SKR] != nazwa)
+        return {};
+    return klient[PRZED_HAND];
+}
+
+std::vector<WierszTerminarza> FunkcjeRozliczenia::przygotujTerminarzNaleznosciWPamieci()
+{
+    return TerminarzWPamieci(1).zbuduj();
+}
+
+std::vector<WierszTerminarza> FunkcjeRozliczenia::przygotujTerminarzZobowiazanWPamieci()
+{
+    return TerminarzWPamieci(2).zbuduj();
+}

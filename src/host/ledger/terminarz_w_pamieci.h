@@ -1,0 +1,27 @@
+#pragma once
+// TerminarzWPamieci: the rows of a payment schedule, built in memory in one walk of each
+// year's tables, oldest year first. A row is one unsettled document of a year: the settlement
+// rows of its key in DZIENNIK and WPISY, or the unposted invoiced stock documents of a key that
+// no journal row has, summed from their own fields (no query per document) and shown in złoty.
+// The contractor's name and address come from KLIENT, read once. Internal to the ledger.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/ledger/funkcje_rozliczenia.h"
+
+class TerminarzWPamieci {
+public:
+    // ROZL_TYP 1 gives the receivables with the sales stock documents, 2 the payables with
+    // the purchase ones.
+    explicit TerminarzWPamieci(int rozlTyp);
+    std::vector<WierszTerminarza> zbuduj() const;
+
+    // The stock document kinds of the receivables and of the payables.
+    static bool symbolSprzedazy(std::string_view symbol);
+    static bool symbolZakupu(std::string_view symbol);
+
+private:
+    int rozlTyp_;
+};

@@ -1,0 +1,58 @@
+// The posted-document cursor: year first, the document's rows in DZIENNIK, writable.
+
+#include <gtest/gtest.h>
+
+#include "host/ledger/funkcje_rozliczenia.h"
+#include "host/tables/pola.h"
+#include "support/dokumenty.h"
+#include "support/magazyny.h"
+
+namespace {
+
+class DokumentKsiegowy : public NaMagazynach {};
+
+TEST_P(DokumentKsiegowy, ZnajdujeWierszeZaksiegowanegoDokumentuRokuIZapisujeWNich)
+{
+    Magazyn::biezacy().dodajRok(2025);
+    const WierszDokumentu w{.brutto = L("100"), .wartoscR = L("100"), .formaP = "gotówka"};
+    DopiszWiersz("DZIENNIK", {.numerDok = "FV/10", .brutto = L("1")});
+    const auto pierwszy = DopiszWiersz("DZIENNIK", w);
+    DopiszWiersz("DZIENNIK", {.rozlTyp = 0, .brutto = L("5"), .formaP = "inna"});
+    DopiszWiersz("DZIENNIK", {.brutto = L("7"), .rok = 2025});
+    DopiszWiersz("WPISY", {.numerDok = "W/1"});
+
+    auto d = XQLDOKUMENTKSIEGOWY(RokKsiegowy(), "ALFA", "FV/1", w.data);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d.rekord(), pierwszy);
+    EXPECT_EQ(d[FORMA_P], "gotówka");
+    int wiersze = 0;
+    while (d.nastepny())
+        ++wiersze;
+    EXPECT_EQ(wiersze, 2) << "the rows of the document, the first call staying on the first";
+    d.zamknij();
+
+    // A field written on the cursor's locked row reaches the stored document.
+    {
+        auto z = XQLDOKUMENTKSIEGOWY(KluczWiersza(w));
+        z.wymusBlokade();
+        z.ustaw(WARTOSC_Z, z[WARTOSC_Z] + L("12.5"));
+        z.odblokuj();
+    }
+    EXPECT_EQ(ZaplaconoWDzienniku("DZIENNIK", pierwszy), L("12.5"));
+
+    EXPECT_EQ(XQLDOKUMENTKSIEGOWY(2025, "ALFA", "FV/1", w.data)[BRUTTO], L("7"));
+    EXPECT_TRUE(XQLDOKUMENTKSIEGOWY(RokKsiegowy(), "ALFA", "FV/1"));   // without a date
+    const KluczDokumentu brakujace[] = {{"ALFA", "FV/1", w.data, 2019},
+                                        {"ALFA", "FV/1", w.data + 1, 0},
+                                        {"ALFA", "W/1", w.data, 0},
+                                        {"ALF", "FV/1", w.data, 0}};
+    for (const auto& k : brakujace)
+        EXPECT_FALSE(XQLDOKUMENTKSIEGOWY(k).otwarty()) << k.numerDok << " " << k.rok << ": nothing to close";
+    EXPECT_FALSE(XQLDOKUMENTKSIEGOWY(0, "ALFA", "FV/1", w.data).otwarty());
+    const auto lata = Magazyn::biezacy().lata();
+    EXPECT_EQ(std::count(lata.begin(), lata.end(), 2019), 0) << "asking makes no year";
+}
+
+NA_MAGAZYNACH(DokumentKsiegowy);
+
+}   // namespace
