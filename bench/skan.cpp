@@ -1,0 +1,82 @@
+#include "skan.h"
+
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstring>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The stored tables name a Polish collation; a plain scan compares nothing, but the statement
+// cannot be prepared without the name.
+int bajtowo(void*, int na, const void* a, int nb, const void* b)
+{
+    const int r = std::memcmp(a, b, static_cast<std::size_t>(std::min(na, nb)));
+    return r != 0 ? r : na - nb;
+}
+
+long long skanujSQLite(const fs::path& plik)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(plik.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw std::runtime_error("Nie można otworzyć " + plik.string());
+    }
+    sqlite3_create_collation(db, "PL", SQLITE_UTF8, nullptr, bajtowo);
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT * FROM \"DZIENNIK\"", -1, &s, nullptr) != SQLITE_OK) {
+        const std::string blad = sqlite3_errmsg(db);
+        sqlite3_close(db);
+        throw std::runtime_error(blad);
+    }
+    long long n = 0;
+    while (sqlite3_step(s) == SQLITE_ROW)
+        ++n;
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return n;
+}
+
+long long skanujPG(const std::string& adres)
+{
+    PGconn* pg = PQconnectdb(adres.c_str());
+    if (PQstatus(pg) != CONNECTION_OK) {
+        const std::string blad = PQerrorMessage(pg);
+        PQfinish(pg);
+        throw std::runtime_error(blad);
+    }
+    PGresult* r = PQexec(pg, "SELECT * FROM \"DZIENNIK\"");
+    const long long n = PQresultStatus(r) == PGRES_TUPLES_OK ? PQntuples(r) : -1;
+    PQclear(r);
+    PQfinish(pg);
+    if (n < 0)
+        throw std::runtime_error("Skan DZIENNIK na PostgreSQL się nie udał");
+    return n;
+}
+
+}   // namespace
+
+WynikSkanu Skanuj(const MagazynPomiaru& m)
+{
+    const auto poczatek = std::chrono::steady_clock::now();
+    long long n = 0;
+    switch (m.rodzaj) {
+    case RodzajPomiaru::SQLite:
+        n = skanujSQLite(fs::path(m.miejsce) / "firma.db");
+        break;
+    case RodzajPomiaru::Pliki:
+        for (const auto& wpis : fs::directory_iterator(m.miejsce))
+            if (wpis.is_directory() && fs::exists(wpis.path() / "rok.db"))
+                n += skanujSQLite(wpis.path() / "rok.db");
+        break;
+    case RodzajPomiaru::PostgreSQL:
+        n = skanujPG(m.miejsce);
+        break;
+    }
+    const auto koniec = std::chrono::steady_clock::now();
+    return {std::chrono::duration<double, std::milli>(koniec - poczatek).count(), n};
+}
