@@ -110,6 +110,11 @@ int main(int argc, char** argv)
             }
             const double skan = mediana(skany);
             std::printf("# scan\t%s\t%.1f ms\t%lld rows\n", m.nazwa.c_str(), skan, wierszy);
+            std::vector<double> zKolumnami;
+            for (int i = 0; i < powtorzen; ++i)
+                zKolumnami.push_back(SkanujZKolumnami(m).milisekundy);
+            std::printf("# scan reading every column (for comparison)\t%s\t%.1f ms\t%.3f scans\n", m.nazwa.c_str(),
+                        mediana(zKolumnami), mediana(zKolumnami) / skan);
 
             Magazyn::otworz(m.miejsce, std::nullopt, parametry.rokKoncowy());
             for (const auto& a : Akcje()) {

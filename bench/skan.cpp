@@ -13,13 +13,16 @@ namespace {
 
 // The stored tables name a Polish collation; a plain scan compares nothing, but the statement
 // cannot be prepared without the name.
+// What the column reads add up to, so that they are not optimised away.
+volatile long long odczytano = 0;
+
 int bajtowo(void*, int na, const void* a, int nb, const void* b)
 {
     const int r = std::memcmp(a, b, static_cast<std::size_t>(std::min(na, nb)));
     return r != 0 ? r : na - nb;
 }
 
-long long skanujSQLite(const fs::path& plik)
+long long skanujSQLite(const fs::path& plik, bool kolumny)
 {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(plik.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
@@ -34,8 +37,16 @@ long long skanujSQLite(const fs::path& plik)
         throw std::runtime_error(blad);
     }
     long long n = 0;
-    while (sqlite3_step(s) == SQLITE_ROW)
+    const int ileKolumn = sqlite3_column_count(s);
+    long long bajtow = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
         ++n;
+        if (kolumny)
+            for (int k = 0; k < ileKolumn; ++k)
+                bajtow += sqlite3_column_type(s, k) == SQLITE_INTEGER ? sqlite3_column_int64(s, k) & 1
+                                                                      : sqlite3_column_bytes(s, k);
+    }
+    odczytano = bajtow;
     sqlite3_finalize(s);
     sqlite3_close(db);
     return n;
@@ -58,20 +69,18 @@ long long skanujPG(const std::string& adres)
     return n;
 }
 
-}   // namespace
-
-WynikSkanu Skanuj(const MagazynPomiaru& m)
+WynikSkanu skanuj(const MagazynPomiaru& m, bool kolumny)
 {
     const auto poczatek = std::chrono::steady_clock::now();
     long long n = 0;
     switch (m.rodzaj) {
     case RodzajPomiaru::SQLite:
-        n = skanujSQLite(fs::path(m.miejsce) / "firma.db");
+        n = skanujSQLite(fs::path(m.miejsce) / "firma.db", kolumny);
         break;
     case RodzajPomiaru::Pliki:
         for (const auto& wpis : fs::directory_iterator(m.miejsce))
             if (wpis.is_directory() && fs::exists(wpis.path() / "rok.db"))
-                n += skanujSQLite(wpis.path() / "rok.db");
+                n += skanujSQLite(wpis.path() / "rok.db", kolumny);
         break;
     case RodzajPomiaru::PostgreSQL:
         n = skanujPG(m.miejsce);
@@ -79,4 +88,16 @@ WynikSkanu Skanuj(const MagazynPomiaru& m)
     }
     const auto koniec = std::chrono::steady_clock::now();
     return {std::chrono::duration<double, std::milli>(koniec - poczatek).count(), n};
+}
+
+}   // namespace
+
+WynikSkanu Skanuj(const MagazynPomiaru& m)
+{
+    return skanuj(m, false);
+}
+
+WynikSkanu SkanujZKolumnami(const MagazynPomiaru& m)
+{
+    return skanuj(m, true);
 }

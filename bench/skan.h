@@ -11,3 +11,6 @@ struct WynikSkanu {
 };
 
 WynikSkanu Skanuj(const MagazynPomiaru& magazyn);
+// For comparison only, never the unit: the same statement with every column of every row read
+// through the C API, as any reader of whole rows must (PostgreSQL: the values are fetched anyway).
+WynikSkanu SkanujZKolumnami(const MagazynPomiaru& magazyn);
