@@ -24,8 +24,8 @@ std::string NazwaRodzaju(const testing::TestParamInfo<RodzajTestu>& info)
 std::filesystem::path NowyKatalog()
 {
     static std::atomic<int> licznik{0};
-    auto k = std::filesystem::temp_directory_path() /
-             ("roz-test-" + std::to_string(::getpid()) + "-" + std::to_string(licznik++));
+    auto k = std::filesystem::temp_directory_path()
+             / ("roz-test-" + std::to_string(::getpid()) + "-" + std::to_string(licznik++));
     std::filesystem::remove_all(k);
     std::filesystem::create_directories(k);
     return k;

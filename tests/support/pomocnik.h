@@ -8,9 +8,9 @@
 
 struct Pomocnik {
     int pid = -1;
-    char odpowiedz = 0;   // the helper's first answer, 0 when it ended without one
-    void zabij();         // SIGKILL, then wait
-    int czekajNaKoniec(); // the exit status
+    char odpowiedz = 0;     // the helper's first answer, 0 when it ended without one
+    void zabij();           // SIGKILL, then wait
+    int czekajNaKoniec();   // the exit status
 };
 
 // Starts the helper `nazwa` with the text `miejsce` and waits for its first answer.

@@ -91,6 +91,17 @@ void Blokady::zwolnij(const void* wlasciciel)
         odblokujTabele(wlasciciel, tabela);
 }
 
+// Table keys start at 256 (see Magazyn), so key 1 is free for the transaction lock.
+bool Blokady::zablokujTransakcje()
+{
+    return sprobuj(1, 0, false);
+}
+
+void Blokady::odblokujTransakcje()
+{
+    zwolnijSystemowa(1, 0, false);
+}
+
 namespace {
 
 // Byte (tabela << 32 | rekord) of the lock file stands for the record, byte (tabela << 32)

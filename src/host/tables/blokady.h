@@ -28,6 +28,9 @@ public:
     void odblokujTabele(const void* wlasciciel, std::uint32_t tabela);
     // Releases everything that the owner holds.
     void zwolnij(const void* wlasciciel);
+    // The one transaction that runs at a time among all workstations.
+    bool zablokujTransakcje();
+    void odblokujTransakcje();
 
 protected:
     // The cross-process part; `wspolna` asks for a shared lock.

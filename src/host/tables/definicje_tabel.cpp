@@ -118,8 +118,8 @@ std::vector<OpisPola> polaDziennika()
     };
 }
 
-// Orders of a journal table. The module names 2 (contractor), 3, 4, 6, 15 and 18; the others are
-// the journal's own sort orders and fill the numbering between them.
+// Orders of a journal table. The module names 2 (contractor), 3, 4, 6, 15 and 18; an order
+// without fields only keeps the numbering: it sorts by record number and has no index.
 std::vector<OpisPorzadku> porzadkiDziennika()
 {
     return {
@@ -127,19 +127,19 @@ std::vector<OpisPorzadku> porzadkiDziennika()
         wg("NAZWA_SKR", "NUMER_DOK", "DATA"),   // 2 contractor, then the rest of the key
         wg("NUMER_DOK", "DATA"),                // 3 document number
         wg("DATA", "LP"),                       // 4 document date
-        wg("DATA_KS", "LP"),                    // 5
+        {},                                     // 5 unused
         wg("BRUTTO"),                           // 6 document value
-        wg("NETTO"),                            // 7
-        wg("VAT"),                              // 8
-        wg("KWOTA"),                            // 9
-        wg("WARTOSC_R"),                        // 10
-        wg("WARTOSC_Z"),                        // 11
-        wg("FORMA_P"),                          // 12
-        wg("WALUTA", "DATA"),                   // 13
-        wg("KONTO", "DATA"),                    // 14
+        {},                                     // 7 unused
+        {},                                     // 8 unused
+        {},                                     // 9 unused
+        {},                                     // 10 unused
+        {},                                     // 11 unused
+        {},                                     // 12 unused
+        {},                                     // 13 unused
+        {},                                     // 14 unused
         wg("TERMIN_P"),                         // 15 due date
-        wg("REJESTR", "DATA"),                  // 16
-        wg("TYP_FAKT", "DATA"),                 // 17
+        {},                                     // 16 unused
+        {},                                     // 17 unused
         wg("TERMIN_P", "DATA"),                 // 18 delay: it grows as the due date recedes
     };
 }
@@ -208,8 +208,15 @@ std::vector<OpisTabeli> zbudujTabele()
                   C("VOK_SWIFT", Swift),
                   C("VOK_KONTO", Konto),
                   C("UWAGI", Uwagi)},
-         .porzadki = {wg("DATA", "SYMBOL", "NUMER"), wg("SYMBOL", "NUMER"), wg("FAKTURA", "DATA_FAKT"), wg("DATA_FAKT"),
-                      wg("TERMIN"), wg("WARTOSC_F"), wg("STAN", "DATA"), wg("FORMA_P"), wg("KONTO"),
+         .porzadki = {wg("DATA", "SYMBOL", "NUMER"),
+                      {},
+                      {},
+                      {},
+                      {},
+                      {},
+                      {},
+                      {},
+                      {},
                       wg("NAZWA_SKR", "FAKTURA", "DATA_FAKT")}},   // 10 contractor
 
         // Cash documents of the year: receipts KP, disbursements KW, opening balances BO.

@@ -2,9 +2,9 @@
 // those that other parts of the host register.
 
 #include <algorithm>
-#include <map>
 #include <mutex>
 #include <optional>
+#include <unordered_map>
 
 #include "host/tables/wezly_wyrazenia.h"
 #include "host/values/tekst.h"
@@ -83,7 +83,7 @@ long long wZakresie(const Liczba& n, long long od, long long do_, const char* cz
 std::string str(const Liczba& n, long long dlugosc, long long miejsca)
 {
     const int m = static_cast<int>(miejsca);
-    std::string t = n.zaokraglij(m).tekst(m);
+    std::string t = n.tekst(m);
     const auto d = static_cast<std::size_t>(dlugosc);
     if (t.size() > d)
         return std::string(d, '*');
@@ -261,16 +261,6 @@ WezelPtr budujStrTrim(std::size_t bajt, Argumenty a)
                                    [](A x, W w, B b) { return przytnijLewo(przytnijPrawo(x[0]->tekst(w, b))); });
     throw BladWezla{a[0]->bajt, "argument funkcji StrTrim jest typu " + NazwaTypu(a[0]->typ)
                                     + ", a powinien być liczbą albo tekstem"};
-}
-
-Liczba zaokraglij(const Liczba& n, long long miejsca)
-{
-    if (miejsca >= 0)
-        return n.zaokraglij(static_cast<int>(miejsca));
-    Liczba potega = 1;
-    for (long long i = 0; i < -miejsca; ++i)
-        potega *= 10;
-    return (n / potega).zaokraglij(0) * potega;
 }
 
 struct OpisFunkcji {
@@ -452,24 +442,11 @@ const OpisFunkcji funkcje[] = {
          return Funkcja<Typ::Liczba>(bajt, std::move(a), [](A x, W w) {
              const long long miejsca =
                  wZakresie(x[1]->liczba(w), -Liczba::MaksymalnaSkala, Liczba::MaksymalnaSkala, "liczba miejsc");
-             return zaokraglij(x[0]->liczba(w), miejsca);
+             return x[0]->liczba(w).zaokraglij(static_cast<int>(miejsca));
          });
      }},
     {"IIf", "L**", 3, budujIIf},
 };
-
-bool rowneBezWielkosci(Widok a, Widok b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const char x = (a[i] >= 'a' && a[i] <= 'z') ? static_cast<char>(a[i] - 32) : a[i];
-        const char y = (b[i] >= 'a' && b[i] <= 'z') ? static_cast<char>(b[i] - 32) : b[i];
-        if (x != y)
-            return false;
-    }
-    return true;
-}
 
 // The registered name's key: upper case, without blanks.
 std::string klucz(Widok nazwa)
@@ -488,7 +465,7 @@ struct FunkcjaZewnetrzna {
 
 struct Rejestr {
     std::mutex blokada;
-    std::map<std::string, FunkcjaZewnetrzna, std::less<>> funkcje;
+    std::unordered_map<std::string, FunkcjaZewnetrzna> funkcje;
 };
 
 Rejestr& rejestr()
@@ -573,25 +550,30 @@ WezelPtr zewnetrzna(std::string_view nazwa, std::size_t bajt, Argumenty argument
 
 WezelPtr WywolanieFunkcji(std::string_view nazwa, std::size_t bajt, Argumenty argumenty, const OpisTabeli& tabela)
 {
-    for (const OpisFunkcji& f : funkcje) {
-        if (!rowneBezWielkosci(nazwa, f.nazwa))
+    static const std::unordered_map<std::string, const OpisFunkcji*> wgNazwy = [] {
+        std::unordered_map<std::string, const OpisFunkcji*> m;
+        for (const OpisFunkcji& f : funkcje)
+            m.emplace(klucz(f.nazwa), &f);
+        return m;
+    }();
+    const auto it = wgNazwy.find(klucz(nazwa));
+    if (it == wgNazwy.end())
+        return zewnetrzna(nazwa, bajt, std::move(argumenty), tabela);
+    const OpisFunkcji& f = *it->second;
+    if (argumenty.size() < f.wymagane || argumenty.size() > f.argumenty.size())
+        throw BladWezla{bajt, "funkcja " + std::string(f.nazwa) + " przyjmuje " + liczbaArgumentow(f)
+                                  + " argumentów, a podano " + std::to_string(argumenty.size())};
+    for (std::size_t i = 0; i < argumenty.size(); ++i) {
+        const char litera = f.argumenty[i];
+        if (litera == '*')
             continue;
-        if (argumenty.size() < f.wymagane || argumenty.size() > f.argumenty.size())
-            throw BladWezla{bajt, "funkcja " + std::string(f.nazwa) + " przyjmuje " + liczbaArgumentow(f)
-                                      + " argumentów, a podano " + std::to_string(argumenty.size())};
-        for (std::size_t i = 0; i < argumenty.size(); ++i) {
-            const char litera = f.argumenty[i];
-            if (litera == '*')
-                continue;
-            const Typ typ = typArgumentu(litera);
-            if (argumenty[i]->typ != typ)
-                throw BladWezla{argumenty[i]->bajt,
-                                "argument " + std::to_string(i + 1) + " funkcji " + std::string(f.nazwa) + " jest typu "
-                                    + NazwaTypu(argumenty[i]->typ) + ", a powinien być typu " + NazwaTypu(typ)};
-        }
-        return f.buduj(bajt, std::move(argumenty));
+        const Typ typ = typArgumentu(litera);
+        if (argumenty[i]->typ != typ)
+            throw BladWezla{argumenty[i]->bajt, "argument " + std::to_string(i + 1) + " funkcji " + std::string(f.nazwa)
+                                                    + " jest typu " + NazwaTypu(argumenty[i]->typ)
+                                                    + ", a powinien być typu " + NazwaTypu(typ)};
     }
-    return zewnetrzna(nazwa, bajt, std::move(argumenty), tabela);
+    return f.buduj(bajt, std::move(argumenty));
 }
 
 void ZarejestrujFunkcjeWyrazen(std::string_view nazwa, Typ typ, PrzygotowanieFunkcji przygotuj)

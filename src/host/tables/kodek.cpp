@@ -70,29 +70,41 @@ ParametrSql ZakodujPole(const OpisPola& pole, const Wartosc& wejscie, Silnik sil
     return std::string();
 }
 
-Wartosc OdkodujPole(const OpisPola& pole, const WierszSql& wiersz, int k, Silnik silnik)
+void OdkodujPole(const OpisPola& pole, const WierszSql& wiersz, int k, Silnik silnik, Wartosc& cel)
 {
     const bool pg = silnik == Silnik::PostgreSQL;
     switch (pole.typ) {
     case Typ::Tekst:
     case Typ::Memo:
-        return Wartosc(std::string(wiersz.tekst(k)));
+        cel.ustawTekst(wiersz.tekst(k));
+        return;
     case Typ::Liczba:
-        if (wiersz.pusta(k))
-            return Wartosc(Liczba());
-        if (pg)
-            return Wartosc(Liczba::zTekstu(wiersz.tekst(k)));
-        return Wartosc(Liczba::zMantysy(wiersz.calkowita(k), pole.miejsca));
+        // SQLite columns are NOT NULL integers; PostgreSQL sends numeric as text.
+        if (!pg)
+            cel.ustawLiczbe(Liczba::zMantysy(wiersz.calkowita(k), pole.miejsca));
+        else if (wiersz.pusta(k))
+            cel.ustawLiczbe(Liczba());
+        else
+            cel.ustawLiczbe(Liczba::zTekstu(wiersz.tekst(k)));
+        return;
     case Typ::Data: {
         const auto t = wiersz.tekst(k);
-        if (t.empty() || t == "-infinity")
-            return Wartosc(Data());
-        return Wartosc(Data::zTekstu(t).value_or(Data()));
+        if (t.size() == 10 && t[4] == '-' && t[7] == '-') {
+            // The stored form, read without the general parser.
+            auto cyfry = [&](std::size_t od, std::size_t ile) {
+                int n = 0;
+                for (std::size_t i = od; i < od + ile; ++i)
+                    n = n * 10 + (t[i] - '0');
+                return n;
+            };
+            cel.ustawDate(Data::sprobuj(cyfry(0, 4), cyfry(5, 2), cyfry(8, 2)).value_or(Data()));
+        } else {
+            cel.ustawDate(t.empty() || t == "-infinity" ? Data() : Data::zTekstu(t).value_or(Data()));
+        }
+        return;
     }
     case Typ::Logiczna:
-        if (pg)
-            return Wartosc(wiersz.tekst(k) == "t");
-        return Wartosc(wiersz.calkowita(k) != 0);
+        cel.ustawLogiczna(pg ? wiersz.tekst(k) == "t" : wiersz.calkowita(k) != 0);
+        return;
     }
-    return Wartosc();
 }

@@ -11,6 +11,7 @@
 
 // The value as it is stored. Throws BladMagazynu when a number is too wide for the field.
 ParametrSql ZakodujPole(const OpisPola& pole, const Wartosc& wartosc, Silnik silnik);
-Wartosc OdkodujPole(const OpisPola& pole, const WierszSql& wiersz, int kolumna, Silnik silnik);
+// Reads a column into `cel`, reusing its storage.
+void OdkodujPole(const OpisPola& pole, const WierszSql& wiersz, int kolumna, Silnik silnik, Wartosc& cel);
 // The value made to fit the field, as it will read back.
 Wartosc DopasujDoPola(const OpisPola& pole, const Wartosc& wartosc);

@@ -196,7 +196,7 @@ private:
         return wynik;
     }
 
-    // .AND. .OR. .NOT. .T. .F. (also .Y. .N.), without case.
+    // .AND. .OR. .NOT. .T. .F., without case.
     Token kropkowy()
     {
         const std::size_t od = i_;
@@ -211,9 +211,8 @@ private:
                 RodzajTokenu rodzaj;
             };
             static constexpr Slowo slowa[] = {
-                {"AND", RodzajTokenu::And},  {"OR", RodzajTokenu::Or},    {"NOT", RodzajTokenu::Not},
-                {"T", RodzajTokenu::Prawda}, {"Y", RodzajTokenu::Prawda}, {"F", RodzajTokenu::Falsz},
-                {"N", RodzajTokenu::Falsz},
+                {"AND", RodzajTokenu::And},  {"OR", RodzajTokenu::Or},   {"NOT", RodzajTokenu::Not},
+                {"T", RodzajTokenu::Prawda}, {"F", RodzajTokenu::Falsz},
             };
             for (const Slowo& s : slowa)
                 if (rowneBezWielkosci(slowo, s.zapis))

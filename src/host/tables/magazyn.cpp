@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "host/tables/blokady.h"
 #include "host/tables/opis_tabeli.h"
@@ -272,11 +274,22 @@ std::string Magazyn::schematRoku(int rok)
         return schemat;
     }
     if (dolaczone_.size() >= MaksDolaczonych) {
-        if (glebokosc_ > 0)
+        // Let go of the year used longest ago. Inside a transaction a year that it touched
+        // stays attached until the end, so take the first one that can go.
+        bool zwolniony = false;
+        for (auto it = dolaczone_.begin(); it != dolaczone_.end() && !zwolniony; ++it) {
+            try {
+                glowne_->wykonajSkrypt("DETACH DATABASE r" + std::to_string(*it));
+                dolaczone_.erase(it);
+                zwolniony = true;
+            } catch (const BladMagazynu&) {
+                if (glebokosc_ == 0)
+                    throw;
+            }
+        }
+        if (!zwolniony)
             throw BladMagazynu("Jedna operacja nie może objąć więcej niż " + std::to_string(MaksDolaczonych)
                                + " lat naraz.");
-        glowne_->wykonajSkrypt("DETACH DATABASE r" + std::to_string(dolaczone_.front()));
-        dolaczone_.erase(dolaczone_.begin());
     }
     const auto katalogRoku = fs::path(katalog_) / std::to_string(rok);
     const auto plik = katalogRoku / "rok.db";
@@ -376,8 +389,24 @@ void Magazyn::poczatekTransakcji()
             // One transaction at a time among all workstations, so a check made inside it
             // still holds at the commit.
             p.jednaWartosc("SELECT pg_advisory_xact_lock(1, 0)");
-        } else {
+        } else if (sql()) {
             p.wykonajSkrypt("BEGIN IMMEDIATE");
+        } else {
+            // Table files: BEGIN IMMEDIATE would lock every attached year file until the end, and
+            // a firm has more years than fit attached; so the transaction is made exclusive by
+            // the lock file and each year file is locked when it is first touched.
+            const auto koniec = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (!blokady_->zablokujTransakcje()) {
+                if (std::chrono::steady_clock::now() >= koniec)
+                    throw BladMagazynu("Inne stanowisko zapisuje dane zbyt długo; spróbuj ponownie.");
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            try {
+                p.wykonajSkrypt("BEGIN");
+            } catch (...) {
+                blokady_->odblokujTransakcje();
+                throw;
+            }
         }
     } else {
         p.wykonajSkrypt("SAVEPOINT sp" + std::to_string(glebokosc_));
@@ -390,9 +419,26 @@ void Magazyn::zatwierdzTransakcje()
     if (glebokosc_ == 0)
         return;
     --glebokosc_;
-    if (glebokosc_ == 0)
-        glowne_->wykonajSkrypt("COMMIT");
-    else
+    if (glebokosc_ == 0) {
+        struct Zwolnij {
+            Magazyn& m;
+            ~Zwolnij()
+            {
+                if (!m.sql())
+                    m.blokady_->odblokujTransakcje();
+            }
+        } zwolnij{*this};
+        try {
+            glowne_->wykonajSkrypt("COMMIT");
+        } catch (...) {
+            // A commit that failed leaves the transaction to be rolled back.
+            try {
+                glowne_->wykonajSkrypt("ROLLBACK");
+            } catch (...) {
+            }
+            throw;
+        }
+    } else
         glowne_->wykonajSkrypt("RELEASE SAVEPOINT sp" + std::to_string(glebokosc_));
 }
 
@@ -402,6 +448,14 @@ void Magazyn::wycofajTransakcje()
         return;
     --glebokosc_;
     if (glebokosc_ == 0) {
+        struct Zwolnij {
+            Magazyn& m;
+            ~Zwolnij()
+            {
+                if (!m.sql())
+                    m.blokady_->odblokujTransakcje();
+            }
+        } zwolnij{*this};
         glowne_->wykonajSkrypt("ROLLBACK");
         // A year file attached inside the transaction lost its new tables with it: attach
         // afresh, so that they are made again.

@@ -56,7 +56,11 @@ struct ObszarRoboczy::Stan {
     std::optional<Wyrazenie> filtr;
     std::string tekstFiltru;
 
-    std::vector<int> mapaPol;   // field id -> column, -1 when absent
+    std::vector<int> mapaPol;    // field id -> column, -1 when absent
+    std::vector<char> czytane;   // columns read; all unless a walk asked for fewer
+    bool rzutowanie = false;
+    std::string sqlWstaw;   // the INSERT and UPDATE of a whole record, made once
+    std::string sqlZmien;
 
     Rekord biezacy;
     bool eof = true;
@@ -69,7 +73,9 @@ struct ObszarRoboczy::Stan {
     bool przedPierwszym = false;
 
     std::vector<Rekord> strona;   // rows around the current one, in order
+    std::size_t ileWStronie = 0;
     std::size_t wStronie = 0;
+    std::vector<Rekord> bufor;   // the page being read
     bool stronaAktualna = false;
 
     ~Stan() { zwolnijBlokady(); }
@@ -90,6 +96,7 @@ struct ObszarRoboczy::Stan {
 
     void przygotuj()
     {
+        czytane.assign(opis->pola.size(), 1);
         mapaPol.clear();
         for (std::size_t k = 0; k < opis->pola.size(); ++k) {
             const int id = IdentyfikatorPola(opis->pola[k].nazwa);
@@ -119,14 +126,17 @@ struct ObszarRoboczy::Stan {
         if (n > 0)
             for (const auto& nazwa : opis->porzadki[static_cast<std::size_t>(n - 1)].pola)
                 kolumnyPorzadku.push_back(opis->indeksPola(nazwa));
+        for (int k : kolumnyPorzadku)
+            if (static_cast<std::size_t>(k) < czytane.size())
+                czytane[static_cast<std::size_t>(k)] = 1;
         stronaAktualna = false;
     }
 
     std::string listaKolumn() const
     {
         std::string s = "\"RECNO\"";
-        for (const auto& p : opis->pola)
-            s += ", " + Kolumna(p.nazwa);
+        for (std::size_t k = 0; k < opis->pola.size(); ++k)
+            s += (!rzutowanie || czytane[k]) ? ", " + Kolumna(opis->pola[k].nazwa) : std::string(", NULL");
         return s;
     }
 
@@ -189,49 +199,50 @@ struct ObszarRoboczy::Stan {
         return lewa + " " + op + " " + prawa;
     }
 
-    void czytaj(const std::string& zapytanie, const ParametrySql& parametry, std::vector<Rekord>& wynik)
+    // Reads the rows of a query into `wynik`, reusing the records already there; returns how
+    // many were read.
+    std::size_t czytaj(const std::string& zapytanie, const ParametrySql& parametry, std::vector<Rekord>& wynik)
     {
         if (magazyn && !tymczasowa)
             magazyn->zapewnij(lok);
         const auto& pola = opis->pola;
         const Silnik s = silnik();
+        std::size_t n = 0;
         sql().zapytaj(zapytanie, parametry, [&](const WierszSql& w) {
-            Rekord r;
+            if (n == wynik.size())
+                wynik.push_back(Rekord{0, pustyWiersz()});
+            Rekord& r = wynik[n++];
             r.recno = w.calkowita(0);
-            r.wiersz.reserve(pola.size());
+            if (r.wiersz.size() != pola.size())
+                r.wiersz = pustyWiersz();
             for (std::size_t k = 0; k < pola.size(); ++k)
-                r.wiersz.push_back(OdkodujPole(pola[k], w, static_cast<int>(k) + 1, s));
-            wynik.push_back(std::move(r));
+                if (!rzutowanie || czytane[k])
+                    OdkodujPole(pola[k], w, static_cast<int>(k) + 1, s, r.wiersz[k]);
             return true;
         });
+        return n;
     }
 
-    // One page of rows from a position (nullptr: from the start or the end).
-    std::vector<Rekord> stronaOd(const Rekord* od, bool wstecz, bool wlacznie, std::size_t ile)
+    // One page of rows from a position (nullptr: from the start or the end) into `bufor`.
+    std::size_t stronaOd(const Rekord* od, bool wstecz, bool wlacznie, std::size_t ile)
     {
         ParametrySql parametry;
         int numer = 1;
-        std::string dodatek;
-        std::string zapytanie = "SELECT " + listaKolumn() + " FROM " + lok.nazwaSql;
-        ParametrySql kluczowe;
-        int numerKlucza = 0;
-        (void)numerKlucza;
         std::string where = warunki(parametry, "", numer);
         if (od) {
             const std::string k = poKluczu(*od, wstecz, wlacznie, parametry, numer);
             where += (where.empty() ? " WHERE " : " AND ") + k;
         }
-        zapytanie += where + kolejnosc(wstecz) + " LIMIT " + std::to_string(ile);
-        std::vector<Rekord> wynik;
-        czytaj(zapytanie, parametry, wynik);
-        return wynik;
+        const std::string zapytanie = "SELECT " + listaKolumn() + " FROM " + lok.nazwaSql + where + kolejnosc(wstecz)
+                                      + " LIMIT " + std::to_string(ile);
+        return czytaj(zapytanie, parametry, bufor);
     }
 
     bool pasuje(const Rekord& r) const { return !filtr || filtr->prawda(r.wiersz); }
 
-    void ustawNa(Rekord r)
+    void ustawNa(const Rekord& r)
     {
-        biezacy = std::move(r);
+        biezacy = r;
         eof = false;
         bof = false;
         usuniety = false;
@@ -251,28 +262,33 @@ struct ObszarRoboczy::Stan {
     // Finds the first row that passes the filter from a position on, and stands on it.
     bool szukajPasujacego(const Rekord* od, bool wstecz, bool wlacznie)
     {
-        std::optional<Rekord> pozycja;
+        Rekord pozycja;
         if (od)
             pozycja = *od;
+        bool zPozycji = od != nullptr;
         bool wlacz = wlacznie;
         for (;;) {
-            auto rows = stronaOd(pozycja ? &*pozycja : nullptr, wstecz, wlacz, RozmiarStrony);
-            for (std::size_t i = 0; i < rows.size(); ++i) {
-                if (pasuje(rows[i])) {
-                    // Keep the rest of the page, in ascending order, for the following skips.
-                    strona.assign(std::make_move_iterator(rows.begin() + static_cast<long>(i)),
-                                  std::make_move_iterator(rows.end()));
-                    if (wstecz)
-                        std::reverse(strona.begin(), strona.end());
-                    wStronie = wstecz ? strona.size() - 1 : 0;
+            const std::size_t n = stronaOd(zPozycji ? &pozycja : nullptr, wstecz, wlacz, RozmiarStrony);
+            for (std::size_t i = 0; i < n; ++i) {
+                if (pasuje(bufor[i])) {
+                    // Keep the page, in ascending order, for the following skips.
+                    strona.swap(bufor);
+                    ileWStronie = n;
+                    if (wstecz) {
+                        std::reverse(strona.begin(), strona.begin() + static_cast<long>(n));
+                        wStronie = n - 1 - i;
+                    } else {
+                        wStronie = i;
+                    }
                     stronaAktualna = true;
                     ustawNa(strona[wStronie]);
                     return true;
                 }
             }
-            if (rows.size() < RozmiarStrony)
+            if (n < RozmiarStrony)
                 return false;
-            pozycja = rows.back();
+            pozycja = bufor[n - 1];
+            zPozycji = true;
             wlacz = false;
         }
     }
@@ -280,10 +296,8 @@ struct ObszarRoboczy::Stan {
     bool krok(bool wstecz)
     {
         if (stronaAktualna && !usuniety) {
-            // Within the cached page, rows that pass the filter lie next to each other only
-            // when there is no filter; otherwise test each.
             std::size_t i = wStronie;
-            while (wstecz ? i > 0 : i + 1 < strona.size()) {
+            while (wstecz ? i > 0 : i + 1 < ileWStronie) {
                 i = wstecz ? i - 1 : i + 1;
                 if (pasuje(strona[i])) {
                     wStronie = i;
@@ -315,34 +329,34 @@ struct ObszarRoboczy::Stan {
             if (lok.rokPliku || rok.liczba().zero())
                 rok = Wartosc(Liczba(lok.rokDopisania));
         }
+        for (std::size_t k = 0; k < pola.size(); ++k)
+            parametry.push_back(ZakodujPole(pola[k], biezacy.wiersz[k], silnik()));
         if (nowy) {
             if (opis->roczna && magazyn && !tymczasowa)
                 magazyn->dodajRok(lok.rokDopisania);
-            std::string kolumny;
-            std::string znaczniki;
-            for (std::size_t k = 0; k < pola.size(); ++k) {
-                kolumny += (k ? ", " : "") + Kolumna(pola[k].nazwa);
-                znaczniki += (k ? ", " : "") + sql().znacznik(static_cast<int>(k) + 1);
-                parametry.push_back(ZakodujPole(pola[k], biezacy.wiersz[k], silnik()));
+            if (sqlWstaw.empty()) {
+                std::string kolumny;
+                std::string znaczniki;
+                for (std::size_t k = 0; k < pola.size(); ++k) {
+                    kolumny += (k ? ", " : "") + Kolumna(pola[k].nazwa);
+                    znaczniki += (k ? ", " : "") + sql().znacznik(static_cast<int>(k) + 1);
+                }
+                sqlWstaw = "INSERT INTO " + lok.nazwaSql + " (" + kolumny + ") VALUES (" + znaczniki + ")";
             }
-            biezacy.recno =
-                sql().wstaw("INSERT INTO " + lok.nazwaSql + " (" + kolumny + ") VALUES (" + znaczniki + ")", parametry);
+            biezacy.recno = sql().wstaw(sqlWstaw, parametry);
             nowy = false;
         } else {
-            std::string przypisania;
-            for (std::size_t k = 0; k < pola.size(); ++k) {
-                przypisania +=
-                    (k ? ", " : "") + Kolumna(pola[k].nazwa) + " = " + sql().znacznik(static_cast<int>(k) + 1);
-                parametry.push_back(ZakodujPole(pola[k], biezacy.wiersz[k], silnik()));
+            if (sqlZmien.empty()) {
+                std::string przypisania;
+                for (std::size_t k = 0; k < pola.size(); ++k)
+                    przypisania +=
+                        (k ? ", " : "") + Kolumna(pola[k].nazwa) + " = " + sql().znacznik(static_cast<int>(k) + 1);
+                sqlZmien = "UPDATE " + lok.nazwaSql + " SET " + przypisania
+                           + " WHERE \"RECNO\" = " + sql().znacznik(static_cast<int>(pola.size()) + 1);
             }
             parametry.push_back(biezacy.recno);
-            sql().wykonaj("UPDATE " + lok.nazwaSql + " SET " + przypisania
-                              + " WHERE \"RECNO\" = " + sql().znacznik(static_cast<int>(pola.size()) + 1),
-                          parametry);
+            sql().wykonaj(sqlZmien, parametry);
         }
-        // Stored values read back as the field holds them.
-        for (std::size_t k = 0; k < pola.size(); ++k)
-            biezacy.wiersz[k] = DopasujDoPola(pola[k], biezacy.wiersz[k]);
         zmieniony = false;
         stronaAktualna = false;
     }
@@ -364,11 +378,9 @@ struct ObszarRoboczy::Stan {
         std::string where = warunki(parametry, "", numer);
         where += (where.empty() ? " WHERE " : " AND ") + std::string("\"RECNO\" = ") + sql().znacznik(numer++);
         parametry.push_back(recno);
-        std::vector<Rekord> wynik;
-        czytaj("SELECT " + listaKolumn() + " FROM " + lok.nazwaSql + where, parametry, wynik);
-        if (wynik.empty())
+        if (czytaj("SELECT " + listaKolumn() + " FROM " + lok.nazwaSql + where, parametry, bufor) == 0)
             return false;
-        ustawNa(std::move(wynik.front()));
+        ustawNa(bufor.front());
         stronaAktualna = false;
         return true;
     }
@@ -676,11 +688,11 @@ bool ObszarRoboczy::szukaj(const std::vector<Wartosc>& klucz, bool miekko)
     }
     warunekKlucza += ")";
     where += (where.empty() ? " WHERE " : " AND ") + warunekKlucza;
-    std::vector<Rekord> wynik;
-    s.czytaj("SELECT " + s.listaKolumn() + " FROM " + s.lok.nazwaSql + where + s.kolejnosc(false) + " LIMIT "
-                 + std::to_string(RozmiarStrony),
-             parametry, wynik);
-    if (wynik.empty()) {
+    const std::size_t n = s.czytaj("SELECT " + s.listaKolumn() + " FROM " + s.lok.nazwaSql + where + s.kolejnosc(false)
+                                       + " LIMIT " + std::to_string(RozmiarStrony),
+                                   parametry, s.bufor);
+    const auto& wynik = s.bufor;
+    if (n == 0) {
         s.naKoniec();
         return false;
     }
@@ -698,7 +710,8 @@ bool ObszarRoboczy::szukaj(const std::vector<Wartosc>& klucz, bool miekko)
         s.naKoniec();
         return false;
     }
-    s.strona = std::move(wynik);
+    s.strona.swap(s.bufor);
+    s.ileWStronie = n;
     s.wStronie = 0;
     s.stronaAktualna = true;
     s.ustawNa(s.strona.front());
@@ -729,6 +742,8 @@ bool ObszarRoboczy::nastepny()
 
 void ObszarRoboczy::ustawFiltr(std::string_view tekst)
 {
+    if (s_->rzutowanie && !Przytnij(tekst).empty())
+        throw std::logic_error("Przegląd części pól nie łączy się z filtrem.");
     std::string t(tekst);
     if (Przytnij(t).empty()) {
         s_->filtr.reset();
@@ -758,7 +773,35 @@ const Wartosc& ObszarRoboczy::wartosc(int idPola) const
     const auto& m = s_->mapaPol;
     if (idPola < 0 || static_cast<std::size_t>(idPola) >= m.size() || m[static_cast<std::size_t>(idPola)] < 0)
         throw BladMagazynu("Tabela " + s_->t().nazwa + " nie ma tego pola.");
-    return s_->biezacy.wiersz[static_cast<std::size_t>(m[static_cast<std::size_t>(idPola)])];
+    const auto k = static_cast<std::size_t>(m[static_cast<std::size_t>(idPola)]);
+    if (s_->rzutowanie && !s_->czytane[k])
+        throw std::logic_error("Pole " + s_->t().pola[k].nazwa + " nie jest czytane w tym przeglądzie.");
+    return s_->biezacy.wiersz[k];
+}
+
+void ObszarRoboczy::czytajTylko(const std::vector<int>& idPol)
+{
+    auto& s = *s_;
+    s.opusc();
+    if (idPol.empty()) {
+        s.rzutowanie = false;
+        s.czytane.assign(s.t().pola.size(), 1);
+    } else {
+        if (s.filtr)
+            throw std::logic_error("Przegląd części pól nie łączy się z filtrem.");
+        s.rzutowanie = true;
+        s.czytane.assign(s.t().pola.size(), 0);
+        for (int id : idPol)
+            if (maPole(id))
+                s.czytane[static_cast<std::size_t>(s.mapaPol[static_cast<std::size_t>(id)])] = 1;
+        for (int k : s.kolumnyPorzadku)
+            s.czytane[static_cast<std::size_t>(k)] = 1;
+        if (const int rok = s.t().indeksPola("ROK"); rok >= 0)
+            s.czytane[static_cast<std::size_t>(rok)] = 1;
+    }
+    s.stronaAktualna = false;
+    if (!s.eof)
+        s.wczytajRekord(s.biezacy.recno);
 }
 
 const Wartosc& ObszarRoboczy::wartoscKolumny(int indeks) const
@@ -788,6 +831,8 @@ void ObszarRoboczy::ustawWartosc(int idPola, Wartosc wartosc)
 void ObszarRoboczy::ustawKolumne(int indeks, Wartosc wartosc)
 {
     auto& s = *s_;
+    if (s.rzutowanie)
+        throw std::logic_error("Przegląd części pól nie zapisuje rekordów.");
     if (s.eof && !s.nowy)
         throw BladMagazynu("Nie ma bieżącego rekordu tabeli " + s.t().nazwa + ".");
     if (!s.tymczasowa && !s.nowy && !s.zablokowany && !s.tabelaZablokowana)
@@ -800,6 +845,8 @@ void ObszarRoboczy::ustawKolumne(int indeks, Wartosc wartosc)
 void ObszarRoboczy::dopisz()
 {
     auto& s = *s_;
+    if (s.rzutowanie)
+        throw std::logic_error("Przegląd części pól nie zapisuje rekordów.");
     s.opusc();
     s.biezacy.recno = 0;
     s.biezacy.wiersz = s.pustyWiersz();

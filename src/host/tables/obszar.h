@@ -68,6 +68,16 @@ public:
     bool nastepny();
     explicit operator bool() const { return otwarty() && !eof(); }
 
+    // Reads only these fields (and those of the active order and ROK) from now on, for a long
+    // read-only walk that needs a few of many. Reading another field is then an error, and so
+    // are writes and filters; an empty list reads every field again.
+    void czytajTylko(const std::vector<int>& idPol);
+    template <class... P>
+    void czytajTylkoPola(const P&... pola)
+    {
+        czytajTylko({pola.id...});
+    }
+
     // The filter, compiled once; an empty text removes it. Throws BladWyrazenia.
     void ustawFiltr(std::string_view tekst);
     const std::string& filtr() const;

@@ -152,11 +152,12 @@ template <bool Koniunkcja>
 WezelPtr lancuch(std::size_t bajt, Argumenty argumenty)
 {
     const char* nazwa = Koniunkcja ? ".AND." : ".OR.";
-    Argumenty zostaja;
-    for (WezelPtr& x : argumenty) {
+    for (const WezelPtr& x : argumenty)
         if (x->typ != Typ::Logiczna)
             throw BladWezla{x->bajt, std::string("argument ") + nazwa + " musi być wartością logiczną, a jest "
                                          + NazwaTypu(x->typ)};
+    Argumenty zostaja;
+    for (WezelPtr& x : argumenty) {
         // A constant that does not decide the result is dropped, as (.T.) in front of every filter;
         // one that decides it ends the chain, since nothing after it is ever evaluated.
         if (x->staly) {

@@ -61,7 +61,9 @@ WezelPtr Zakoncz(WezelPtr wezel, const Argumenty& dzieci, bool czysty = true);
 template <Typ T, class F>
 class WezelFunkcji final : public Wezel {
 public:
-    WezelFunkcji(std::size_t bajt_, Argumenty argumenty, F f) : Wezel(T, bajt_), a_(std::move(argumenty)), f_(f) {}
+    WezelFunkcji(std::size_t bajt_, Argumenty argumenty, F f)
+        : Wezel(T, bajt_), a_(std::move(argumenty)), f_(std::move(f))
+    {}
     const Argumenty& argumenty() const { return a_; }
 
     bool logiczna(const Wiersz& w) const override

@@ -10,9 +10,11 @@
 // = == != <> # < <= > >= $; + -; * /; unary - +. Texts compare without trailing blanks: `=` is
 // true when the left text begins with the right one, `==` when they are equal, `!=` (<> #) is
 // the negation of `=`, and the order is the Polish alphabet. `a $ b`: a occurs in b. A date plus
-// or minus days is a date, a date minus a date is days. Functions, named without case: AllTrim
-// Trim RTrim LTrim Upper Lower Left Right SubStr Len PadL PadR Val Str StrZero StrTrim Empty
-// CToD DToC DToS SToD Date Year Month Day Abs Int Round IIf, and those registered below.
+// or minus days is a date, a date minus a date is days (the empty date counting as day 0, so
+// that today minus an empty date is a very large number, as in the table engine).
+// Functions, named without case: AllTrim Trim RTrim LTrim Upper Lower Left Right SubStr Len
+// PadL PadR Val Str StrZero StrTrim Empty CToD DToC DToS SToD Date Year Month Day Abs Int Round
+// IIf, and those registered below.
 
 #include <functional>
 #include <memory>
@@ -63,12 +65,12 @@ private:
 };
 
 // A function that another part of the host lends to expressions, such as the settlement
-// functions asked about a row: "FunkcjeRozliczenia():nierozliczony()". It is registered under its
-// name as written, "FunkcjeRozliczenia():nierozliczony" or a plain "Nazwa", compared without case,
-// and takes no arguments. `przygotuj` runs once for each compiled text, with its table, so that
-// it finds the fields it needs then (and throws a std::runtime_error, which fails the compile at
-// the call, if the table lacks them); what it returns is evaluated on every row and gives a value of type `typ`. A
-// later registration of the same name replaces the earlier one; texts compiled before keep what they found.
+// functions asked about a row: "FunkcjeRozliczenia():nierozliczony()". It is registered under
+// its name as written, "FunkcjeRozliczenia():nierozliczony" or a plain "Nazwa", compared without
+// case, and takes no arguments. `przygotuj` runs once for each compiled text, with its table, so
+// that it finds the fields it needs then; a std::runtime_error from it (the table lacks them)
+// fails the compile at the call. What it returns is evaluated on every row and gives a value of
+// type `typ`. A later registration of a name replaces the earlier one for texts compiled after.
 using FunkcjaWiersza = std::function<Wartosc(const Wiersz&)>;
 using PrzygotowanieFunkcji = std::function<FunkcjaWiersza(const OpisTabeli&)>;
 void ZarejestrujFunkcjeWyrazen(std::string_view nazwa, Typ typ, PrzygotowanieFunkcji przygotuj);

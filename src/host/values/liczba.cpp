@@ -5,8 +5,10 @@
 #include <cstring>
 
 // The mantissa is a signed 128-bit integer; every operation works on it directly and checks
-// for overflow with the compiler's builtins. Only a product or a quotient that does not fit in
-// 128 bits before its rounding takes a slow path through a 256-bit intermediate.
+// for overflow with the compiler's builtins. A sum, product or quotient whose exact intermediate
+// passes 128 bits takes a slow path through 256 bits, since its result may still fit: a sum or
+// product without the trailing zeros of its fraction, a quotient rounded to 18 places. A quotient
+// too large for 18 places gets as many as fit.
 
 namespace {
 
@@ -35,10 +37,13 @@ U128 modul(I128 x)
     return x < 0 ? U128{0} - static_cast<U128>(x) : static_cast<U128>(x);
 }
 
-// x * 10^n, or false on overflow.
 // Most mantissas fit in 64 bits; for them the 128-bit work below has a cheap form.
-bool male(I128 x) { return x == static_cast<std::int64_t>(x); }
+bool male(I128 x)
+{
+    return x == static_cast<std::int64_t>(x);
+}
 
+// x * 10^n, or false on overflow.
 bool pomnozPrzezPotege(I128 x, int n, I128& wynik)
 {
     if (n > MaksPotega)
@@ -84,8 +89,7 @@ I128 podzielObetnij(I128 x, int n)
     return x / static_cast<I128>(potegi[n]);
 }
 
-// An unsigned 256-bit number as four 64-bit limbs, most significant first. Used only by the
-// slow paths of multiplication and division.
+// An unsigned 256-bit number as four 64-bit limbs, most significant first, for the slow paths.
 struct U256 {
     std::uint64_t s[4] = {0, 0, 0, 0};
 
@@ -218,6 +222,32 @@ U128 podziel256(const U256& licznik, U128 dzielnik, bool& przepelnione)
     return q;
 }
 
+// round(a * 10^e / d) for a divisor below 10^37, by long division in decimal chunks: each
+// step brings down as many digits as keep the remainder times 10^k below 10^38, so every step
+// is one 128-bit division. Sets `przepelnione` when the quotient passes 128 bits.
+U128 podzielDziesietnie(U128 a, U128 d, int e, bool& przepelnione)
+{
+    int cyfryD = 1;
+    while (cyfryD < MaksPotega && potegi[cyfryD] <= d)
+        ++cyfryD;
+    const int krok = MaksPotega - cyfryD;   // d < 10^cyfryD, so r * 10^krok < 10^38
+    U128 q = a / d, r = a % d;
+    przepelnione = false;
+    while (e > 0) {
+        const int k = e < krok ? e : krok;
+        const U128 t = r * potegi[k];
+        if (__builtin_mul_overflow(q, potegi[k], &q) || __builtin_add_overflow(q, t / d, &q)) {
+            przepelnione = true;
+            return 0;
+        }
+        r = t % d;
+        e -= k;
+    }
+    if (r >= d - r && __builtin_add_overflow(q, U128{1}, &q))
+        przepelnione = true;
+    return q;
+}
+
 // An exact wide result back to a number: trailing zeros of the fraction are dropped while it
 // does not fit, and what still does not fit is an overflow.
 Liczba zSzerokiej(U256 m, bool ujemna, int skala)
@@ -235,7 +265,7 @@ Liczba zSzerokiej(U256 m, bool ujemna, int skala)
     return Liczba::zMantysy(ujemna ? -w : w, skala);
 }
 
-// Removes trailing zeros of the fraction; used only when an exact result does not fit.
+// Removes trailing zeros of the fraction, for the shortest text.
 void normalizuj(I128& m, int& skala)
 {
     while (skala > 0 && m % 10 == 0) {
@@ -432,7 +462,8 @@ Liczba Liczba::operator/(const Liczba& b) const
                 ++q;   // q < 2^128 - 1 here since dzielnik >= 2 whenever r > 0
         } else {
             bool przepelnione;
-            q = podziel256(U256::iloczyn(ma, potegi[wykladnik]), dzielnik, przepelnione);
+            q = dzielnik < potegi[37] ? podzielDziesietnie(ma, dzielnik, wykladnik, przepelnione)
+                                      : podziel256(U256::iloczyn(ma, potegi[wykladnik]), dzielnik, przepelnione);
             if (przepelnione)
                 continue;
         }
@@ -476,10 +507,15 @@ int cyfry(U128 m, char* bufor)
 {
     char odwrotnie[40];
     int n = 0;
-    do {
+    while ((m >> 64) != 0) {
         odwrotnie[n++] = static_cast<char>('0' + static_cast<int>(m % 10));
         m /= 10;
-    } while (m != 0);
+    }
+    auto m64 = static_cast<std::uint64_t>(m);   // the usual case, in cheap 64-bit divisions
+    do {
+        odwrotnie[n++] = static_cast<char>('0' + static_cast<int>(m64 % 10));
+        m64 /= 10;
+    } while (m64 != 0);
     for (int i = 0; i < n; ++i)
         bufor[i] = odwrotnie[n - 1 - i];
     return n;

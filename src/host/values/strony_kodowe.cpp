@@ -52,7 +52,10 @@ constexpr char16_t cp852[128] = {
     0x00B0, 0x00A8, 0x02D9, 0x0171, 0x0158, 0x0159, 0x25A0, 0x00A0,   // 0xF8
 };
 
-const char16_t* tablica(StronaKodowa strona) { return strona == StronaKodowa::Windows1250 ? windows1250 : cp852; }
+const char16_t* tablica(StronaKodowa strona)
+{
+    return strona == StronaKodowa::Windows1250 ? windows1250 : cp852;
+}
 
 // Character to byte, sorted by character for a binary search.
 using Odwrotna = std::array<std::pair<char16_t, unsigned char>, 128>;
@@ -80,7 +83,8 @@ int bajt(const Odwrotna& o, UChar32 c)
         return c;
     if (c > 0xFFFF)
         return -1;
-    const auto it = std::lower_bound(o.begin(), o.end(), std::pair<char16_t, unsigned char>{static_cast<char16_t>(c), 0});
+    const auto it =
+        std::lower_bound(o.begin(), o.end(), std::pair<char16_t, unsigned char>{static_cast<char16_t>(c), 0});
     return it != o.end() && it->first == c ? it->second : -1;
 }
 

@@ -12,7 +12,10 @@
 
 namespace {
 
-bool kontynuacja(char c) { return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U; }
+bool kontynuacja(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U;
+}
 
 // Byte offset of character `znaki`, or the text's size when it has fewer.
 std::size_t przesuniecie(std::string_view t, std::size_t znaki)
@@ -194,9 +197,15 @@ std::string Wypelnij(std::string_view tekst, std::size_t szerokosc)
     return w;
 }
 
-std::string Wielkie(std::string_view utf8) { return zmienWielkosc(utf8, true); }
+std::string Wielkie(std::string_view utf8)
+{
+    return zmienWielkosc(utf8, true);
+}
 
-std::string Male(std::string_view utf8) { return zmienWielkosc(utf8, false); }
+std::string Male(std::string_view utf8)
+{
+    return zmienWielkosc(utf8, false);
+}
 
 std::string BezDiakrytykow(std::string_view utf8)
 {

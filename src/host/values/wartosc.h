@@ -19,12 +19,35 @@ public:
     Wartosc(const char* c) : typ_(Typ::Tekst), c_(c) {}              // NOLINT
     Wartosc(Liczba n) : typ_(Typ::Liczba), n_(n) {}                  // NOLINT
     Wartosc(int n) : typ_(Typ::Liczba), n_(n) {}                     // NOLINT
-    Wartosc(long n) : typ_(Typ::Liczba), n_(n) {}                    // NOLINT: std::int64_t
     Wartosc(long long n) : typ_(Typ::Liczba), n_(n) {}               // NOLINT
     Wartosc(Data d) : typ_(Typ::Data), d_(d) {}                      // NOLINT
     Wartosc(bool l) : typ_(Typ::Logiczna), l_(l) {}                  // NOLINT
 
     static Wartosc pusta(Typ typ);   // "", 0, the empty date, false
+    // std::int64_t is long here; without this it would be ambiguous between int and long long.
+    Wartosc(long n) : typ_(Typ::Liczba), n_(n) {}   // NOLINT
+
+    // In place, keeping the text's storage: the table layer refills its row buffers so.
+    void ustawTekst(std::string_view c)
+    {
+        typ_ = Typ::Tekst;
+        c_.assign(c);
+    }
+    void ustawLiczbe(const Liczba& n)
+    {
+        typ_ = Typ::Liczba;
+        n_ = n;
+    }
+    void ustawDate(const Data& d)
+    {
+        typ_ = Typ::Data;
+        d_ = d;
+    }
+    void ustawLogiczna(bool l)
+    {
+        typ_ = Typ::Logiczna;
+        l_ = l;
+    }
 
     Typ typ() const { return typ_; }
     bool tekstowa() const { return typ_ == Typ::Tekst || typ_ == Typ::Memo; }

@@ -63,9 +63,17 @@ TEST(DefinicjeTabel, KazdaTabelaJestSpojna)
             EXPECT_TRUE(nazwyPol.insert(pole.nazwa).second) << "pole powtórzone";
             EXPECT_EQ(pole.nazwa, Wielkie(pole.nazwa));
             switch (pole.typ) {
-            case Typ::Tekst: EXPECT_GT(pole.szerokosc, 0); EXPECT_EQ(pole.miejsca, 0); break;
-            case Typ::Liczba: EXPECT_GT(pole.szerokosc, pole.miejsca); EXPECT_GE(pole.miejsca, 0); break;
-            default: EXPECT_EQ(pole.miejsca, 0); break;
+            case Typ::Tekst:
+                EXPECT_GT(pole.szerokosc, 0);
+                EXPECT_EQ(pole.miejsca, 0);
+                break;
+            case Typ::Liczba:
+                EXPECT_GT(pole.szerokosc, pole.miejsca);
+                EXPECT_GE(pole.miejsca, 0);
+                break;
+            default:
+                EXPECT_EQ(pole.miejsca, 0);
+                break;
             }
         }
 
@@ -77,7 +85,10 @@ TEST(DefinicjeTabel, KazdaTabelaJestSpojna)
 
         for (std::size_t p = 0; p < tabela.porzadki.size(); ++p) {
             SCOPED_TRACE("porządek " + std::to_string(p + 1));
-            EXPECT_FALSE(tabela.porzadki[p].pola.empty());
+            // An order without fields only keeps the numbering; the order a table opens in is real.
+            if (p == 0) {
+                EXPECT_FALSE(tabela.porzadki[p].pola.empty());
+            }
             for (const std::string& pole : tabela.porzadki[p].pola)
                 EXPECT_GE(tabela.indeksPola(pole), 0) << pole;
         }
@@ -129,8 +140,8 @@ TEST(DefinicjeTabel, KazdaStalaPolaNazywaPoleTegoTypu)
     tresc << plik.rdbuf();
     const std::string tekst = tresc.str();
 
-    const std::map<char, Typ> typy{{'C', Typ::Tekst}, {'N', Typ::Liczba}, {'D', Typ::Data}, {'L', Typ::Logiczna},
-                                   {'M', Typ::Memo}};
+    const std::map<char, Typ> typy{
+        {'C', Typ::Tekst}, {'N', Typ::Liczba}, {'D', Typ::Data}, {'L', Typ::Logiczna}, {'M', Typ::Memo}};
     const std::regex stala(R"x(inline const Pole([CNDLM]) (\w+)\{"(\w+)"\};)x");
     std::set<std::string> nazwanePola;
     std::vector<std::string> stale;
@@ -161,10 +172,10 @@ TEST(DefinicjeTabel, KazdaStalaPolaNazywaPoleTegoTypu)
             EXPECT_TRUE(nazwanePola.count(pole.nazwa)) << tabela.nazwa << "." << pole.nazwa << " nie ma stałej";
 
     // The constants compile to the types the tables give.
-    static_assert(std::remove_cvref_t<decltype(KWOTA)>::typ == Typ::Liczba &&
-                  std::remove_cvref_t<decltype(NAZWA_SKR)>::typ == Typ::Tekst &&
-                  std::remove_cvref_t<decltype(DATA_DOK)>::typ == Typ::Data &&
-                  std::remove_cvref_t<decltype(BANK_UWAGI)>::typ == Typ::Memo);
+    static_assert(std::remove_cvref_t<decltype(KWOTA)>::typ == Typ::Liczba
+                  && std::remove_cvref_t<decltype(NAZWA_SKR)>::typ == Typ::Tekst
+                  && std::remove_cvref_t<decltype(DATA_DOK)>::typ == Typ::Data
+                  && std::remove_cvref_t<decltype(BANK_UWAGI)>::typ == Typ::Memo);
     EXPECT_EQ(KWOTA.id, IdentyfikatorPola("kwota"));
     EXPECT_NE(KWOTA.id, NAZWA_SKR.id);
     EXPECT_EQ(BANK_UWAGI.id, UWAGI.id);
@@ -196,9 +207,11 @@ TEST(DefinicjeTabel, PolaKopiowaneIKluczeMajaJedenKsztalt)
     }
     // A bank account is named by the same text wherever it is stored.
     const OpisPola& konto = Pole("KONTAB", "KONTO");
-    for (const auto& [tabela, pole] : std::vector<std::pair<const char*, const char*>>{
-             {"BANK", "KONTO"}, {"FIRMA", "KONTO"}, {"KLIENT", "P_KONTO"}, {"OBROTYD", "KONTO"},
-             {"OBROTYD", "VOK_KONTO"}}) {
+    for (const auto& [tabela, pole] : std::vector<std::pair<const char*, const char*>>{{"BANK", "KONTO"},
+                                                                                       {"FIRMA", "KONTO"},
+                                                                                       {"KLIENT", "P_KONTO"},
+                                                                                       {"OBROTYD", "KONTO"},
+                                                                                       {"OBROTYD", "VOK_KONTO"}}) {
         EXPECT_EQ(Pole(tabela, pole).typ, konto.typ) << tabela << "." << pole;
         EXPECT_EQ(Pole(tabela, pole).szerokosc, konto.szerokosc) << tabela << "." << pole;
     }
@@ -215,28 +228,56 @@ TEST(DefinicjeTabel, PorzadkiUzywaneWModuleMajaSwojeKlucze)
         std::vector<std::string> poczatek;
     } porzadki[] = {
         {"ZAPLATK", 3, {"NAZWA_SKR"}},
-        {"DZIENNIK", 2, {"NAZWA_SKR"}}, {"DZIENNIK", 3, {"NUMER_DOK"}}, {"DZIENNIK", 4, {"DATA"}},
-        {"DZIENNIK", 6, {"BRUTTO"}}, {"DZIENNIK", 15, {"TERMIN_P"}}, {"DZIENNIK", 18, {"TERMIN_P"}},
+        {"DZIENNIK", 2, {"NAZWA_SKR"}},
+        {"DZIENNIK", 3, {"NUMER_DOK"}},
+        {"DZIENNIK", 4, {"DATA"}},
+        {"DZIENNIK", 6, {"BRUTTO"}},
+        {"DZIENNIK", 15, {"TERMIN_P"}},
+        {"DZIENNIK", 18, {"TERMIN_P"}},
         {"WPISY", 2, {"NAZWA_SKR"}},
         {"OBROTYD", 10, {"NAZWA_SKR"}},
-        {"KASA", 1, {"DATA", "GODZINA", "MINUTA"}}, {"KASA", 2, {"SYMBOL", "MIESIAC", "NUMER"}},
+        {"KASA", 1, {"DATA", "GODZINA", "MINUTA"}},
+        {"KASA", 2, {"SYMBOL", "MIESIAC", "NUMER"}},
         {"BANK", 1, {"DATA"}},
-        {"KONTAB", 1, {"BANK"}}, {"KONTAB", 2, {"KONTO"}}, {"KONTAB", 3, {"NAZWA"}},
-        {"KLIENT", 1, {"NAZWA_SKR"}}, {"KLIENT", 4, {"MIASTO"}}, {"KLIENT", 5, {"NIP"}},
-        {"KOMPENS", 1, {"NUMER"}}, {"KOMPENS", 2, {"NAZWA_SKR"}}, {"KOMPENS", 3, {"DATA_DOK"}},
+        {"KONTAB", 1, {"BANK"}},
+        {"KONTAB", 2, {"KONTO"}},
+        {"KONTAB", 3, {"NAZWA"}},
+        {"KLIENT", 1, {"NAZWA_SKR"}},
+        {"KLIENT", 4, {"MIASTO"}},
+        {"KLIENT", 5, {"NIP"}},
+        {"KOMPENS", 1, {"NUMER"}},
+        {"KOMPENS", 2, {"NAZWA_SKR"}},
+        {"KOMPENS", 3, {"DATA_DOK"}},
         {"KompensP", 1, {"NUMER"}},
         {"STODST", 1, {"DATA"}},
-        {"ZZAPLAT", 2, {"NAZWA_SKR"}}, {"ZZAPLAT", 3, {"NUMER_DOK"}}, {"ZZAPLAT", 4, {"DATA"}},
-        {"ZZAPLAT", 5, {"TERMIN_P"}}, {"ZZAPLAT", 6, {"BRUTTO"}}, {"ZZAPLAT", 7, {"TERMIN_P"}},
-        {"ZAPLATZ", 1, {"NUMER_DOK"}}, {"ZAPLATZ", 2, {"DATA_DOK"}}, {"ZAPLATZ", 3, {"NAZWA_SKR"}},
+        {"ZZAPLAT", 2, {"NAZWA_SKR"}},
+        {"ZZAPLAT", 3, {"NUMER_DOK"}},
+        {"ZZAPLAT", 4, {"DATA"}},
+        {"ZZAPLAT", 5, {"TERMIN_P"}},
+        {"ZZAPLAT", 6, {"BRUTTO"}},
+        {"ZZAPLAT", 7, {"TERMIN_P"}},
+        {"ZAPLATZ", 1, {"NUMER_DOK"}},
+        {"ZAPLATZ", 2, {"DATA_DOK"}},
+        {"ZAPLATZ", 3, {"NAZWA_SKR"}},
         {"ZAPLATZ", 4, {"DATA"}},
-        {"RozliczK", 1, {"DATA"}}, {"RozliczK", 2, {"NAZWA_SKR"}}, {"RozliczK", 3, {"NUMER_DOK"}},
-        {"ZaplatH", 1, {"DATA"}}, {"ZaplatH", 2, {"NUMER_DOK"}}, {"ZaplatH", 3, {"DATA_Z"}},
-        {"TERMIND", 1, {"TERMIN_P"}}, {"TERMIND", 2, {"NUMER_DOK"}}, {"TERMIND", 3, {"NAZWA_SKR"}},
+        {"RozliczK", 1, {"DATA"}},
+        {"RozliczK", 2, {"NAZWA_SKR"}},
+        {"RozliczK", 3, {"NUMER_DOK"}},
+        {"ZaplatH", 1, {"DATA"}},
+        {"ZaplatH", 2, {"NUMER_DOK"}},
+        {"ZaplatH", 3, {"DATA_Z"}},
+        {"TERMIND", 1, {"TERMIN_P"}},
+        {"TERMIND", 2, {"NUMER_DOK"}},
+        {"TERMIND", 3, {"NAZWA_SKR"}},
         {"TERMIND", 4, {"DATA"}},
-        {"ZDLUZN", 1, {"NAZWA_SKR", "WALUTA"}}, {"ZDLUZN", 2, {"POZOSTALO"}}, {"ZDLUZN", 3, {"BRUTTO"}},
-        {"ZROZRACH", 1, {"NAZWA_SKR", "WALUTA"}}, {"ZROZRACH", 2, {"N_POZOSTAL"}}, {"ZROZRACH", 3, {"N_BRUTTO"}},
-        {"ZROZRACH", 4, {"Z_POZOSTAL"}}, {"ZROZRACH", 5, {"Z_BRUTTO"}},
+        {"ZDLUZN", 1, {"NAZWA_SKR", "WALUTA"}},
+        {"ZDLUZN", 2, {"POZOSTALO"}},
+        {"ZDLUZN", 3, {"BRUTTO"}},
+        {"ZROZRACH", 1, {"NAZWA_SKR", "WALUTA"}},
+        {"ZROZRACH", 2, {"N_POZOSTAL"}},
+        {"ZROZRACH", 3, {"N_BRUTTO"}},
+        {"ZROZRACH", 4, {"Z_POZOSTAL"}},
+        {"ZROZRACH", 5, {"Z_BRUTTO"}},
     };
     for (const auto& [tabela, numer, poczatek] : porzadki) {
         const OpisTabeli& t = Tabela(tabela);
@@ -265,9 +306,12 @@ TEST(DefinicjeTabel, TekstyModuluNazywajaIstniejacePola)
         {"BANK", "FROM BANK WHERE KONTO={1}"},
         {"OBROTYD", "SELECT * FROM OBROTYD WHERE NAZWA_SKR={1}"},
         {"KONTAB", "NAZWA = {1}"},
-        {"KASA", R"x((.T.).AND.(SYMBOL=="KP").AND.(FIELD->DATA>=CToD("01-03-2026")).AND.(FIELD->DATA<=CToD("31-03-2026")).AND.(AllTrim(FIELD->NAZWA_SKR)=="ABC"))x"},
-        {"BANK", R"x((AllTrim(FIELD->KONTO)=="123").AND.(FIELD->DATA>=CToD("01-03-2026")).AND.(AllTrim(FIELD->NAZWA_SKR)==AllTrim("ABC")))x"},
-        {"TERMIND", R"x((.T.).AND.(VAL(Str(Date()-FIELD->TERMIN_P,5))>=30).AND.(FIELD->NAZWA_SKR=="ABC").AND.(FIELD->PRZED_HAND=="X").AND.(AllTrim(FIELD->FORMA_P)=="przelew").AND.(FIELD->DATA<=CToD("31-12-2026")))x"},
+        {"KASA",
+         R"x((.T.).AND.(SYMBOL=="KP").AND.(FIELD->DATA>=CToD("01-03-2026")).AND.(FIELD->DATA<=CToD("31-03-2026")).AND.(AllTrim(FIELD->NAZWA_SKR)=="ABC"))x"},
+        {"BANK",
+         R"x((AllTrim(FIELD->KONTO)=="123").AND.(FIELD->DATA>=CToD("01-03-2026")).AND.(AllTrim(FIELD->NAZWA_SKR)==AllTrim("ABC")))x"},
+        {"TERMIND",
+         R"x((.T.).AND.(VAL(Str(Date()-FIELD->TERMIN_P,5))>=30).AND.(FIELD->NAZWA_SKR=="ABC").AND.(FIELD->PRZED_HAND=="X").AND.(AllTrim(FIELD->FORMA_P)=="przelew").AND.(FIELD->DATA<=CToD("31-12-2026")))x"},
         {"ZDLUZN", "(.T.).AND.(POZOSTALO>=0.01).AND.(POZOSTALO<=100)"},
         {"ZROZRACH", "(.T.).AND.(N_POZOSTAL>=1).AND.(N_POZOSTAL<=2).AND.(Z_POZOSTAL>=3).AND.(Z_POZOSTAL<=4)"},
         {"KOMPENS", "Str(NUMER,5)+'/'+StrTrim(MEMVAR->RokKsiegowy)"},

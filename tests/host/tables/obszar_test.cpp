@@ -79,8 +79,8 @@ TEST_P(Tabele, PorzadekPolskiRemisyWedlugNumeruRekorduIStronicowanie)
     for (const char* n : {"Żaba", "Łoś", "Lis", "Ćma", "Cyna", "Źrebię", "Zebra", "Ala", "Ąkla"})
         dopiszZaplate(z, n, "1", 1);
     z.ustawPorzadek(3);
-    EXPECT_EQ(nazwy(z), (std::vector<std::string>{"Ala", "Ąkla", "Cyna", "Ćma", "Lis", "Łoś", "Zebra", "Źrebię",
-                                                  "Żaba"}));
+    EXPECT_EQ(nazwy(z),
+              (std::vector<std::string>{"Ala", "Ąkla", "Cyna", "Ćma", "Lis", "Łoś", "Zebra", "Źrebię", "Żaba"}));
     // 600 rows with one key: they come by record number, forwards and backwards, across pages.
     for (int i = 0; i < 600; ++i)
         dopiszZaplate(z, "MNOGI", "1", i);
@@ -275,9 +275,10 @@ TEST_P(Tabele, TabeleTymczasoweSaOsobneIPrzyjmujaWierszeInnychTabel)
     auto z = OtworzZbior("ZAPLATK");
     dopiszZaplate(z, "BETA", "1", 1);
     dopiszZaplate(z, "ALFA", "2", 2);
-    OpisTabeli opis{.nazwa = "LISTA",
-                    .pola = {{"NAZWA_SKR", Typ::Tekst, 20, 0}, {"KWOTA", Typ::Liczba, 15, 2}, {"DATA", Typ::Data, 8, 0}},
-                    .porzadki = {{{"NAZWA_SKR"}}}};
+    OpisTabeli opis{
+        .nazwa = "LISTA",
+        .pola = {{"NAZWA_SKR", Typ::Tekst, 20, 0}, {"KWOTA", Typ::Liczba, 15, 2}, {"DATA", Typ::Data, 8, 0}},
+        .porzadki = {{{"NAZWA_SKR"}}}};
     auto t1 = ObszarRoboczy::tymczasowa(opis);
     auto t2 = ObszarRoboczy::tymczasowa(opis);
     t1.dopiszZ(z);
@@ -328,7 +329,8 @@ TEST(Magazyn, OdmawiaDanychNowszychUszkodzonychINiezapisywalnych)
     EXPECT_THROW(Magazyn::otworz(uszkodzony.string(), std::nullopt, 2026), BladMagazynu);
     if (::geteuid() != 0) {
         auto tylkoDoOdczytu = NowyKatalog();
-        std::filesystem::permissions(tylkoDoOdczytu, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        std::filesystem::permissions(tylkoDoOdczytu,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
         EXPECT_THROW(Magazyn::otworz(tylkoDoOdczytu.string(), std::nullopt, 2026), BladMagazynu);
         std::filesystem::permissions(tylkoDoOdczytu, std::filesystem::perms::owner_all);
     }
@@ -342,5 +344,65 @@ TEST(Magazyn, OdmawiaDanychNowszychUszkodzonychINiezapisywalnych)
     std::filesystem::remove_all(katalog);
     std::filesystem::remove_all(uszkodzony);
 }
+
+}   // namespace
+
+TEST(AdresBezHasla, ZakrywaHasloWKazdejPostaci)
+{
+    struct Przypadek {
+        const char* adres;
+        const char* oczekiwany;
+    };
+    for (const auto& p : {
+             Przypadek{"postgresql://jan:tajne@serwer/firma", "postgresql://jan:***@serwer/firma"},
+             Przypadek{"postgresql://serwer/firma?user=jan&password=tajne&sslmode=require",
+                       "postgresql://serwer/firma?user=jan&password=***&sslmode=require"},
+             Przypadek{"host=serwer password = 'ta jne' dbname=firma", "host=serwer password = *** dbname=firma"},
+             Przypadek{"postgresql://serwer/firma", "postgresql://serwer/firma"},
+         })
+        EXPECT_EQ(AdresBezHasla(p.adres), p.oczekiwany);
+}
+
+namespace {
+
+class Lata : public NaMagazynach {};
+
+// More years than SQLite attaches at once: each is still written, read and part of a
+// transaction.
+TEST_P(Lata, DwanascieLatPracujeTakJakJeden)
+{
+    const std::string korzen = KatalogKorzenia();
+    for (int rok = 2015; rok <= 2026; ++rok) {
+        auto z = OtworzZbior(korzen + "/" + std::to_string(rok) + "/ZAPLATK");
+        z.dopisz();
+        z.ustaw(NAZWA_SKR, "ROK" + std::to_string(rok));
+        z.ustaw(KWOTA, Liczba(rok));
+        z.odblokuj();
+    }
+    {
+        Transakcja t;
+        for (int rok : {2015, 2020, 2026}) {
+            auto z = OtworzZbior(korzen + "/" + std::to_string(rok) + "/ZAPLATK");
+            ASSERT_TRUE(z.zablokuj());
+            z.ustaw(KWOTA, Liczba(rok + 1));
+            z.odblokuj();
+        }
+        t.zatwierdz();
+    }
+    otworzPonownie();
+    EXPECT_EQ(Magazyn::biezacy().lata().size(), 12U);
+    EnumeratorRekordow e("ZAPLATK", 3);
+    e.Otworz();
+    int rok = 2015;
+    while (e.Nastepny()) {
+        EXPECT_EQ(e.Rok(), rok);
+        const bool zmieniony = rok == 2015 || rok == 2020 || rok == 2026;
+        EXPECT_EQ(e.obszar()[KWOTA], Liczba(zmieniony ? rok + 1 : rok));
+        ++rok;
+    }
+    EXPECT_EQ(rok, 2027);
+}
+
+NA_MAGAZYNACH(Lata);
 
 }   // namespace

@@ -39,9 +39,9 @@ TEST(Data, SprawdzaIstnienieDnia)
         bool istnieje;
     };
     const Przypadek przypadki[] = {
-        {2024, 2, 29, true}, {2023, 2, 29, false}, {2000, 2, 29, true}, {1900, 2, 29, false},
+        {2024, 2, 29, true},  {2023, 2, 29, false}, {2000, 2, 29, true},  {1900, 2, 29, false},
         {2024, 4, 31, false}, {2024, 12, 31, true}, {2024, 13, 1, false}, {2024, 0, 1, false},
-        {2024, 1, 0, false},  {0, 1, 1, false},      {1, 1, 1, true},      {10000, 1, 1, false},
+        {2024, 1, 0, false},  {0, 1, 1, false},     {1, 1, 1, true},      {10000, 1, 1, false},
     };
     for (const auto& p : przypadki) {
         EXPECT_EQ(Data::sprobuj(p.r, p.m, p.d).has_value(), p.istnieje) << p.r << "-" << p.m << "-" << p.d;

@@ -4,7 +4,10 @@
 
 namespace {
 
-Data D(int r, int m, int d) { return Data::zDnia(r, m, d); }
+Data D(int r, int m, int d)
+{
+    return Data::zDnia(r, m, d);
+}
 
 TEST(DniRobocze, SwietaRuchomeOdWielkanocy)
 {
@@ -38,10 +41,10 @@ TEST(DniRobocze, SwietaStale)
         bool swieto;
     };
     const Przypadek przypadki[] = {
-        {D(2024, 1, 1), true},   {D(2010, 1, 6), false},   {D(2011, 1, 6), true},  {D(2024, 5, 1), true},
-        {D(2024, 5, 2), false},  {D(2024, 5, 3), true},    {D(2024, 8, 15), true}, {D(2024, 11, 1), true},
-        {D(2024, 11, 2), false}, {D(2024, 11, 11), true},  {D(2024, 12, 24), false}, {D(2025, 12, 24), true},
-        {D(2024, 12, 25), true}, {D(2024, 12, 26), true},  {D(2024, 12, 27), false}, {D(2024, 12, 31), false},
+        {D(2024, 1, 1), true},   {D(2010, 1, 6), false},  {D(2011, 1, 6), true},    {D(2024, 5, 1), true},
+        {D(2024, 5, 2), false},  {D(2024, 5, 3), true},   {D(2024, 8, 15), true},   {D(2024, 11, 1), true},
+        {D(2024, 11, 2), false}, {D(2024, 11, 11), true}, {D(2024, 12, 24), false}, {D(2025, 12, 24), true},
+        {D(2024, 12, 25), true}, {D(2024, 12, 26), true}, {D(2024, 12, 27), false}, {D(2024, 12, 31), false},
         {Data(), false},
     };
     for (const auto& p : przypadki)
@@ -59,12 +62,8 @@ TEST(DniRobocze, PierwszyDzienRoboczyOdDanego)
         {D(2026, 4, 4), D(2026, 4, 7)},       // Saturday, Easter Sunday and Monday
         {D(2024, 5, 30), D(2024, 5, 31)},     // Corpus Christi
         {D(2025, 11, 1), D(2025, 11, 3)},     // All Saints on a Saturday
-        {D(2025, 11, 11), D(2025, 11, 12)},
-        {D(2026, 1, 1), D(2026, 1, 2)},
-        {D(2026, 1, 3), D(2026, 1, 5)},
-        {D(2025, 1, 6), D(2025, 1, 7)},
-        {D(2026, 3, 18), D(2026, 3, 18)},
-        {Data(), Data()},
+        {D(2025, 11, 11), D(2025, 11, 12)}, {D(2026, 1, 1), D(2026, 1, 2)},   {D(2026, 1, 3), D(2026, 1, 5)},
+        {D(2025, 1, 6), D(2025, 1, 7)},     {D(2026, 3, 18), D(2026, 3, 18)}, {Data(), Data()},
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(DzienRoboczy(p.od), p.roboczy) << p.od.tekst();

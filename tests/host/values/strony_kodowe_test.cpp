@@ -28,7 +28,8 @@ std::optional<std::string> iconv(const char* z, const char* na, const std::strin
 
 TEST(StronyKodowe, TabliceZgadzajaSieZSystemowymi)
 {
-    for (auto [strona, nazwa] : {std::pair{StronaKodowa::Windows1250, "CP1250"}, std::pair{StronaKodowa::Cp852, "CP852"}}) {
+    for (auto [strona, nazwa] :
+         {std::pair{StronaKodowa::Windows1250, "CP1250"}, std::pair{StronaKodowa::Cp852, "CP852"}}) {
         for (int b = 0; b < 256; ++b) {
             const std::string bajt(1, static_cast<char>(b));
             const std::string nasz = OdkodujTekst(bajt, strona);
@@ -54,7 +55,7 @@ TEST(StronyKodowe, BrakujacyZnakToJedenBajtZastepczy)
         {StronaKodowa::Cp852, "100 €", "100 _"},
         {StronaKodowa::Windows1250, "日本 ok", "__ ok"},
         {StronaKodowa::Windows1250, "𝄞|", "_|"},
-        {StronaKodowa::Cp852, "a\xFF" "b", "a_b"},
+        {StronaKodowa::Cp852, "a\xFFz", "a_z"},
         // A base letter with a combining mark is the one composed letter.
         {StronaKodowa::Windows1250, "a\u0328 z\u0307", "\xB9 \xBF"},
         {StronaKodowa::Cp852, "", ""},
@@ -68,7 +69,7 @@ TEST(StronyKodowe, BrakujacyZnakToJedenBajtZastepczy)
 
 TEST(StronyKodowe, Utf8BezZnacznikaKolejnosci)
 {
-    EXPECT_EQ(OdkodujTekst("\xEF\xBB\xBF" "Łódź", StronaKodowa::Utf8), "Łódź");
+    EXPECT_EQ(OdkodujTekst("\xEF\xBB\xBFŁódź", StronaKodowa::Utf8), "Łódź");
     EXPECT_EQ(OdkodujTekst("a\xEF\xBB\xBF", StronaKodowa::Utf8), "a\uFEFF");   // only at the start
     EXPECT_EQ(OdkodujTekst("\xEF\xBB", StronaKodowa::Utf8), "\uFFFD");
     EXPECT_EQ(OdkodujTekst("z\xB3y\x81", StronaKodowa::Utf8), "z\uFFFDy\uFFFD");

@@ -48,7 +48,7 @@ TEST(Tekst, WielkieIMaleLitery)
     // Beyond Polish letters the Unicode rules apply.
     EXPECT_EQ(Wielkie("Müller straße čř"), "MÜLLER STRASSE ČŘ");
     EXPECT_EQ(Male("ÉCOLE ĄŽ"), "école ąž");
-    EXPECT_EQ(Wielkie("a\xff" "b"), "A\uFFFDB");
+    EXPECT_EQ(Wielkie("a\xffz"), "A\uFFFDZ");
 }
 
 TEST(Tekst, UsuwaZnakiDiakrytyczne)
@@ -70,14 +70,14 @@ TEST(Tekst, SprawdzaINaprawiaUtf8)
     const Przypadek przypadki[] = {
         {"Łódź €𝄞", true, "Łódź €𝄞"},
         {"\uFFFD", true, "\uFFFD"},
-        {"a\x80" "b", false, "a" + R + "b"},
-        {"\xC3", false, R},                               // cut at the end
-        {"\xC0\xAF", false, R + R},                       // overlong
-        {"\xE0\x80\xAF", false, R + R + R},               // overlong, three bytes
-        {"\xED\xA0\x80", false, R + R + R},               // a surrogate
-        {"\xF4\x90\x80\x80", false, R + R + R + R},       // above U+10FFFF
-        {"\xE2\x82" "x", false, R + "x"},                  // a cut sequence is one piece
-        {"\xF0\x9D\x84" "A", false, R + "A"},
+        {"a\x80z", false, "a" + R + "z"},
+        {"\xC3", false, R},                           // cut at the end
+        {"\xC0\xAF", false, R + R},                   // overlong
+        {"\xE0\x80\xAF", false, R + R + R},           // overlong, three bytes
+        {"\xED\xA0\x80", false, R + R + R},           // a surrogate
+        {"\xF4\x90\x80\x80", false, R + R + R + R},   // above U+10FFFF
+        {"\xE2\x82x", false, R + "x"},                // a cut sequence is one piece
+        {"\xF0\x9D\x84Z", false, R + "Z"},
         {"\xFF\xFE", false, R + R},
     };
     for (const auto& p : przypadki) {
@@ -89,10 +89,12 @@ TEST(Tekst, SprawdzaINaprawiaUtf8)
 
 TEST(Tekst, PorzadekPolskiegoAlfabetu)
 {
+    // clang-format off
     const std::vector<std::string> porzadek = {
         "", "1", "a", "A", "ą", "Ą", "b", "c", "ć", "Ćma", "d", "e", "ę", "Kowalski", "Kowalski Jan", "Lodz",
         "Lublin", "Łódź", "n", "ń", "o", "Opole", "ó", "Ósemka", "p", "s", "ś", "Zebra", "Źdźbło", "Żaba",
     };
+    // clang-format on
     for (std::size_t i = 0; i < porzadek.size(); ++i) {
         EXPECT_EQ(PorownajPolsku(porzadek[i], porzadek[i]), 0);
         for (std::size_t j = i + 1; j < porzadek.size(); ++j) {

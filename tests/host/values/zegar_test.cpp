@@ -22,8 +22,7 @@ TEST(Zegar, DzisiajJestUstawionymDniemAlboDniemSystemu)
     EXPECT_TRUE(dzisiaj == systemowy || dzisiaj == systemowy + 1) << dzisiaj.tekst();
 
     const Godzina g = Teraz();
-    EXPECT_TRUE(g.godzina >= 0 && g.godzina < 24 && g.minuta >= 0 && g.minuta < 60 && g.sekunda >= 0 &&
-                g.sekunda < 60);
+    EXPECT_TRUE(g.godzina >= 0 && g.godzina < 24 && g.minuta >= 0 && g.minuta < 60 && g.sekunda >= 0 && g.sekunda < 60);
 }
 
 }   // namespace

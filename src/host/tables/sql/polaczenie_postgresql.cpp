@@ -41,10 +41,11 @@ public:
             pg_ = nullptr;
             while (!powod.empty() && (powod.back() == '\n' || powod.back() == ' '))
                 powod.pop_back();
-            throw BladMagazynu("Nie można połączyć się z serwerem bazy danych (" + AdresBezHasla(adres) +
-                               "): " + AdresBezHasla(powod));
+            throw BladMagazynu("Nie można połączyć się z serwerem bazy danych (" + AdresBezHasla(adres)
+                               + "): " + AdresBezHasla(powod));
         }
-        PQsetNoticeProcessor(pg_, [](void*, const char*) {}, nullptr);
+        PQsetNoticeProcessor(
+            pg_, [](void*, const char*) {}, nullptr);
         wykonajSkrypt("SET client_min_messages = warning; SET client_encoding = 'UTF8'; SET DateStyle = 'ISO'");
     }
 

@@ -111,7 +111,8 @@ private:
         sqlite3_stmt* s = nullptr;
         if (it == cache_.end()) {
             if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &s,
-                                   nullptr) != SQLITE_OK)
+                                   nullptr)
+                != SQLITE_OK)
                 throw BladMagazynu(komunikat(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_)) + " [" + sql + "]");
             cache_.emplace(sql, s);
         } else {
