@@ -6,7 +6,7 @@
 //   build/bench [--pg URL] [--storage sqlite|files|pg] [--runs N] [--rebuild] [--small]
 //
 // PostgreSQL is measured when --pg or ROZ_TEST_PG gives its address. Each figure is the median of
-// N runs (3 by default); the scan is warmed up once first, as the actions are by their first run.
+// N runs (5 by default); the scan is warmed up once first, as the actions are by their first run.
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -62,7 +62,7 @@ int main(int argc, char** argv)
 {
     std::string adresPG = std::getenv("ROZ_TEST_PG") ? std::getenv("ROZ_TEST_PG") : "";
     std::string tylko;
-    int powtorzen = 3;
+    int powtorzen = 5;
     bool odnow = false;
     ParametryDuzejFirmy parametry;
     for (int i = 1; i < argc; ++i) {

@@ -60,11 +60,19 @@ long long skanujPG(const std::string& adres)
         PQfinish(pg);
         throw std::runtime_error(blad);
     }
-    PGresult* r = PQexec(pg, "SELECT * FROM \"DZIENNIK\"");
-    const long long n = PQresultStatus(r) == PGRES_TUPLES_OK ? PQntuples(r) : -1;
-    PQclear(r);
+    // Row by row, as sqlite3_step gives them, rather than the whole result in memory at once.
+    long long n = 0;
+    bool dobrze = PQsendQuery(pg, "SELECT * FROM \"DZIENNIK\"") == 1 && PQsetSingleRowMode(pg) == 1;
+    while (PGresult* r = PQgetResult(pg)) {
+        const auto stan = PQresultStatus(r);
+        if (stan == PGRES_SINGLE_TUPLE)
+            ++n;
+        else if (stan != PGRES_TUPLES_OK)
+            dobrze = false;
+        PQclear(r);
+    }
     PQfinish(pg);
-    if (n < 0)
+    if (!dobrze)
         throw std::runtime_error("Skan DZIENNIK na PostgreSQL się nie udał");
     return n;
 }
