@@ -25,7 +25,7 @@ namespace {
 // Written last, in the last transaction: a firm that carries it was made to the end.
 constexpr const char* OpcjaPodpisu = "DUZA_FIRMA";
 // Raised whenever a change of the generator makes other firms from the same parameters.
-constexpr int WersjaGeneratora = 1;
+constexpr int WersjaGeneratora = 2;
 
 const std::string Gotowka = "gotówka";
 const std::string Karta = "karta płatnicza";
@@ -99,14 +99,14 @@ private:
         const std::string bank = "Pomorski Bank Kupiecki S.A.";
         const std::string swift = "POKUPLPG";
         k.firma.push_back(
-            {.nazwaPelna = "Hurtownia Wielobranżowa Zorza Sp. z o.o.",
+            {.nazwaPelna = "Hurtownia Wielobranżowa Zorzanka Sp. z o.o.",
              .ulica = "ul. Magazynowa",
              .nrDomu = "40",
              .kod = "85-790",
              .miejscowosc = "Bydgoszcz",
              .nip = Nip::zDziewieciuCyfr("953270115").value(),
              .telefon = "52 370 10 00",
-             .email = "ksiegowosc@zorza-hurt.example",
+             .email = "ksiegowosc@zorzanka.example",
              .bank = bank,
              .konto = kontoPln_,
              .swift = swift,

@@ -34,21 +34,21 @@ const std::string Karta = "karta płatnicza";
 const std::string Kompensata = "kompensata";
 
 // Contractors, by short name.
-const std::string Tartak = "TARTAK JODŁA";
-const std::string Klejpol = "KLEJPOL";
+const std::string Tartak = "TARTAK JODŁOWIEC";
+const std::string Klejpol = "KLEJMISTRZ";
 const std::string Okuciarnia = "OKUCIARNIA MOSIĘŻNA";
-const std::string Farby = "HURTOWNIA FARB TĘCZA";
-const std::string Bilans = "BIURO BILANS";
-const std::string TransWisla = "TRANS-WISŁA";   // carries our goods and bought our office furniture
-const std::string Salon = "SALON WNĘTRZE";
-const std::string DomIOgrod = "DOM I OGRÓD";
-const std::string Hotel = "HOTEL POD LIPAMI";
-const std::string Komfort = "SKLEP KOMFORT";
-const std::string Przedszkole = "PRZEDSZKOLE NIEZAPOMINAJKA";
-const std::string Pensjonat = "PENSJONAT NAD STAWEM";
-const std::string Eichenhof = "EICHENHOF";
+const std::string Farby = "HURTOWNIA BARWNICZEK";
+const std::string Bilans = "BIURO SALDOWIEC";
+const std::string TransWisla = "WIŚLANKA PRZEWOZY";   // carries our goods and bought our office furniture
+const std::string Salon = "SALON KREDENSIK";
+const std::string DomIOgrod = "MARKET SIEDLISKO";
+const std::string Hotel = "HOTEL POD SOWĄ I LIPĄ";
+const std::string Komfort = "SKLEP WYGODNICKI";
+const std::string Przedszkole = "PRZEDSZKOLE KASZTANEK";
+const std::string Pensjonat = "PENSJONAT KARASIOWY STAW";
+const std::string Eichenhof = "EICHWALDRUH";
 const std::string Detal = "KLIENT DETALICZNY";
-const std::string Holzwerk = "HOLZWERK ALPEN";
+const std::string Holzwerk = "ZIRBENSTEIN";
 
 const std::string NazwaBanku = "Bank Nadwarciański S.A.";
 const std::string SwiftBanku = "NADWPLPP";
@@ -195,48 +195,49 @@ struct Budowa {
     {
         const std::string bsPodkarpacki = "Bank Spółdzielczy Doliny Sanu";
         const std::string bankKupiecki = "Pomorski Bank Kupiecki S.A.";
-        const std::string bankPrzemyslowy = "Bank Przemysłowo-Handlowy Śląsk S.A.";
-        kontrahent(Tartak, "Tartak Jodła Sp. z o.o.", "ul. Tartaczna 5", "36-100", "Kolbuszowa", nip(816402337),
-                   "17 227 40 18", "faktury@tartak-jodla.example", "Halina Sowińska", bsPodkarpacki,
+        const std::string bankPrzemyslowy = "Jurajski Bank Rzemiosła S.A.";
+        kontrahent(Tartak, "Tartak Jodłowiec Sp. z o.o.", "ul. Tartaczna 5", "36-100", "Kolbuszowa", nip(816402337),
+                   "17 227 40 18", "faktury@tartak-jodlowiec.example", "Halina Sowińska", bsPodkarpacki,
                    rachunek("9178004", 2001004400710001LL), "");
-        kontrahent(Klejpol, "Klejpol Chemia Stolarska S.A.", "ul. Chemików 3", "87-100", "Toruń", nip(879118204),
-                   "56 651 30 90", "ksiegowosc@klejpol.example", "Marek Olszak", bankKupiecki,
+        kontrahent(Klejpol, "Klejmistrz Chemia Stolarska S.A.", "ul. Chemików 3", "87-100", "Toruń", nip(879118204),
+                   "56 651 30 90", "ksiegowosc@klejmistrz.example", "Marek Olszak", bankKupiecki,
                    rachunek("1870004", 3101129000562233LL), "");
         kontrahent(Okuciarnia, "Okuciarnia Mosiężna Sp. j.", "ul. Rzemieślnicza 22", "42-200", "Częstochowa",
                    nip(573027741), "34 361 12 45", "", "Jolanta Grzelak", bankPrzemyslowy,
                    rachunek("1520002", 7700238100401110LL), "");
-        kontrahent(Farby, "Hurtownia Farb i Lakierów Tęcza s.c.", "ul. Kolorowa 8", "62-020", "Swarzędz",
+        kontrahent(Farby, "Hurtownia Farb i Lakierów Barwniczek s.c.", "ul. Kolorowa 8", "62-020", "Swarzędz",
                    nip(777302915), "61 817 05 66", "", "", NazwaBanku, rachunek("1940001", 5512830010002020LL), "");
-        kontrahent(Bilans, "Biuro Rachunkowe Bilans Sp. z o.o.", "ul. Księgowa 1 lok. 4", "60-101", "Poznań",
-                   nip(781184460), "61 852 77 10", "biuro@bilans-poznan.example", "Ewa Jankowiak", NazwaBanku,
+        kontrahent(Bilans, "Biuro Rachunkowe Saldowiec Sp. z o.o.", "ul. Księgowa 1 lok. 4", "60-101", "Poznań",
+                   nip(781184460), "61 852 77 10", "biuro@saldowiec.example", "Ewa Jankowiak", NazwaBanku,
                    rachunek("1940001", 5512830010004545LL), "");
-        kontrahent(TransWisla, "Trans-Wisła Logistyka Sp. z o.o.", "ul. Portowa 17", "85-825", "Bydgoszcz",
-                   nip(953261872), "52 345 21 00", "rozliczenia@trans-wisla.example", "Piotr Zawada", bankKupiecki,
-                   rachunek("1870004", 3101129000998877LL), "KL");
-        kontrahent(Salon, "Salon Mebli Wnętrze Sp. z o.o.", "al. Solidarności 118", "61-696", "Poznań", nip(972110356),
-                   "61 822 40 40", "zakupy@salon-wnetrze.example", "Beata Szulc", NazwaBanku,
+        kontrahent(TransWisla, "Wiślanka Przewozy Meblowe Sp. z o.o.", "ul. Portowa 17", "85-825", "Bydgoszcz",
+                   nip(953261872), "52 345 21 00", "rozliczenia@wislanka-przewozy.example", "Piotr Zawada",
+                   bankKupiecki, rachunek("1870004", 3101129000998877LL), "KL");
+        kontrahent(Salon, "Salon Mebli Kredensik Sp. z o.o.", "al. Solidarności 118", "61-696", "Poznań",
+                   nip(972110356), "61 822 40 40", "zakupy@kredensik.example", "Beata Szulc", NazwaBanku,
                    rachunek("1940001", 5512830010007171LL), "AW");
-        kontrahent(DomIOgrod, "Dom i Ogród Market Sp. z o.o.", "ul. Ogrodowa 44", "64-100", "Leszno", nip(697205583),
-                   "65 529 18 18", "faktury@domiogrod-leszno.example", "Tomasz Rybarczyk", bankKupiecki,
+        kontrahent(DomIOgrod, "Siedlisko Market Sp. z o.o.", "ul. Ogrodowa 44", "64-100", "Leszno", nip(697205583),
+                   "65 529 18 18", "faktury@siedlisko-market.example", "Tomasz Rybarczyk", bankKupiecki,
                    rachunek("1870004", 3101129000120034LL), "AW");
-        kontrahent(Hotel, "Hotel Pod Lipami Sp. z o.o.", "ul. Lipowa 2", "64-200", "Wolsztyn", nip(923190014),
-                   "68 384 55 20", "recepcja@hotel-podlipami.example", "Zofia Maciejewska", bsPodkarpacki,
+        kontrahent(Hotel, "Hotel Pod Sową i Lipą Sp. z o.o.", "ul. Lipowa 2", "64-200", "Wolsztyn", nip(923190014),
+                   "68 384 55 20", "recepcja@hotel-pod-sowa.example", "Zofia Maciejewska", bsPodkarpacki,
                    rachunek("9178004", 2001004400799120LL), "KL");
-        kontrahent(Komfort, "Sklep Meblowy Komfort Sp. j.", "ul. Kościuszki 30", "63-400", "Ostrów Wielkopolski",
+        kontrahent(Komfort, "Sklep Meblowy Wygodnicki Sp. j.", "ul. Kościuszki 30", "63-400", "Ostrów Wielkopolski",
                    nip(622304771), "62 736 14 09", "", "Ryszard Kaczmarek", bankPrzemyslowy,
                    rachunek("1520002", 7700238100455671LL), "KL");
-        kontrahent(Przedszkole, "Niepubliczne Przedszkole Niezapominajka Sp. z o.o.", "ul. Słoneczna 9", "62-050",
-                   "Mosina", nip(777341290), "61 813 27 03", "sekretariat@niezapominajka-mosina.example",
-                   "Alicja Fabiś", NazwaBanku, rachunek("1940001", 5512830010008080LL), "AW");
-        kontrahent(Pensjonat, "Pensjonat Nad Stawem Sp. z o.o.", "ul. Rybacka 3", "64-030", "Śmigiel", nip(698170345),
-                   "65 518 00 32", "", "Henryk Przybył", NazwaBanku, rachunek("1940001", 5512830010003003LL), "KL");
-        kontrahent(Eichenhof, "Möbelhaus Eichenhof GmbH", "Lindenstraße 41", "01067", "Dresden", "284517396",
-                   "+49 351 4827 310", "einkauf@eichenhof-moebel.example", "Jürgen Hartwig", "Elbtal Handelsbank AG",
+        kontrahent(Przedszkole, "Niepubliczne Przedszkole Kolorowy Kasztanek Sp. z o.o.", "ul. Słoneczna 9", "62-050",
+                   "Mosina", nip(777341290), "61 813 27 03", "sekretariat@kolorowy-kasztanek.example", "Alicja Fabiś",
+                   NazwaBanku, rachunek("1940001", 5512830010008080LL), "AW");
+        kontrahent(Pensjonat, "Pensjonat Karasiowy Staw Sp. z o.o.", "ul. Rybacka 3", "64-030", "Śmigiel",
+                   nip(698170345), "65 518 00 32", "", "Henryk Przybył", NazwaBanku,
+                   rachunek("1940001", 5512830010003003LL), "KL");
+        kontrahent(Eichenhof, "Möbelhaus Eichwaldruh GmbH", "Lindenstraße 41", "01067", "Dresden", "284517396",
+                   "+49 351 4827 310", "einkauf@eichwaldruh.example", "Jürgen Hartwig", "Elbtal Handelsbank AG",
                    NumerRachunku::iban("DE", "850400610512034700"), "AW", "DE", true);
         kontrahent(Detal, "Sprzedaż detaliczna – klienci indywidualni", "ul. Wrzosowa 12", "62-030", "Luboń", "", "",
                    "", "", "", "", "", "");
-        kontrahent(Holzwerk, "Holzwerk Alpen GmbH", "Industriestraße 12", "6020", "Innsbruck", "U63920418",
-                   "+43 512 390 774", "office@holzwerk-alpen.example", "Martina Egger", "Tiroler Gewerbebank AG",
+        kontrahent(Holzwerk, "Holzwerk Zirbenstein GmbH", "Industriestraße 12", "6020", "Innsbruck", "U63920418",
+                   "+43 512 390 774", "office@zirbenstein.example", "Martina Egger", "Innsbrucker Holzhandelsbank AG",
                    NumerRachunku::iban("AT", "3620000004117200"), "", "AT");
     }
 

@@ -8,11 +8,14 @@
 
 namespace {
 
-const char* const poczatki[] = {"DREW", "STAL",  "BUD",  "AGRO", "ELEKTRO", "MEBL", "TRANS", "KOM",  "EKO",  "INTER",
-                                "NOVA", "PRO",   "TECH", "MET",  "PLAST",   "CHEM", "LUX",   "WOD",  "GAZ",  "TEKS",
-                                "PAK",  "SZKŁO", "KAM",  "MLEK", "PIEK",    "ROL",  "LAS",   "AUTO", "FARM", "TERM"};
-const char* const konce[] = {"MAR",  "POL",  "BUD", "EX",  "MEX", "TOR",  "SERW", "HANDEL", "TRANS", "MET",
-                             "STAR", "LAND", "DOM", "RES", "VIT", "GRAF", "SPED", "MAX",    "TECH",  "PLUS"};
+// Stems of trees, birds and beasts and endings of trade names: no two stems begin alike, so no
+// two pairs spell the same word.
+const char* const poczatki[] = {"BRZEZ", "KORD", "WIKL",  "ZABR",   "MOCH",   "PRZYL",   "SKRZ",   "ŁOZ",
+                                "GRZYB", "JARZ", "OLCH",  "SOSN",   "TRZCIN", "WIĄZ",    "JESION", "CIS",
+                                "BUCZ",  "KLON", "GRAB",  "LESZCZ", "DZIK",   "BORS",    "ŁOŚ",    "RYŚ",
+                                "JEŻ",   "KRET", "SZPAK", "CZAPL",  "GIL",    "DZIĘCIOŁ"};
+const char* const konce[] = {"OWIEC", "INEX", "ALUX", "OWIT", "ARTEX", "ODREX", "IMAR", "ALIN",  "ONEX", "USTOR",
+                             "AWIT",  "ELMA", "ORIS", "ENTA", "IKOM",  "OLAND", "UMET", "ASPOL", "IDOM", "OTRANS"};
 const char* const rodzaje[] = {"Przedsiębiorstwo Handlowo-Usługowe", "Zakład Produkcyjny", "Hurtownia",
                                "Przedsiębiorstwo Wielobranżowe",     "Firma Usługowa",     "Zakłady"};
 const char* const formy[] = {"Sp. z o.o.", "Sp. z o.o.", "Sp. j.", "S.A.", "s.c.", "Sp. k."};
@@ -73,9 +76,8 @@ const char* const imiona[] = {"Anna",    "Katarzyna", "Małgorzata", "Agnieszka"
                               "Andrzej", "Piotr",     "Tomasz",     "Paweł",     "Marcin",  "Joanna", "Michał"};
 const char* const nazwiska[] = {"Wiśniewska", "Zielińska", "Kaczmarek", "Pawlak",   "Szymańska", "Wróbel",  "Dudek",
                                 "Zając",      "Król",      "Jabłoński", "Majewski", "Olszewski", "Stępień", "Górecki"};
-const char* const banki[] = {"Bank Nadwarciański S.A.", "Pomorski Bank Kupiecki S.A.",
-                             "Bank Przemysłowo-Handlowy Śląsk S.A.", "Bank Spółdzielczy Doliny Sanu",
-                             "Mazowiecki Bank Rolny S.A."};
+const char* const banki[] = {"Bank Nadwarciański S.A.", "Pomorski Bank Kupiecki S.A.", "Jurajski Bank Rzemiosła S.A.",
+                             "Bank Spółdzielczy Doliny Sanu", "Mazowiecki Bank Sadowniczy S.A."};
 const char* const rozliczeniowe[] = {"1940001", "1870004", "1520002", "9178004", "2130003"};
 
 template <class T, std::size_t N>
@@ -88,10 +90,12 @@ const T& z(const T (&tablica)[N], long long i)
 
 WierszKontrahenta SlownikNazw::kontrahent(int numer, Losowanie& los)
 {
-    constexpr int Nazw = 30 * 20;
+    constexpr int Nazw = static_cast<int>(std::size(poczatki) * std::size(konce));
+    static_assert(std::size(konce) == 20);
     constexpr int Miast = static_cast<int>(std::size(miasta));
     // Name, town and a running number make the short name distinct: numbers repeat only past
     // every name in every town.
+    // 7 is prime to 600, so the first 600 numbers take 600 different names.
     const int nazwa = (numer * 7) % Nazw;
     const int miasto = (numer / Nazw + numer) % Miast;
     const int powtorzenie = numer / (Nazw * Miast);
