@@ -25,7 +25,8 @@ int bajtowo(void*, int na, const void* a, int nb, const void* b)
 long long skanujSQLite(const fs::path& plik, bool kolumny)
 {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(plik.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    // Opened as the table layer opens its files: one thread, so no locking inside the library.
+    if (sqlite3_open_v2(plik.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
         throw std::runtime_error("Nie można otworzyć " + plik.string());
     }
