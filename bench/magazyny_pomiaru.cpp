@@ -101,6 +101,11 @@ void PrzygotujFirme(const MagazynPomiaru& m, const ParametryDuzejFirmy& p, bool 
     if (!WIFEXITED(stan) || WEXITSTATUS(stan) != 0)
         throw std::runtime_error("Nie udało się utworzyć dużej firmy: " + m.nazwa);
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - poczatek).count();
+    if (m.rodzaj == RodzajPomiaru::PostgreSQL) {
+        // The server's own statistics, which its background worker would gather within a minute of
+        // the load anyway: without them the first runs measure plans made blind.
+        PolaczPostgreSQL(m.miejsce)->wykonajSkrypt("ANALYZE");
+    }
     const long long wierszy = static_cast<long long>(p.lata) * p.dokumentowNaRok + p.zaplat + p.kontrahentow
                               + p.operacjiBankowych + p.dokumentowKasowych;
     std::printf("# %s: built the large firm in %.1f s, %lld rows, %.0f rows/s\n", m.nazwa.c_str(), s, wierszy,
