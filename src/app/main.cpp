@@ -1,30 +1,73 @@
-// The host application: loads the settlement module at run time and opens the company data.
+// The host application. It reads the command line, then either imports a file and ends (no
+// display needed) or loads the settlement module, opens the company data and shows the main
+// window. Every error is one Polish message on standard error and a non-zero exit status:
+// 2 for a command line that cannot be used, 1 for everything else.
 
-#include <dlfcn.h>
-
+#include <QApplication>
 #include <cstdio>
-#include <string>
+#include <memory>
+#include <vector>
 
-#include "host/klasa.h"
-#include "host/modul.h"
+#include "app/dane_firmy.h"
+#include "app/import_polecenia.h"
+#include "app/modul_rozliczen.h"
+#include "app/okno_glowne.h"
+#include "app/opcje.h"
+#include "host/values/zegar.h"
+#include "host/windows/aplikacja.h"
+
+namespace {
+
+int blad(const std::string& komunikat, int status = 1)
+{
+    std::fprintf(stderr, "%s\n", komunikat.c_str());
+    return status;
+}
+
+}   // namespace
 
 int main(int argc, char** argv)
 {
-    (void)argc;
-    std::string katalog(argv[0]);
-    katalog = katalog.substr(0, katalog.find_last_of('/') + 1);
-    void* biblioteka = dlopen((katalog + "librozrachunki.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!biblioteka) {
-        std::fprintf(stderr, "Nie można wczytać modułu: %s\n", dlerror());
-        return 1;
+    const std::vector<std::string> argumenty(argv + 1, argv + argc);
+    Opcje opcje;
+    try {
+        opcje = Opcje::czytaj(argumenty);
+    } catch (const BladOpcji& e) {
+        // A message may quote any argument, a connection text among them.
+        std::string komunikat = e.what();
+        for (const auto& a : argumenty)
+            komunikat = UkryjHaslo(std::move(komunikat), a);
+        return blad(komunikat + "\nrozrachunki --help pokazuje opcje.", 2);
     }
-    auto klasa = reinterpret_cast<FunkcjaKlasy>(dlsym(biblioteka, "ROZLICZENIE"));
-    if (!klasa) {
-        std::fprintf(stderr, "Moduł nie udostępnia klasy ROZLICZENIE\n");
-        return 1;
+    if (opcje.pomoc) {
+        std::fputs(Opcje::opis().c_str(), stdout);
+        return 0;
     }
-    auto modul = klasa()->utworz();
-    for (const auto& tytul : Modul::zarejestrowane())
-        std::printf("%s\n", tytul.c_str());
-    return 0;
+    if (opcje.dzisiaj)
+        UstawDzisiaj(*opcje.dzisiaj);
+    if (opcje.import)
+        return ImportujZWierszaPolecen(opcje);
+
+    try {
+        // The module first: a missing library is reported before any data is opened.
+        const ModulRozliczen modul = ModulRozliczen::zaladuj();
+        FunkcjaKlasy otwierana = nullptr;
+        if (opcje.otworz) {
+            otwierana = modul.funkcjaKlasy(*opcje.otworz);
+            if (!otwierana)
+                return blad("Moduł nie ma funkcji klasy \u201e" + *opcje.otworz + "\u201d.");
+        }
+        Magazyn& dane = OtworzDaneFirmy(opcje);
+
+        QApplication aplikacja(argc, argv);
+        Aplikacja::zapewnij();
+        OknoGlowne okno(modul, NazwaFirmy(), dane.rokKsiegowy());
+        okno.show();
+        // As its menu item would.
+        if (otwierana)
+            okno.otworz(*opcje.otworz);
+        return aplikacja.exec();
+    } catch (const std::exception& e) {
+        return blad(JednaLinia(UkryjHaslo(e.what(), opcje.dane.value_or(""))));
+    }
 }

@@ -16,6 +16,9 @@ struct OpisKlasy {
     std::string nazwa;
     const OpisKlasy* baza = nullptr;
     std::function<std::shared_ptr<Obiekt>()> utworz;
+    // A module's class method that defines its public settings; the host calls it once after
+    // loading the module. Empty for every other class.
+    std::function<void()> inicjalizujZmienne = {};
 };
 
 // The signature of an exported class function.

@@ -25,6 +25,7 @@ void Rozliczenie::inicjalizujZmienne()
 
 const OpisKlasy* ROZLICZENIE()
 {
-    static const OpisKlasy opis{"Rozliczenie", MODUL(), [] { return std::make_shared<Rozliczenie>(); }};
+    static const OpisKlasy opis{"Rozliczenie", MODUL(), [] { return std::make_shared<Rozliczenie>(); },
+                                &Rozliczenie::inicjalizujZmienne};
     return &opis;
 }

@@ -14,7 +14,8 @@ TEST(Rozliczenie, KlasaBudowanaRazIModulNosiTytul)
 
 TEST(Rozliczenie, UstawieniaMajaWartosciDomyslne)
 {
-    Rozliczenie::inicjalizujZmienne();
+    // As the host calls it: through the class description.
+    ROZLICZENIE()->inicjalizujZmienne();
     EXPECT_EQ(ZmiennaLiczbowa("IloscDrukowanychKPKW"), Liczba(1));
     EXPECT_EQ(ZmiennaLiczbowa("FormatAdresuKontrahentaSz"), Liczba(210));
     for (auto nazwa : {"FormatAdresuKontrahenta", "FormatAdresuKontrahentaWy", "FormatAdresuKontrahentaX",

@@ -1,0 +1,112 @@
+#include "akcje.h"
+
+#include <optional>
+#include <stdexcept>
+
+#include "host/ledger/klucz_dokumentu.h"
+#include "host/tables/enumerator_rekordow.h"
+#include "host/tables/obszar.h"
+#include "host/tables/pola.h"
+#include "host/tables/transakcja.h"
+
+// The settlement functions and the full settlement come with the payments module; until it is
+// part of the build, the enumeration runs without its question and the other two wait.
+#if __has_include("payments/nowa_zaplata.h")
+#define ROZ_SA_ROZLICZENIA 1
+#include "host/ledger/funkcje_rozliczenia.h"
+#include "payments/nowa_zaplata.h"
+#endif
+
+namespace {
+
+// Keeps the compiler from dropping work whose result nobody reads.
+volatile long long wynik = 0;
+
+#ifdef ROZ_SA_ROZLICZENIA
+
+void pytajOKazdy()
+{
+    EnumeratorRekordow e("DZIENNIK");
+    e.Otworz();
+    long long nierozliczonych = 0;
+    while (e.Nastepny())
+        nierozliczonych += FunkcjeRozliczenia::nieRozliczony(e.obszar());
+    e.Zamknij();
+    wynik = nierozliczonych;
+}
+
+void terminarz()
+{
+    wynik = static_cast<long long>(FunkcjeRozliczenia::przygotujTerminarzNaleznosciWPamieci().size());
+}
+
+// The full settlement pays an unpaid receivable of the last year; the run after it deletes that
+// payment again and brings the document back, untimed.
+std::optional<KluczDokumentu> klucz;
+
+void wybierzDokument()
+{
+    const int rok = RokKsiegowy();
+    auto q = XQL("FROM DZIENNIK WHERE ROK={1} AND ROZL_TYP={2} AND WARTOSC_Z={3}", {rok, 1, 0});
+    if (!q.nastepny())
+        throw std::runtime_error("W dużej firmie nie ma nieopłaconej należności");
+    klucz = KluczDokumentu{q[NAZWA_SKR], q[NUMER_DOK], q[DATA], rok};
+}
+
+void rozliczJeden()
+{
+    if (!NowaZaplata::rozlicz(*klucz))
+        throw std::runtime_error("Pełne rozliczenie niczego nie zapisało");
+}
+
+void cofnijRozliczenie()
+{
+    Transakcja t;
+    auto q = XQL("FROM ZAPLATK WHERE ROK={1} AND NAZWA_SKR={2} AND NUMER_DOK={3} AND DATA_DOK={4}",
+                 {klucz->rok, klucz->nazwaSkr, klucz->numerDok, klucz->dataDok});
+    while (q.nastepny())
+        q.usun();
+    q.zamknij();
+    FunkcjeRozliczenia::aktualizujZaplacono(*klucz);
+    t.zatwierdz();
+}
+
+#else
+
+void wyliczKazdy()
+{
+    EnumeratorRekordow e("DZIENNIK");
+    e.Otworz();
+    long long n = 0;
+    while (e.Nastepny())
+        n += e.obszar()[ROZL_TYP] != 0;
+    e.Zamknij();
+    wynik = n;
+}
+
+#endif
+
+}   // namespace
+
+std::vector<Akcja> Akcje()
+{
+    return {
+#ifdef ROZ_SA_ROZLICZENIA
+        {"enumerate 200,000 documents, ask each whether it is settled", 2, pytajOKazdy},
+        {"receivables schedule rows", 2, terminarz},
+        {"one full settlement, committed", 0.1, rozliczJeden, wybierzDokument, cofnijRozliczenie},
+#else
+        {"enumerate 200,000 documents (plain enumeration: settlement question not built yet)", 2, wyliczKazdy},
+#endif
+    };
+}
+
+std::vector<std::string> AkcjeNiemierzone()
+{
+#ifdef ROZ_SA_ROZLICZENIA
+    return {};
+#else
+    return {"receivables schedule rows: the settlement functions are not built yet",
+            "one full settlement, committed: the full settlement is not built yet"};
+#endif
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The user actions the benchmark times, one line each in the table of akcje.cpp: what the user
+// does, its limit in scans, and the action itself. An action may have an untimed step before and
+// after each run (choosing its document, undoing what it committed), so that every run and every
+// later benchmark starts from the same firm.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+struct Akcja {
+    std::string nazwa;
+    double limit = 0;   // in scans
+    std::function<void()> wykonaj;
+    std::function<void()> przed = {};
+    std::function<void()> po = {};
+};
+
+std::vector<Akcja> Akcje();
+// Actions that cannot be measured in this build, with the reason.
+std::vector<std::string> AkcjeNiemierzone();

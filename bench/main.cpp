@@ -1,0 +1,149 @@
+// build/bench: whole user actions on the large firm, on each storage, in units of that storage's
+// scan measured in the same run. Prints one tab-separated line per action (name, storage,
+// milliseconds, scans, limit) and, at the end, the peak memory. Lines starting with '#' are
+// comments: what was built, the scan itself, what could not be measured.
+//
+//   build/bench [--pg URL] [--storage sqlite|files|pg] [--runs N] [--rebuild] [--small]
+//
+// PostgreSQL is measured when --pg or ROZ_TEST_PG gives its address. Each figure is the median of
+// N runs (5 by default); the scan is warmed up once first, as the actions are by their first run.
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "akcje.h"
+#include "host/tables/magazyn.h"
+#include "host/values/zegar.h"
+#include "magazyny_pomiaru.h"
+#include "skan.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+double mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double milisekundy(const std::function<void()>& f)
+{
+    const auto poczatek = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - poczatek).count();
+}
+
+fs::path katalogProgramu()
+{
+    std::error_code blad;
+    const auto sciezka = fs::read_symlink("/proc/self/exe", blad);
+    return blad ? fs::current_path() : sciezka.parent_path();
+}
+
+int uzycie()
+{
+    std::fprintf(stderr, "usage: bench [--pg URL] [--storage sqlite|files|pg] [--runs N] [--rebuild] [--small]\n");
+    return 2;
+}
+
+}   // namespace
+
+int main(int argc, char** argv)
+{
+    std::string adresPG = std::getenv("ROZ_TEST_PG") ? std::getenv("ROZ_TEST_PG") : "";
+    std::string tylko;
+    int powtorzen = 5;
+    bool odnow = false;
+    ParametryDuzejFirmy parametry;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--pg" && i + 1 < argc)
+            adresPG = argv[++i];
+        else if (a == "--storage" && i + 1 < argc)
+            tylko = argv[++i];
+        else if (a == "--runs" && i + 1 < argc)
+            powtorzen = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--rebuild")
+            odnow = true;
+        else if (a == "--small")
+            parametry = {.lata = 3,
+                         .dokumentowNaRok = 2000,
+                         .zaplat = 30000,
+                         .kontrahentow = 500,
+                         .operacjiBankowych = 5000,
+                         .dokumentowKasowych = 2000};
+        else
+            return uzycie();
+    }
+    // The firm's last day is today: every document lies in the past and runs repeat exactly.
+    UstawDzisiaj(OstatniDzienRoku(parametry.rokKoncowy()));
+    const std::string katalog = parametry.lata == 10 ? "firma-duza" : "firma-mala";
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+
+    int bledow = 0;
+    std::printf("# action\tstorage\tms\tscans\tlimit\n");
+    for (const auto& m : MagazynyPomiaru(katalogProgramu() / katalog, adresPG)) {
+        if (!tylko.empty()
+            && !((tylko == "sqlite" && m.rodzaj == RodzajPomiaru::SQLite)
+                 || (tylko == "files" && m.rodzaj == RodzajPomiaru::Pliki)
+                 || (tylko == "pg" && m.rodzaj == RodzajPomiaru::PostgreSQL)))
+            continue;
+        try {
+            PrzygotujFirme(m, parametry, odnow);
+            Skanuj(m);
+            std::vector<double> skany;
+            long long wierszy = 0;
+            for (int i = 0; i < powtorzen; ++i) {
+                const auto s = Skanuj(m);
+                skany.push_back(s.milisekundy);
+                wierszy = s.wierszy;
+            }
+            const double skan = mediana(skany);
+            std::printf("# scan\t%s\t%.1f ms\t%lld rows\n", m.nazwa.c_str(), skan, wierszy);
+            std::vector<double> zKolumnami;
+            for (int i = 0; i < powtorzen; ++i)
+                zKolumnami.push_back(SkanujZKolumnami(m).milisekundy);
+            std::printf("# scan reading every column (for comparison)\t%s\t%.1f ms\t%.3f scans\n", m.nazwa.c_str(),
+                        mediana(zKolumnami), mediana(zKolumnami) / skan);
+
+            Magazyn::otworz(m.miejsce, std::nullopt, parametry.rokKoncowy());
+            for (const auto& a : Akcje()) {
+                std::vector<double> czasy;
+                for (int i = 0; i < powtorzen; ++i) {
+                    if (a.przed)
+                        a.przed();
+                    czasy.push_back(milisekundy(a.wykonaj));
+                    if (a.po)
+                        a.po();
+                }
+                const double ms = mediana(czasy);
+                const double skanow = ms / skan;
+                std::printf("%s\t%s\t%.1f\t%.3f\t%g\n", a.nazwa.c_str(), m.nazwa.c_str(), ms, skanow, a.limit);
+                if (skanow > a.limit)
+                    std::printf("# over the limit: %s on %s\n", a.nazwa.c_str(), m.nazwa.c_str());
+            }
+            Magazyn::zamknij();
+        } catch (const std::exception& e) {
+            Magazyn::zamknij();
+            std::printf("# %s: failed: %s\n", m.nazwa.c_str(), e.what());
+            ++bledow;
+        }
+    }
+    for (const auto& s : AkcjeNiemierzone())
+        std::printf("# not measured: %s\n", s.c_str());
+
+    rusage zuzycie{};
+    ::getrusage(RUSAGE_SELF, &zuzycie);
+    std::printf("peak memory\t%ld MiB\n", zuzycie.ru_maxrss / 1024);
+    return bledow == 0 ? 0 : 1;
+}

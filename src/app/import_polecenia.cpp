@@ -1,0 +1,78 @@
+#include "app/import_polecenia.h"
+
+#include <cstdio>
+#include <set>
+#include <tuple>
+
+#include "app/dane_firmy.h"
+#include "host/ledger/klucz_dokumentu.h"
+#include "host/tables/dsv_import.h"
+#include "host/tables/pola.h"
+#include "host/tables/transakcja.h"
+#include "host/values/tekst.h"
+
+namespace {
+
+struct PorzadekKluczy {
+    bool operator()(const KluczDokumentu& a, const KluczDokumentu& b) const
+    {
+        return std::tie(a.rok, a.nazwaSkr, a.numerDok, a.dataDok) < std::tie(b.rok, b.nazwaSkr, b.numerDok, b.dataDok);
+    }
+};
+
+// The settled document a row names, for the tables whose rows change a document's paid amount.
+std::optional<KluczDokumentu> dokumentWiersza(std::string_view tabela, const ObszarRoboczy& o)
+{
+    if (tabela == "ZAPLATK")
+        return KluczDokumentu{o[NAZWA_SKR], o[NUMER_DOK], o[DATA_DOK], o.rokRekordu()};
+    if (tabela == "DZIENNIK" || tabela == "WPISY")
+        return KluczDokumentu{o[NAZWA_SKR], o[NUMER_DOK], o[DATA], o.rokRekordu()};
+    if (tabela == "OBROTYD")
+        return KluczDokumentu{o[NAZWA_SKR], o[FAKTURA], o[DATA_FAKT], o.rokRekordu()};
+    return std::nullopt;
+}
+
+int blad(const std::string& komunikat)
+{
+    std::fprintf(stderr, "%s\n", JednaLinia(komunikat).c_str());
+    return 1;
+}
+
+}   // namespace
+
+int ImportujZWierszaPolecen(const Opcje& opcje)
+{
+    const auto& [nazwa, plik] = *opcje.import;
+    const OpisTabeli* tabela = ZnajdzDefinicje(nazwa);
+    if (!tabela || tabela->tymczasowa)
+        return blad("Nieznana tabela \u201e" + nazwa + "\u201d.");
+
+    DsvImport import;
+    import.toTable(tabela->nazwa);
+    import.tylkoPolaTabeli();
+    std::set<KluczDokumentu, PorzadekKluczy> dokumenty;
+    import.afterAppend([&](ObszarRoboczy& o) {
+        if (auto klucz = dokumentWiersza(tabela->nazwa, o); klucz && !Przytnij(klucz->numerDok).empty())
+            dokumenty.insert(std::move(*klucz));
+});
+if (!import.sprawdz(plik))
+    return blad(plik + ": " + import.blad());
+
+try {
+    OtworzDaneFirmy(opcje);
+    Transakcja transakcja;
+    if (!import.zapisz())
+        return blad(plik + ": " + UkryjHaslo(import.blad(), opcje.dane.value_or("")));
+    for (const auto& klucz : dokumenty) {
+        // TODO(ledger): FunkcjeRozliczenia::aktualizujZaplacono(klucz); here, inside the import's
+        // transaction, once host/ledger implements it: every document whose payments or
+        // settlement rows the file changed gets its paid amount brought up to date.
+        (void)klucz;
+    }
+    transakcja.zatwierdz();
+} catch (const std::exception& e) {
+    return blad(UkryjHaslo(e.what(), opcje.dane.value_or("")));
+}
+std::printf("%s\n", import.podsumowanie().c_str());
+return 0;
+}

@@ -1,0 +1,76 @@
+#include "app/okno_glowne.h"
+
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenuBar>
+
+#include <map>
+
+#include "app/modul_rozliczen.h"
+#include "host/tables/magazyn.h"
+#include "host/windows/dialogi.h"
+#include "host/windows/okno.h"
+
+const std::vector<OknoGlowne::Pozycja>& OknoGlowne::pozycje()
+{
+    static const std::vector<Pozycja> lista = {
+        {"&Odsetki", "Stawki odsetkowe", "PLANSTAWEKODSETKI"},
+    };
+    return lista;
+}
+
+OknoGlowne::OknoGlowne(const ModulRozliczen& modul, const std::string& firma, int rok) : modul_(modul), firma_(firma)
+{
+    setWindowTitle(QString::fromStdString(tytul(modul.tytul(), firma, rok)));
+    napis_ = new QLabel(this);
+    napis_->setAlignment(Qt::AlignCenter);
+    napis_->setText(QString::fromStdString(firma + "\nRok księgowy " + std::to_string(rok)));
+    setCentralWidget(napis_);
+
+    QMenu* plik = menuBar()->addMenu("&Firma");
+    plik->addAction("Zmień &rok księgowy...", this, [this] {
+        bool ok = false;
+        const int rok = QInputDialog::getInt(this, "Rok księgowy", "Rok księgowy:", RokKsiegowy(), 1900, 2999, 1, &ok);
+        if (ok)
+            WykonajBezpiecznie([&] { zmienRok(rok); });
+    });
+    plik->addSeparator();
+    plik->addAction("&Zakończ", this, [this] { close(); });
+
+    std::map<std::string, QMenu*> menu;
+    for (const auto& p : pozycje()) {
+        auto& m = menu[p.menu];
+        if (!m)
+            m = menuBar()->addMenu(QString::fromUtf8(p.menu));
+        const std::string funkcja = p.funkcjaKlasy;
+        m->addAction(QString::fromUtf8(p.podpis), this, [this, funkcja] {
+            WykonajBezpiecznie([&] { otworz(funkcja); });
+        });
+    }
+    resize(1024, 700);
+}
+
+bool OknoGlowne::otworz(const std::string& funkcjaKlasy)
+{
+    FunkcjaKlasy f = modul_.funkcjaKlasy(funkcjaKlasy);
+    if (!f)
+        return false;
+    // The window keeps itself alive while it is open.
+    (void)f()->utworz();
+    return true;
+}
+
+void OknoGlowne::zmienRok(int rok)
+{
+    // The windows of one year close before another opens.
+    for (auto& o : Okno::otwarte())
+        o->destroy();
+    Magazyn::biezacy().ustawRokKsiegowy(rok);
+    setWindowTitle(QString::fromStdString(tytul(modul_.tytul(), firma_, rok)));
+    napis_->setText(QString::fromStdString(firma_ + "\nRok księgowy " + std::to_string(rok)));
+}
+
+std::string OknoGlowne::tytul(const std::string& tytulModulu, const std::string& firma, int rok)
+{
+    return tytulModulu + " \u2013 " + firma + " \u2013 " + std::to_string(rok);
+}

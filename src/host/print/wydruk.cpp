@@ -1,0 +1,255 @@
+#include "host/print/wydruk.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+
+#include "host/tables/magazyn.h"
+#include "host/values/zegar.h"
+#include "host/windows/aplikacja.h"
+#include "host/windows/przegladarka.h"
+#include "host/windows/qt_impl.h"
+
+namespace {
+
+std::string& katalogPodgladu()
+{
+    static std::string k;
+    return k;
+}
+
+std::string& ostatniPodglad()
+{
+    static std::string p;
+    return p;
+}
+
+QString Q(const std::string& t)
+{
+    return QString::fromStdString(t);
+}
+
+// Lays the printout out on pages of the painter's device and draws page `tylko` (0: all).
+// Returns the number of pages.
+int rysuj(const Wydruk& w, QPainter* p, QPagedPaintDevice* urzadzenie, const std::function<bool()>& nowaStrona)
+{
+    const QRect strona(0, 0, urzadzenie->width(), urzadzenie->height());
+    QFont zwykla("Liberation Sans");
+    zwykla.setPointSizeF(8.5);
+    QFont gruba = zwykla;
+    gruba.setBold(true);
+    QFont tytulowa = zwykla;
+    tytulowa.setPointSizeF(13);
+    tytulowa.setBold(true);
+    p->setFont(zwykla);
+    const QFontMetrics fm(zwykla, urzadzenie);
+    const int linia = fm.height() + fm.height() / 4;
+    const int znak = fm.horizontalAdvance('0');
+
+    // Column widths in proportion to their characters, fitted to the page.
+    int suma = 0;
+    for (const auto& k : w.kolumny)
+        suma += std::max(1, k.szerokosc) + 1;
+    std::vector<int> szerokosci;
+    for (const auto& k : w.kolumny)
+        szerokosci.push_back(suma * znak > strona.width() ? strona.width() * (std::max(1, k.szerokosc) + 1) / suma
+                                                          : (std::max(1, k.szerokosc) + 1) * znak);
+    int naglowekLinii = 1;
+    for (const auto& k : w.kolumny)
+        naglowekLinii =
+            std::max<int>(naglowekLinii, 1 + static_cast<int>(std::count(k.naglowek.begin(), k.naglowek.end(), '\r')));
+
+    int numer = 0;
+    int y = 0;
+    auto stopka = [&] {
+        p->setFont(zwykla);
+        p->drawText(QRect(0, strona.height() - linia, strona.width(), linia), Qt::AlignRight,
+                    QString("Strona %1").arg(numer));
+        p->drawText(QRect(0, strona.height() - linia, strona.width(), linia), Qt::AlignLeft,
+                    Q("Wydrukowano " + Dzisiaj().tekst()));
+    };
+    auto glowa = [&] {
+        ++numer;
+        y = 0;
+        if (numer == 1) {
+            p->setFont(zwykla);
+            if (!w.firma.empty()) {
+                p->drawText(QRect(0, y, strona.width(), linia), Qt::AlignLeft, Q(w.firma));
+                y += linia;
+            }
+            p->setFont(tytulowa);
+            const QFontMetrics ft(tytulowa, urzadzenie);
+            p->drawText(QRect(0, y, strona.width(), ft.height()), Qt::AlignHCenter, Q(w.tytul()));
+            y += ft.height() + linia / 2;
+            p->setFont(zwykla);
+            if (!w.filtr.empty()) {
+                p->drawText(QRect(0, y, strona.width(), linia), Qt::AlignLeft, Q("Filtr: " + w.filtr));
+                y += linia;
+            }
+            for (const auto& a : w.akapity) {
+                const QRect r = p->boundingRect(QRect(0, y, strona.width(), strona.height()), Qt::TextWordWrap, Q(a));
+                p->drawText(QRect(0, y, strona.width(), r.height()), Qt::TextWordWrap, Q(a));
+                y += r.height() + linia / 2;
+            }
+        } else {
+            p->drawText(QRect(0, y, strona.width(), linia), Qt::AlignLeft, Q(w.tytul()));
+            y += linia;
+        }
+        // Column heads on every page.
+        p->setFont(gruba);
+        int x = 0;
+        for (std::size_t i = 0; i < w.kolumny.size(); ++i) {
+            QString n = Q(w.kolumny[i].naglowek);
+            n.replace('\r', '\n');
+            p->drawText(QRect(x, y, szerokosci[i] - znak / 2, linia * naglowekLinii),
+                        (w.kolumny[i].doPrawej ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignBottom, n);
+            x += szerokosci[i];
+        }
+        y += linia * naglowekLinii;
+        p->drawLine(0, y, x, y);
+        y += linia / 4;
+        p->setFont(zwykla);
+    };
+
+    glowa();
+    for (const auto& wiersz : w.wiersze()) {
+        if (y + linia > strona.height() - 2 * linia) {
+            stopka();
+            if (!nowaStrona())
+                return numer;
+            glowa();
+        }
+        if (wiersz.suma) {
+            p->drawLine(0, y, strona.width(), y);
+            p->setFont(gruba);
+        }
+        int x = 0;
+        for (std::size_t i = 0; i < w.kolumny.size() && i < wiersz.komorki.size(); ++i) {
+            const QString tekst = fm.elidedText(Q(wiersz.komorki[i]), Qt::ElideRight, szerokosci[i] - znak / 2);
+            p->drawText(QRect(x, y, szerokosci[i] - znak / 2, linia),
+                        (w.kolumny[i].doPrawej ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, tekst);
+            x += szerokosci[i];
+        }
+        if (wiersz.suma)
+            p->setFont(zwykla);
+        y += linia;
+    }
+    stopka();
+    return numer;
+}
+
+void ustawStrone(QPagedPaintDevice& u, bool poziomo)
+{
+    u.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), poziomo ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+}
+
+}   // namespace
+
+Wydruk::Wydruk(std::string tytul) : tytul_(std::move(tytul))
+{
+    if (Magazyn::otwarty())
+        firma = KatalogKorzenia();
+}
+
+void Wydruk::dodajWiersz(std::vector<std::string> komorki)
+{
+    wiersze_.push_back({std::move(komorki), false});
+}
+
+void Wydruk::dodajSume(std::vector<std::string> komorki)
+{
+    wiersze_.push_back({std::move(komorki), true});
+}
+
+bool Wydruk::zapiszPdf(const std::string& sciezka) const
+{
+    Aplikacja::zapewnij();
+    QPdfWriter pdf(Q(sciezka));
+    pdf.setResolution(300);
+    pdf.setTitle(Q(tytul_));
+    pdf.setCreator("Rozrachunki");
+    ustawStrone(pdf, poziomo);
+    QPainter p;
+    if (!p.begin(&pdf))
+        return false;
+    rysuj(*this, &p, &pdf, [&] { return pdf.newPage(); });
+    return p.end();
+}
+
+int Wydruk::liczbaStron() const
+{
+    Aplikacja::zapewnij();
+    QPdfWriter pdf(QString("/dev/null"));
+    pdf.setResolution(300);
+    ustawStrone(pdf, poziomo);
+    QPainter p(&pdf);
+    return rysuj(*this, &p, &pdf, [&] { return true; });
+}
+
+void Wydruk::podglad() const
+{
+    if (!katalogPodgladu().empty()) {
+        static std::atomic<int> licznik{0};
+        ostatniPodglad() = katalogPodgladu() + "/wydruk-" + std::to_string(++licznik) + ".pdf";
+        zapiszPdf(ostatniPodglad());
+        return;
+    }
+    Aplikacja::zapewnij();
+    QPrinter drukarka(QPrinter::HighResolution);
+    ustawStrone(drukarka, poziomo);
+    QPrintPreviewDialog okno(&drukarka, WidzetRodzica(nullptr));
+    okno.setWindowTitle(Q("Podgląd wydruku: " + tytul_));
+    QObject::connect(&okno, &QPrintPreviewDialog::paintRequested, &okno, [this](QPrinter* d) {
+        QPainter p(d);
+        rysuj(*this, &p, d, [&] { return d->newPage(); });
+    });
+    okno.exec();
+}
+
+void DrukujListe(PrzegladarkaBazowa& lista, const std::string& tytul, const std::string& filtr)
+{
+    Wydruk w(tytul);
+    w.filtr = filtr;
+    int szerokosc = 0;
+    for (const auto& k : lista.kolumny()) {
+        w.kolumny.push_back({k.naglowek, k.szerokosc, k.typ == Typ::Liczba});
+        szerokosc += k.szerokosc;
+    }
+    w.poziomo = szerokosc > 110;
+    const std::size_t n = lista.liczbaWierszy();
+    for (std::size_t r = 0; r < n; ++r) {
+        std::vector<std::string> komorki;
+        for (std::size_t c = 0; c < lista.kolumny().size(); ++c)
+            komorki.push_back(lista.tekstKomorki(r, c));
+        w.dodajWiersz(std::move(komorki));
+    }
+    bool sumy = false;
+    std::vector<std::string> suma;
+    for (std::size_t c = 0; c < lista.kolumny().size(); ++c) {
+        sumy = sumy || lista.kolumny()[c].sumowana;
+        suma.push_back(lista.kolumny()[c].sumowana ? lista.sumaKolumny(c) : std::string(c == 0 ? "Razem" : ""));
+    }
+    if (sumy)
+        w.dodajSume(std::move(suma));
+    w.podglad();
+}
+
+void UstawPodgladDoKatalogu(const std::string& katalog)
+{
+    katalogPodgladu() = katalog;
+}
+
+std::string OstatniPodglad()
+{
+    return ostatniPodglad();
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Wydruk: a printout of a list on A4: the firm, the title, the filter in force, column heads
+// repeated on every page, page numbers and totals. Data is printed as text, never as markup.
+// It is shown in a preview that prints and saves as PDF, or written straight to a PDF file.
+
+#include <string>
+#include <vector>
+
+class PrzegladarkaBazowa;
+
+struct KolumnaWydruku {
+    std::string naglowek;    // CR between header lines
+    int szerokosc = 10;      // characters
+    bool doPrawej = false;   // numbers are right-aligned
+};
+
+class Wydruk {
+public:
+    explicit Wydruk(std::string tytul);
+
+    std::string firma;
+    std::string filtr;
+    std::vector<std::string> akapity;   // printed before the table
+    std::vector<KolumnaWydruku> kolumny;
+    bool poziomo = false;   // landscape when the columns need it
+
+    void dodajWiersz(std::vector<std::string> komorki);
+    // A total row, printed in bold under a rule.
+    void dodajSume(std::vector<std::string> komorki);
+
+    // Writes the printout; false when the file cannot be written.
+    bool zapiszPdf(const std::string& sciezka) const;
+    // The preview with print and save-as-PDF.
+    void podglad() const;
+    int liczbaStron() const;
+
+    const std::string& tytul() const { return tytul_; }
+
+    struct Wiersz {
+        std::vector<std::string> komorki;
+        bool suma = false;
+    };
+    const std::vector<Wiersz>& wiersze() const { return wiersze_; }
+
+private:
+    std::string tytul_;
+    std::vector<Wiersz> wiersze_;
+};
+
+// The plan window's own print of its list: every row, the visible columns, the sums.
+void DrukujListe(PrzegladarkaBazowa& lista, const std::string& tytul, const std::string& filtr);
+
+// Previews go to PDF files in this directory instead of a window (tests; empty: windows).
+void UstawPodgladDoKatalogu(const std::string& katalog);
+// The file the last preview went to, when previews go to files.
+std::string OstatniPodglad();

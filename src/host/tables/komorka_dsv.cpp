@@ -1,0 +1,181 @@
+#include "host/tables/komorka_dsv.h"
+
+#include "host/tables/czytnik_dsv.h"
+#include "host/values/tekst.h"
+
+namespace {
+
+std::string wCudzyslowie(std::string_view t)
+{
+    return "\u201e" + std::string(t) + "\u201d";
+}
+
+bool cyfra(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The length of a group blank at `i`: a blank, a no-break space or a narrow no-break space.
+std::size_t odstep(std::string_view t, std::size_t i)
+{
+    if (t[i] == ' ')
+        return 1;
+    if (t.substr(i).starts_with("\u00A0"))
+        return 2;
+    if (t.substr(i).starts_with("\u202F"))
+        return 3;
+    return 0;
+}
+
+// A currency code or sign after the amount: "PLN", "EUR", "zł".
+std::string_view bezWaluty(std::string_view t)
+{
+    std::size_t koniec = t.size();
+    while (koniec > 0) {
+        const char c = t[koniec - 1];
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+            --koniec;
+        else if (koniec >= 2 && (t.substr(koniec - 2, 2) == "\u0142" || t.substr(koniec - 2, 2) == "\u0141"))
+            koniec -= 2;
+        else
+            break;
+    }
+    if (t.size() - koniec > 4 || koniec == 0)
+        return t;
+    return PrzytnijKomorke(t.substr(0, koniec));
+}
+
+OdczytKomorki liczba(const OpisPola& pole, std::string_view komorka)
+{
+    OdczytKomorki w;
+    const std::string_view calosc = PrzytnijKomorke(komorka);
+    if (calosc.empty()) {
+        w.pusta = true;
+        w.wartosc = Wartosc(Liczba(0));
+        return w;
+    }
+    const auto blad = [&](const std::string& powod) {
+        w.blad = "niepoprawna liczba " + wCudzyslowie(calosc) + powod;
+        return w;
+    };
+    std::string_view t = bezWaluty(calosc);
+    std::string tekst;
+    if (t.starts_with('+') || t.starts_with('-')) {
+        if (t.front() == '-')
+            tekst.push_back('-');
+        t = PrzytnijKomorke(t.substr(1));
+    } else if (t.starts_with("\u2212")) {
+        tekst.push_back('-');
+        t = PrzytnijKomorke(t.substr(3));
+    }
+    const bool przecinek = t.find(',') != std::string_view::npos;
+    const bool kropka = t.find('.') != std::string_view::npos;
+    if (przecinek && kropka)
+        return blad(": kropka i przecinek razem, nie wiadomo, który oddziela grosze");
+    const char separator = przecinek ? ',' : '.';
+    std::size_t cyfrGrupy = 0;   // digits since the last group blank
+    bool grupy = false;
+    bool pierwszaGrupa = true;
+    std::size_t miejsca = 0;
+    bool poSeparatorze = false;
+    std::size_t cyfrPrzed = 0;   // digits of the integer part, when written without groups
+    for (std::size_t i = 0; i < t.size();) {
+        const char c = t[i];
+        if (cyfra(c)) {
+            tekst.push_back(c);
+            poSeparatorze ? ++miejsca : ++cyfrGrupy;
+            ++i;
+        } else if (c == separator && !poSeparatorze) {
+            if (grupy && cyfrGrupy != 3)
+                return blad(": grupy cyfr po trzy");
+            tekst.push_back('.');
+            poSeparatorze = true;
+            cyfrPrzed = cyfrGrupy;
+            ++i;
+        } else if (const std::size_t o = odstep(t, i); o != 0 && !poSeparatorze) {
+            // Groups of three digits, the first of one to three.
+            if (cyfrGrupy == 0 || cyfrGrupy > 3 || (!pierwszaGrupa && cyfrGrupy != 3))
+                return blad(": grupy cyfr po trzy");
+            grupy = true;
+            pierwszaGrupa = false;
+            cyfrGrupy = 0;
+            i += o;
+        } else {
+            return blad("");
+        }
+    }
+    if (grupy && !poSeparatorze && cyfrGrupy != 3)
+        return blad(": grupy cyfr po trzy");
+    if (tekst.find_first_of("0123456789") == std::string::npos)
+        return blad("");
+    // "1,234" may be 1234 written with a group mark; "1234,567" cannot.
+    if (poSeparatorze && miejsca == 3 && !grupy && cyfrPrzed >= 1 && cyfrPrzed <= 3 && pole.miejsca < 3)
+        return blad(": nie wiadomo, czy to tysiące, czy części");
+    const auto n = Liczba::sprobuj(tekst);
+    if (!n)
+        return blad(": za duża");
+    if (n->zaokraglij(pole.miejsca) != *n)
+        return blad(": więcej miejsc po przecinku niż " + std::to_string(pole.miejsca));
+    w.wartosc = Wartosc(*n);
+    return w;
+}
+
+OdczytKomorki data(std::string_view komorka)
+{
+    OdczytKomorki w;
+    std::string_view t = PrzytnijKomorke(komorka);
+    if (t.empty()) {
+        w.pusta = true;
+        w.wartosc = Wartosc(Data());
+        return w;
+    }
+    // A time of day after the date ("2026-02-03 12:30", "2026-02-03T12:30:00") is dropped.
+    if (const auto koniec = t.find_first_of(" T"); koniec != std::string_view::npos && koniec >= 8) {
+        const std::string_view czas = PrzytnijKomorke(t.substr(koniec + 1));
+        if (!czas.empty() && czas.find_first_not_of("0123456789:.") == std::string_view::npos && cyfra(czas[0]))
+            t = t.substr(0, koniec);
+    }
+    const auto d = Data::zTekstu(t);
+    if (!d || d->pusta()) {
+        w.blad = "niepoprawna data " + wCudzyslowie(PrzytnijKomorke(komorka));
+        return w;
+    }
+    w.wartosc = Wartosc(*d);
+    return w;
+}
+
+OdczytKomorki logiczna(std::string_view komorka)
+{
+    OdczytKomorki w;
+    const std::string t = Wielkie(PrzytnijKomorke(komorka));
+    w.pusta = t.empty();
+    if (t.empty() || t == "N" || t == "NIE" || t == "0" || t == ".F." || t == "F" || t == "FALSE" || t == "NO")
+        w.wartosc = Wartosc(false);
+    else if (t == "T" || t == "TAK" || t == "1" || t == ".T." || t == "Y" || t == "TRUE" || t == "YES")
+        w.wartosc = Wartosc(true);
+    else
+        w.blad = "niepoprawna wartość logiczna " + wCudzyslowie(PrzytnijKomorke(komorka)) + " (oczekiwano T albo N)";
+    return w;
+}
+
+}   // namespace
+
+OdczytKomorki OdczytajKomorke(const OpisPola& pole, std::string_view komorka)
+{
+    switch (pole.typ) {
+    case Typ::Liczba:
+        return liczba(pole, komorka);
+    case Typ::Data:
+        return data(komorka);
+    case Typ::Logiczna:
+        return logiczna(komorka);
+    case Typ::Tekst:
+    case Typ::Memo:
+        break;
+    }
+    OdczytKomorki w;
+    const std::string_view t = PrzytnijKomorke(komorka);
+    w.pusta = t.empty();
+    w.wartosc = Wartosc(std::string(t));
+    return w;
+}

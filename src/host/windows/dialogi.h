@@ -1,0 +1,15 @@
+#pragma once
+// The three standard dialogs, modal: a question (true for yes), a failure notice and a plain
+// notice. CR LF breaks lines. Tests script the user's answers (see SterownikTestowy); a
+// question that no test expected fails the test instead of waiting.
+
+#include <functional>
+#include <string>
+
+bool Pytanie(const std::string& tekst);
+void Niepowodzenie(const std::string& tekst);
+void Powiadomienie(const std::string& tekst);
+
+// Runs an action of a button, key or list; an error it throws is shown in one message and the
+// application goes on. False when it failed.
+bool WykonajBezpiecznie(const std::function<void()>& akcja);

@@ -1,0 +1,34 @@
+#pragma once
+// Places and sizes of controls. Positions count from the bottom-left corner of the parent's
+// drawing area, in the units of an 11 px font; the host flips them and scales them, by one
+// factor, to the font in use, so that no caption or nine-digit amount is clipped.
+
+struct Pozycja {
+    int x = 0;
+    int y = 0;
+};
+
+struct Rozmiar {
+    int szerokosc = 0;
+    int wysokosc = 0;
+};
+
+// Keys as the module names them: 65536 plus the virtual key code for function keys.
+enum class Klawisz : int {
+    Brak = 0,
+    Enter = 13,
+    Esc = 27,
+    F1 = 65648,
+    F2 = 65649,
+    F3 = 65650,
+    F4 = 65651,
+    F5 = 65652,
+    F6 = 65653,
+    F7 = 65654,
+    F8 = 65655,
+    F9 = 65656,
+    F10 = 65657,
+};
+
+// The name of a key as a button shows it: "F2", "Esc".
+const char* NazwaKlawisza(Klawisz klawisz);

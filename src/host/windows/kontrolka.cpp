@@ -1,0 +1,129 @@
+#include "host/windows/kontrolka.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+#include "host/windows/qt_impl.h"
+
+void ObszarImpl::umiesc(QWidget* w, Pozycja p, Rozmiar r) const
+{
+    // Layouts count from the bottom left; Qt counts from the top left.
+    const int wysokosc = widget->height() > 0 ? widget->height() : NaPiksele(rozmiar.wysokosc);
+    const int h = NaPiksele(r.wysokosc);
+    w->setGeometry(NaPiksele(p.x), wysokosc - NaPiksele(p.y) - h, NaPiksele(r.szerokosc), h);
+}
+
+Kontrolka::Kontrolka(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar)
+    : obszar_(obszar), pozycja_(pozycja), rozmiar_(rozmiar)
+{}
+
+Kontrolka::~Kontrolka() = default;
+
+void Kontrolka::osadz(std::unique_ptr<KontrolkaImpl> impl)
+{
+    impl_ = std::move(impl);
+    if (impl_->widget) {
+        obszar_.umiesc(impl_->widget, pozycja_, rozmiar_);
+        impl_->widget->show();
+    }
+}
+
+void Kontrolka::disable()
+{
+    if (impl_ && impl_->widget)
+        impl_->widget->setEnabled(false);
+}
+
+void Kontrolka::enable()
+{
+    if (impl_ && impl_->widget)
+        impl_->widget->setEnabled(true);
+}
+
+bool Kontrolka::aktywna() const
+{
+    return impl_ && impl_->widget && impl_->widget->isEnabled();
+}
+
+void Kontrolka::ukryj()
+{
+    if (impl_ && impl_->widget)
+        impl_->widget->hide();
+}
+
+void Kontrolka::pokaz()
+{
+    if (impl_ && impl_->widget)
+        impl_->widget->show();
+}
+
+bool Kontrolka::widoczna() const
+{
+    return impl_ && impl_->widget && !impl_->widget->isHidden();
+}
+
+void Kontrolka::setInputFocus()
+{
+    if (impl_ && impl_->widget)
+        impl_->widget->setFocus(Qt::OtherFocusReason);
+}
+
+void Kontrolka::helplink(const std::string& tekst)
+{
+    if (impl_ && impl_->widget)
+        impl_->widget->setToolTip(QString::fromStdString(tekst));
+}
+
+void Kontrolka::przesun(Pozycja pozycja, Rozmiar rozmiar)
+{
+    pozycja_ = pozycja;
+    rozmiar_ = rozmiar;
+    if (impl_ && impl_->widget)
+        obszar_.umiesc(impl_->widget, pozycja_, rozmiar_);
+}
+
+Rozmiar ObszarRysowania::rozmiar() const
+{
+    return impl_.rozmiar;
+}
+
+void ObszarRysowania::przyjmij(std::unique_ptr<Kontrolka> kontrolka)
+{
+    impl_.kontrolki.push_back(std::move(kontrolka));
+}
+
+namespace {
+// A label is as wide as its text in the font in use, and one line high.
+Rozmiar rozmiarNapisu(const std::string& tekst)
+{
+    QLabel probny(QString::fromStdString(tekst));
+    const QSize s = probny.sizeHint();
+    return {ZPikseli(s.width()) + 2, 18};
+}
+}   // namespace
+
+Napis::Napis(ObszarImpl& obszar, Pozycja pozycja, std::string tekst)
+    : Kontrolka(obszar, pozycja, rozmiarNapisu(tekst)), tekst_(std::move(tekst))
+{
+    auto* l = new QLabel(QString::fromStdString(tekst_), obszar.widget);
+    l->setTextFormat(Qt::PlainText);
+    osadz(std::make_unique<KontrolkaImpl>(l));
+}
+
+void Napis::ustawTekst(const std::string& tekst)
+{
+    tekst_ = tekst;
+    if (auto* l = qobject_cast<QLabel*>(impl().widget.data())) {
+        l->setText(QString::fromStdString(tekst));
+        rozmiar_ = rozmiarNapisu(tekst);
+        obszar_.umiesc(l, pozycja_, rozmiar_);
+    }
+}
+
+Ramka::Ramka(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar, std::string podpis)
+    : Kontrolka(obszar, pozycja, rozmiar)
+{
+    auto* g = new QGroupBox(QString::fromStdString(podpis), obszar.widget);
+    osadz(std::make_unique<KontrolkaImpl>(g));
+    g->lower();
+}

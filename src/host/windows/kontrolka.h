@@ -1,0 +1,87 @@
+#pragma once
+// Kontrolka: a control placed on a window's drawing area. The drawing area owns its controls;
+// module code keeps references to the ones it reads.
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/windows/geometria.h"
+
+class Okno;
+struct KontrolkaImpl;
+struct ObszarImpl;
+
+class Kontrolka {
+public:
+    virtual ~Kontrolka();
+    Kontrolka(const Kontrolka&) = delete;
+    Kontrolka& operator=(const Kontrolka&) = delete;
+
+    void disable();
+    void enable();
+    bool aktywna() const;
+    void ukryj();
+    void pokaz();
+    bool widoczna() const;
+    void setInputFocus();
+    // The help text: a tool tip, shown by F1 too.
+    void helplink(const std::string& tekst);
+    void przesun(Pozycja pozycja, Rozmiar rozmiar);
+    Pozycja pozycja() const { return pozycja_; }
+    Rozmiar rozmiar() const { return rozmiar_; }
+
+    KontrolkaImpl& impl() { return *impl_; }
+
+protected:
+    Kontrolka(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar);
+    void osadz(std::unique_ptr<KontrolkaImpl> impl);
+
+    ObszarImpl& obszar_;
+    Pozycja pozycja_;
+    Rozmiar rozmiar_;
+    std::unique_ptr<KontrolkaImpl> impl_;
+};
+
+// The drawing area of a window, parent of its controls.
+class ObszarRysowania {
+public:
+    explicit ObszarRysowania(ObszarImpl& impl) : impl_(impl) {}
+
+    // Makes a control on this area: dodaj<PoleDaty>(Pozycja{220, 70}).
+    template <class T, class... A>
+    T& dodaj(A&&... argumenty)
+    {
+        auto k = std::unique_ptr<T>(new T(impl_, std::forward<A>(argumenty)...));
+        T& wynik = *k;
+        przyjmij(std::move(k));
+        return wynik;
+    }
+
+    Rozmiar rozmiar() const;
+    ObszarImpl& impl() { return impl_; }
+
+private:
+    void przyjmij(std::unique_ptr<Kontrolka> kontrolka);
+    ObszarImpl& impl_;
+};
+
+// NAPIS: a static text.
+class Napis : public Kontrolka {
+public:
+    void ustawTekst(const std::string& tekst);
+    const std::string& tekst() const { return tekst_; }
+
+private:
+    friend class ObszarRysowania;
+    Napis(ObszarImpl& obszar, Pozycja pozycja, std::string tekst);
+    std::string tekst_;
+};
+
+// RAMKA: a frame with a caption around a group of controls.
+class Ramka : public Kontrolka {
+private:
+    friend class ObszarRysowania;
+    Ramka(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar, std::string podpis);
+};

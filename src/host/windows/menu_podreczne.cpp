@@ -1,0 +1,52 @@
+#include "host/windows/menu_podreczne.h"
+
+#include <QMenu>
+
+#include <optional>
+
+#include "host/windows/dialogi.h"
+#include "host/windows/kontrolka.h"
+#include "host/windows/qt_impl.h"
+
+namespace {
+std::optional<std::string>& wyborTestu()
+{
+    static std::optional<std::string> w;
+    return w;
+}
+
+std::string bezTyldy(std::string s)
+{
+    s.erase(std::remove(s.begin(), s.end(), '~'), s.end());
+    return s;
+}
+}   // namespace
+
+void WybierzZNastepnegoMenu(std::string podpis)
+{
+    wyborTestu() = std::move(podpis);
+}
+
+void MenuPodreczne(Kontrolka& przy, const std::vector<PozycjaMenu>& pozycje)
+{
+    if (wyborTestu()) {
+        const std::string w = *wyborTestu();
+        wyborTestu().reset();
+        for (const auto& p : pozycje)
+            if (bezTyldy(p.podpis) == w && !p.wylaczona && p.akcja)
+                WykonajBezpiecznie(p.akcja);
+        return;
+    }
+    QMenu menu(przy.impl().widget);
+    for (const auto& p : pozycje) {
+        QString podpis = QString::fromStdString(p.podpis);
+        podpis.replace('~', '&');
+        QAction* a = menu.addAction(podpis);
+        a->setEnabled(!p.wylaczona);
+        QObject::connect(a, &QAction::triggered, &menu, [akcja = p.akcja] {
+            if (akcja)
+                WykonajBezpiecznie(akcja);
+        });
+    }
+    menu.exec(przy.impl().widget->mapToGlobal(QPoint(0, 0)));
+}

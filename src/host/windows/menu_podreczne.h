@@ -1,0 +1,19 @@
+#pragma once
+// A popup menu of a few actions, opened at a control; the choice runs its action.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class Kontrolka;
+
+struct PozycjaMenu {
+    std::string podpis;   // "~" marks the accelerator letter
+    std::function<void()> akcja;
+    bool wylaczona = false;
+};
+
+// Opens the menu at the control's top-left corner and runs the chosen action.
+void MenuPodreczne(Kontrolka& przy, const std::vector<PozycjaMenu>& pozycje);
+// Tests choose for the user: the caption (without "~") that the next menu picks, or "" to close it.
+void WybierzZNastepnegoMenu(std::string podpis);

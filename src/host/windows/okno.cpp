@@ -1,0 +1,426 @@
+#include "host/windows/okno.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFontInfo>
+#include <QKeySequence>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShortcut>
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "host/windows/aplikacja.h"
+#include "host/windows/dialogi.h"
+#include "host/windows/qt_impl.h"
+
+namespace {
+
+std::vector<std::shared_ptr<Okno>>& otwarteOkna()
+{
+    static std::vector<std::shared_ptr<Okno>> okna;
+    return okna;
+}
+
+Odpowiadacz& odpowiadacz()
+{
+    static Odpowiadacz o;
+    return o;
+}
+
+QString Q(const std::string& tekst)
+{
+    return QString::fromStdString(tekst);
+}
+
+// CR LF and CR alone break lines.
+QString linie(const std::string& tekst)
+{
+    QString q = Q(tekst);
+    q.replace("\r\n", "\n");
+    q.replace('\r', '\n');
+    return q;
+}
+
+int rozmiarCzcionki()
+{
+    static const int piksele = [] {
+        if (!QApplication::instance())
+            return 11;
+        const int p = QFontInfo(QApplication::font()).pixelSize();
+        return p > 0 ? p : 13;
+    }();
+    return piksele;
+}
+
+}   // namespace
+
+// A 13 px font takes about 1.25 times the room of the 11 px font the layouts were made for.
+int NaPiksele(int jednostki)
+{
+    return jednostki * rozmiarCzcionki() * 10 / 104;
+}
+
+int ZPikseli(int piksele)
+{
+    return piksele * 104 / (rozmiarCzcionki() * 10);
+}
+
+void Aplikacja::zapewnij()
+{
+    if (!QApplication::instance()) {
+        static int argc = 1;
+        static char nazwa[] = "rozrachunki";
+        static char* argv[] = {nazwa, nullptr};
+        const char* platforma = std::getenv("QT_QPA_PLATFORM");
+        if (!platforma && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+            throw std::runtime_error("Brak ekranu: ustaw zmienną DISPLAY albo uruchom program pod serwerem X.");
+        new QApplication(argc, argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    static bool przetlumaczona = false;
+    if (przetlumaczona)
+        return;
+    przetlumaczona = true;
+    // Qt's own dialogs and buttons speak Polish.
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    auto* tlumaczenie = new QTranslator(QApplication::instance());
+    if (tlumaczenie->load(QLocale(QLocale::Polish), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(tlumaczenie);
+}
+
+bool Aplikacja::istnieje()
+{
+    return QApplication::instance() != nullptr;
+}
+
+int Aplikacja::wykonaj()
+{
+    return QApplication::exec();
+}
+
+void UstawOdpowiadacza(Odpowiadacz o)
+{
+    odpowiadacz() = std::move(o);
+}
+
+QWidget* WidzetRodzica(Okno* rodzic)
+{
+    if (rodzic && rodzic->impl().dialog)
+        return rodzic->impl().dialog;
+    if (QWidget* aktywne = QApplication::activeModalWidget())
+        return aktywne;
+    for (auto it = otwarteOkna().rbegin(); it != otwarteOkna().rend(); ++it)
+        if ((*it)->impl().dialog && !(*it)->zamkniete())
+            return (*it)->impl().dialog;
+    return QApplication::activeWindow();
+}
+
+namespace {
+
+bool dialog(char rodzaj, const std::string& tekst)
+{
+    if (odpowiadacz())
+        return odpowiadacz()(rodzaj, tekst);
+    Aplikacja::zapewnij();
+    QMessageBox okno(rodzaj == 'P'   ? QMessageBox::Question
+                     : rodzaj == 'N' ? QMessageBox::Warning
+                                     : QMessageBox::Information,
+                     rodzaj == 'P'   ? "Pytanie"
+                     : rodzaj == 'N' ? "Niepowodzenie"
+                                     : "Informacja",
+                     linie(tekst), QMessageBox::NoButton, WidzetRodzica(nullptr));
+    // Plain text: a message shows what it holds, never markup.
+    okno.setTextFormat(Qt::PlainText);
+    if (rodzaj == 'P') {
+        QPushButton* tak = okno.addButton("Tak", QMessageBox::YesRole);
+        okno.addButton("Nie", QMessageBox::NoRole);
+        okno.setDefaultButton(tak);
+        okno.exec();
+        return okno.clickedButton() == tak;
+    }
+    okno.addButton("OK", QMessageBox::AcceptRole);
+    okno.exec();
+    return true;
+}
+
+}   // namespace
+
+bool Pytanie(const std::string& tekst)
+{
+    return dialog('P', tekst);
+}
+
+void Niepowodzenie(const std::string& tekst)
+{
+    dialog('N', tekst);
+}
+
+void Powiadomienie(const std::string& tekst)
+{
+    dialog('W', tekst);
+}
+
+bool WykonajBezpiecznie(const std::function<void()>& akcja)
+{
+    try {
+        akcja();
+        return true;
+    } catch (const std::exception& blad) {
+        Niepowodzenie(std::string("Operacja nie powiodła się: ") + blad.what());
+    } catch (...) {
+        Niepowodzenie("Operacja nie powiodła się z nieznanego powodu.");
+    }
+    return false;
+}
+
+OknoDialog::OknoDialog(Okno& okno, QWidget* rodzic) : QDialog(rodzic), okno_(&okno) {}
+
+void OknoDialog::reject()
+{
+    if (okno_)
+        okno_->anuluj();
+    else
+        QDialog::reject();
+}
+
+void OknoDialog::closeEvent(QCloseEvent* zdarzenie)
+{
+    if (okno_ && !okno_->zamkniete()) {
+        zdarzenie->ignore();
+        okno_->anuluj();
+        return;
+    }
+    QDialog::closeEvent(zdarzenie);
+}
+
+void OknoDialog::resizeEvent(QResizeEvent* zdarzenie)
+{
+    QDialog::resizeEvent(zdarzenie);
+    if (!okno_ || !okno_->impl().obszar)
+        return;
+    auto& obszar = *okno_->impl().obszar;
+    const Rozmiar stary = obszar.rozmiar;
+    const Rozmiar nowy{ZPikseli(width()), ZPikseli(height())};
+    if (stary.szerokosc == nowy.szerokosc && stary.wysokosc == nowy.wysokosc)
+        return;
+    obszar.rozmiar = nowy;
+    okno_->drawingAreaResize(stary, nowy);
+}
+
+void OknoDialog::changeEvent(QEvent* zdarzenie)
+{
+    QDialog::changeEvent(zdarzenie);
+    if (zdarzenie->type() == QEvent::ActivationChange && isActiveWindow() && okno_)
+        okno_->setInputFocus();
+}
+
+Okno::Okno() : impl_(std::make_unique<OknoImpl>()) {}
+
+Okno::~Okno()
+{
+    if (impl_->dialog) {
+        impl_->dialog->odlacz();
+        delete impl_->dialog;
+    }
+}
+
+void Okno::utworz(Okno* rodzic, Rozmiar rozmiar, std::string tytul, bool zmiennyRozmiar)
+{
+    Aplikacja::zapewnij();
+    impl_->rodzic = rodzic;
+    impl_->tytul = std::move(tytul);
+    impl_->rozmiar = rozmiar;
+    impl_->zmiennyRozmiar = zmiennyRozmiar;
+    auto* d = new OknoDialog(*this, WidzetRodzica(rodzic));
+    d->setWindowTitle(Q(impl_->tytul));
+    d->setAttribute(Qt::WA_DeleteOnClose, false);
+    const QSize piksele(NaPiksele(rozmiar.szerokosc), NaPiksele(rozmiar.wysokosc));
+    if (zmiennyRozmiar) {
+        d->resize(piksele);
+        d->setMinimumSize(piksele / 2);
+        d->setSizeGripEnabled(true);
+    } else {
+        d->setFixedSize(piksele);
+    }
+    impl_->dialog = d;
+    impl_->obszar = std::make_unique<ObszarImpl>();
+    impl_->obszar->widget = d;
+    impl_->obszar->okno = this;
+    impl_->obszar->rozmiar = rozmiar;
+    impl_->rysowanie = std::make_unique<ObszarRysowania>(*impl_->obszar);
+    impl_->utworzone = true;
+}
+
+bool Okno::utworzone() const
+{
+    return impl_->utworzone;
+}
+
+ObszarRysowania& Okno::drawingArea()
+{
+    if (!impl_->rysowanie)
+        throw std::logic_error("Okno nie zostało utworzone.");
+    return *impl_->rysowanie;
+}
+
+Rozmiar Okno::drawingAreaCurrentSize() const
+{
+    return impl_->obszar ? impl_->obszar->rozmiar : impl_->rozmiar;
+}
+
+const std::string& Okno::title() const
+{
+    return impl_->tytul;
+}
+
+void Okno::SetTitle(std::string tytul)
+{
+    impl_->tytul = std::move(tytul);
+    if (impl_->dialog)
+        impl_->dialog->setWindowTitle(Q(impl_->tytul));
+}
+
+void Okno::show()
+{
+    if (!impl_->dialog || impl_->zamkniete)
+        return;
+    auto& okna = otwarteOkna();
+    if (std::find_if(okna.begin(), okna.end(), [&](const auto& o) { return o.get() == this; }) == okna.end())
+        okna.push_back(shared_from_this());
+    // A window opened from another is modal to it.
+    impl_->dialog->setWindowModality(impl_->dialog->parentWidget() ? Qt::WindowModal : Qt::NonModal);
+    impl_->dialog->show();
+    impl_->dialog->raise();
+    impl_->dialog->activateWindow();
+}
+
+void Okno::showModal()
+{
+    show();
+    EventLoop(*this);
+}
+
+void Okno::destroy()
+{
+    if (impl_->zamkniete)
+        return;
+    impl_->zamkniete = true;
+    // Keep the object alive while its hand-back blocks run.
+    std::shared_ptr<Okno> trzymaj;
+    auto& okna = otwarteOkna();
+    auto it = std::find_if(okna.begin(), okna.end(), [&](const auto& o) { return o.get() == this; });
+    if (it != okna.end()) {
+        trzymaj = *it;
+        okna.erase(it);
+    }
+    if (impl_->dialog) {
+        impl_->dialog->odlacz();
+        impl_->dialog->hide();
+        impl_->dialog->deleteLater();
+    }
+    poZamknieciu();
+}
+
+bool Okno::zamkniete() const
+{
+    return impl_->zamkniete;
+}
+
+void Okno::anuluj()
+{
+    destroy();
+}
+
+void Okno::drawingAreaResize(Rozmiar, Rozmiar) {}
+
+void Okno::setInputFocus() {}
+
+void Okno::skrot(Klawisz klawisz, std::function<void()> akcja)
+{
+    if (!impl_->dialog || klawisz == Klawisz::Brak)
+        return;
+    const int k = static_cast<int>(klawisz);
+    const QKeySequence sekwencja = k >= 65648 ? QKeySequence(Qt::Key_F1 + (k - 65648))
+                                   : k == 27  ? QKeySequence(Qt::Key_Escape)
+                                              : QKeySequence(Qt::Key_Return);
+    auto* s = new QShortcut(sekwencja, impl_->dialog);
+    s->setContext(Qt::WindowShortcut);
+    QObject::connect(s, &QShortcut::activated, impl_->dialog, [this, akcja = std::move(akcja)] {
+        if (!zamkniete())
+            WykonajBezpiecznie(akcja);
+    });
+}
+
+Okno* Okno::rodzic() const
+{
+    return impl_->rodzic;
+}
+
+OknoImpl& Okno::impl()
+{
+    return *impl_;
+}
+
+std::vector<std::shared_ptr<Okno>> Okno::otwarte()
+{
+    return otwarteOkna();
+}
+
+void EventLoop(Okno& okno)
+{
+    if (okno.zamkniete() || !okno.impl().dialog)
+        return;
+    QEventLoop petla;
+    QObject::connect(okno.impl().dialog, &QObject::destroyed, &petla, &QEventLoop::quit);
+    // destroy() hides the dialog before it is deleted; end the wait at once then.
+    auto* straz = okno.impl().dialog.data();
+    QObject::connect(straz, &QDialog::finished, &petla, &QEventLoop::quit);
+    while (!okno.zamkniete())
+        petla.processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::EventLoopExec);
+}
+
+void StableEvents()
+{
+    if (QApplication::instance())
+        QApplication::processEvents();
+}
+
+const char* NazwaKlawisza(Klawisz klawisz)
+{
+    switch (klawisz) {
+    case Klawisz::Brak:
+        return "";
+    case Klawisz::Enter:
+        return "Enter";
+    case Klawisz::Esc:
+        return "Esc";
+    case Klawisz::F1:
+        return "F1";
+    case Klawisz::F2:
+        return "F2";
+    case Klawisz::F3:
+        return "F3";
+    case Klawisz::F4:
+        return "F4";
+    case Klawisz::F5:
+        return "F5";
+    case Klawisz::F6:
+        return "F6";
+    case Klawisz::F7:
+        return "F7";
+    case Klawisz::F8:
+        return "F8";
+    case Klawisz::F9:
+        return "F9";
+    case Klawisz::F10:
+        return "F10";
+    }
+    return "";
+}

@@ -1,0 +1,115 @@
+#include "host/windows/okno_edycji.h"
+
+#include "host/tables/sql/polaczenie.h"
+#include "host/values/tekst.h"
+#include "host/windows/dialogi.h"
+#include "host/windows/pola.h"
+#include "host/windows/przycisk.h"
+#include "host/windows/qt_impl.h"
+
+void OknoEdycji::init(std::string tytul, ObszarRoboczy& obszar, std::int64_t rekord, Okno* rodzic)
+{
+    tytul_ = std::move(tytul);
+    obszar_ = &obszar;
+    Rekord = rekord;
+    rodzic_ = rodzic;
+}
+
+bool OknoEdycji::otworz()
+{
+    // Asked to edit with no current record, it does not open.
+    if (Rekord != 0 && !obszar_->idzDo(Rekord))
+        return false;
+    OknoModalne::init({Rozmiar_.szerokosc, Rozmiar_.wysokosc}, tytul_, rodzic_);
+    TworzPola();
+    // TworzPola may give the window another size.
+    if (Rozmiar_.szerokosc != drawingAreaCurrentSize().szerokosc
+        || Rozmiar_.wysokosc != drawingAreaCurrentSize().wysokosc) {
+        impl().dialog->setFixedSize(NaPiksele(Rozmiar_.szerokosc), NaPiksele(Rozmiar_.wysokosc));
+        impl().obszar->rozmiar = Rozmiar_;
+        for (auto& k : impl().obszar->kontrolki)
+            k->przesun(k->pozycja(), k->rozmiar());
+    }
+    WypelnijPola();
+    auto& obszar = drawingArea();
+    const int x = (Rozmiar_.szerokosc - 210) / 2;
+    auto& ok = obszar.dodaj<Przycisk>(Pozycja{x, 5}, Rozmiar{100, 25}, "OK", 9);
+    ok.activate = [this] { zapisz(); };
+    ok.skrotKlawiszowy(Klawisz::F2);
+    auto& nie = obszar.dodaj<Przycisk>(Pozycja{x + 110, 5}, Rozmiar{100, 25}, "Anuluj", 24);
+    nie.activate = [this] { anuluj(); };
+    show();
+    return true;
+}
+
+void OknoEdycji::NieprawidlowePole(const std::string& komunikat, PoleEdycji& pole)
+{
+    Niepowodzenie(komunikat);
+    pole.setInputFocus();
+}
+
+void OknoEdycji::zapisz()
+{
+    for (auto* p : Pole) {
+        if (!p)
+            continue;
+        std::string powod;
+        if (!p->poprawna(powod))
+            return NieprawidlowePole(powod, *p);
+        if (p->czyWymagane() && p->pusta())
+            return NieprawidlowePole(p->etykieta().empty() ? "To pole musi być wypełnione."
+                                                           : "Pole \"" + p->etykieta() + "\" musi być wypełnione.",
+                                     *p);
+    }
+    if (!PolaWypelnione())
+        return;
+    auto& obszar = *obszar_;
+    if (NumerIndeksu && PolePozycjiKlucza) {
+        // The unique key: no other record may hold the same value in that order.
+        if (auto* tekst = dynamic_cast<PoleTekstowe*>(PolePozycjiKlucza)) {
+            auto inny = obszar.drugi();
+            inny.ustawPorzadek(*NumerIndeksu);
+            const std::string wartosc = tekst->pobierzDana();
+            for (bool jest = inny.szukaj({Wartosc(wartosc)}); jest; jest = inny.pomin()) {
+                const auto& k = inny.wartoscKolumny(
+                    inny.opis().indeksPola(inny.opis().porzadki[static_cast<std::size_t>(*NumerIndeksu - 1)].pola[0]));
+                if (!k.tekstowa() || PrzytnijPrawo(k.tekst()) != PrzytnijPrawo(wartosc))
+                    break;
+                if (inny.rekord() != Rekord)
+                    return NieprawidlowePole(KomunikatKluczaPowtorzonego, *PolePozycjiKlucza);
+            }
+        }
+    }
+    try {
+        if (Rekord == 0) {
+            obszar.dopisz();
+        } else {
+            if (!obszar.idzDo(Rekord) || !obszar.zablokuj()) {
+                Niepowodzenie("Rekord jest w tej chwili używany na innym stanowisku. Zmiany nie zostały zapisane; "
+                              "spróbuj ponownie za chwilę.");
+                return;
+            }
+        }
+        ZapiszZmiany();
+        obszar.odblokuj();
+        Rekord = obszar.rekord();
+    } catch (const BladMagazynu& blad) {
+        obszar.odswiez();
+        Niepowodzenie(std::string("Nie udało się zapisać zmian: ") + blad.what());
+        return;
+    }
+    auto poZapisie = bPoZapisie;
+    auto naOK = bNaOK;
+    destroy();
+    if (poZapisie)
+        poZapisie();
+    if (naOK)
+        naOK();
+}
+
+void OknoEdycji::anuluj()
+{
+    if (!zamkniete() && SaZmiany() && !Pytanie("Czy chcesz zrezygnować z wprowadzonych zmian?"))
+        return;
+    destroy();
+}

@@ -1,0 +1,57 @@
+#pragma once
+// OKNOEDYCJI: the editor of one record of a work area. Opening runs TworzPola (the fields),
+// then WypelnijPola (from the record, or defaults for a new one). OK runs PolaWypelnione
+// (false keeps the window open), checks the required fields and the unique key, appends a
+// blank record when new, runs ZapiszZmiany and writes the record; then the caller's
+// bPoZapisie and bNaOK. A record that cannot be locked or written is said so; the window
+// stays open with what was typed and runs nothing that follows a save. Cancelling with
+// unsaved changes asks first. Asked to edit when there is no current record, it does not open.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/tables/obszar.h"
+#include "host/windows/okno_modalne.h"
+
+class PoleEdycji;
+
+class OknoEdycji : public OknoModalne {
+public:
+    // The editor's title, the work area of the edited table, the record number (0: new).
+    void init(std::string tytul, ObszarRoboczy& obszar, std::int64_t rekord = 0, Okno* rodzic = nullptr);
+    // Builds and shows the window; false when it did not open.
+    bool otworz();
+
+    std::function<void()> bPoZapisie;
+    std::function<void()> bNaOK;
+
+    std::int64_t Rekord = 0;
+    ObszarRoboczy& Workspace() { return *obszar_; }
+
+    // A failure about a field: shown, then the focus goes to that field.
+    void NieprawidlowePole(const std::string& komunikat, PoleEdycji& pole);
+    void zapisz();            // the OK button
+    void anuluj() override;   // Esc, the close box and "Anuluj"
+
+protected:
+    virtual void TworzPola() = 0;
+    virtual void WypelnijPola() = 0;
+    virtual bool SaZmiany() = 0;
+    virtual bool PolaWypelnione() { return true; }
+    virtual void ZapiszZmiany() = 0;
+
+    // Set by TworzPola.
+    Rozmiar Rozmiar_{350, 130};
+    std::vector<PoleEdycji*> Pole;
+    // A unique key: the order that holds it and the field of the window that gives its value.
+    std::optional<int> NumerIndeksu;
+    PoleEdycji* PolePozycjiKlucza = nullptr;
+    std::string KomunikatKluczaPowtorzonego = "Taki rekord już istnieje.";
+
+private:
+    ObszarRoboczy* obszar_ = nullptr;
+    std::string tytul_;
+    Okno* rodzic_ = nullptr;
+};

@@ -1,0 +1,106 @@
+#include "host/windows/plan.h"
+
+#include "host/print/wydruk.h"
+#include "host/windows/okno_edycji.h"
+#include "host/windows/qt_impl.h"
+
+bool Plan::Init(Okno* rodzic, Rozmiar rozmiar, std::string tytul, int gornyMargines, int)
+{
+    gornyMargines_ = gornyMargines;
+    utworz(rodzic, rozmiar, std::move(tytul), true);
+    Ramka = std::make_unique<RamkaPrzyciskow>(drawingArea());
+    return true;
+}
+
+ProstaPrzegladarka& Plan::utworzPrzegladarke(Pozycja pozycja, ObszarRoboczy tabela)
+{
+    pozycjaPrzegladarki_ = pozycja;
+    const Rozmiar obszar = drawingAreaCurrentSize();
+    auto& p = drawingArea().dodaj<ProstaPrzegladarka>(
+        pozycja, Rozmiar{obszar.szerokosc - 2 * pozycja.x, obszar.wysokosc - pozycja.y - 5 - gornyMargines_},
+        std::move(tabela));
+    Przegladarka = &p;
+    return p;
+}
+
+void Plan::ulozPrzegladarke()
+{
+    const Rozmiar obszar = drawingAreaCurrentSize();
+    if (Ramka)
+        Ramka->rozmiescPonownie();
+    if (Przegladarka)
+        Przegladarka->przesun(pozycjaPrzegladarki_,
+                              Rozmiar{obszar.szerokosc - 2 * pozycjaPrzegladarki_.x,
+                                      obszar.wysokosc - pozycjaPrzegladarki_.y - 5 - gornyMargines_});
+}
+
+void Plan::drawingAreaResize(Rozmiar, Rozmiar)
+{
+    ulozPrzegladarke();
+}
+
+void Plan::setInputFocus()
+{
+    if (Przegladarka)
+        Przegladarka->refreshAll();
+}
+
+void Plan::nowy(const std::string& tytul)
+{
+    if (!oOknoEdycji)
+        return;
+    auto edytor = oOknoEdycji(tytul, 0);
+    if (!edytor)
+        return;
+    edytor->bPoZapisie = [this] {
+        if (Przegladarka) {
+            const auto rekord = WorkSpace().rekord();
+            Przegladarka->refreshAll();
+            for (std::size_t i = 0; i < Przegladarka->liczbaWierszy(); ++i) {
+                Przegladarka->ustawWiersz(i);
+                if (WorkSpace().rekord() == rekord)
+                    break;
+            }
+        }
+    };
+    edytor->otworz();
+}
+
+void Plan::edytuj(const std::string& tytul)
+{
+    if (!oOknoEdycji || !Przegladarka || WorkSpace().eof())
+        return;
+    auto edytor = oOknoEdycji(tytul, WorkSpace().rekord());
+    if (!edytor)
+        return;
+    edytor->bPoZapisie = [this] {
+        if (Przegladarka)
+            Przegladarka->refreshAll();
+    };
+    edytor->otworz();
+}
+
+void Plan::drukuj()
+{
+    if (!Przegladarka)
+        return;
+    DrukujListe(*Przegladarka, title(), WorkSpace().filtr());
+}
+
+void Plan::Zaznacz()
+{
+    if (!Przegladarka || WorkSpace().eof())
+        return;
+    zaznaczone_.insert(WorkSpace().rekord());
+    Przegladarka->refreshAll();
+}
+
+void Plan::ZmienZaznaczenie()
+{
+    if (!Przegladarka || WorkSpace().eof())
+        return;
+    const auto r = WorkSpace().rekord();
+    if (!zaznaczone_.erase(r))
+        zaznaczone_.insert(r);
+    Przegladarka->refreshAll();
+}

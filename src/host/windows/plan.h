@@ -1,0 +1,54 @@
+#pragma once
+// PLAN: a list window that may be resized, with a browser, a frame of buttons and an editor
+// class for its rows. PLANZAZNACZANIE adds row marking, PLANNUMERACJA row numbers, and
+// PLANPODWOJNY a second pane under the list that follows its current row.
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "host/windows/okno.h"
+#include "host/windows/przegladarka.h"
+#include "host/windows/przycisk.h"
+
+class OknoEdycji;
+
+class Plan : public Okno {
+public:
+    // Init: parent, size, title, the space above the list or 0, the window's number.
+    // False when the window cannot open; the caller then builds nothing.
+    bool Init(Okno* rodzic, Rozmiar rozmiar, std::string tytul, int gornyMargines = 0, int numer = 0);
+
+    ProstaPrzegladarka* Przegladarka = nullptr;
+    std::unique_ptr<RamkaPrzyciskow> Ramka;
+    // The editor of a row: makes one for the given title and record number (0: new).
+    std::function<std::shared_ptr<OknoEdycji>(const std::string& tytul, std::int64_t rekord)> oOknoEdycji;
+
+    ObszarRoboczy& WorkSpace() { return Przegladarka->WorkSpace(); }
+    // nowy, edytuj: the editor for a new record or the current one; the list is redrawn after a save.
+    virtual void nowy(const std::string& tytul);
+    virtual void edytuj(const std::string& tytul);
+    // The plan's own print of its list: every row, the visible columns, sums.
+    virtual void drukuj();
+
+    // Keeps the browser filling the window between its top space and the buttons.
+    void drawingAreaResize(Rozmiar stary, Rozmiar nowy) override;
+    // The list is read again when the window gets the focus back.
+    void setInputFocus() override;
+    // Makes the table browser over the given area at the place the layout gives it.
+    ProstaPrzegladarka& utworzPrzegladarke(Pozycja pozycja, ObszarRoboczy tabela);
+
+    // Row marking.
+    void Zaznacz();
+    void ZmienZaznaczenie();
+    bool przynajmniejJedenZaznaczony() const { return !zaznaczone_.empty(); }
+    bool zaznaczony(std::int64_t rekord) const { return zaznaczone_.count(rekord) != 0; }
+    const std::set<std::int64_t>& zaznaczone() const { return zaznaczone_; }
+
+private:
+    void ulozPrzegladarke();
+    std::set<std::int64_t> zaznaczone_;
+    int gornyMargines_ = 0;
+    Pozycja pozycjaPrzegladarki_;
+};

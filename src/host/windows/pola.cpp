@@ -1,0 +1,401 @@
+#include "host/windows/pola.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
+#include "host/values/tekst.h"
+#include "host/windows/dialogi.h"
+#include "host/windows/qt_impl.h"
+
+namespace {
+
+QString Q(std::string_view t)
+{
+    return QString::fromUtf8(t.data(), static_cast<int>(t.size()));
+}
+std::string S(const QString& t)
+{
+    return t.toStdString();
+}
+
+// The widget of a one-line field: a user's edit marks it changed, and leaving it reports the
+// change once.
+QLineEdit* liniaEdycji(PoleEdycji& pole, QWidget* rodzic)
+{
+    auto* e = new QLineEdit(rodzic);
+    auto zmieniony = std::make_shared<bool>(false);
+    QObject::connect(e, &QLineEdit::textEdited, e, [zmieniony] { *zmieniony = true; });
+    QObject::connect(e, &QLineEdit::editingFinished, e, [&pole, zmieniony] {
+        pole.zgloszWyjscie();
+        if (*zmieniony) {
+            *zmieniony = false;
+            pole.zgloszZmiane();
+        }
+    });
+    return e;
+}
+
+QLineEdit* linia(Kontrolka& k)
+{
+    return qobject_cast<QLineEdit*>(k.impl().widget.data());
+}
+
+Rozmiar domyslny(Rozmiar r, int szerokosc)
+{
+    return {r.szerokosc ? r.szerokosc : szerokosc, r.wysokosc ? r.wysokosc : 20};
+}
+
+}   // namespace
+
+bool PoleEdycji::poprawna(std::string&) const
+{
+    return true;
+}
+
+void PoleEdycji::zgloszZmiane()
+{
+    if (bZmiana)
+        bZmiana();
+}
+
+void PoleEdycji::zgloszWyjscie()
+{
+    if (bWyjscie)
+        bWyjscie();
+}
+
+// ---- text ----
+
+PoleTekstowe::PoleTekstowe(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar, int dlugosc)
+    : PoleEdycji(obszar, pozycja, domyslny(rozmiar, 150))
+{
+    auto* e = liniaEdycji(*this, obszar.widget);
+    if (dlugosc > 0)
+        e->setMaxLength(dlugosc);
+    osadz(std::make_unique<KontrolkaImpl>(e));
+}
+
+std::string PoleTekstowe::pobierzDana() const
+{
+    return S(qobject_cast<QLineEdit*>(impl_->widget.data())->text());
+}
+
+void PoleTekstowe::ustawDana(std::string_view tekst)
+{
+    auto* e = linia(*this);
+    // A value set by the program is never cut to the typing limit.
+    const int limit = e->maxLength();
+    e->setMaxLength(32767);
+    e->setText(Q(tekst));
+    if (static_cast<int>(DlugoscZnakow(tekst)) <= limit)
+        e->setMaxLength(limit);
+    e->setCursorPosition(0);
+}
+
+bool PoleTekstowe::pusta() const
+{
+    return Przytnij(pobierzDana()).empty();
+}
+
+void PoleTekstowe::tylkoDoOdczytu(bool tak)
+{
+    linia(*this)->setReadOnly(tak);
+}
+
+PoleMemo::PoleMemo(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar) : PoleEdycji(obszar, pozycja, rozmiar)
+{
+    auto* e = new QPlainTextEdit(obszar.widget);
+    e->setTabChangesFocus(true);
+    QObject::connect(e, &QPlainTextEdit::textChanged, e, [this] { zgloszZmiane(); });
+    osadz(std::make_unique<KontrolkaImpl>(e));
+}
+
+std::string PoleMemo::pobierzDana() const
+{
+    return S(qobject_cast<QPlainTextEdit*>(impl_->widget.data())->toPlainText());
+}
+
+void PoleMemo::ustawDana(std::string_view tekst)
+{
+    auto* e = qobject_cast<QPlainTextEdit*>(impl_->widget.data());
+    const QSignalBlocker cisza(e);
+    e->setPlainText(Q(tekst));
+}
+
+bool PoleMemo::pusta() const
+{
+    return Przytnij(pobierzDana()).empty();
+}
+
+// ---- date and time ----
+
+PoleDaty::PoleDaty(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar)
+    : PoleEdycji(obszar, pozycja, domyslny(rozmiar, 80))
+{
+    auto* e = liniaEdycji(*this, obszar.widget);
+    e->setMaxLength(10);
+    e->setPlaceholderText("DD-MM-RRRR");
+    osadz(std::make_unique<KontrolkaImpl>(e));
+    ustawDana(Dzisiaj());
+}
+
+void PoleDaty::zgloszZmiane()
+{
+    if (dataZmieniona)
+        dataZmieniona();
+    PoleEdycji::zgloszZmiane();
+}
+
+Data PoleDaty::pobierzDana() const
+{
+    return Data::zTekstu(S(qobject_cast<QLineEdit*>(impl_->widget.data())->text())).value_or(Data());
+}
+
+void PoleDaty::ustawDana(const Data& data)
+{
+    linia(*this)->setText(Q(data.tekst()));
+}
+
+bool PoleDaty::pusta() const
+{
+    return pobierzDana().pusta();
+}
+
+bool PoleDaty::poprawna(std::string& powod) const
+{
+    const std::string t = S(qobject_cast<QLineEdit*>(impl_->widget.data())->text());
+    if (!Data::zTekstu(t)) {
+        powod = "Niepoprawna data \"" + t + "\": podaj dzień, miesiąc i rok, np. " + Dzisiaj().tekst() + ".";
+        return false;
+    }
+    return true;
+}
+
+PoleCzasu::PoleCzasu(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar)
+    : PoleEdycji(obszar, pozycja, domyslny(rozmiar, 50))
+{
+    auto* e = liniaEdycji(*this, obszar.widget);
+    e->setMaxLength(5);
+    osadz(std::make_unique<KontrolkaImpl>(e));
+    ustawDana(Teraz());
+}
+
+Godzina PoleCzasu::pobierzDana() const
+{
+    const std::string t = S(qobject_cast<QLineEdit*>(impl_->widget.data())->text());
+    Godzina g;
+    if (t.size() == 5 && t[2] == ':') {
+        g.godzina = std::atoi(t.substr(0, 2).c_str());
+        g.minuta = std::atoi(t.substr(3, 2).c_str());
+    }
+    return g;
+}
+
+void PoleCzasu::ustawDana(const Godzina& czas)
+{
+    char tekst[8];
+    std::snprintf(tekst, sizeof tekst, "%02d:%02d", czas.godzina % 100, czas.minuta % 100);
+    linia(*this)->setText(tekst);
+}
+
+bool PoleCzasu::poprawna(std::string& powod) const
+{
+    const std::string t = S(qobject_cast<QLineEdit*>(impl_->widget.data())->text());
+    const bool cyfry = t.size() == 5 && t[2] == ':' && std::isdigit(static_cast<unsigned char>(t[0]))
+                       && std::isdigit(static_cast<unsigned char>(t[1]))
+                       && std::isdigit(static_cast<unsigned char>(t[3]))
+                       && std::isdigit(static_cast<unsigned char>(t[4]));
+    if (!cyfry || std::atoi(t.substr(0, 2).c_str()) > 23 || std::atoi(t.substr(3, 2).c_str()) > 59) {
+        powod = "Niepoprawna godzina \"" + t + "\": podaj godzinę i minutę, np. 09:30.";
+        return false;
+    }
+    return true;
+}
+
+// ---- numbers ----
+
+PoleLiczby::PoleLiczby(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar)
+    : PoleEdycji(obszar, pozycja, domyslny(rozmiar, 80))
+{
+    auto* e = liniaEdycji(*this, obszar.widget);
+    e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    osadz(std::make_unique<KontrolkaImpl>(e));
+    QObject::connect(e, &QLineEdit::editingFinished, e, [this, e] {
+        // Shown again the Polish way once read.
+        std::string powod;
+        if (poprawna(powod))
+            e->setText(Q(pobierzDana().polski(miejsca_)));
+    });
+    ustawDana(Liczba());
+}
+
+void PoleLiczby::Ustaw(int cyfry, int miejsca, bool minus)
+{
+    cyfry_ = cyfry;
+    miejsca_ = miejsca;
+    minus_ = minus;
+    ustawDana(pobierzDana());
+}
+
+Liczba PoleLiczby::pobierzDana() const
+{
+    std::string t = S(qobject_cast<QLineEdit*>(impl_->widget.data())->text());
+    if (Przytnij(t).empty())
+        return Liczba();
+    return Liczba::sprobuj(t).value_or(Liczba());
+}
+
+void PoleLiczby::ustawDana(const Liczba& liczba)
+{
+    linia(*this)->setText(Q(liczba.polski(miejsca_)));
+}
+
+bool PoleLiczby::pusta() const
+{
+    return Przytnij(S(qobject_cast<QLineEdit*>(impl_->widget.data())->text())).empty();
+}
+
+bool PoleLiczby::poprawna(std::string& powod) const
+{
+    const std::string t = Przytnij(S(qobject_cast<QLineEdit*>(impl_->widget.data())->text()));
+    if (t.empty())
+        return true;
+    const auto n = Liczba::sprobuj(t);
+    if (!n) {
+        powod = "\"" + t + "\" nie jest liczbą: wpisz cyfry, a część ułamkową po przecinku.";
+        return false;
+    }
+    if (n->znak() < 0 && !minus_) {
+        powod = "To pole nie przyjmuje liczb ujemnych.";
+        return false;
+    }
+    if (n->zaokraglij(miejsca_) != *n) {
+        powod = "Za dużo cyfr po przecinku: to pole przyjmuje " + std::to_string(miejsca_) + ".";
+        return false;
+    }
+    const std::string calkowita = n->bezwzgledna().obetnij(0).tekst();
+    if (static_cast<int>(calkowita.size()) > cyfry_) {
+        powod =
+            "Liczba jest za duża: to pole przyjmuje najwyżej " + std::to_string(cyfry_) + " cyfr przed przecinkiem.";
+        return false;
+    }
+    return true;
+}
+
+PoleZlotowki::PoleZlotowki(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar, std::string symbol)
+    : PoleLiczby(obszar, pozycja, rozmiar), symbol_(std::move(symbol))
+{
+    miejsca_ = 2;
+    ustawDana(Liczba());
+    ustawSymbol(symbol_);
+}
+
+void PoleZlotowki::ustawSymbol(const std::string& symbol)
+{
+    symbol_ = symbol;
+    auto* e = linia(*this);
+    // The unit stands inside the field's right end, so it takes no room of its own.
+    e->setTextMargins(0, 0, 0, 0);
+    e->setToolTip(QString());
+    if (auto* stary = e->findChild<QLabel*>("symbol"))
+        delete stary;
+    if (Przytnij(symbol).empty())
+        return;
+    auto* l = new QLabel(Q(Przytnij(symbol)), e);
+    l->setObjectName("symbol");
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const int szer = l->sizeHint().width() + 4;
+    e->setTextMargins(0, 0, szer, 0);
+    l->setGeometry(e->width() - szer - 2, 0, szer, e->height());
+    l->show();
+}
+
+// ---- check box and drop-down ----
+
+PoleZaznaczenia::PoleZaznaczenia(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar, std::string podpis)
+    : PoleEdycji(obszar, pozycja, domyslny(rozmiar, 150))
+{
+    auto* c = new QCheckBox(Q(podpis), obszar.widget);
+    QObject::connect(c, &QCheckBox::clicked, c, [this] { zgloszZmiane(); });
+    osadz(std::make_unique<KontrolkaImpl>(c));
+    ustawEtykiete(podpis);
+}
+
+bool PoleZaznaczenia::pobierzDana() const
+{
+    return qobject_cast<QCheckBox*>(impl_->widget.data())->isChecked();
+}
+
+void PoleZaznaczenia::ustawDana(bool tak)
+{
+    qobject_cast<QCheckBox*>(impl_->widget.data())->setChecked(tak);
+}
+
+PoleZwijane::PoleZwijane(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar)
+    // The given size includes the open list; the field shows at the top of that box.
+    : PoleEdycji(obszar, {pozycja.x, pozycja.y + rozmiar.wysokosc - 20}, {rozmiar.szerokosc, 20})
+{
+    auto* c = new QComboBox(obszar.widget);
+    QObject::connect(c, &QComboBox::activated, c, [this] { zgloszZmiane(); });
+    osadz(std::make_unique<KontrolkaImpl>(c));
+}
+
+void PoleZwijane::addItem(const std::string& tekst)
+{
+    qobject_cast<QComboBox*>(impl_->widget.data())->addItem(Q(tekst));
+}
+
+void PoleZwijane::UstawZawartosc(const std::vector<std::string>& pozycje)
+{
+    auto* c = qobject_cast<QComboBox*>(impl_->widget.data());
+    const QSignalBlocker cisza(c);
+    c->clear();
+    for (const auto& p : pozycje)
+        c->addItem(Q(p));
+}
+
+std::vector<std::string> PoleZwijane::pobierzZawartosc() const
+{
+    auto* c = qobject_cast<QComboBox*>(impl_->widget.data());
+    std::vector<std::string> w;
+    for (int i = 0; i < c->count(); ++i)
+        w.push_back(S(c->itemText(i)));
+    return w;
+}
+
+std::string PoleZwijane::pobierzDana() const
+{
+    return S(qobject_cast<QComboBox*>(impl_->widget.data())->currentText());
+}
+
+void PoleZwijane::ustawDana(std::string_view tekst)
+{
+    auto* c = qobject_cast<QComboBox*>(impl_->widget.data());
+    const QSignalBlocker cisza(c);
+    c->setCurrentIndex(c->findText(Q(tekst)));
+}
+
+int PoleZwijane::indeks() const
+{
+    return qobject_cast<QComboBox*>(impl_->widget.data())->currentIndex();
+}
+
+void PoleZwijane::ustawIndeks(int indeks)
+{
+    auto* c = qobject_cast<QComboBox*>(impl_->widget.data());
+    const QSignalBlocker cisza(c);
+    c->setCurrentIndex(indeks);
+}
+
+bool PoleZwijane::pusta() const
+{
+    return indeks() < 0;
+}

@@ -1,0 +1,414 @@
+#include "host/windows/przegladarka.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTableView>
+#include <QTimer>
+
+#include "host/tables/pole.h"
+#include "host/values/tekst.h"
+#include "host/windows/dialogi.h"
+#include "host/windows/qt_impl.h"
+
+namespace {
+
+QString Q(const std::string& t)
+{
+    return QString::fromStdString(t);
+}
+
+std::string tekstWartosci(const Wartosc& w, const KolumnaPrzegladarki& k)
+{
+    switch (w.typ()) {
+    case Typ::Liczba:
+        return w.liczba().polski(k.miejsca);
+    case Typ::Data:
+        return w.data().tekst();
+    case Typ::Logiczna:
+        return w.logiczna() ? "✓" : "";
+    default:
+        return PrzytnijPrawo(w.tekst());
+    }
+}
+
+QColor kolor(std::uint32_t rgb)
+{
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+}   // namespace
+
+class ModelPrzegladarki : public QAbstractTableModel {
+public:
+    explicit ModelPrzegladarki(PrzegladarkaBazowa& p) : p_(p) {}
+    int rowCount(const QModelIndex& rodzic) const override { return rodzic.isValid() ? 0 : static_cast<int>(wiersze_); }
+    int columnCount(const QModelIndex& rodzic) const override
+    {
+        return rodzic.isValid() ? 0 : static_cast<int>(p_.kolumny().size());
+    }
+    QVariant data(const QModelIndex& i, int rola) const override;
+    QVariant headerData(int sekcja, Qt::Orientation o, int rola) const override;
+    Qt::ItemFlags flags(const QModelIndex& i) const override
+    {
+        auto f = QAbstractTableModel::flags(i);
+        if (i.isValid() && p_.kolumny()[static_cast<std::size_t>(i.column())].zapisz)
+            f |= Qt::ItemIsEditable;
+        return f;
+    }
+    bool setData(const QModelIndex& i, const QVariant& v, int rola) override;
+    void przelicz()
+    {
+        bladZgloszony_ = false;
+        beginResetModel();
+        wiersze_ = p_.policzWiersze();
+        endResetModel();
+    }
+    std::size_t wiersze_ = 0;
+
+private:
+    PrzegladarkaBazowa& p_;
+    mutable bool bladZgloszony_ = false;
+};
+
+struct PrzegladarkaImpl {
+    QTableView* widok = nullptr;
+    ModelPrzegladarki* model = nullptr;
+    bool utworzona = false;
+};
+
+QVariant ModelPrzegladarki::data(const QModelIndex& i, int rola) const
+{
+    if (!i.isValid())
+        return {};
+    const auto w = static_cast<std::size_t>(i.row());
+    const auto& k = p_.kolumny()[static_cast<std::size_t>(i.column())];
+    if (rola == Qt::DisplayRole || rola == Qt::EditRole) {
+        try {
+            return Q(tekstWartosci(p_.wartosc(w, static_cast<std::size_t>(i.column())), k));
+        } catch (const std::exception& e) {
+            // One message for a column that cannot be shown, after the painting.
+            if (!bladZgloszony_) {
+                bladZgloszony_ = true;
+                const std::string tekst = e.what();
+                QTimer::singleShot(0, [tekst] { Niepowodzenie("Nie można pokazać kolumny listy: " + tekst); });
+            }
+            return QString("!");
+        }
+    }
+    if (rola == Qt::TextAlignmentRole)
+        return QVariant::fromValue(k.typ == Typ::Liczba     ? Qt::AlignRight | Qt::AlignVCenter
+                                   : k.typ == Typ::Logiczna ? Qt::AlignCenter
+                                                            : Qt::AlignLeft | Qt::AlignVCenter);
+    if (rola == Qt::BackgroundRole || rola == Qt::ForegroundRole) {
+        const auto kol = p_.kolory(w);
+        if (!kol)
+            return {};
+        return rola == Qt::BackgroundRole ? QVariant(kolor(kol->tlo)) : QVariant(kolor(kol->tekst));
+    }
+    return {};
+}
+
+QVariant ModelPrzegladarki::headerData(int sekcja, Qt::Orientation o, int rola) const
+{
+    if (o != Qt::Horizontal || rola != Qt::DisplayRole || sekcja < 0 || sekcja >= static_cast<int>(p_.kolumny().size()))
+        return {};
+    // A header of several lines: CR between its lines.
+    QString n = Q(p_.kolumny()[static_cast<std::size_t>(sekcja)].naglowek);
+    n.replace('\r', '\n');
+    return n;
+}
+
+bool ModelPrzegladarki::setData(const QModelIndex& i, const QVariant& v, int rola)
+{
+    if (rola != Qt::EditRole || !i.isValid())
+        return false;
+    const auto& k = p_.kolumny()[static_cast<std::size_t>(i.column())];
+    if (!k.zapisz)
+        return false;
+    const std::string tekst = v.toString().toStdString();
+    Wartosc w(tekst);
+    if (k.typ == Typ::Liczba) {
+        auto n = Liczba::sprobuj(tekst);
+        if (!n) {
+            Niepowodzenie("\"" + tekst + "\" nie jest liczbą.");
+            return false;
+        }
+        w = Wartosc(*n);
+    } else if (k.typ == Typ::Data) {
+        auto d = Data::zTekstu(tekst);
+        if (!d) {
+            Niepowodzenie("Niepoprawna data \"" + tekst + "\".");
+            return false;
+        }
+        w = Wartosc(*d);
+    }
+    if (!k.zapisz(static_cast<std::size_t>(i.row()), w))
+        return false;
+    emit dataChanged(index(i.row(), 0), index(i.row(), columnCount({}) - 1));
+    return true;
+}
+
+namespace {
+class Widok : public QTableView {
+public:
+    explicit Widok(PrzegladarkaBazowa& p, QWidget* rodzic) : QTableView(rodzic), p_(p) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && state() != EditingState && p_.itemSelected) {
+            auto akcja = p_.itemSelected;
+            akcja();
+            return;
+        }
+        QTableView::keyPressEvent(e);
+    }
+
+private:
+    PrzegladarkaBazowa& p_;
+};
+}   // namespace
+
+PrzegladarkaBazowa::PrzegladarkaBazowa(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar)
+    : Kontrolka(obszar, pozycja, rozmiar), p_(std::make_unique<PrzegladarkaImpl>())
+{
+    auto* w = new Widok(*this, obszar.widget);
+    w->setSelectionBehavior(QAbstractItemView::SelectRows);
+    w->setSelectionMode(QAbstractItemView::SingleSelection);
+    w->setAlternatingRowColors(false);
+    w->verticalHeader()->hide();
+    w->verticalHeader()->setDefaultSectionSize(NaPiksele(18));
+    w->horizontalHeader()->setHighlightSections(false);
+    w->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    w->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                       | QAbstractItemView::AnyKeyPressed);
+    p_->widok = w;
+    p_->model = new ModelPrzegladarki(*this);
+    w->setModel(p_->model);
+    QObject::connect(w, &QTableView::doubleClicked, w, [this](const QModelIndex& i) {
+        if (!kolumny_[static_cast<std::size_t>(i.column())].zapisz && itemSelected) {
+            auto akcja = itemSelected;
+            WykonajBezpiecznie(akcja);
+        }
+    });
+    QObject::connect(w->selectionModel(), &QItemSelectionModel::currentRowChanged, w, [this](const QModelIndex& i) {
+        if (!i.isValid())
+            return;
+        przejdzDo(static_cast<std::size_t>(i.row()));
+        if (itemMarked)
+            itemMarked();
+    });
+    QObject::connect(w->horizontalHeader(), &QHeaderView::sectionClicked, w, [this](int sekcja) {
+        const int porzadek = kolumny_[static_cast<std::size_t>(sekcja)].porzadek;
+        if (porzadek > 0)
+            WykonajBezpiecznie([&] { sortuj(porzadek); });
+    });
+    osadz(std::make_unique<KontrolkaImpl>(w));
+}
+
+PrzegladarkaBazowa::~PrzegladarkaBazowa() = default;
+
+void PrzegladarkaBazowa::zbuduj()
+{
+    auto* w = p_->widok;
+    const QFontMetrics fm(w->font());
+    for (std::size_t i = 0; i < kolumny_.size(); ++i)
+        w->setColumnWidth(static_cast<int>(i), fm.horizontalAdvance('0') * kolumny_[i].szerokosc + 8);
+    w->horizontalHeader()->setFixedHeight(fm.height() * std::max(1, Wiersze) + 8);
+    p_->utworzona = true;
+    refreshAll();
+}
+
+void PrzegladarkaBazowa::refreshAll()
+{
+    if (!p_->utworzona)
+        return;
+    const std::size_t byl = biezacyWiersz();
+    p_->model->przelicz();
+    if (p_->model->wiersze_ > 0)
+        ustawWiersz(std::min(byl, p_->model->wiersze_ - 1));
+}
+
+void PrzegladarkaBazowa::skoczNaKoniec()
+{
+    if (p_->model->wiersze_ > 0)
+        ustawWiersz(p_->model->wiersze_ - 1);
+}
+
+void PrzegladarkaBazowa::skoczNaPoczatek()
+{
+    if (p_->model->wiersze_ > 0)
+        ustawWiersz(0);
+}
+
+void PrzegladarkaBazowa::zamrozPierwszaKolumne(bool) {}
+
+std::size_t PrzegladarkaBazowa::liczbaWierszy() const
+{
+    return p_->model->wiersze_;
+}
+
+std::size_t PrzegladarkaBazowa::biezacyWiersz() const
+{
+    const auto i = p_->widok->currentIndex();
+    return i.isValid() ? static_cast<std::size_t>(i.row()) : 0;
+}
+
+void PrzegladarkaBazowa::ustawWiersz(std::size_t wiersz)
+{
+    if (wiersz >= p_->model->wiersze_)
+        return;
+    const auto i = p_->model->index(static_cast<int>(wiersz), 0);
+    p_->widok->setCurrentIndex(i);
+    p_->widok->scrollTo(i);
+    przejdzDo(wiersz);
+}
+
+std::string PrzegladarkaBazowa::tekstKomorki(std::size_t wiersz, std::size_t kolumna)
+{
+    return tekstWartosci(wartosc(wiersz, kolumna), kolumny_.at(kolumna));
+}
+
+std::string PrzegladarkaBazowa::sumaKolumny(std::size_t kolumna)
+{
+    Liczba suma;
+    for (std::size_t w = 0; w < liczbaWierszy(); ++w) {
+        const Wartosc v = wartosc(w, kolumna);
+        if (v.typ() == Typ::Liczba)
+            suma += v.liczba();
+    }
+    return suma.polski(kolumny_.at(kolumna).miejsca);
+}
+
+void PrzegladarkaBazowa::kolumnaSumowana(std::size_t kolumna)
+{
+    kolumny_.at(kolumna).sumowana = true;
+}
+
+// ---- table browser ----
+
+ProstaPrzegladarka::ProstaPrzegladarka(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar, ObszarRoboczy tabela)
+    : PrzegladarkaBazowa(obszar, pozycja, rozmiar), obszar_(std::move(tabela))
+{}
+
+KolumnaPrzegladarki& ProstaPrzegladarka::addColumn(BlokKolumny blok, int szerokosc, std::string naglowek, Typ typ,
+                                                   int porzadek)
+{
+    KolumnaPrzegladarki k;
+    k.blok = std::move(blok);
+    k.szerokosc = szerokosc;
+    k.naglowek = std::move(naglowek);
+    k.typ = typ;
+    k.porzadek = porzadek;
+    kolumny_.push_back(std::move(k));
+    return kolumny_.back();
+}
+
+void ProstaPrzegladarka::create()
+{
+    odczyt_ = obszar_.drugi();
+    zbuduj();
+}
+
+// The rows are the record numbers of the area's order and filter, read once per refresh from
+// the order's own fields; a row's other fields are read only when it is drawn.
+std::size_t ProstaPrzegladarka::policzWiersze()
+{
+    rekordy_.clear();
+    const std::int64_t biezacy = obszar_.rekord();
+    auto licz = obszar_.drugi();
+    licz.ustawPorzadek(obszar_.porzadek());
+    if (!obszar_.filtr().empty())
+        licz.ustawFiltr(obszar_.filtr());
+    else
+        licz.czytajTylko({-1});
+    for (bool jest = licz.idzNaPoczatek(); jest; jest = licz.pomin())
+        rekordy_.push_back(licz.rekord());
+    odczyt_.ustawPorzadek(0);
+    // What others wrote since shows at the next drawing.
+    odczyt_.odswiez();
+    if (biezacy)
+        obszar_.idzDo(biezacy);
+    return rekordy_.size();
+}
+
+bool ProstaPrzegladarka::naWierszu(std::size_t wiersz)
+{
+    if (wiersz >= rekordy_.size())
+        return false;
+    if (odczyt_.rekord() == rekordy_[wiersz] && !odczyt_.eof())
+        return true;
+    return odczyt_.idzDo(rekordy_[wiersz]);
+}
+
+Wartosc ProstaPrzegladarka::wartosc(std::size_t wiersz, std::size_t kolumna)
+{
+    if (!naWierszu(wiersz))
+        return Wartosc();
+    return kolumny_[kolumna].blok(odczyt_);
+}
+
+std::optional<KoloryWiersza> ProstaPrzegladarka::kolory(std::size_t wiersz)
+{
+    if (!ColorBlock || !naWierszu(wiersz))
+        return std::nullopt;
+    return ColorBlock(odczyt_);
+}
+
+void ProstaPrzegladarka::przejdzDo(std::size_t wiersz)
+{
+    if (wiersz < rekordy_.size() && obszar_.rekord() != rekordy_[wiersz])
+        obszar_.idzDo(rekordy_[wiersz]);
+}
+
+void ProstaPrzegladarka::sortuj(int porzadek)
+{
+    const std::int64_t biezacy = obszar_.rekord();
+    obszar_.ustawPorzadek(porzadek);
+    refreshAll();
+    // The same record stays selected in the new order.
+    for (std::size_t i = 0; i < rekordy_.size(); ++i)
+        if (rekordy_[i] == biezacy) {
+            ustawWiersz(i);
+            break;
+        }
+}
+
+// ---- array browser ----
+
+Przegladarka::Przegladarka(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar)
+    : PrzegladarkaBazowa(obszar, pozycja, rozmiar)
+{}
+
+KolumnaPrzegladarki& Przegladarka::addColumn(std::function<Wartosc(std::size_t)> wartosc, int szerokosc,
+                                             std::string naglowek, Typ typ)
+{
+    KolumnaPrzegladarki k;
+    k.wartoscWiersza = std::move(wartosc);
+    k.szerokosc = szerokosc;
+    k.naglowek = std::move(naglowek);
+    k.typ = typ;
+    kolumny_.push_back(std::move(k));
+    return kolumny_.back();
+}
+
+void Przegladarka::create()
+{
+    zbuduj();
+}
+
+std::size_t Przegladarka::policzWiersze()
+{
+    return liczba ? liczba() : 0;
+}
+
+Wartosc Przegladarka::wartosc(std::size_t wiersz, std::size_t kolumna)
+{
+    return kolumny_[kolumna].wartoscWiersza(wiersz);
+}
+
+std::optional<KoloryWiersza> Przegladarka::kolory(std::size_t wiersz)
+{
+    return ColorBlock ? ColorBlock(wiersz) : std::nullopt;
+}

@@ -1,0 +1,115 @@
+#pragma once
+// Browsers: lists with virtual rows (only the visible ones are read), headers of several
+// lines, sorting by a column's order, a frozen first column, row colours, yes/no marks and
+// column sums. PROSTAPRZEGLADARKA browses a table's work area; PRZEGLADARKA browses the rows
+// of an array that the window keeps, with in-cell editors where a column is editable.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/ledger/blok_pola.h"
+#include "host/ledger/funkcje_rozliczenia.h"
+#include "host/tables/obszar.h"
+#include "host/windows/kontrolka.h"
+
+struct KolumnaPrzegladarki {
+    std::function<Wartosc(std::size_t wiersz)> wartoscWiersza;   // array browsers
+    BlokKolumny blok;                                            // table browsers
+    int szerokosc = 10;                                          // characters
+    std::string naglowek;                                        // CR (character 13) between header lines
+    Typ typ = Typ::Tekst;                                        // 'L' shows a yes/no mark
+    int porzadek = 0;                                            // the table order a click on the header sorts by
+    int miejsca = 2;                                             // decimals of a number column
+    bool sumowana = false;
+    // An editable cell of an array browser: takes the typed value, true when accepted.
+    std::function<bool(std::size_t wiersz, const Wartosc& wartosc)> zapisz;
+};
+
+struct PrzegladarkaImpl;
+class ModelPrzegladarki;
+
+class PrzegladarkaBazowa : public Kontrolka {
+public:
+    ~PrzegladarkaBazowa() override;
+    int Wiersze = 1;                      // header lines
+    std::function<void()> itemSelected;   // Enter or double click
+    std::function<void()> itemMarked;     // the current row changed
+    void refreshAll();
+    void skoczNaKoniec();
+    void skoczNaPoczatek();
+    // The first column stays in place when the list scrolls sideways.
+    void zamrozPierwszaKolumne(bool tak = true);
+    std::size_t liczbaWierszy() const;
+    std::size_t biezacyWiersz() const;   // 0-based; rows count from the top
+    void ustawWiersz(std::size_t wiersz);
+    // What a cell shows, as text (for printouts and tests).
+    std::string tekstKomorki(std::size_t wiersz, std::size_t kolumna);
+    std::string sumaKolumny(std::size_t kolumna);
+    const std::vector<KolumnaPrzegladarki>& kolumny() const { return kolumny_; }
+    // Sums shown under the columns that are summed.
+    void kolumnaSumowana(std::size_t kolumna);
+
+    PrzegladarkaImpl& implPrzegladarki() { return *p_; }
+
+protected:
+    PrzegladarkaBazowa(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar);
+    virtual std::size_t policzWiersze() = 0;
+    virtual Wartosc wartosc(std::size_t wiersz, std::size_t kolumna) = 0;
+    virtual std::optional<KoloryWiersza> kolory(std::size_t wiersz) = 0;
+    virtual void przejdzDo(std::size_t wiersz) = 0;
+    virtual void sortuj(int porzadek) = 0;
+    void zbuduj();
+    friend struct PrzegladarkaImpl;
+    friend class ModelPrzegladarki;
+    std::vector<KolumnaPrzegladarki> kolumny_;
+    std::unique_ptr<PrzegladarkaImpl> p_;
+};
+
+// PROSTAPRZEGLADARKA over a table: the browser opens it (or takes an area it is given) and
+// keeps the work area current on the selected row.
+class ProstaPrzegladarka : public PrzegladarkaBazowa {
+public:
+    // addColumn: data block, width, header, type, the order to sort by (0: none).
+    KolumnaPrzegladarki& addColumn(BlokKolumny blok, int szerokosc, std::string naglowek, Typ typ, int porzadek = 0);
+    void create();
+    ObszarRoboczy& WorkSpace() { return obszar_; }
+    std::function<KoloryWiersza(const ObszarRoboczy&)> ColorBlock;
+
+private:
+    friend class ObszarRysowania;
+    ProstaPrzegladarka(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar, ObszarRoboczy tabela);
+    std::size_t policzWiersze() override;
+    Wartosc wartosc(std::size_t wiersz, std::size_t kolumna) override;
+    std::optional<KoloryWiersza> kolory(std::size_t wiersz) override;
+    void przejdzDo(std::size_t wiersz) override;
+    void sortuj(int porzadek) override;
+    bool naWierszu(std::size_t wiersz);
+
+    ObszarRoboczy obszar_;
+    ObszarRoboczy odczyt_;                // a second area over the same rows, for drawing
+    std::vector<std::int64_t> rekordy_;   // record numbers of the rows, in order
+};
+
+// PRZEGLADARKA over the rows of an array the window keeps.
+class Przegladarka : public PrzegladarkaBazowa {
+public:
+    KolumnaPrzegladarki& addColumn(std::function<Wartosc(std::size_t)> wartosc, int szerokosc, std::string naglowek,
+                                   Typ typ);
+    void create();
+    // How many rows there are now; the window calls refreshAll() after changing them.
+    std::function<std::size_t()> liczba;
+    std::function<std::optional<KoloryWiersza>(std::size_t)> ColorBlock;
+    std::size_t nPos() const { return biezacyWiersz(); }
+
+private:
+    friend class ObszarRysowania;
+    Przegladarka(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar);
+    std::size_t policzWiersze() override;
+    Wartosc wartosc(std::size_t wiersz, std::size_t kolumna) override;
+    std::optional<KoloryWiersza> kolory(std::size_t wiersz) override;
+    void przejdzDo(std::size_t) override {}
+    void sortuj(int) override {}
+};

@@ -1,0 +1,142 @@
+#include "host/windows/przycisk.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
+
+#include "host/windows/dialogi.h"
+#include "host/windows/qt_impl.h"
+
+namespace {
+
+// The host's icon numbers, drawn with the style's own icons.
+QIcon ikonaHosta(int numer)
+{
+    QStyle* s = QApplication::style();
+    switch (numer) {
+    case 4:   // print
+        return s->standardIcon(QStyle::SP_FileDialogDetailedView);
+    case 6:   // new
+        return s->standardIcon(QStyle::SP_FileIcon);
+    case 8:   // edit
+        return s->standardIcon(QStyle::SP_FileDialogContentsView);
+    case 9:   // accept, mark
+        return s->standardIcon(QStyle::SP_DialogApplyButton);
+    case 12:   // delete
+        return s->standardIcon(QStyle::SP_TrashIcon);
+    case 16:   // filter
+        return s->standardIcon(QStyle::SP_FileDialogListView);
+    case 21:   // look up
+        return s->standardIcon(QStyle::SP_FileDialogInfoView);
+    case 24:   // cancel
+        return s->standardIcon(QStyle::SP_DialogCancelButton);
+    case 111:   // contractor card
+        return s->standardIcon(QStyle::SP_DirHomeIcon);
+    case 2:   // search
+        return s->standardIcon(QStyle::SP_FileDialogContentsView);
+    case 3:   // refresh
+        return s->standardIcon(QStyle::SP_BrowserReload);
+    case 5:   // close
+        return s->standardIcon(QStyle::SP_DialogCloseButton);
+    case 7:   // save, export
+        return s->standardIcon(QStyle::SP_DialogSaveButton);
+    case 10:   // open, import
+        return s->standardIcon(QStyle::SP_DialogOpenButton);
+    case 11:   // help
+        return s->standardIcon(QStyle::SP_DialogHelpButton);
+    default:
+        return s->standardIcon(QStyle::SP_ArrowRight);
+    }
+}
+
+QString podpisZKlawiszem(const std::string& podpis, Klawisz k)
+{
+    QString q = QString::fromStdString(podpis);
+    if (k != Klawisz::Brak)
+        q += QString(" [") + NazwaKlawisza(k) + "]";
+    return q;
+}
+
+}   // namespace
+
+Przycisk::Przycisk(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar, std::string podpis, int numerIkony)
+    : Kontrolka(obszar, pozycja, rozmiar), podpis_(std::move(podpis)), ikona_(numerIkony)
+{
+    auto* b = new QPushButton(QString::fromStdString(podpis_), obszar.widget);
+    b->setIcon(ikonaHosta(numerIkony));
+    b->setAutoDefault(false);
+    QObject::connect(b, &QPushButton::clicked, b, [this] { nacisnij(); });
+    osadz(std::make_unique<KontrolkaImpl>(b));
+}
+
+void Przycisk::nacisnij()
+{
+    if (!aktywna() || !activate)
+        return;
+    // A copy: the action may close the window that owns this button.
+    auto akcja = activate;
+    WykonajBezpiecznie(akcja);
+}
+
+Przycisk& Przycisk::skrotKlawiszowy(Klawisz klawisz)
+{
+    klawisz_ = klawisz;
+    if (auto* b = qobject_cast<QPushButton*>(impl().widget.data()))
+        b->setText(podpisZKlawiszem(podpis_, klawisz));
+    if (obszar_.okno)
+        obszar_.okno->skrot(klawisz, [this] { nacisnij(); });
+    return *this;
+}
+
+void Przycisk::bezTabulacji()
+{
+    if (impl().widget)
+        impl().widget->setFocusPolicy(Qt::NoFocus);
+}
+
+RamkaPrzyciskow::RamkaPrzyciskow(ObszarRysowania& obszar) : obszar_(obszar) {}
+
+Przycisk& RamkaPrzyciskow::dodaj(const std::string& podpis, int numerIkony, const std::string& pomoc,
+                                 std::function<void()> akcja)
+{
+    auto& p = obszar_.dodaj<Przycisk>(Pozycja{0, 0}, Rozmiar{dlugoscPrzycisku, 25}, podpis, numerIkony);
+    p.activate = std::move(akcja);
+    if (!pomoc.empty())
+        p.helplink(pomoc);
+    przyciski_.push_back(&p);
+    return p;
+}
+
+void RamkaPrzyciskow::rozmiesc(int naWiersz)
+{
+    naWiersz_ = naWiersz;
+    if (przyciski_.empty())
+        return;
+    const int wWierszu = naWiersz > 0 ? naWiersz : static_cast<int>(przyciski_.size());
+    // A button is as wide as its caption with its key and icon need, at least the given width.
+    int szerokosc = dlugoscPrzycisku;
+    for (auto* p : przyciski_)
+        if (auto* w = p->impl().widget.data())
+            szerokosc = std::max(szerokosc, ZPikseli(w->sizeHint().width()) + 4);
+    const int odstep = 5;
+    const int wysokosc = 25;
+    wierszy_ = (static_cast<int>(przyciski_.size()) + wWierszu - 1) / wWierszu;
+    const int obszar = obszar_.rozmiar().szerokosc;
+    for (int i = 0; i < static_cast<int>(przyciski_.size()); ++i) {
+        const int wiersz = i / wWierszu;
+        const int wTymWierszu = std::min(wWierszu, static_cast<int>(przyciski_.size()) - wiersz * wWierszu);
+        const int calosc = wTymWierszu * szerokosc + (wTymWierszu - 1) * odstep;
+        const int x0 = std::max(5, (obszar - calosc) / 2);
+        const int kolumna = i % wWierszu;
+        const int y = 5 + (wierszy_ - 1 - wiersz) * (wysokosc + odstep);
+        przyciski_[static_cast<std::size_t>(i)]->przesun({x0 + kolumna * (szerokosc + odstep), y},
+                                                         {szerokosc, wysokosc});
+    }
+}
+
+int RamkaPrzyciskow::wysokosc() const
+{
+    return 5 + wierszy_ * 30;
+}

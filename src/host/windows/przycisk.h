@@ -1,0 +1,53 @@
+#pragma once
+// PRZYCISKZIKONA: a push button with a caption, an icon of the host's set and maybe a key,
+// which it shows. RAMKAPRZYCISKOW: the row of a list window's buttons, laid out centred.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/windows/kontrolka.h"
+
+class Przycisk : public Kontrolka {
+public:
+    std::function<void()> activate;
+    // skrotKlawiszowy: the key that presses the button wherever the focus is in its window.
+    Przycisk& skrotKlawiszowy(Klawisz klawisz);
+    Klawisz klawisz() const { return klawisz_; }
+    const std::string& podpis() const { return podpis_; }
+    int ikona() const { return ikona_; }
+    void nacisnij();
+    void bezTabulacji();
+
+private:
+    friend class ObszarRysowania;
+    friend class RamkaPrzyciskow;
+    Przycisk(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar, std::string podpis, int ikona);
+    std::string podpis_;
+    int ikona_;
+    Klawisz klawisz_ = Klawisz::Brak;
+};
+using PrzyciskZIkona = Przycisk;
+
+class RamkaPrzyciskow {
+public:
+    explicit RamkaPrzyciskow(ObszarRysowania& obszar);
+    // dodaj: caption, icon, help text (empty for none), action; returns the button.
+    Przycisk& dodaj(const std::string& podpis, int ikona, const std::string& pomoc, std::function<void()> akcja);
+    // Lays the buttons out centred at the bottom, `naWiersz` to a row (0: all in one row).
+    void rozmiesc(int naWiersz = 0);
+    // Lays them out again as last time, after the window changed its size.
+    void rozmiescPonownie() { rozmiesc(naWiersz_); }
+    // The height the laid-out rows take, for placing a browser above them.
+    int wysokosc() const;
+    const std::vector<Przycisk*>& przyciski() const { return przyciski_; }
+
+    int dlugoscPrzycisku = 100;
+
+private:
+    ObszarRysowania& obszar_;
+    std::vector<Przycisk*> przyciski_;
+    int wierszy_ = 0;
+    int naWiersz_ = 0;
+};

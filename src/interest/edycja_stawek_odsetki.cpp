@@ -1,0 +1,49 @@
+#include "interest/edycja_stawek_odsetki.h"
+
+#include "host/tables/pola.h"
+#include "host/windows/kontrolka.h"
+
+void EdycjaStawekOdsetki::TworzPola()
+{
+    Rozmiar_ = {350, 130};
+    auto& obszar = drawingArea();
+    obszar.dodaj<Napis>(Pozycja{10, 70}, "Data od kiedy obowiązuje stawka");
+    data_ = &obszar.dodaj<PoleDaty>(Pozycja{220, 70});
+    data_->helplink("Dzień, od którego obowiązuje stawka odsetek.");
+    data_->wymagane();
+    data_->ustawEtykiete("Data od kiedy obowiązuje stawka");
+    obszar.dodaj<Napis>(Pozycja{10, 40}, "Stawka");
+    stawka_ = &obszar.dodaj<PoleZlotowki>(Pozycja{220, 40}, Rozmiar{90, 20}, "%");
+    stawka_->Ustaw(3, 2, false);
+    stawka_->helplink("Roczna stawka odsetek w procentach.");
+    stawka_->ustawEtykiete("Stawka");
+    Pole = {data_, stawka_};
+}
+
+void EdycjaStawekOdsetki::WypelnijPola()
+{
+    if (Rekord == 0)
+        return;
+    data_->ustawDana(Workspace()[DATA]);
+    stawka_->ustawDana(Workspace()[STAWKA]);
+}
+
+bool EdycjaStawekOdsetki::SaZmiany()
+{
+    if (Rekord == 0)
+        return !data_->pusta() || !stawka_->pobierzDana().zero();
+    return Workspace()[DATA] != data_->pobierzDana() || Workspace()[STAWKA] != stawka_->pobierzDana();
+}
+
+void EdycjaStawekOdsetki::ZapiszZmiany()
+{
+    // The base has locked the record, or appended a new one; it writes it after this.
+    Workspace().ustaw(DATA, data_->pobierzDana());
+    Workspace().ustaw(STAWKA, stawka_->pobierzDana());
+}
+
+const OpisKlasy* EDYCJASTAWEKODSETKI()
+{
+    static const OpisKlasy opis{"EdycjaStawekOdsetki", nullptr, [] { return std::make_shared<EdycjaStawekOdsetki>(); }};
+    return &opis;
+}

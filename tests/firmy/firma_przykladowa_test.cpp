@@ -1,0 +1,110 @@
+// The sample firm: made once in a fresh directory, its books agree, and it shows every kind of
+// settlement the module handles, whatever day it is made on.
+
+#include "app/firma_przykladowa.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "host/tables/magazyn.h"
+#include "host/values/zegar.h"
+#include "ksiegi_testowe.h"
+#include "support/magazyny.h"
+
+namespace {
+
+class FirmaPrzykladowaTest : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        dzis_ = *Data::zTekstu(GetParam());
+        UstawDzisiaj(dzis_);
+        katalog_ = NowyKatalog() / "firma";
+    }
+    void TearDown() override
+    {
+        Magazyn::zamknij();
+        UstawDzisiaj(std::nullopt);
+        std::filesystem::remove_all(katalog_.parent_path());
+    }
+    Data dzis_;
+    std::filesystem::path katalog_;
+};
+
+TEST_P(FirmaPrzykladowaTest, PowstajeRazIKsiegiSieZgadzaja)
+{
+    ASSERT_TRUE(UtworzFirmePrzykladowa(katalog_.string()));
+    EXPECT_FALSE(UtworzFirmePrzykladowa(katalog_.string())) << "existing data is left alone";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(katalog_.parent_path()),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "nothing is left beside the firm";
+
+    auto& m = Magazyn::otworz(katalog_.string(), std::nullopt, dzis_.rok());
+    EXPECT_TRUE(m.sql());
+    const int Y = dzis_.rok();
+    EXPECT_EQ(m.lata(), (std::vector<int>{Y - 2, Y - 1, Y}));
+
+    const KsiegiFirmy k = OdczytajKsiegi();
+    for (const auto& blad : Niezgodnosci(k, dzis_))
+        ADD_FAILURE() << blad;
+    EXPECT_GE(k.kontrahenci.size(), 12u);
+    EXPECT_GE(k.stawki.size(), 3u);
+}
+
+TEST_P(FirmaPrzykladowaTest, PokazujeKazdyRodzajRozrachunku)
+{
+    ASSERT_TRUE(UtworzFirmePrzykladowa(katalog_.string()));
+    Magazyn::otworz(katalog_.string(), std::nullopt, dzis_.rok());
+    const KsiegiFirmy k = OdczytajKsiegi();
+
+    int czesciowo = 0, przeterminowane = 0, nadplacone = 0, ujemne = 0, wprowadzone = 0, euro = 0;
+    std::set<std::string> obaKierunki[3];
+    for (const auto& w : k.dziennik) {
+        if (w.rozlTyp == 0)
+            continue;
+        obaKierunki[w.rozlTyp].insert(w.nazwaSkr);
+        const bool zWartoscia = w.wartoscR.znak() > 0;
+        czesciowo += zWartoscia && w.wartoscZ > 0 && w.wartoscZ < w.wartoscR;
+        przeterminowane += w.wartoscZ != w.wartoscR && w.terminP < dzis_;
+        nadplacone += zWartoscia && w.wartoscZ > w.wartoscR;
+        ujemne += w.wartoscR < 0;
+        wprowadzone += !w.zaksiegowany;
+        euro += w.waluta == "EUR" && w.kurs > 0;
+    }
+    EXPECT_GE(czesciowo, 2);
+    EXPECT_GE(przeterminowane, 2);
+    EXPECT_GE(nadplacone, 1);
+    EXPECT_GE(ujemne, 3);
+    EXPECT_GE(wprowadzone, 2);
+    EXPECT_GE(euro, 5);
+    int obaRazem = 0;
+    for (const auto& kto : obaKierunki[1])
+        obaRazem += obaKierunki[2].contains(kto);
+    EXPECT_GE(obaRazem, 1) << "one contractor both buys and sells";
+
+    int magazynoweOtwarte = 0, magazynoweZaksiegowane = 0;
+    for (const auto& w : k.magazyn) {
+        magazynoweOtwarte += w.stan == 0 && !w.faktura.empty();
+        magazynoweZaksiegowane += w.stan == 1;
+    }
+    EXPECT_GE(magazynoweOtwarte, 2);
+    EXPECT_GE(magazynoweZaksiegowane, 1);
+    int kasaBiezaca = 0;
+    for (const auto& w : k.kasa)
+        kasaBiezaca += w.rok == dzis_.rok();
+    EXPECT_GE(kasaBiezaca, 1) << "every year opens its cash register";
+    EXPECT_GE(k.bank.size(), 100u);
+}
+
+// Late in the year, on its first day (the current year has hardly begun) and in the middle.
+INSTANTIATE_TEST_SUITE_P(, FirmaPrzykladowaTest, testing::Values("2026-12-29", "2027-01-01", "2025-06-16"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string n = info.param;
+                             std::erase(n, '-');
+                             return "Dzien" + n;
+                         });
+
+}   // namespace

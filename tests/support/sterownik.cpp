@@ -1,0 +1,249 @@
+#include "support/sterownik.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <cstdlib>
+
+#include "host/windows/aplikacja.h"
+#include "host/windows/pola.h"
+#include "host/windows/przegladarka.h"
+#include "host/windows/przycisk.h"
+#include "host/windows/qt_impl.h"
+
+namespace {
+
+QWidget* widzet(Okno& okno)
+{
+    if (okno.zamkniete() || !okno.impl().dialog)
+        throw std::runtime_error("Okno \"" + okno.title() + "\" jest już zamknięte");
+    return okno.impl().dialog;
+}
+
+// The field right of the label that reads so, on its line.
+QWidget* poleObok(Okno& okno, const std::string& etykieta)
+{
+    QWidget* d = widzet(okno);
+    const QString szukana = QString::fromStdString(etykieta);
+    for (auto* l : d->findChildren<QLabel*>()) {
+        if (l->text().trimmed() != szukana || l->isHidden())
+            continue;
+        const QRect r = l->geometry();
+        QWidget* najblizszy = nullptr;
+        int odleglosc = 1 << 30;
+        for (auto* w : d->findChildren<QWidget*>()) {
+            if (w->parentWidget() != d || w->isHidden() || w == l)
+                continue;
+            if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w) && !qobject_cast<QCheckBox*>(w))
+                continue;
+            const QRect g = w->geometry();
+            const bool wLinii = g.top() < r.bottom() + 4 && g.bottom() > r.top() - 4;
+            if (wLinii && g.left() >= r.left() && g.left() - r.right() < odleglosc) {
+                odleglosc = g.left() - r.right();
+                najblizszy = w;
+            }
+        }
+        if (najblizszy)
+            return najblizszy;
+    }
+    return nullptr;
+}
+
+}   // namespace
+
+SterownikTestowy::SterownikTestowy()
+{
+    Aplikacja::zapewnij();
+    UstawOdpowiadacza([this](char rodzaj, const std::string& tekst) {
+        pokazane_.push_back(tekst);
+        if (oczekiwane_.empty()) {
+            ADD_FAILURE() << "Nieoczekiwane okno dialogowe (" << rodzaj << "): " << tekst;
+            return false;
+        }
+        const auto o = oczekiwane_.front();
+        oczekiwane_.pop_front();
+        EXPECT_EQ(o.rodzaj, rodzaj) << tekst;
+        EXPECT_NE(tekst.find(o.fragment), std::string::npos) << "oczekiwano \"" << o.fragment << "\", jest: " << tekst;
+        return o.odpowiedz;
+    });
+}
+
+SterownikTestowy::~SterownikTestowy()
+{
+    UstawOdpowiadacza(nullptr);
+    for (auto& o : Okno::otwarte())
+        o->destroy();
+    QApplication::processEvents();
+}
+
+void SterownikTestowy::oczekuj(char rodzaj, std::string fragment, bool odpowiedz)
+{
+    oczekiwane_.push_back({rodzaj, std::move(fragment), odpowiedz});
+}
+
+void SterownikTestowy::sprawdzOczekiwane()
+{
+    for (const auto& o : oczekiwane_)
+        ADD_FAILURE() << "Nie pojawiło się oczekiwane okno dialogowe: " << o.fragment;
+    oczekiwane_.clear();
+}
+
+bool SterownikTestowy::otwarte(const std::string& tytul) const
+{
+    QApplication::processEvents();
+    for (auto& o : Okno::otwarte())
+        if (o->title() == tytul && !o->zamkniete())
+            return true;
+    return false;
+}
+
+Okno& SterownikTestowy::okno(const std::string& tytul)
+{
+    QApplication::processEvents();
+    for (auto& o : Okno::otwarte())
+        if (o->title() == tytul && !o->zamkniete()) {
+            // Held, so that a test's reference outlives the window's closing.
+            trzymane_.push_back(o);
+            // ROZ_ZRZUTY names a directory for a picture of every window a test looks at.
+            if (const char* katalog = std::getenv("ROZ_ZRZUTY"))
+                zrzut(*o, std::string(katalog) + "/" + tytul + ".png");
+            for (const auto& b : bledyUkladu(*o))
+                ADD_FAILURE() << tytul << ": " << b;
+            return *o;
+        }
+    throw std::runtime_error("Nie ma otwartego okna \"" + tytul + "\"");
+}
+
+void SterownikTestowy::wpisz(Okno& okno, const std::string& etykieta, const std::string& tekst)
+{
+    QWidget* w = poleObok(okno, etykieta);
+    if (!w)
+        throw std::runtime_error("Nie ma pola obok napisu \"" + etykieta + "\"");
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, QString::fromStdString(tekst));
+        // Leaving the field reports the change.
+        emit e->editingFinished();
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        const int i = c->findText(QString::fromStdString(tekst));
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+    QApplication::processEvents();
+}
+
+std::string SterownikTestowy::odczytaj(Okno& okno, const std::string& etykieta)
+{
+    QWidget* w = poleObok(okno, etykieta);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text().toStdString();
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->currentText().toStdString();
+    throw std::runtime_error("Nie ma pola obok napisu \"" + etykieta + "\"");
+}
+
+void SterownikTestowy::nacisnij(Okno& okno, const std::string& podpis)
+{
+    const QString szukany = QString::fromStdString(podpis);
+    for (auto* b : widzet(okno)->findChildren<QPushButton*>()) {
+        QString t = b->text();
+        if (const int k = t.indexOf(" ["); k >= 0)
+            t = t.left(k);
+        if (t == szukany && b->isVisible()) {
+            b->click();
+            QApplication::processEvents();
+            return;
+        }
+    }
+    throw std::runtime_error("Nie ma przycisku \"" + podpis + "\" w oknie \"" + okno.title() + "\"");
+}
+
+void SterownikTestowy::klawisz(Okno& okno, Klawisz k)
+{
+    QWidget* d = widzet(okno);
+    // Keys go to the window the user looks at: make it the active one first.
+    QApplication::setActiveWindow(d);
+    QApplication::processEvents();
+    QWidget* cel =
+        QApplication::focusWidget() && d->isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : d;
+    const int kod = static_cast<int>(k);
+    const Qt::Key klucz = kod >= 65648 ? static_cast<Qt::Key>(Qt::Key_F1 + (kod - 65648))
+                          : kod == 27  ? Qt::Key_Escape
+                                       : Qt::Key_Return;
+    QTest::keyClick(cel, klucz);
+    QApplication::processEvents();
+}
+
+PrzegladarkaBazowa& SterownikTestowy::lista(Okno& okno, std::size_t ktora)
+{
+    std::size_t n = 0;
+    for (auto& k : okno.impl().obszar->kontrolki)
+        if (auto* p = dynamic_cast<PrzegladarkaBazowa*>(k.get()); p && n++ == ktora)
+            return *p;
+    throw std::runtime_error("Okno \"" + okno.title() + "\" nie ma listy");
+}
+
+void SterownikTestowy::wybierzWiersz(Okno& okno, std::size_t wiersz)
+{
+    lista(okno).ustawWiersz(wiersz);
+    QApplication::processEvents();
+}
+
+std::string SterownikTestowy::komorka(Okno& okno, std::size_t wiersz, std::size_t kolumna)
+{
+    return lista(okno).tekstKomorki(wiersz, kolumna);
+}
+
+std::vector<std::string> SterownikTestowy::bledyUkladu(Okno& okno)
+{
+    std::vector<std::string> bledy;
+    QWidget* d = okno.impl().dialog;
+    if (!d)
+        return bledy;
+    QApplication::processEvents();
+    std::vector<QWidget*> dzieci;
+    for (auto* w : d->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!w->isHidden() && !qobject_cast<QGroupBox*>(w) && w->geometry().width() > 0)
+            dzieci.push_back(w);
+    auto opis = [](QWidget* w) {
+        QString t;
+        if (auto* l = qobject_cast<QLabel*>(w))
+            t = l->text();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            t = b->text();
+        return std::string(w->metaObject()->className()) + " \"" + t.toStdString() + "\"";
+    };
+    const QRect cale(0, 0, d->width(), d->height());
+    for (std::size_t i = 0; i < dzieci.size(); ++i) {
+        const QRect g = dzieci[i]->geometry();
+        if (!cale.contains(g))
+            bledy.push_back(opis(dzieci[i]) + " wychodzi poza okno");
+        for (std::size_t j = i + 1; j < dzieci.size(); ++j)
+            if (g.intersects(dzieci[j]->geometry()))
+                bledy.push_back(opis(dzieci[i]) + " nachodzi na " + opis(dzieci[j]));
+        // A caption is clipped when it needs more room than it has.
+        if (auto* l = qobject_cast<QLabel*>(dzieci[i]); l && l->sizeHint().width() > g.width() + 1)
+            bledy.push_back(opis(l) + " jest obcięty");
+        if (auto* b = qobject_cast<QPushButton*>(dzieci[i]); b && b->sizeHint().width() > g.width() + 1)
+            bledy.push_back(opis(b) + " jest obcięty");
+    }
+    return bledy;
+}
+
+void SterownikTestowy::zrzut(Okno& okno, const std::string& plik)
+{
+    QApplication::processEvents();
+    widzet(okno)->grab().save(QString::fromStdString(plik));
+}

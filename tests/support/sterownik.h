@@ -1,0 +1,55 @@
+#pragma once
+// SterownikTestowy: acts as the user on the real widgets offscreen. It finds a window by its
+// title, types in the field beside a label, presses a button or a key, picks a row, reads a
+// cell, and answers the standard dialogs from a script: a question or a notice that the test
+// did not expect fails the test instead of waiting for a user. Every window it looks at is
+// checked for controls that overlap, leave the window or clip their caption.
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/windows/geometria.h"
+#include "host/windows/okno.h"
+
+class PrzegladarkaBazowa;
+
+class SterownikTestowy {
+public:
+    SterownikTestowy();
+    ~SterownikTestowy();
+
+    // The next dialog: its kind ('P' question, 'N' failure, 'W' notice), a part of its text,
+    // and the answer to a question.
+    void oczekuj(char rodzaj, std::string fragment, bool odpowiedz = true);
+    // Every expected dialog came.
+    void sprawdzOczekiwane();
+    // Texts of the dialogs shown so far.
+    const std::vector<std::string>& dialogi() const { return pokazane_; }
+
+    // The open window with this title (fails the test when there is none).
+    Okno& okno(const std::string& tytul);
+    bool otwarte(const std::string& tytul) const;
+    void wpisz(Okno& okno, const std::string& etykieta, const std::string& tekst);
+    std::string odczytaj(Okno& okno, const std::string& etykieta);
+    void nacisnij(Okno& okno, const std::string& podpis);
+    void klawisz(Okno& okno, Klawisz klawisz);
+    PrzegladarkaBazowa& lista(Okno& okno, std::size_t ktora = 0);
+    void wybierzWiersz(Okno& okno, std::size_t wiersz);
+    std::string komorka(Okno& okno, std::size_t wiersz, std::size_t kolumna);
+    // The layout check: a list of what is wrong, empty when nothing.
+    std::vector<std::string> bledyUkladu(Okno& okno);
+    // A screenshot of the window, for looking at it.
+    void zrzut(Okno& okno, const std::string& plik);
+
+private:
+    struct Oczekiwany {
+        char rodzaj;
+        std::string fragment;
+        bool odpowiedz;
+    };
+    std::deque<Oczekiwany> oczekiwane_;
+    std::vector<std::string> pokazane_;
+    std::vector<std::shared_ptr<Okno>> trzymane_;
+};
