@@ -1,5 +1,6 @@
 #include "host/ledger/terminarz_w_pamieci.h"
 
+#include <cstdint>
 #include <unordered_map>
 
 #include "host/ledger/figury_wiersza.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-struct Kontrahent {
+struct DaneKontrahenta {
     std::string nazwaPel;
     std::string adres;
     std::string kod;
@@ -18,37 +19,26 @@ struct Kontrahent {
     std::string nip;
 };
 
-std::unordered_map<std::string, Kontrahent> kontrahenci()
+using Kontrahenci = std::unordered_map<std::string, DaneKontrahenta>;
+
+Kontrahenci czytajKontrahentow()
 {
-    std::unordered_map<std::string, Kontrahent> mapa;
+    Kontrahenci mapa;
     auto k = OtworzZbior("KLIENT");
     k.ustawPorzadek(0);
     k.czytajTylkoPola(NAZWA_SKR, NAZWA_PEL, ADRES, KOD, MIASTO, NIP_KOD, NIP);
     for (bool jest = k.idzNaPoczatek(); jest; jest = k.pomin(1))
-        mapa.try_emplace(k[NAZWA_SKR], Kontrahent{k[NAZWA_PEL], k[ADRES], k[KOD], k[MIASTO], k[NIP_KOD], k[NIP]});
+        mapa.try_emplace(k[NAZWA_SKR], DaneKontrahenta{k[NAZWA_PEL], k[ADRES], k[KOD], k[MIASTO], k[NIP_KOD], k[NIP]});
     return mapa;
 }
 
-// The key of a document within one year. Its texts are mostly short enough to need no memory of
-// their own, so a lookup costs no allocation.
-struct KluczRoku {
+// One document of a year while its rows are summed: its key, numbers and the fields of its
+// first row.
+struct Dokument {
+    std::size_t skrot = 0;
     std::string nazwaSkr;
     std::string numer;
     int data = 0;
-    friend bool operator==(const KluczRoku&, const KluczRoku&) = default;
-};
-
-struct SkrotKlucza {
-    std::size_t operator()(const KluczRoku& k) const noexcept
-    {
-        const std::hash<std::string_view> h;
-        return h(k.nazwaSkr) ^ (h(k.numer) * 31) ^ (static_cast<std::size_t>(k.data) * 1000003);
-    }
-};
-
-// One document of a year while its rows are summed: numbers and the fields of its first row.
-struct Dokument {
-    const KluczRoku* klucz = nullptr;
     Liczba wartosc;   // in the document's currency
     Liczba zaplacono;
     Liczba vat;
@@ -75,14 +65,19 @@ struct Dokument {
     }
 };
 
+// The documents of one year, found by key in a table of open addressing over the list of
+// documents itself: one probe of a small array per row, no allocation for a lookup.
 class Rok {
 public:
     // `oczekiwane`: about how many documents to expect (the year before had so many), so that
     // the lookup does not grow step by step.
     Rok(int rok, int rozlTyp, std::size_t oczekiwane) : rok_(rok), rozlTyp_(rozlTyp)
     {
-        indeks_.reserve(oczekiwane);
         dokumenty_.reserve(oczekiwane);
+        std::size_t n = 1024;
+        while (n < 2 * oczekiwane)
+            n *= 2;
+        miejsca_.assign(n, Puste);
     }
     std::size_t dokumentow() const { return dokumenty_.size(); }
 
@@ -133,28 +128,15 @@ public:
         }
     }
 
-    void dodajNierozliczone(std::vector<WierszTerminarza>& wynik,
-                            const std::unordered_map<std::string, Kontrahent>& kontrahenci)
+    void dodajNierozliczone(std::vector<WierszTerminarza>& wynik, const Kontrahenci& kontrahenci)
     {
         for (auto& d : dokumenty_) {
             if (d.wartosc == d.zaplacono)
                 continue;
-            WierszTerminarza w;
+            WierszTerminarza& w = wynik.emplace_back();
             w.rok = rok_;
-            w.numerDok = d.klucz->numer;
-            w.nazwaSkr = d.klucz->nazwaSkr;
-            w.data = Data::zNumeru(d.klucz->data);
-            w.vat = d.vat;
-            w.formaP = std::move(d.formaP);
-            w.terminP = d.terminP;
-            w.uwagi = std::move(d.uwagi);
-            w.notatki = std::move(d.notatki);
-            w.typFakt = d.typFakt;
-            w.wpisy = d.wpisy;
-            w.dziennik = d.dziennik;
-            w.obrotyd = d.obrotyd;
-            w.brutto = Kursy::przelicz(d.wartosc, d.kurs, d.waluta);
-            w.wartoscZ = Kursy::przelicz(d.zaplacono, d.kurs, d.waluta);
+            w.numerDok = std::move(d.numer);
+            w.nazwaSkr = std::move(d.nazwaSkr);
             if (const auto k = kontrahenci.find(w.nazwaSkr); k != kontrahenci.end()) {
                 w.nazwaPel = k->second.nazwaPel;
                 w.adres = k->second.adres;
@@ -163,26 +145,65 @@ public:
                 w.nipKod = k->second.nipKod;
                 w.nip = k->second.nip;
             }
-            wynik.push_back(std::move(w));
+            w.data = Data::zNumeru(d.data);
+            w.brutto = Kursy::przelicz(d.wartosc, d.kurs, d.waluta);
+            w.vat = d.vat;
+            w.formaP = std::move(d.formaP);
+            w.terminP = d.terminP;
+            w.wartoscZ = Kursy::przelicz(d.zaplacono, d.kurs, d.waluta);
+            w.uwagi = std::move(d.uwagi);
+            w.notatki = std::move(d.notatki);
+            w.typFakt = d.typFakt;
+            w.wpisy = d.wpisy;
+            w.dziennik = d.dziennik;
+            w.obrotyd = d.obrotyd;
         }
     }
 
 private:
+    static constexpr std::uint32_t Puste = 0xFFFFFFFFu;
+
     Dokument& dokument(const ObszarRoboczy& t, const PoleC& numer, const PoleD& data)
     {
-        KluczRoku klucz{t.wartosc(NAZWA_SKR.id).tekst(), t.wartosc(numer.id).tekst(), t[data].numer()};
-        const auto [pozycja, nowy] = indeks_.try_emplace(std::move(klucz), dokumenty_.size());
-        if (nowy) {
-            dokumenty_.emplace_back();
-            dokumenty_.back().klucz = &pozycja->first;
+        const std::string& nazwaSkr = t.wartosc(NAZWA_SKR.id).tekst();
+        const std::string& numerDok = t.wartosc(numer.id).tekst();
+        const int dzien = t[data].numer();
+        const std::hash<std::string_view> h;
+        const std::size_t skrot = h(nazwaSkr) ^ (h(numerDok) * 0x9E3779B97F4A7C15ull) ^ static_cast<std::size_t>(dzien);
+        const std::size_t maska = miejsca_.size() - 1;
+        std::size_t i = skrot & maska;
+        for (; miejsca_[i] != Puste; i = (i + 1) & maska) {
+            Dokument& d = dokumenty_[miejsca_[i]];
+            if (d.skrot == skrot && d.data == dzien && d.numer == numerDok && d.nazwaSkr == nazwaSkr)
+                return d;
         }
-        return dokumenty_[pozycja->second];
+        miejsca_[i] = static_cast<std::uint32_t>(dokumenty_.size());
+        Dokument& d = dokumenty_.emplace_back();
+        d.skrot = skrot;
+        d.nazwaSkr = nazwaSkr;
+        d.numer = numerDok;
+        d.data = dzien;
+        if (2 * dokumenty_.size() > miejsca_.size())
+            powieksz();
+        return dokumenty_.back();
+    }
+
+    void powieksz()
+    {
+        miejsca_.assign(2 * miejsca_.size(), Puste);
+        const std::size_t maska = miejsca_.size() - 1;
+        for (std::size_t n = 0; n < dokumenty_.size(); ++n) {
+            std::size_t i = dokumenty_[n].skrot & maska;
+            while (miejsca_[i] != Puste)
+                i = (i + 1) & maska;
+            miejsca_[i] = static_cast<std::uint32_t>(n);
+        }
     }
 
     int rok_;
     int rozlTyp_;
-    std::vector<Dokument> dokumenty_;                                  // in the order first met
-    std::unordered_map<KluczRoku, std::size_t, SkrotKlucza> indeks_;   // its keys stay where they are
+    std::vector<Dokument> dokumenty_;      // in the order first met
+    std::vector<std::uint32_t> miejsca_;   // a power of two, at most half full
 };
 
 bool jedenZ(std::string_view symbol, std::initializer_list<std::string_view> symbole)
@@ -209,7 +230,7 @@ bool TerminarzWPamieci::symbolZakupu(std::string_view symbol)
 
 std::vector<WierszTerminarza> TerminarzWPamieci::zbuduj() const
 {
-    const auto klienci = kontrahenci();
+    const Kontrahenci kontrahenci = czytajKontrahentow();
     std::vector<WierszTerminarza> wynik;
     std::size_t oczekiwane = 0;
     for (int rok : Magazyn::biezacy().lata()) {
@@ -217,7 +238,7 @@ std::vector<WierszTerminarza> TerminarzWPamieci::zbuduj() const
         r.czytajDziennik(true);
         r.czytajDziennik(false);
         r.czytajObroty();
-        r.dodajNierozliczone(wynik, klienci);
+        r.dodajNierozliczone(wynik, kontrahenci);
         oczekiwane = r.dokumentow();
     }
     return wynik;
