@@ -231,8 +231,8 @@ void Magazyn::utworzTabele(const OpisTabeli& t, const std::string& schemat, bool
             std::string bezRoku;
             for (const auto& pole : t.porzadki[i].pola)
                 bezRoku += Kolumna(pole) + ", ";
-            ddl += "CREATE INDEX IF NOT EXISTS \"ZAPLATK_W" + std::to_string(i + 1) + "\" ON " + pelna + " (" + bezRoku +
-                   "\"RECNO\");\n";
+            ddl += "CREATE INDEX IF NOT EXISTS \"ZAPLATK_W" + std::to_string(i + 1) + "\" ON " + pelna + " (" + bezRoku
+                   + "\"RECNO\");\n";
         }
         if (pg)
             ddl += "CREATE INDEX IF NOT EXISTS " + indeks + " ON " + pelna + " (" + kolumny + ");\n";

@@ -78,7 +78,7 @@ struct ObszarRoboczy::Stan {
     std::vector<Rekord> strona;   // rows around the current one, in order
     std::size_t ileWStronie = 0;
     std::size_t wStronie = 0;
-    std::vector<Rekord> bufor;   // the page being read
+    std::vector<Rekord> bufor;                    // the page being read
     std::size_t rozmiarStrony = PierwszaStrona;   // rows of the next page read; grows along a walk
     bool stronaAktualna = false;
 
