@@ -18,6 +18,9 @@ public:
     std::optional<int> DoRoku;
     std::optional<std::vector<Wartosc>> Seek;
     std::string SQL;
+    // Only these fields are read (ObszarRoboczy::czytajTylko), for a long walk over a few of
+    // many fields; empty: all.
+    std::vector<int> TylkoPola;
 
     void Otworz();
     // The next record, current in obszar(); false after the last.

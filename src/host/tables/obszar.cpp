@@ -10,6 +10,9 @@
 
 namespace {
 
+// Pages grow from a few rows, enough for opening a table or a seek that reads one record, to
+// 256 rows for a walk, which then costs little more than a plain scan.
+constexpr std::size_t PierwszaStrona = 4;
 constexpr std::size_t RozmiarStrony = 256;
 
 struct Rekord {
@@ -76,6 +79,7 @@ struct ObszarRoboczy::Stan {
     std::size_t ileWStronie = 0;
     std::size_t wStronie = 0;
     std::vector<Rekord> bufor;   // the page being read
+    std::size_t rozmiarStrony = PierwszaStrona;   // rows of the next page read; grows along a walk
     bool stronaAktualna = false;
 
     ~Stan() { zwolnijBlokady(); }
@@ -268,7 +272,9 @@ struct ObszarRoboczy::Stan {
         bool zPozycji = od != nullptr;
         bool wlacz = wlacznie;
         for (;;) {
-            const std::size_t n = stronaOd(zPozycji ? &pozycja : nullptr, wstecz, wlacz, RozmiarStrony);
+            const std::size_t ile = rozmiarStrony;
+            rozmiarStrony = std::min(RozmiarStrony, rozmiarStrony * 4);
+            const std::size_t n = stronaOd(zPozycji ? &pozycja : nullptr, wstecz, wlacz, ile);
             for (std::size_t i = 0; i < n; ++i) {
                 if (pasuje(bufor[i])) {
                     // Keep the page, in ascending order, for the following skips.
@@ -285,7 +291,7 @@ struct ObszarRoboczy::Stan {
                     return true;
                 }
             }
-            if (n < RozmiarStrony)
+            if (n < ile)
                 return false;
             pozycja = bufor[n - 1];
             zPozycji = true;
@@ -593,6 +599,7 @@ int ObszarRoboczy::porzadek() const
 
 bool ObszarRoboczy::idzNaPoczatek()
 {
+    s_->rozmiarStrony = PierwszaStrona;
     s_->opusc();
     if (s_->szukajPasujacego(nullptr, false, false)) {
         return true;
@@ -604,6 +611,7 @@ bool ObszarRoboczy::idzNaPoczatek()
 
 bool ObszarRoboczy::idzNaKoniec()
 {
+    s_->rozmiarStrony = PierwszaStrona;
     s_->opusc();
     if (s_->szukajPasujacego(nullptr, true, false))
         return true;
@@ -647,6 +655,7 @@ bool ObszarRoboczy::pomin(long ile)
 
 bool ObszarRoboczy::idzDo(std::int64_t rekord)
 {
+    s_->rozmiarStrony = PierwszaStrona;
     s_->opusc();
     if (rekord > 0 && s_->wczytajRekord(rekord))
         return true;
@@ -657,6 +666,7 @@ bool ObszarRoboczy::idzDo(std::int64_t rekord)
 bool ObszarRoboczy::szukaj(const std::vector<Wartosc>& klucz, bool miekko)
 {
     auto& s = *s_;
+    s.rozmiarStrony = PierwszaStrona * 4;
     s.opusc();
     if (s.porzadek == 0 || klucz.empty() || klucz.size() > s.kolumnyPorzadku.size())
         throw BladMagazynu("Szukanie w tabeli " + s.t().nazwa + " wymaga klucza porządku.");
@@ -689,7 +699,7 @@ bool ObszarRoboczy::szukaj(const std::vector<Wartosc>& klucz, bool miekko)
     warunekKlucza += ")";
     where += (where.empty() ? " WHERE " : " AND ") + warunekKlucza;
     const std::size_t n = s.czytaj("SELECT " + s.listaKolumn() + " FROM " + s.lok.nazwaSql + where + s.kolejnosc(false)
-                                       + " LIMIT " + std::to_string(RozmiarStrony),
+                                       + " LIMIT " + std::to_string(PierwszaStrona),
                                    parametry, s.bufor);
     const auto& wynik = s.bufor;
     if (n == 0) {

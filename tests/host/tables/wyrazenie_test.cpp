@@ -69,9 +69,10 @@ protected:
     {
         UstawDzisiaj(d(2026, 3, 15));
         ZdefiniujZmienna("RokKsiegowy", Liczba(2026));
-        // As the settlement functions lend themselves to filters: compiled against the table's
-        // fields once, asked about each row.
-        ZarejestrujFunkcjeWyrazen("FunkcjeRozliczenia():nierozliczony", Typ::Logiczna,
+        // A function of the kind the settlement functions lend to filters, under a name of the
+        // test's own so that the real ones stay registered: compiled against the table's fields
+        // once, asked about each row.
+        ZarejestrujFunkcjeWyrazen("Reszta():niezerowa", Typ::Logiczna,
                                   [](const OpisTabeli& t) -> FunkcjaWiersza {
                                       const int i = t.indeksPola("POZOSTALO");
                                       if (i < 0)
@@ -119,8 +120,8 @@ TEST_F(Wyrazenie_, ObliczaTekstyFiltrowIKolumn)
         {"POZOSTALO<=99.99", false},
         {"SYMBOL $ \"WZ |KWZ |FA |KFA|WZ+|FA+\"", false},
         {"SYMBOL $ \"WZ |KWZ |FA |KFA|WZ+|FA+\"", true, {.symbol = "KWZ"}},
-        {"FunkcjeRozliczenia():nierozliczony()", true},
-        {"(.T.).AND.(funkcjerozliczenia():NIEROZLICZONY())", false, {.pozostalo = 0}},
+        {"Reszta():niezerowa()", true},
+        {"(.T.).AND.(reszta():NIEZEROWA())", false, {.pozostalo = 0}},
         {"Str(NUMER,5)+'/'+StrTrim(MEMVAR->RokKsiegowy)", "   17/2026"},
         {"IIf(ROZL_TYP==1,\"Przychód\",\"Koszt\")", "Przychód"},
         {"IIf(ROZL_TYP==1,\"Przychód\",\"Koszt\")", "Koszt", {.rozlTyp = 2}},
@@ -230,8 +231,8 @@ TEST_F(Wyrazenie_, BledneTekstyNieKompilujaSie)
         {"NIEMA==1", 0, "nieznane pole „NIEMA”"},
         {"(.T.).AND.(AllTrim(FIELD->KONTO)==\"1\")", 26, "nieznane pole „KONTO”"},
         {"Foo(1)", 0, "nieznana funkcja „Foo”"},
-        {"FunkcjeRozliczenia():nieznana()", 0, "nieznana funkcja"},
-        {"FunkcjeRozliczenia(1):nierozliczony()", 19, "nie przyjmuje argumentów"},
+        {"Reszta():nieznana()", 0, "nieznana funkcja"},
+        {"Reszta(1):niezerowa()", 7, "nie przyjmuje argumentów"},
         {"SYMBOL(1)", 0, "nieznana funkcja"},
         {"X->SYMBOL", 0, "nieznany obszar"},
         {"FIELD->", 7, "oczekiwano nazwy"},
@@ -299,7 +300,7 @@ TEST_F(Wyrazenie_, FunkcjaZewnetrznaNieDzialaNaTabeliBezSwoichPol)
 {
     const OpisTabeli inna{.nazwa = "INNA", .pola = {{"KWOTA", Typ::Liczba, 15, 2}}, .porzadki = {}};
     try {
-        Wyrazenie::kompiluj("(.T.).AND.FunkcjeRozliczenia():nierozliczony()", inna);
+        Wyrazenie::kompiluj("(.T.).AND.Reszta():niezerowa()", inna);
         ADD_FAILURE() << "skompilowało się";
     } catch (const BladWyrazenia& e) {
         EXPECT_EQ(e.pozycja(), 10U);
