@@ -16,9 +16,10 @@ namespace {
 // Keeps the compiler from dropping work whose result nobody reads.
 volatile long long wynik = 0;
 
-void pytajOKazdy()
+void pytajOKazdy(std::vector<int> pola)
 {
     EnumeratorRekordow e("DZIENNIK");
+    e.TylkoPola = std::move(pola);
     e.Otworz();
     long long nierozliczonych = 0;
     while (e.Nastepny())
@@ -68,7 +69,12 @@ void cofnijRozliczenie()
 std::vector<Akcja> Akcje()
 {
     return {
-        {"enumerate 200,000 documents, ask each whether it is settled", 2, pytajOKazdy},
+        {"enumerate 200,000 documents, ask each whether it is settled", 2, [] { pytajOKazdy({}); }},
+        // The same walk reading only what the question reads, as a long walk over few fields may.
+        {"the same, reading only the settlement fields", 2,
+         [] {
+             pytajOKazdy({ROZL_TYP.id, WARTOSC_R.id, BRUTTO.id, WARTOSC_Z.id, WALUTA.id, KURS.id, TERMIN_P.id});
+         }},
         {"receivables schedule rows", 2, terminarz},
         {"one full settlement, committed", 0.1, rozliczJeden, wybierzDokument, cofnijRozliczenie},
     };
