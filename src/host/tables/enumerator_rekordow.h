@@ -12,7 +12,7 @@
 
 class EnumeratorRekordow {
 public:
-    explicit EnumeratorRekordow(std::string tabela, int porzadek = 1);
+    explicit EnumeratorRekordow(std::string tabela, int porzadek = 0);
 
     std::optional<int> OdRoku;
     std::optional<int> DoRoku;

@@ -79,7 +79,8 @@ struct ObszarRoboczy::Stan {
     std::size_t ileWStronie = 0;
     std::size_t wStronie = 0;
     std::vector<Rekord> bufor;                    // the page being read
-    std::size_t rozmiarStrony = PierwszaStrona;   // rows of the next page read; grows along a walk
+    std::size_t rozmiarStrony = PierwszaStrona;
+    bool zamieniony = false;   // the current row was taken from strona[wStronie], see ustawZeStrony   // rows of the next page read; grows along a walk
     bool stronaAktualna = false;
 
     ~Stan() { zwolnijBlokady(); }
@@ -244,9 +245,32 @@ struct ObszarRoboczy::Stan {
 
     bool pasuje(const Rekord& r) const { return !filtr || filtr->prawda(r.wiersz); }
 
+    // The current record taken from the page without copying it: its row changes places with
+    // the page's, and goes back before the next one is taken.
+    void ustawZeStrony(std::size_t i)
+    {
+        oddaj();
+        biezacy.recno = strona[i].recno;
+        biezacy.wiersz.swap(strona[i].wiersz);
+        zamieniony = true;
+        wStronie = i;
+        eof = false;
+        bof = false;
+        usuniety = false;
+        zmieniony = false;
+    }
+
+    void oddaj()
+    {
+        if (zamieniony && stronaAktualna && wStronie < ileWStronie)
+            biezacy.wiersz.swap(strona[wStronie].wiersz);
+        zamieniony = false;
+    }
+
     void ustawNa(const Rekord& r)
     {
         biezacy = r;
+        zamieniony = false;
         eof = false;
         bof = false;
         usuniety = false;
@@ -255,6 +279,7 @@ struct ObszarRoboczy::Stan {
 
     void naKoniec()
     {
+        zamieniony = false;
         biezacy.recno = 0;
         biezacy.wiersz = pustyWiersz();
         eof = true;
@@ -278,6 +303,7 @@ struct ObszarRoboczy::Stan {
             for (std::size_t i = 0; i < n; ++i) {
                 if (pasuje(bufor[i])) {
                     // Keep the page, in ascending order, for the following skips.
+                    zamieniony = false;
                     strona.swap(bufor);
                     ileWStronie = n;
                     if (wstecz) {
@@ -287,7 +313,7 @@ struct ObszarRoboczy::Stan {
                         wStronie = i;
                     }
                     stronaAktualna = true;
-                    ustawNa(strona[wStronie]);
+                    ustawZeStrony(wStronie);
                     return true;
                 }
             }
@@ -306,13 +332,12 @@ struct ObszarRoboczy::Stan {
             while (wstecz ? i > 0 : i + 1 < ileWStronie) {
                 i = wstecz ? i - 1 : i + 1;
                 if (pasuje(strona[i])) {
-                    wStronie = i;
-                    ustawNa(strona[i]);
+                    ustawZeStrony(i);
                     return true;
                 }
             }
             // At the page's end: read on from its last row.
-            const Rekord ostatni = strona[i];
+            const Rekord ostatni = (i == wStronie && zamieniony) ? biezacy : strona[i];
             return szukajPasujacego(&ostatni, wstecz, false);
         }
         const Rekord od = biezacy;
@@ -720,11 +745,12 @@ bool ObszarRoboczy::szukaj(const std::vector<Wartosc>& klucz, bool miekko)
         s.naKoniec();
         return false;
     }
+    s.zamieniony = false;
     s.strona.swap(s.bufor);
     s.ileWStronie = n;
     s.wStronie = 0;
     s.stronaAktualna = true;
-    s.ustawNa(s.strona.front());
+    s.ustawZeStrony(0);
     return trafiony;
 }
 
@@ -859,6 +885,7 @@ void ObszarRoboczy::dopisz()
         throw std::logic_error("Przegląd części pól nie zapisuje rekordów.");
     s.opusc();
     s.biezacy.recno = 0;
+    s.zamieniony = false;
     s.biezacy.wiersz = s.pustyWiersz();
     s.eof = false;
     s.bof = false;
