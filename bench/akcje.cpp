@@ -3,30 +3,23 @@
 #include <optional>
 #include <stdexcept>
 
+#include "host/ledger/funkcje_rozliczenia.h"
 #include "host/ledger/klucz_dokumentu.h"
 #include "host/tables/enumerator_rekordow.h"
 #include "host/tables/obszar.h"
 #include "host/tables/pola.h"
 #include "host/tables/transakcja.h"
-
-// The settlement functions and the full settlement come with the payments module; until it is
-// part of the build, the enumeration runs without its question and the other two wait.
-#if __has_include("payments/nowa_zaplata.h")
-#define ROZ_SA_ROZLICZENIA 1
-#include "host/ledger/funkcje_rozliczenia.h"
 #include "payments/nowa_zaplata.h"
-#endif
 
 namespace {
 
 // Keeps the compiler from dropping work whose result nobody reads.
 volatile long long wynik = 0;
 
-#ifdef ROZ_SA_ROZLICZENIA
-
-void pytajOKazdy()
+void pytajOKazdy(std::vector<int> pola)
 {
     EnumeratorRekordow e("DZIENNIK");
+    e.TylkoPola = std::move(pola);
     e.Otworz();
     long long nierozliczonych = 0;
     while (e.Nastepny())
@@ -71,42 +64,18 @@ void cofnijRozliczenie()
     t.zatwierdz();
 }
 
-#else
-
-void wyliczKazdy()
-{
-    EnumeratorRekordow e("DZIENNIK");
-    e.Otworz();
-    long long n = 0;
-    while (e.Nastepny())
-        n += e.obszar()[ROZL_TYP] != 0;
-    e.Zamknij();
-    wynik = n;
-}
-
-#endif
-
 }   // namespace
 
 std::vector<Akcja> Akcje()
 {
     return {
-#ifdef ROZ_SA_ROZLICZENIA
-        {"enumerate 200,000 documents, ask each whether it is settled", 2, pytajOKazdy},
+        {"enumerate 200,000 documents, ask each whether it is settled", 2, [] { pytajOKazdy({}); }},
+        // The same walk reading only what the question reads, as a long walk over few fields may.
+        {"the same, reading only the settlement fields", 2,
+         [] {
+             pytajOKazdy({ROZL_TYP.id, WARTOSC_R.id, BRUTTO.id, WARTOSC_Z.id, WALUTA.id, KURS.id, TERMIN_P.id});
+         }},
         {"receivables schedule rows", 2, terminarz},
         {"one full settlement, committed", 0.1, rozliczJeden, wybierzDokument, cofnijRozliczenie},
-#else
-        {"enumerate 200,000 documents (plain enumeration: settlement question not built yet)", 2, wyliczKazdy},
-#endif
     };
-}
-
-std::vector<std::string> AkcjeNiemierzone()
-{
-#ifdef ROZ_SA_ROZLICZENIA
-    return {};
-#else
-    return {"receivables schedule rows: the settlement functions are not built yet",
-            "one full settlement, committed: the full settlement is not built yet"};
-#endif
 }

@@ -17,5 +17,3 @@ struct Akcja {
 };
 
 std::vector<Akcja> Akcje();
-// Actions that cannot be measured in this build, with the reason.
-std::vector<std::string> AkcjeNiemierzone();

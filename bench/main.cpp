@@ -1,11 +1,12 @@
 // build/bench: whole user actions on the large firm, on each storage, in units of that storage's
 // scan measured in the same run. Prints one tab-separated line per action (name, storage,
 // milliseconds, scans, limit) and, at the end, the peak memory. Lines starting with '#' are
-// comments: what was built, the scan itself, what could not be measured.
+// comments: what was built, the scan itself, actions over their limit.
 //
-//   build/bench [--pg URL] [--storage sqlite|files|pg] [--runs N] [--rebuild] [--small]
+//   build/bench [--pg URL] [--storage sqlite|files|pg] [--action TEXT] [--runs N] [--rebuild] [--small]
 //
-// PostgreSQL is measured when --pg or ROZ_TEST_PG gives its address. Each figure is the median of
+// PostgreSQL is measured when --pg or ROZ_TEST_PG gives its address; --action runs only the actions
+// whose name contains TEXT (for profiling one). Each figure is the median of
 // N runs (5 by default); the scan is warmed up once first, as the actions are by their first run.
 
 #include <sys/resource.h>
@@ -52,7 +53,8 @@ fs::path katalogProgramu()
 
 int uzycie()
 {
-    std::fprintf(stderr, "usage: bench [--pg URL] [--storage sqlite|files|pg] [--runs N] [--rebuild] [--small]\n");
+    std::fprintf(stderr, "usage: bench [--pg URL] [--storage sqlite|files|pg] [--action TEXT] [--runs N] [--rebuild] "
+                         "[--small]\n");
     return 2;
 }
 
@@ -62,6 +64,7 @@ int main(int argc, char** argv)
 {
     std::string adresPG = std::getenv("ROZ_TEST_PG") ? std::getenv("ROZ_TEST_PG") : "";
     std::string tylko;
+    std::string akcja;
     int powtorzen = 5;
     bool odnow = false;
     ParametryDuzejFirmy parametry;
@@ -71,6 +74,8 @@ int main(int argc, char** argv)
             adresPG = argv[++i];
         else if (a == "--storage" && i + 1 < argc)
             tylko = argv[++i];
+        else if (a == "--action" && i + 1 < argc)
+            akcja = argv[++i];
         else if (a == "--runs" && i + 1 < argc)
             powtorzen = std::max(1, std::atoi(argv[++i]));
         else if (a == "--rebuild")
@@ -118,6 +123,8 @@ int main(int argc, char** argv)
 
             Magazyn::otworz(m.miejsce, std::nullopt, parametry.rokKoncowy());
             for (const auto& a : Akcje()) {
+                if (a.nazwa.find(akcja) == std::string::npos)
+                    continue;
                 std::vector<double> czasy;
                 for (int i = 0; i < powtorzen; ++i) {
                     if (a.przed)
@@ -139,8 +146,6 @@ int main(int argc, char** argv)
             ++bledow;
         }
     }
-    for (const auto& s : AkcjeNiemierzone())
-        std::printf("# not measured: %s\n", s.c_str());
 
     rusage zuzycie{};
     ::getrusage(RUSAGE_SELF, &zuzycie);

@@ -43,9 +43,8 @@ OknoGlowne::OknoGlowne(const ModulRozliczen& modul, const std::string& firma, in
         if (!m)
             m = menuBar()->addMenu(QString::fromUtf8(p.menu));
         const std::string funkcja = p.funkcjaKlasy;
-        m->addAction(QString::fromUtf8(p.podpis), this, [this, funkcja] {
-            WykonajBezpiecznie([&] { otworz(funkcja); });
-        });
+        m->addAction(QString::fromUtf8(p.podpis), this,
+                     [this, funkcja] { WykonajBezpiecznie([&] { otworz(funkcja); }); });
     }
     resize(1024, 700);
 }

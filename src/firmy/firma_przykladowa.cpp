@@ -833,7 +833,9 @@ KsiegiFirmy FirmaPrzykladowa::ksiegi(const Data& dzisiaj)
 bool UtworzFirmePrzykladowa(const std::string& katalog)
 {
     namespace fs = std::filesystem;
-    const fs::path cel = fs::absolute(katalog);
+    fs::path cel = fs::absolute(katalog).lexically_normal();
+    if (cel.filename().empty())
+        cel = cel.parent_path();
     std::error_code blad;
     if (fs::exists(cel / "firma.db", blad))
         return false;

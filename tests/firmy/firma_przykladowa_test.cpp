@@ -35,7 +35,7 @@ protected:
 
 TEST_P(FirmaPrzykladowaTest, PowstajeRazIKsiegiSieZgadzaja)
 {
-    ASSERT_TRUE(UtworzFirmePrzykladowa(katalog_.string()));
+    ASSERT_TRUE(UtworzFirmePrzykladowa(katalog_.string() + "/"));
     EXPECT_FALSE(UtworzFirmePrzykladowa(katalog_.string())) << "existing data is left alone";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(katalog_.parent_path()),
                             std::filesystem::directory_iterator()),

@@ -129,6 +129,9 @@ void SterownikTestowy::wpisz(Okno& okno, const std::string& etykieta, const std:
     QWidget* w = poleObok(okno, etykieta);
     if (!w)
         throw std::runtime_error("Nie ma pola obok napisu \"" + etykieta + "\"");
+    // A picker that is typed in: its line.
+    if (auto* c = qobject_cast<QComboBox*>(w); c && c->isEditable())
+        w = c->lineEdit();
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->setFocus();
         e->selectAll();

@@ -26,12 +26,16 @@ bool EnumeratorRekordow::otworzRok()
         rok_ = lata_[indeksRoku_++];
         if (!SQL.empty() && Magazyn::biezacy().sql()) {
             obszar_ = ObszarRoboczy::zapytanie(SQL, {}, rok_);
+            if (!TylkoPola.empty())
+                obszar_.czytajTylko(TylkoPola);
             if (obszar_.nastepny())
                 return true;
             continue;
         }
         obszar_ = ObszarRoboczy::otworz(tabela_, rok_);
         obszar_.ustawPorzadek(porzadek_);
+        if (!TylkoPola.empty())
+            obszar_.czytajTylko(TylkoPola);
         const bool jest = Seek ? obszar_.szukaj(*Seek) : obszar_.idzNaPoczatek();
         if (jest && pasujeDoSeek())
             return true;

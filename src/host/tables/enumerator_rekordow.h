@@ -12,12 +12,15 @@
 
 class EnumeratorRekordow {
 public:
-    explicit EnumeratorRekordow(std::string tabela, int porzadek = 1);
+    explicit EnumeratorRekordow(std::string tabela, int porzadek = 0);
 
     std::optional<int> OdRoku;
     std::optional<int> DoRoku;
     std::optional<std::vector<Wartosc>> Seek;
     std::string SQL;
+    // Only these fields are read (ObszarRoboczy::czytajTylko), for a long walk over a few of
+    // many fields; empty: all.
+    std::vector<int> TylkoPola;
 
     void Otworz();
     // The next record, current in obszar(); false after the last.

@@ -226,6 +226,14 @@ void Magazyn::utworzTabele(const OpisTabeli& t, const std::string& schemat, bool
             kolumny += Kolumna(pole) + ", ";
         kolumny += "\"RECNO\"";
         const std::string indeks = "\"" + Wielkie(t.nazwa) + "_P" + std::to_string(i + 1) + "\"";
+        // A bare ZAPLATK reads every year at once in SQL storage, so it is ordered without ROK too.
+        if (zRokiem && sql() && Wielkie(t.nazwa) == "ZAPLATK") {
+            std::string bezRoku;
+            for (const auto& pole : t.porzadki[i].pola)
+                bezRoku += Kolumna(pole) + ", ";
+            ddl += "CREATE INDEX IF NOT EXISTS \"ZAPLATK_W" + std::to_string(i + 1) + "\" ON " + pelna + " (" + bezRoku
+                   + "\"RECNO\");\n";
+        }
         if (pg)
             ddl += "CREATE INDEX IF NOT EXISTS " + indeks + " ON " + pelna + " (" + kolumny + ");\n";
         else

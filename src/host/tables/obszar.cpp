@@ -10,6 +10,9 @@
 
 namespace {
 
+// Pages grow from a few rows, enough for opening a table or a seek that reads one record, to
+// 256 rows for a walk, which then costs little more than a plain scan.
+constexpr std::size_t PierwszaStrona = 4;
 constexpr std::size_t RozmiarStrony = 256;
 
 struct Rekord {
@@ -75,7 +78,9 @@ struct ObszarRoboczy::Stan {
     std::vector<Rekord> strona;   // rows around the current one, in order
     std::size_t ileWStronie = 0;
     std::size_t wStronie = 0;
-    std::vector<Rekord> bufor;   // the page being read
+    std::vector<Rekord> bufor;                    // the page being read
+    std::size_t rozmiarStrony = PierwszaStrona;
+    bool zamieniony = false;   // the current row was taken from strona[wStronie], see ustawZeStrony   // rows of the next page read; grows along a walk
     bool stronaAktualna = false;
 
     ~Stan() { zwolnijBlokady(); }
@@ -240,9 +245,32 @@ struct ObszarRoboczy::Stan {
 
     bool pasuje(const Rekord& r) const { return !filtr || filtr->prawda(r.wiersz); }
 
+    // The current record taken from the page without copying it: its row changes places with
+    // the page's, and goes back before the next one is taken.
+    void ustawZeStrony(std::size_t i)
+    {
+        oddaj();
+        biezacy.recno = strona[i].recno;
+        biezacy.wiersz.swap(strona[i].wiersz);
+        zamieniony = true;
+        wStronie = i;
+        eof = false;
+        bof = false;
+        usuniety = false;
+        zmieniony = false;
+    }
+
+    void oddaj()
+    {
+        if (zamieniony && stronaAktualna && wStronie < ileWStronie)
+            biezacy.wiersz.swap(strona[wStronie].wiersz);
+        zamieniony = false;
+    }
+
     void ustawNa(const Rekord& r)
     {
         biezacy = r;
+        zamieniony = false;
         eof = false;
         bof = false;
         usuniety = false;
@@ -251,6 +279,7 @@ struct ObszarRoboczy::Stan {
 
     void naKoniec()
     {
+        zamieniony = false;
         biezacy.recno = 0;
         biezacy.wiersz = pustyWiersz();
         eof = true;
@@ -268,10 +297,13 @@ struct ObszarRoboczy::Stan {
         bool zPozycji = od != nullptr;
         bool wlacz = wlacznie;
         for (;;) {
-            const std::size_t n = stronaOd(zPozycji ? &pozycja : nullptr, wstecz, wlacz, RozmiarStrony);
+            const std::size_t ile = rozmiarStrony;
+            rozmiarStrony = std::min(RozmiarStrony, rozmiarStrony * 4);
+            const std::size_t n = stronaOd(zPozycji ? &pozycja : nullptr, wstecz, wlacz, ile);
             for (std::size_t i = 0; i < n; ++i) {
                 if (pasuje(bufor[i])) {
                     // Keep the page, in ascending order, for the following skips.
+                    zamieniony = false;
                     strona.swap(bufor);
                     ileWStronie = n;
                     if (wstecz) {
@@ -281,11 +313,11 @@ struct ObszarRoboczy::Stan {
                         wStronie = i;
                     }
                     stronaAktualna = true;
-                    ustawNa(strona[wStronie]);
+                    ustawZeStrony(wStronie);
                     return true;
                 }
             }
-            if (n < RozmiarStrony)
+            if (n < ile)
                 return false;
             pozycja = bufor[n - 1];
             zPozycji = true;
@@ -300,13 +332,12 @@ struct ObszarRoboczy::Stan {
             while (wstecz ? i > 0 : i + 1 < ileWStronie) {
                 i = wstecz ? i - 1 : i + 1;
                 if (pasuje(strona[i])) {
-                    wStronie = i;
-                    ustawNa(strona[i]);
+                    ustawZeStrony(i);
                     return true;
                 }
             }
             // At the page's end: read on from its last row.
-            const Rekord ostatni = strona[i];
+            const Rekord ostatni = (i == wStronie && zamieniony) ? biezacy : strona[i];
             return szukajPasujacego(&ostatni, wstecz, false);
         }
         const Rekord od = biezacy;
@@ -593,6 +624,7 @@ int ObszarRoboczy::porzadek() const
 
 bool ObszarRoboczy::idzNaPoczatek()
 {
+    s_->rozmiarStrony = PierwszaStrona;
     s_->opusc();
     if (s_->szukajPasujacego(nullptr, false, false)) {
         return true;
@@ -604,6 +636,7 @@ bool ObszarRoboczy::idzNaPoczatek()
 
 bool ObszarRoboczy::idzNaKoniec()
 {
+    s_->rozmiarStrony = PierwszaStrona;
     s_->opusc();
     if (s_->szukajPasujacego(nullptr, true, false))
         return true;
@@ -647,6 +680,7 @@ bool ObszarRoboczy::pomin(long ile)
 
 bool ObszarRoboczy::idzDo(std::int64_t rekord)
 {
+    s_->rozmiarStrony = PierwszaStrona;
     s_->opusc();
     if (rekord > 0 && s_->wczytajRekord(rekord))
         return true;
@@ -657,6 +691,7 @@ bool ObszarRoboczy::idzDo(std::int64_t rekord)
 bool ObszarRoboczy::szukaj(const std::vector<Wartosc>& klucz, bool miekko)
 {
     auto& s = *s_;
+    s.rozmiarStrony = PierwszaStrona * 4;
     s.opusc();
     if (s.porzadek == 0 || klucz.empty() || klucz.size() > s.kolumnyPorzadku.size())
         throw BladMagazynu("Szukanie w tabeli " + s.t().nazwa + " wymaga klucza porządku.");
@@ -689,7 +724,7 @@ bool ObszarRoboczy::szukaj(const std::vector<Wartosc>& klucz, bool miekko)
     warunekKlucza += ")";
     where += (where.empty() ? " WHERE " : " AND ") + warunekKlucza;
     const std::size_t n = s.czytaj("SELECT " + s.listaKolumn() + " FROM " + s.lok.nazwaSql + where + s.kolejnosc(false)
-                                       + " LIMIT " + std::to_string(RozmiarStrony),
+                                       + " LIMIT " + std::to_string(PierwszaStrona),
                                    parametry, s.bufor);
     const auto& wynik = s.bufor;
     if (n == 0) {
@@ -710,11 +745,12 @@ bool ObszarRoboczy::szukaj(const std::vector<Wartosc>& klucz, bool miekko)
         s.naKoniec();
         return false;
     }
+    s.zamieniony = false;
     s.strona.swap(s.bufor);
     s.ileWStronie = n;
     s.wStronie = 0;
     s.stronaAktualna = true;
-    s.ustawNa(s.strona.front());
+    s.ustawZeStrony(0);
     return trafiony;
 }
 
@@ -849,6 +885,7 @@ void ObszarRoboczy::dopisz()
         throw std::logic_error("Przegląd części pól nie zapisuje rekordów.");
     s.opusc();
     s.biezacy.recno = 0;
+    s.zamieniony = false;
     s.biezacy.wiersz = s.pustyWiersz();
     s.eof = false;
     s.bof = false;

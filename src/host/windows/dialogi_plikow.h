@@ -5,8 +5,8 @@
 #include <vector>
 
 struct FiltrPlikow {
-    std::string podpis;    // "Plik MT940 (*.txt;*.mt940)"
-    std::string wzorce;    // "*.txt;*.mt940"
+    std::string podpis;   // "Plik MT940 (*.txt;*.mt940)"
+    std::string wzorce;   // "*.txt;*.mt940"
 };
 
 std::string WybierzPlikDoOtwarcia(const std::string& tytul, const std::vector<FiltrPlikow>& filtry);

@@ -7,10 +7,10 @@
 #include <QKeySequence>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cstdlib>

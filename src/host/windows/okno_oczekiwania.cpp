@@ -62,8 +62,7 @@ void OknoOczekiwania::destroy()
 
 OknoPostepu::OknoPostepu(long kroki, const std::string& tekst)
     : impl_(std::make_unique<OknoOczekiwaniaImpl>(tekst, kroki)), kroki_(kroki)
-{
-}
+{}
 
 OknoPostepu::~OknoPostepu()
 {

@@ -87,6 +87,46 @@ void Plan::drukuj()
     DrukujListe(*Przegladarka, title(), WorkSpace().filtr());
 }
 
+void Plan::utworzZakladke(PrzegladarkaBazowa& dodatkowa)
+{
+    PrzegladarkaDodatkowa = &dodatkowa;
+    PrzegladarkaDodatkowaAktywna = true;
+    if (Przegladarka) {
+        auto poprzedni = Przegladarka->itemMarked;
+        Przegladarka->itemMarked = [this, poprzedni] {
+            if (poprzedni)
+                poprzedni();
+            if (PrzegladarkaDodatkowaAktywna && aktualizujPrzegladarkeDodatkowa)
+                aktualizujPrzegladarkeDodatkowa();
+        };
+    }
+}
+
+void Plan::zmienAktywacjePrzegladarkiDodatkowej()
+{
+    if (!PrzegladarkaDodatkowa)
+        return;
+    PrzegladarkaDodatkowaAktywna = !PrzegladarkaDodatkowaAktywna;
+    if (PrzegladarkaDodatkowaAktywna) {
+        PrzegladarkaDodatkowa->pokaz();
+        if (aktualizujPrzegladarkeDodatkowa)
+            aktualizujPrzegladarkeDodatkowa();
+    } else {
+        PrzegladarkaDodatkowa->ukryj();
+    }
+}
+
+void Plan::ustawNumeracje()
+{
+    Numeracja.clear();
+    if (!Przegladarka)
+        return;
+    const auto& r = Przegladarka->rekordy();
+    Numeracja.reserve(r.size());
+    for (std::size_t i = 0; i < r.size(); ++i)
+        Numeracja.emplace(r[i], i + 1);
+}
+
 void Plan::Zaznacz()
 {
     if (!Przegladarka || WorkSpace().eof())

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <string>
 
 #include "host/windows/okno.h"
@@ -38,6 +39,18 @@ public:
     void setInputFocus() override;
     // Makes the table browser over the given area at the place the layout gives it.
     ProstaPrzegladarka& utworzPrzegladarke(Pozycja pozycja, ObszarRoboczy tabela);
+
+    // The second pane (PLANPODWOJNY): a browser under the list that follows its current row
+    // through aktualizujPrzegladarkeDodatkowa.
+    void utworzZakladke(PrzegladarkaBazowa& dodatkowa);
+    PrzegladarkaBazowa* PrzegladarkaDodatkowa = nullptr;
+    std::function<void()> aktualizujPrzegladarkeDodatkowa;
+    bool PrzegladarkaDodatkowaAktywna = false;
+    void zmienAktywacjePrzegladarkiDodatkowej();
+
+    // Row numbers (PLANNUMERACJA): by record number, the row's place in the list's order.
+    std::unordered_map<std::int64_t, std::size_t> Numeracja;
+    void ustawNumeracje();
 
     // Row marking.
     void Zaznacz();

@@ -367,6 +367,8 @@ void ProstaPrzegladarka::sortuj(int porzadek)
     const std::int64_t biezacy = obszar_.rekord();
     obszar_.ustawPorzadek(porzadek);
     refreshAll();
+    if (poSortowaniu)
+        poSortowaniu();
     // The same record stays selected in the new order.
     for (std::size_t i = 0; i < rekordy_.size(); ++i)
         if (rekordy_[i] == biezacy) {

@@ -77,6 +77,10 @@ public:
     void create();
     ObszarRoboczy& WorkSpace() { return obszar_; }
     std::function<KoloryWiersza(const ObszarRoboczy&)> ColorBlock;
+    // The record numbers of the rows, top to bottom, as the last refresh read them.
+    const std::vector<std::int64_t>& rekordy() const { return rekordy_; }
+    // Runs after the rows were read again in another order.
+    std::function<void()> poSortowaniu;
 
 private:
     friend class ObszarRysowania;

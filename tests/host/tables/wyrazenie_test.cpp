@@ -72,13 +72,12 @@ protected:
         // A function of the kind the settlement functions lend to filters, under a name of the
         // test's own so that the real ones stay registered: compiled against the table's fields
         // once, asked about each row.
-        ZarejestrujFunkcjeWyrazen("Reszta():niezerowa", Typ::Logiczna,
-                                  [](const OpisTabeli& t) -> FunkcjaWiersza {
-                                      const int i = t.indeksPola("POZOSTALO");
-                                      if (i < 0)
-                                          throw std::runtime_error("tabela " + t.nazwa + " nie ma pola POZOSTALO");
-                                      return [i](const Wiersz& w) { return Wartosc(!w[i].liczba().zero()); };
-                                  });
+        ZarejestrujFunkcjeWyrazen("Reszta():niezerowa", Typ::Logiczna, [](const OpisTabeli& t) -> FunkcjaWiersza {
+            const int i = t.indeksPola("POZOSTALO");
+            if (i < 0)
+                throw std::runtime_error("tabela " + t.nazwa + " nie ma pola POZOSTALO");
+            return [i](const Wiersz& w) { return Wartosc(!w[i].liczba().zero()); };
+        });
     }
     static void TearDownTestSuite() { UstawDzisiaj(std::nullopt); }
 

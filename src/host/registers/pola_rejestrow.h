@@ -1,0 +1,28 @@
+#pragma once
+// The fields of the host's registers, each a picker typed ahead over its register.
+
+#include "host/windows/pole_wyboru.h"
+
+// The contractor by short name, the currency by code, the payment form
+// by name, the sales representative by code.
+class PoleKlienta : public PoleWyboru {
+    friend class ObszarRysowania;
+    PoleKlienta(ObszarImpl& o, Pozycja p, Rozmiar r = {}) : PoleWyboru(o, p, r, "KLIENT", "NAZWA_SKR", 1) {}
+};
+class PoleWaluty : public PoleWyboru {
+    friend class ObszarRysowania;
+    PoleWaluty(ObszarImpl& o, Pozycja p, Rozmiar r = {}) : PoleWyboru(o, p, r, "WALUTY", "WALUTA", 1)
+    {
+        dowolnaWartosc = true;   // the empty code is the home currency
+    }
+};
+class PoleFormyZaplaty : public PoleWyboru {
+    friend class ObszarRysowania;
+    PoleFormyZaplaty(ObszarImpl& o, Pozycja p, Rozmiar r = {}) : PoleWyboru(o, p, r, "FZAPLATY", "NAZWA", 1) {}
+};
+class PolePrzedstawiciela : public PoleWyboru {
+    friend class ObszarRysowania;
+    PolePrzedstawiciela(ObszarImpl& o, Pozycja p, Rozmiar r = {})
+        : PoleWyboru(o, p, r, "PRZEDSTAWICIELE", "PRZED_HAND", 1)
+    {}
+};

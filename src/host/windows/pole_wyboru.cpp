@@ -1,0 +1,95 @@
+#include "host/windows/pole_wyboru.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
+
+#include "host/tables/obszar.h"
+#include "host/values/tekst.h"
+#include "host/windows/dialogi.h"
+#include "host/windows/qt_impl.h"
+
+namespace {
+QComboBox* lista(const Kontrolka& k)
+{
+    return qobject_cast<QComboBox*>(const_cast<Kontrolka&>(k).impl().widget.data());
+}
+}   // namespace
+
+PoleWyboru::PoleWyboru(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar, std::string tabela, std::string pole,
+                       int porzadek)
+    : PoleEdycji(obszar, pozycja,
+                 {rozmiar.szerokosc ? rozmiar.szerokosc : 190, rozmiar.wysokosc ? rozmiar.wysokosc : 20}),
+      tabela_(std::move(tabela)), pole_(std::move(pole)), porzadek_(porzadek)
+{
+    auto* c = new QComboBox(obszar.widget);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    // Type-ahead: what is typed narrows the list, wherever it stands in a value.
+    c->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    c->completer()->setFilterMode(Qt::MatchContains);
+    c->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    QObject::connect(c, &QComboBox::activated, c, [this] {
+        zgloszZmiane();
+        if (itemSelected)
+            WykonajBezpiecznie(itemSelected);
+    });
+    QObject::connect(c->lineEdit(), &QLineEdit::editingFinished, c, [this] { zgloszWyjscie(); });
+    osadz(std::make_unique<KontrolkaImpl>(c));
+    odswiez();
+}
+
+void PoleWyboru::odswiez()
+{
+    wartosci_.clear();
+    auto t = OtworzZbior(tabela_);
+    t.ustawPorzadek(porzadek_);
+    const int k = t.opis().indeksPola(pole_);
+    for (bool jest = t.idzNaPoczatek(); jest; jest = t.pomin())
+        wartosci_.push_back(PrzytnijPrawo(t.wartoscKolumny(k).tekst()));
+    auto* c = lista(*this);
+    const QSignalBlocker cisza(c);
+    const QString byla = c->currentText();
+    c->clear();
+    for (const auto& w : wartosci_)
+        c->addItem(QString::fromStdString(w));
+    c->setEditText(byla);
+}
+
+std::string PoleWyboru::pobierzDana() const
+{
+    return Przytnij(lista(*this)->currentText().toStdString());
+}
+
+void PoleWyboru::ustawDana(std::string_view wartosc)
+{
+    auto* c = lista(*this);
+    {
+        const QSignalBlocker cisza(c);
+        const QString q = QString::fromUtf8(wartosc.data(), static_cast<int>(wartosc.size()));
+        const int i = c->findText(q);
+        if (i >= 0)
+            c->setCurrentIndex(i);
+        c->setEditText(q);
+    }
+    // A picker reports a value set by the program too, so that what depends on it follows.
+    if (itemSelected)
+        WykonajBezpiecznie(itemSelected);
+}
+
+bool PoleWyboru::pusta() const
+{
+    return pobierzDana().empty();
+}
+
+bool PoleWyboru::poprawna(std::string& powod) const
+{
+    const std::string w = pobierzDana();
+    if (w.empty() || dowolnaWartosc)
+        return true;
+    for (const auto& x : wartosci_)
+        if (x == w)
+            return true;
+    powod = "\"" + w + "\" nie występuje w rejestrze; wybierz wartość z listy.";
+    return false;
+}

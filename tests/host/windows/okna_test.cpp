@@ -1,0 +1,107 @@
+// The windows layer on its own: pickers over a register, the contractor card, the search
+// window, and an error in an action.
+
+#include <gtest/gtest.h>
+
+#include "host/registers/pola_rejestrow.h"
+#include "host/registers/wizytowka_klienta.h"
+#include "host/tables/pola.h"
+#include "host/windows/dialogi.h"
+#include "host/windows/okno_modalne.h"
+#include "host/windows/okno_szukania.h"
+#include "host/windows/plan.h"
+#include "host/windows/przycisk.h"
+#include "support/magazyny.h"
+#include "support/sterownik.h"
+
+namespace {
+
+class Okna : public NaMagazynach {
+protected:
+    void SetUp() override
+    {
+        NaMagazynach::SetUp();
+        if (IsSkipped())
+            return;
+        auto k = OtworzZbior("KLIENT");
+        for (const char* n : {"ŻUBR", "ALFA", "BETA MEBLE", "ŁOŚ"}) {
+            k.dopisz();
+            k.ustaw(NAZWA_SKR, n);
+            k.ustaw(NAZWA_PEL, std::string(n) + " sp. z o.o.");
+            k.ustaw(MIASTO, "Kraków");
+            k.odblokuj();
+        }
+    }
+    SterownikTestowy u;
+};
+
+TEST_P(Okna, PoleKlientaPodpowiadaIZglaszaWybor)
+{
+    auto okno = std::make_shared<OknoModalne>();
+    okno->init({400, 80}, "Wybór kontrahenta");
+    okno->drawingArea().dodaj<Napis>(Pozycja{10, 40}, "Kontrahent");
+    auto& pole = okno->drawingArea().dodaj<PoleKlienta>(Pozycja{100, 40});
+    okno->show();
+    EXPECT_EQ(pole.wartosci(), (std::vector<std::string>{"ALFA", "BETA MEBLE", "ŁOŚ", "ŻUBR"}));
+    int wybrano = 0;
+    pole.itemSelected = [&] { ++wybrano; };
+    pole.ustawDana("ŁOŚ");
+    EXPECT_EQ(wybrano, 1) << "a value set by the program is reported";
+    EXPECT_EQ(pole.pobierzDana(), "ŁOŚ");
+    auto& o = u.okno("Wybór kontrahenta");
+    u.wpisz(o, "Kontrahent", "NIKT");
+    std::string powod;
+    EXPECT_FALSE(pole.poprawna(powod));
+    EXPECT_NE(powod.find("nie występuje"), std::string::npos);
+}
+
+TEST_P(Okna, WizytowkaIWyszukiwanie)
+{
+    auto karta = WizytowkaKlientaDuza::nowa("ALFA");
+    ASSERT_TRUE(karta);
+    auto& w = u.okno("Wizytówka kontrahenta");
+    EXPECT_EQ(u.odczytaj(w, "Nazwa pełna"), "ALFA sp. z o.o.");
+    u.klawisz(w, Klawisz::Esc);
+    EXPECT_FALSE(u.otwarte("Wizytówka kontrahenta"));
+    u.oczekuj('N', "Nie ma w rejestrze");
+    EXPECT_FALSE(WizytowkaKlientaDuza::nowa("NIKT"));
+
+    auto plan = std::make_shared<Plan>();
+    plan->Init(nullptr, {400, 300}, "Kontrahenci");
+    auto& lista = plan->utworzPrzegladarke({5, 40}, OtworzZbior("KLIENT"));
+    lista.addColumn([](const ObszarRoboczy& k) { return Wartosc(k[NAZWA_SKR]); }, 20, "Kontrahent", Typ::Tekst, 1);
+    lista.create();
+    plan->show();
+    auto szukanie = OknoSzukania::nowe({"NAZWA_SKR"}, {"Kontrahent"}, lista);
+    auto& s = u.okno("Wyszukaj");
+    u.wpisz(s, "Szukany tekst", "meble");
+    u.nacisnij(s, "Szukaj");
+    EXPECT_EQ(lista.WorkSpace()[NAZWA_SKR], "BETA MEBLE");
+    EXPECT_FALSE(u.otwarte("Wyszukaj"));
+    u.sprawdzOczekiwane();
+}
+
+TEST_P(Okna, BladWAkcjiJestJednymKomunikatemIOknoDzialaDalej)
+{
+    auto okno = std::make_shared<OknoModalne>();
+    okno->init({300, 60}, "Akcja");
+    auto& p = okno->drawingArea().dodaj<Przycisk>(Pozycja{100, 10}, Rozmiar{100, 25}, "Zrób", 9);
+    int razy = 0;
+    p.activate = [&] {
+        ++razy;
+        auto t = OtworzZbior("NIE_MA_TAKIEJ");
+    };
+    okno->show();
+    auto& o = u.okno("Akcja");
+    u.oczekuj('N', "Nieznana tabela NIE_MA_TAKIEJ");
+    u.nacisnij(o, "Zrób");
+    u.oczekuj('N', "Nieznana tabela");
+    u.nacisnij(o, "Zrób");
+    EXPECT_EQ(razy, 2);
+    EXPECT_TRUE(u.otwarte("Akcja"));
+    u.sprawdzOczekiwane();
+}
+
+NA_MAGAZYNACH(Okna);
+
+}   // namespace
