@@ -194,6 +194,13 @@ KoloryWiersza FunkcjeRozliczenia::ColorBlock(const ObszarRoboczy& rekord)
     return {0x5C4300, 0xFFF4D6};
 }
 
+std::vector<int> FunkcjeRozliczenia::polaNaRekordzie()
+{
+    // The figures, and the key by which a foreign list row without KURS finds its rate.
+    return {WARTOSC_R.id, WARTOSC_F.id, BRUTTO.id,    WARTOSC_Z.id, WALUTA.id,   KURS.id, TERMIN_P.id,
+            TERMIN.id,    ROK.id,       NAZWA_SKR.id, NUMER_DOK.id, DATA_DOK.id, DATA.id};
+}
+
 void FunkcjeRozliczenia::udostepnijWyrazeniom()
 {
     zarejestruj<&FiguryWiersza::rozliczony>("FunkcjeRozliczenia():rozliczony");

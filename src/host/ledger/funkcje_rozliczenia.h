@@ -106,6 +106,9 @@ public:
     static int opoznienie(const ObszarRoboczy& rekord);
     static int czasDoZaplaty(const ObszarRoboczy& rekord);
     static KoloryWiersza ColorBlock(const ObszarRoboczy& rekord);
+    // The fields the functions on the current record read (those a table lacks do not
+    // matter), for a long walk that reads only a few fields (EnumeratorRekordow::TylkoPola).
+    static std::vector<int> polaNaRekordzie();
 
     // Lends nieRozliczony and its kin to filter texts. Done when the host is loaded; calling it
     // again restores them after another registration of those names replaced them.

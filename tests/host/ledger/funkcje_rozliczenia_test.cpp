@@ -199,15 +199,19 @@ TEST_P(Rozliczenia, StanyKolorIZwlokaNaRekordzie)
         {"correction overpaid", "-100", "-150", zaTydzien, false, false, true, nadplata, 0, 7},
         {"nothing at all", "0", "0", wczoraj, true, false, false, rozliczony, 0, 0},
     };
-    int n = 0;
+    for (std::size_t n = 0; n < std::size(przypadki); ++n)
+        DopiszWiersz("DZIENNIK", {.numerDok = "S/" + std::to_string(n),
+                                  .wartoscR = L(przypadki[n].wartosc),
+                                  .wartoscZ = L(przypadki[n].zaplacono),
+                                  .terminP = przypadki[n].termin});
+    // A walk that reads only the fields the functions name gives the same answers.
+    EnumeratorRekordow e("DZIENNIK");
+    e.TylkoPola = F::polaNaRekordzie();
+    e.Otworz();
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
-        const auto rekord = DopiszWiersz("DZIENNIK", {.numerDok = "S/" + std::to_string(++n),
-                                                      .wartoscR = L(p.wartosc),
-                                                      .wartoscZ = L(p.zaplacono),
-                                                      .terminP = p.termin});
-        auto d = OtworzZbior("DZIENNIK");
-        ASSERT_TRUE(d.idzDo(rekord));
+        ASSERT_TRUE(e.Nastepny());
+        const auto& d = e.obszar();
         EXPECT_EQ(F::rozliczony(d), p.rozliczony);
         EXPECT_EQ(F::nieRozliczony(d), !p.rozliczony);
         EXPECT_EQ(F::niedoplata(d), p.niedoplata);
