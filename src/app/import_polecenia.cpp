@@ -1,5 +1,7 @@
 #include "app/import_polecenia.h"
 
+#include "host/ledger/funkcje_rozliczenia.h"
+
 #include <cstdio>
 #include <set>
 #include <tuple>
@@ -63,12 +65,10 @@ try {
     Transakcja transakcja;
     if (!import.zapisz())
         return blad(plik + ": " + UkryjHaslo(import.blad(), opcje.dane.value_or("")));
-    for (const auto& klucz : dokumenty) {
-        // TODO(ledger): FunkcjeRozliczenia::aktualizujZaplacono(klucz); here, inside the import's
-        // transaction, once host/ledger implements it: every document whose payments or
-        // settlement rows the file changed gets its paid amount brought up to date.
-        (void)klucz;
-    }
+    // Every document whose payments or settlement rows the file changed gets its paid amount
+    // brought up to date, inside the import's transaction.
+    for (const auto& klucz : dokumenty)
+        FunkcjeRozliczenia::aktualizujZaplacono(klucz);
     transakcja.zatwierdz();
 } catch (const std::exception& e) {
     return blad(UkryjHaslo(e.what(), opcje.dane.value_or("")));

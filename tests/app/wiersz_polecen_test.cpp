@@ -143,6 +143,24 @@ TEST_P(ImportZWierszaPolecen, WierszeTrafiajaDoTabeliIDoSwoichLat)
     EXPECT_FALSE(r2025.nastepny());
 }
 
+// Payments brought in from a file update the paid amount of their documents, as a payment
+// entered in a window does.
+TEST_P(ImportZWierszaPolecen, ImportPlatnosciAktualizujeZaplaconoDokumentu)
+{
+    ASSERT_EQ(importuj("DZIENNIK", plik("NAZWA_SKR;NUMER_DOK;DATA;ROZL_TYP;BRUTTO;WARTOSC_R;TERMIN_P\n"
+                                        "ALFA;FV 7/2026;2026-01-20;1;123,00;123,00;2026-02-03\n"))
+                  .status,
+              0);
+    const Wynik w = importuj("ZAPLATK", plik("NAZWA_SKR;NUMER_DOK;DATA_DOK;DATA;KWOTA\n"
+                                             "ALFA;FV 7/2026;2026-01-20;2026-01-25;100,00\n"
+                                             "ALFA;FV 7/2026;2026-01-20;2026-01-28;3,00\n"));
+    EXPECT_EQ(w.status, 0) << w.bledy;
+    otworzPonownie();
+    auto d = XQL("FROM DZIENNIK WHERE ROK={1} AND NAZWA_SKR={2} AND NUMER_DOK={3}", {2026, "ALFA", "FV 7/2026"});
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d[WARTOSC_Z], Liczba(103));
+}
+
 TEST_P(ImportZWierszaPolecen, ZlyPlikToStatus1ILiniaZKolumnaINicNieZapisano)
 {
     const struct {
