@@ -41,7 +41,7 @@ void wybierzDokument()
 {
     const int rok = RokKsiegowy();
     auto q = XQL("FROM DZIENNIK WHERE ROK={1} AND ROZL_TYP={2} AND WARTOSC_Z={3}", {rok, 1, 0});
-    if (!q.nastepny())
+    if (!q.XqlNext())
         throw std::runtime_error("W dużej firmie nie ma nieopłaconej należności");
     klucz = KluczDokumentu{q[NAZWA_SKR], q[NUMER_DOK], q[DATA], rok};
 }
@@ -57,9 +57,9 @@ void cofnijRozliczenie()
     Transakcja t;
     auto q = XQL("FROM ZAPLATK WHERE ROK={1} AND NAZWA_SKR={2} AND NUMER_DOK={3} AND DATA_DOK={4}",
                  {klucz->rok, klucz->nazwaSkr, klucz->numerDok, klucz->dataDok});
-    while (q.nastepny())
-        q.usun();
-    q.zamknij();
+    while (q.XqlNext())
+        q.UsunRekord();
+    q.ZamknijZbior();
     FunkcjeRozliczenia::aktualizujZaplacono(*klucz);
     t.zatwierdz();
 }
@@ -71,10 +71,7 @@ std::vector<Akcja> Akcje()
     return {
         {"enumerate 200,000 documents, ask each whether it is settled", 2, [] { pytajOKazdy({}); }},
         // The same walk reading only what the question reads, as a long walk over few fields may.
-        {"the same, reading only the settlement fields", 2,
-         [] {
-             pytajOKazdy({ROZL_TYP.id, WARTOSC_R.id, BRUTTO.id, WARTOSC_Z.id, WALUTA.id, KURS.id, TERMIN_P.id});
-         }},
+        {"the same, reading only the settlement fields", 2, [] { pytajOKazdy(FunkcjeRozliczenia::polaNaRekordzie()); }},
         {"receivables schedule rows", 2, terminarz},
         {"one full settlement, committed", 0.1, rozliczJeden, wybierzDokument, cofnijRozliczenie},
     };

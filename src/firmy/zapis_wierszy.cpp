@@ -16,7 +16,7 @@ void dopiszWszystkie(const char* tabela, const std::vector<Wiersz>& wiersze)
     auto o = OtworzZbior(tabela);
     for (const auto& w : wiersze)
         ZapisWierszy::dopisz(o, w);
-    o.zamknij();
+    o.ZamknijZbior();
 }
 
 template <class Wiersz>
@@ -31,13 +31,13 @@ void dopiszRok(const char* tabela, int rok, const std::vector<Wiersz>& wiersze)
         ZapisWierszy::dopisz(*o, w);
     }
     if (o)
-        o->zamknij();
+        o->ZamknijZbior();
 }
 
 void zapiszFirme(const DaneFirmy& f)
 {
     auto o = OtworzZbior("FIRMA");
-    o.dopisz();
+    o.RecAppend();
     o.ustaw(NAZWAPELNA, f.nazwaPelna);
     o.ustaw(ULICA, f.ulica);
     o.ustaw(NRDOMU, f.nrDomu);
@@ -55,15 +55,15 @@ void zapiszFirme(const DaneFirmy& f)
     o.ustaw(NUM_KASY, f.numeracjaKasy);
     o.ustaw(CZY_VAT, f.czynnyVat);
     o.ustaw(RYCZALT, f.ryczalt);
-    o.odblokuj();
-    o.zamknij();
+    o.RecUnlock();
+    o.ZamknijZbior();
 
     auto u = OtworzZbior("USTAWIENIA");
-    u.dopisz();
+    u.RecAppend();
     u.ustaw(ZZDDPTOR, f.tylkoBiezacyRok);
     u.ustaw(SNUO, f.odsetkiOdDniaRoboczego);
-    u.odblokuj();
-    u.zamknij();
+    u.RecUnlock();
+    u.ZamknijZbior();
 }
 
 void zapiszRejestry(const KsiegiFirmy& k)
@@ -73,101 +73,101 @@ void zapiszRejestry(const KsiegiFirmy& k)
     if (!k.kontaFirmy.empty()) {
         auto o = OtworzZbior("KONTAB");
         for (const auto& w : k.kontaFirmy) {
-            o.dopisz();
+            o.RecAppend();
             o.ustaw(NAZWA, w.nazwa);
             o.ustaw(BANK, w.bank);
             o.ustaw(SWIFT, w.swift);
             o.ustaw(KONTO, w.konto);
             o.ustaw(WALUTA, w.waluta);
-            o.odblokuj();
+            o.RecUnlock();
         }
     }
     dopiszWszystkie("KLIENT", k.kontrahenci);
     if (!k.kontaKsiegowe.empty()) {
         auto o = OtworzZbior("KONTA");
         for (const auto& w : k.kontaKsiegowe) {
-            o.dopisz();
+            o.RecAppend();
             o.ustaw(KONTO, w.konto);
             o.ustaw(NAZWA, w.nazwa);
             o.ustaw(KSIEGA, w.ksiega);
             o.ustaw(REJESTR, w.rejestr);
-            o.odblokuj();
+            o.RecUnlock();
         }
     }
     if (!k.waluty.empty()) {
         auto o = OtworzZbior("WALUTY");
         for (const auto& w : k.waluty) {
-            o.dopisz();
+            o.RecAppend();
             o.ustaw(WALUTA, w.waluta);
             o.ustaw(NAZWA, w.nazwa);
             o.ustaw(KRAJOWA, w.krajowa);
-            o.odblokuj();
+            o.RecUnlock();
         }
     }
     if (!k.kursy.empty()) {
         auto o = OtworzZbior("KURSY");
         for (const auto& w : k.kursy) {
-            o.dopisz();
+            o.RecAppend();
             o.ustaw(WALUTA, w.waluta);
             o.ustaw(DATA, w.data);
             o.ustaw(KURS, w.kurs);
             o.ustaw(TABELA, w.tabela);
-            o.odblokuj();
+            o.RecUnlock();
         }
     }
     if (!k.stawki.empty()) {
         auto o = OtworzZbior("STODST");
         for (const auto& w : k.stawki) {
-            o.dopisz();
+            o.RecAppend();
             o.ustaw(DATA, w.data);
             o.ustaw(STAWKA, w.stawka);
-            o.odblokuj();
+            o.RecUnlock();
         }
     }
     if (!k.formyPlatnosci.empty()) {
         auto o = OtworzZbior("FZAPLATY");
         for (const auto& w : k.formyPlatnosci) {
-            o.dopisz();
+            o.RecAppend();
             o.ustaw(NAZWA, w.nazwa);
             o.ustaw(FZAPLATY_TERMIN, w.termin);
             o.ustaw(DOKUMENT, w.dokument);
             o.ustaw(ROZL_CAL, w.rozliczaCalosc);
-            o.odblokuj();
+            o.RecUnlock();
         }
     }
     if (!k.przedstawiciele.empty()) {
         auto o = OtworzZbior("PRZEDSTAWICIELE");
         for (const auto& w : k.przedstawiciele) {
-            o.dopisz();
+            o.RecAppend();
             o.ustaw(PRZED_HAND, w.kod);
             o.ustaw(NAZWA, w.nazwa);
-            o.odblokuj();
+            o.RecUnlock();
         }
     }
     if (!k.lata.empty()) {
         auto o = OtworzZbior("LATA");
         for (int rok : k.lata) {
-            o.dopisz();
+            o.RecAppend();
             o.ustaw(ROK, rok);
-            o.odblokuj();
+            o.RecUnlock();
         }
     }
     dopiszWszystkie("BANK", k.bank);
     if (!k.kompensaty.empty()) {
         auto o = OtworzZbior("KOMPENS");
         for (const auto& w : k.kompensaty) {
-            o.dopisz();
+            o.RecAppend();
             o.ustaw(NUMER, w.numer);
             o.ustaw(NAZWA_SKR, w.nazwaSkr);
             o.ustaw(DATA_DOK, w.dataDok);
             o.ustaw(WARTOSC, w.wartosc);
-            o.odblokuj();
+            o.RecUnlock();
         }
     }
     if (!k.pozycjeKompensat.empty()) {
         auto o = OtworzZbior("KompensP");
         for (const auto& w : k.pozycjeKompensat) {
-            o.dopisz();
+            o.RecAppend();
             o.ustaw(NUMER, w.numer);
             o.ustaw(TYP, w.typ);
             o.ustaw(NUMER_DOK, w.numerDok);
@@ -176,16 +176,16 @@ void zapiszRejestry(const KsiegiFirmy& k)
             o.ustaw(WARTOSC_D, w.wartoscD);
             o.ustaw(DATA_DOK, w.dataDok);
             o.ustaw(TERMIN_P, w.terminP);
-            o.odblokuj();
+            o.RecUnlock();
         }
     }
     if (!k.opcje.empty()) {
         auto o = OtworzZbior("OPCJE");
         for (const auto& [nazwa, tresc] : k.opcje) {
-            o.dopisz();
+            o.RecAppend();
             o.ustaw(NAZWA, nazwa);
             o.ustaw(TRESC, tresc);
-            o.odblokuj();
+            o.RecUnlock();
         }
     }
 }
@@ -233,7 +233,7 @@ void ZapisWierszy::zapisz(const KsiegiFirmy& k)
 
 void ZapisWierszy::dopisz(ObszarRoboczy& o, const WierszDziennika& w)
 {
-    o.dopisz();
+    o.RecAppend();
     o.ustaw(ROK, w.rok);
     o.ustaw(LP, w.lp);
     o.ustaw(DATA, w.data);
@@ -259,12 +259,12 @@ void ZapisWierszy::dopisz(ObszarRoboczy& o, const WierszDziennika& w)
     o.ustaw(TYP_FAKT, w.typFakt);
     o.ustaw(UWAGI, w.uwagi);
     o.ustaw(NOTATKI, w.notatki);
-    o.odblokuj();
+    o.RecUnlock();
 }
 
 void ZapisWierszy::dopisz(ObszarRoboczy& o, const WierszZaplaty& w)
 {
-    o.dopisz();
+    o.RecAppend();
     o.ustaw(ROK, w.rok);
     o.ustaw(NAZWA_SKR, w.nazwaSkr);
     o.ustaw(NUMER_DOK, w.numerDok);
@@ -277,12 +277,12 @@ void ZapisWierszy::dopisz(ObszarRoboczy& o, const WierszZaplaty& w)
     o.ustaw(KURS, w.kurs);
     o.ustaw(TABELA, w.tabela);
     o.ustaw(TABELA_D, w.tabelaD);
-    o.odblokuj();
+    o.RecUnlock();
 }
 
 void ZapisWierszy::dopisz(ObszarRoboczy& o, const WierszMagazynowy& w)
 {
-    o.dopisz();
+    o.RecAppend();
     o.ustaw(ROK, w.rok);
     o.ustaw(SYMBOL, w.symbol);
     o.ustaw(NUMER, w.numer);
@@ -303,12 +303,12 @@ void ZapisWierszy::dopisz(ObszarRoboczy& o, const WierszMagazynowy& w)
     o.ustaw(SWIFT, w.swift);
     o.ustaw(KONTO, w.konto);
     o.ustaw(UWAGI, w.uwagi);
-    o.odblokuj();
+    o.RecUnlock();
 }
 
 void ZapisWierszy::dopisz(ObszarRoboczy& o, const WierszKasy& w)
 {
-    o.dopisz();
+    o.RecAppend();
     o.ustaw(ROK, w.rok);
     o.ustaw(DATA, w.data);
     o.ustaw(GODZINA, w.godzina);
@@ -322,12 +322,12 @@ void ZapisWierszy::dopisz(ObszarRoboczy& o, const WierszKasy& w)
     o.ustaw(NAZWA_SKR, w.nazwaSkr);
     o.ustaw(NUMER_DOK, w.numerDok);
     o.ustaw(DATA_DOK, w.dataDok);
-    o.odblokuj();
+    o.RecUnlock();
 }
 
 void ZapisWierszy::dopisz(ObszarRoboczy& o, const WierszBanku& w)
 {
-    o.dopisz();
+    o.RecAppend();
     o.ustaw(KONTO, w.konto);
     o.ustaw(DATA, w.data);
     o.ustaw(OPIS, w.opis);
@@ -337,12 +337,12 @@ void ZapisWierszy::dopisz(ObszarRoboczy& o, const WierszBanku& w)
     o.ustaw(NAZWA_SKR, w.nazwaSkr);
     o.ustaw(NUMER_DOK, w.numerDok);
     o.ustaw(BANK_UWAGI, w.uwagi);
-    o.odblokuj();
+    o.RecUnlock();
 }
 
 void ZapisWierszy::dopisz(ObszarRoboczy& o, const WierszKontrahenta& w)
 {
-    o.dopisz();
+    o.RecAppend();
     o.ustaw(NAZWA_SKR, w.nazwaSkr);
     o.ustaw(NAZWA_PEL, w.nazwaPel);
     o.ustaw(ADRES, w.adres);
@@ -359,5 +359,5 @@ void ZapisWierszy::dopisz(ObszarRoboczy& o, const WierszKontrahenta& w)
     o.ustaw(P_SWIFT, w.pSwift);
     o.ustaw(P_KONTO, w.pKonto);
     o.ustaw(PRZED_HAND, w.przedHand);
-    o.odblokuj();
+    o.RecUnlock();
 }

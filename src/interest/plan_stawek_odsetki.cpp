@@ -47,7 +47,7 @@ void PlanStawekOdsetki::usun()
         return;
     if (!Pytanie("Czy jesteś pewien, że chcesz usunąć wybraną stawkę z dnia " + Przytnij(obszar[DATA].tekst()) + "?"))
         return;
-    obszar.usun();
+    obszar.UsunRekord();
     Przegladarka->refreshAll();
 }
 

@@ -44,7 +44,7 @@ void NowaZaplata::dopiszZaplate(const KluczDokumentu& klucz, const Zaplata& zapl
     const int rok = klucz.rokLubBiezacy();
     auto zaplaty = OtworzZbior(rok == RokKsiegowy() ? std::string("ZaplatK")
                                                     : KatalogKorzenia() + "\\" + std::to_string(rok) + "\\ZaplatK");
-    zaplaty.dopisz();
+    zaplaty.RecAppend();
     zaplaty.ustaw(NAZWA_SKR, klucz.nazwaSkr);
     zaplaty.ustaw(NUMER_DOK, klucz.numerDok);
     zaplaty.ustaw(DATA_DOK, klucz.dataDok);
@@ -56,6 +56,6 @@ void NowaZaplata::dopiszZaplate(const KluczDokumentu& klucz, const Zaplata& zapl
     zaplaty.ustaw(KURS, zaplata.kurs);
     zaplaty.ustaw(TABELA, zaplata.tabela);
     zaplaty.ustaw(TABELA_D, zaplata.tabelaData);
-    zaplaty.odblokuj();
-    zaplaty.zamknij();
+    zaplaty.RecUnlock();
+    zaplaty.ZamknijZbior();
 }

@@ -93,11 +93,11 @@ protected:
         if (IsSkipped())
             return;
         auto z = OtworzZbior("ZAPLATK");
-        z.dopisz();
+        z.RecAppend();
         z.ustaw(NAZWA_SKR, "WCZEŚNIEJSZA");
         z.ustaw(KWOTA, Liczba(1));
-        z.odblokuj();
-        z.zamknij();
+        z.RecUnlock();
+        z.ZamknijZbior();
         Magazyn::zamknij();
     }
     void TearDown() override
@@ -135,12 +135,12 @@ TEST_P(ImportZWierszaPolecen, WierszeTrafiajaDoTabeliIDoSwoichLat)
     otworzPonownie();
     EXPECT_EQ(wierszy(2026), 3);
     auto r2025 = ObszarRoboczy::zapytanie("FROM ZAPLATK", {}, 2025);
-    ASSERT_TRUE(r2025.nastepny());
+    ASSERT_TRUE(r2025.XqlNext());
     EXPECT_EQ(r2025[NAZWA_SKR], "ALFA");
     EXPECT_EQ(r2025[KWOTA], Liczba(100));
     EXPECT_EQ(r2025[UWAGI], "z \"cudzysłowem\"");
     EXPECT_EQ(r2025[DATA_DOK], Data::zDnia(2025, 12, 30));
-    EXPECT_FALSE(r2025.nastepny());
+    EXPECT_FALSE(r2025.XqlNext());
 }
 
 // Payments brought in from a file update the paid amount of their documents, as a payment

@@ -108,10 +108,10 @@ TEST_P(StawkiOdsetkowe, ZajetyRekordNieJestZapisanyAOknoZostaje)
 {
     {
         auto t = OtworzZbior("STODST");
-        t.dopisz();
+        t.RecAppend();
         t.ustaw(DATA, Data::zDnia(2024, 1, 1));
         t.ustaw(STAWKA, Liczba(8));
-        t.odblokuj();
+        t.RecUnlock();
     }
     auto pomocnik = UruchomPomocnika("trzymaj_stawke", miejsce());
     ASSERT_EQ(pomocnik.odpowiedz, 'T');
@@ -138,7 +138,7 @@ POMOCNIK(trzymaj_stawke)
 {
     Magazyn::otworz(miejsce, std::nullopt, 2026);
     auto t = OtworzZbior("STODST");
-    odpowiedz(t.zablokuj() ? 'T' : 'N');
+    odpowiedz(t.RecLock() ? 'T' : 'N');
     czekaj();
 }
 

@@ -89,7 +89,7 @@ TEST_P(PelneRozliczenie, PlaciResztePoKwocieIWalucieDokumentu)
         EXPECT_EQ(z[KURS], L(p.kurs));
         EXPECT_EQ(z[TABELA], "");
         EXPECT_TRUE(z[TABELA_D].pusta());
-        EXPECT_FALSE(z.nastepny() && z.nastepny()) << "one payment";
+        EXPECT_FALSE(z.XqlNext() && z.XqlNext()) << "one payment";
         // Settled now, and the paid amount of the row with it.
         EXPECT_EQ(F::zaplaconoZaDokumentWWalucie(k), p.wiersz.wartoscR);
         EXPECT_EQ(ZaplaconoWDzienniku("DZIENNIK", rekord), p.wiersz.wartoscR);
@@ -160,7 +160,7 @@ POMOCNIK(blokadaDokumentu)
 {
     Magazyn::otworz(miejsce, std::nullopt, 2026);
     auto d = OtworzZbior("DZIENNIK");
-    odpowiedz(d.zablokuj() ? 'T' : 'N');
+    odpowiedz(d.RecLock() ? 'T' : 'N');
     czekaj();
 }
 

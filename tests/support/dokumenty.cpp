@@ -19,7 +19,7 @@ Liczba L(const char* tekst)
 std::int64_t DopiszWiersz(const std::string& tabela, const WierszDokumentu& w)
 {
     auto t = ObszarRoboczy::otworz(tabela, rokLub(w.rok));
-    t.dopisz();
+    t.RecAppend();
     t.ustaw(NAZWA_SKR, w.nazwaSkr);
     t.ustaw(NUMER_DOK, w.numerDok);
     t.ustaw(DATA, w.data);
@@ -32,14 +32,14 @@ std::int64_t DopiszWiersz(const std::string& tabela, const WierszDokumentu& w)
     t.ustaw(TERMIN_P, w.terminP);
     t.ustaw(FORMA_P, w.formaP);
     t.ustaw(VAT, w.vat);
-    t.odblokuj();
+    t.RecUnlock();
     return t.rekord();
 }
 
 std::int64_t DopiszDokumentMagazynowy(const DokumentMagazynowy& d)
 {
     auto t = ObszarRoboczy::otworz("OBROTYD", rokLub(d.rok));
-    t.dopisz();
+    t.RecAppend();
     t.ustaw(SYMBOL, d.symbol);
     t.ustaw(NAZWA_SKR, d.nazwaSkr);
     t.ustaw(FAKTURA, d.faktura);
@@ -51,43 +51,43 @@ std::int64_t DopiszDokumentMagazynowy(const DokumentMagazynowy& d)
     t.ustaw(WARTOSC_Z, d.wartoscZ);
     t.ustaw(WALUTA, d.waluta);
     t.ustaw(KURS, d.kurs);
-    t.odblokuj();
+    t.RecUnlock();
     return t.rekord();
 }
 
 void DopiszPlatnosc(const KluczDokumentu& klucz, const Liczba& kwota, const Data& data)
 {
     auto z = ObszarRoboczy::otworz("ZAPLATK", klucz.rokLubBiezacy());
-    z.dopisz();
+    z.RecAppend();
     z.ustaw(NAZWA_SKR, klucz.nazwaSkr);
     z.ustaw(NUMER_DOK, klucz.numerDok);
     z.ustaw(DATA_DOK, klucz.dataDok);
     z.ustaw(DATA, data);
     z.ustaw(KWOTA, kwota);
-    z.odblokuj();
+    z.RecUnlock();
 }
 
 void DopiszKurs(const std::string& waluta, const Data& data, const Liczba& kurs, const std::string& tabela)
 {
     auto k = OtworzZbior("KURSY");
-    k.dopisz();
+    k.RecAppend();
     k.ustaw(WALUTA, waluta);
     k.ustaw(DATA, data);
     k.ustaw(KURS, kurs);
     k.ustaw(TABELA, tabela);
-    k.odblokuj();
+    k.RecUnlock();
 }
 
 void DopiszKlienta(const std::string& nazwaSkr, const std::string& nazwaPel, const std::string& miasto,
                    const std::string& przedHand)
 {
     auto k = OtworzZbior("KLIENT");
-    k.dopisz();
+    k.RecAppend();
     k.ustaw(NAZWA_SKR, nazwaSkr);
     k.ustaw(NAZWA_PEL, nazwaPel);
     k.ustaw(MIASTO, miasto);
     k.ustaw(PRZED_HAND, przedHand);
-    k.odblokuj();
+    k.RecUnlock();
 }
 
 KluczDokumentu KluczWiersza(const WierszDokumentu& w)

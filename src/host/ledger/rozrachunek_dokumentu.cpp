@@ -128,9 +128,9 @@ void RozrachunekDokumentu::zapiszZaplacono(const Liczba& suma)
             continue;
         if (!w.tabela->idzDo(w.rekord))
             throw BladMagazynu("Dokumentu " + klucz_.numerDok + " już nie ma.");
-        w.tabela->wymusBlokade();
+        w.tabela->ForceRecLock();
         w.tabela->ustaw(WARTOSC_Z, czesci[i]);
-        w.tabela->odblokuj();
+        w.tabela->RecUnlock();
         w.zaplacono = czesci[i];
     }
 }

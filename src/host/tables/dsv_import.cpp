@@ -349,7 +349,7 @@ bool DsvImport::zapisz()
             for (const auto& z : plan.wiersze) {
                 const auto& w = plan.plik.wiersze[z.wiersz];
                 ObszarRoboczy& o = obszarRoku(z.rok);
-                o.dopisz();
+                o.RecAppend();
                 dopisywany = &o;
                 if (przed_)
                     przed_(o);
@@ -363,7 +363,7 @@ bool DsvImport::zapisz()
                 }
                 if (po_)
                     po_(o);
-                o.odblokuj();
+                o.RecUnlock();
                 dopisywany = nullptr;
                 ++dopisane_;
             }
@@ -371,7 +371,7 @@ bool DsvImport::zapisz()
             // The half-made record must not be written when its area is left.
             if (dopisywany) {
                 try {
-                    dopisywany->usun();
+                    dopisywany->UsunRekord();
                 } catch (...) {
                 }
             }

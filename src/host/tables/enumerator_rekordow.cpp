@@ -28,7 +28,7 @@ bool EnumeratorRekordow::otworzRok()
             obszar_ = ObszarRoboczy::zapytanie(SQL, {}, rok_);
             if (!TylkoPola.empty())
                 obszar_.czytajTylko(TylkoPola);
-            if (obszar_.nastepny())
+            if (obszar_.XqlNext())
                 return true;
             continue;
         }
@@ -40,7 +40,7 @@ bool EnumeratorRekordow::otworzRok()
         if (jest && pasujeDoSeek())
             return true;
     }
-    obszar_.zamknij();
+    obszar_.ZamknijZbior();
     return false;
 }
 
@@ -68,7 +68,7 @@ bool EnumeratorRekordow::Nastepny()
     if (!otwarty_)
         return false;
     if (obszar_.otwarty()) {
-        const bool jest = (!SQL.empty() && Magazyn::biezacy().sql()) ? obszar_.nastepny() : obszar_.pomin(1);
+        const bool jest = (!SQL.empty() && Magazyn::biezacy().sql()) ? obszar_.XqlNext() : obszar_.pomin(1);
         if (jest && pasujeDoSeek())
             return true;
     }
@@ -77,6 +77,6 @@ bool EnumeratorRekordow::Nastepny()
 
 void EnumeratorRekordow::Zamknij()
 {
-    obszar_.zamknij();
+    obszar_.ZamknijZbior();
     otwarty_ = false;
 }

@@ -78,9 +78,10 @@ struct ObszarRoboczy::Stan {
     std::vector<Rekord> strona;   // rows around the current one, in order
     std::size_t ileWStronie = 0;
     std::size_t wStronie = 0;
-    std::vector<Rekord> bufor;                    // the page being read
+    std::vector<Rekord> bufor;   // the page being read
     std::size_t rozmiarStrony = PierwszaStrona;
-    bool zamieniony = false;   // the current row was taken from strona[wStronie], see ustawZeStrony   // rows of the next page read; grows along a walk
+    bool zamieniony = false;   // the current row was taken from strona[wStronie], see ustawZeStrony   // rows of the
+                               // next page read; grows along a walk
     bool stronaAktualna = false;
 
     ~Stan() { zwolnijBlokady(); }
@@ -421,7 +422,7 @@ ObszarRoboczy::ObszarRoboczy() = default;
 ObszarRoboczy::~ObszarRoboczy()
 {
     try {
-        zamknij();
+        ZamknijZbior();
     } catch (...) {
         // A destructor cannot report; callers that must know close explicitly.
     }
@@ -431,7 +432,7 @@ ObszarRoboczy& ObszarRoboczy::operator=(ObszarRoboczy&& inny) noexcept
 {
     if (this != &inny) {
         try {
-            zamknij();
+            ZamknijZbior();
         } catch (...) {
         }
         s_ = std::move(inny.s_);
@@ -582,7 +583,7 @@ bool ObszarRoboczy::otwarty() const
     return s_ != nullptr;
 }
 
-void ObszarRoboczy::zamknij()
+void ObszarRoboczy::ZamknijZbior()
 {
     if (!s_)
         return;
@@ -767,7 +768,7 @@ std::int64_t ObszarRoboczy::rekord() const
     return s_->eof ? 0 : s_->biezacy.recno;
 }
 
-bool ObszarRoboczy::nastepny()
+bool ObszarRoboczy::XqlNext()
 {
     if (s_->przedPierwszym) {
         s_->przedPierwszym = false;
@@ -878,7 +879,7 @@ void ObszarRoboczy::ustawKolumne(int indeks, Wartosc wartosc)
     s.zmieniony = true;
 }
 
-void ObszarRoboczy::dopisz()
+void ObszarRoboczy::RecAppend()
 {
     auto& s = *s_;
     if (s.rzutowanie)
@@ -895,7 +896,7 @@ void ObszarRoboczy::dopisz()
     s.stronaAktualna = false;
 }
 
-bool ObszarRoboczy::zablokuj()
+bool ObszarRoboczy::RecLock()
 {
     auto& s = *s_;
     if (s.eof)
@@ -918,10 +919,10 @@ bool ObszarRoboczy::zablokuj()
     return true;
 }
 
-void ObszarRoboczy::wymusBlokade(std::chrono::milliseconds czas)
+void ObszarRoboczy::ForceRecLock(std::chrono::milliseconds czas)
 {
     const auto koniec = std::chrono::steady_clock::now() + czas;
-    while (!zablokuj()) {
+    while (!RecLock()) {
         if (s_->eof)
             throw BladMagazynu("Rekordu tabeli " + s_->t().nazwa + " już nie ma.");
         if (std::chrono::steady_clock::now() >= koniec)
@@ -930,7 +931,7 @@ void ObszarRoboczy::wymusBlokade(std::chrono::milliseconds czas)
     }
 }
 
-void ObszarRoboczy::odblokuj()
+void ObszarRoboczy::RecUnlock()
 {
     auto& s = *s_;
     s.zapiszBufor();
@@ -960,7 +961,7 @@ bool ObszarRoboczy::zablokujTabele()
     return s.tabelaZablokowana;
 }
 
-void ObszarRoboczy::wymusBlokadeTabeli(std::chrono::milliseconds czas)
+void ObszarRoboczy::ForceFileLock(std::chrono::milliseconds czas)
 {
     const auto koniec = std::chrono::steady_clock::now() + czas;
     while (!zablokujTabele()) {
@@ -979,7 +980,7 @@ void ObszarRoboczy::odblokujTabele()
     s.tabelaZablokowana = false;
 }
 
-void ObszarRoboczy::usun()
+void ObszarRoboczy::UsunRekord()
 {
     auto& s = *s_;
     if (s.eof)
@@ -1026,10 +1027,10 @@ void ObszarRoboczy::dopiszZ(ObszarRoboczy& zrodlo)
             mapa.emplace_back(static_cast<int>(k), z);
     }
     for (bool jest = zrodlo.idzNaPoczatek(); jest; jest = zrodlo.pomin(1)) {
-        dopisz();
+        RecAppend();
         for (auto [k, z] : mapa)
             ustawKolumne(k, zrodlo.wartoscKolumny(z));
-        odblokuj();
+        RecUnlock();
     }
 }
 

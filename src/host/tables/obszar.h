@@ -33,7 +33,7 @@ public:
     // A table of the given year.
     static ObszarRoboczy otworz(std::string_view nazwa, int rok);
     // XQL: "[SELECT * ]FROM TABLE [WHERE condition]" with {n} standing for the n-th value.
-    // Positioned on the first row; nastepny() then gives the rows, its first call the first.
+    // Positioned on the first row; XqlNext() then gives the rows, its first call the first.
     static ObszarRoboczy zapytanie(std::string_view tekst, std::vector<Wartosc> wartosci);
     // The same, limited to the rows of one year of a yearly table.
     static ObszarRoboczy zapytanie(std::string_view tekst, std::vector<Wartosc> wartosci, int rok);
@@ -45,7 +45,7 @@ public:
 
     bool otwarty() const;
     // ZAMKNIJZBIOR: writes the pending record and closes. Errors of the write are thrown.
-    void zamknij();
+    void ZamknijZbior();
 
     const OpisTabeli& opis() const;
     // The year of the table that was opened (0 for a table without years).
@@ -65,7 +65,9 @@ public:
     bool bof() const;
     std::int64_t rekord() const;   // 0 at the end of file
     // XQLNEXT: the first call stays on the first row, each later one moves on.
-    bool nastepny();
+    bool XqlNext();
+    // XQLCLOSE: ends a query; the same as closing any work area.
+    void XqlClose() { ZamknijZbior(); }
     explicit operator bool() const { return otwarty() && !eof(); }
 
     // Reads only these fields (and those of the active order and ROK) from now on, for a long
@@ -104,22 +106,22 @@ public:
     void ustawKolumne(int indeks, Wartosc wartosc);
 
     // RECAPPEND: a blank record, current and locked; stored at its unlock.
-    void dopisz();
+    void RecAppend();
     // RECLOCK: false when another holds it. A lock re-reads the record.
-    bool zablokuj();
+    bool RecLock();
     // FORCERECLOCK: waits up to `czas`; then an error, not a hang.
-    void wymusBlokade(std::chrono::milliseconds czas = std::chrono::seconds(5));
+    void ForceRecLock(std::chrono::milliseconds czas = std::chrono::seconds(5));
     // RECUNLOCK: writes the record when it changed and releases it.
-    void odblokuj();
+    void RecUnlock();
     // Writes the pending record, keeping the lock.
     void zapisz();
     bool zablokowany() const;
     // FORCEFILELOCK: the whole table, until closed or unlocked.
-    void wymusBlokadeTabeli(std::chrono::milliseconds czas = std::chrono::seconds(5));
+    void ForceFileLock(std::chrono::milliseconds czas = std::chrono::seconds(5));
     bool zablokujTabele();
     void odblokujTabele();
     // USUNREKORD: deletes the current record; no seek or browse finds it afterwards.
-    void usun();
+    void UsunRekord();
     // ZAP: deletes every record (temporary tables, and tables the caller holds locked).
     void wyczysc();
     // APPEND FROM: appends the rows of another area, field by field of the same name.

@@ -187,7 +187,7 @@ std::string Przytnij(std::string_view tekst)
     return std::string(tekst.substr(poczatek, tekst.find_last_not_of(' ') - poczatek + 1));
 }
 
-std::string Wypelnij(std::string_view tekst, std::size_t szerokosc)
+std::string Fill(std::string_view tekst, std::size_t szerokosc)
 {
     const std::size_t koniec = przesuniecie(tekst, szerokosc);
     std::string w(tekst.substr(0, koniec));
@@ -290,4 +290,23 @@ int PorownajPolsku(std::string_view a, std::string_view b)
     if (c != 0)
         return c < 0 ? -1 : 1;
     return a.size() < b.size() ? -1 : 1;
+}
+
+std::vector<std::string> ASplit(std::string_view tekst, std::string_view separator)
+{
+    std::vector<std::string> czesci;
+    if (separator.empty()) {
+        czesci.emplace_back(tekst);
+        return czesci;
+    }
+    std::size_t od = 0;
+    for (;;) {
+        const auto k = tekst.find(separator, od);
+        if (k == std::string_view::npos) {
+            czesci.emplace_back(tekst.substr(od));
+            return czesci;
+        }
+        czesci.emplace_back(tekst.substr(od, k - od));
+        od = k + separator.size();
+    }
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 std::size_t DlugoscZnakow(std::string_view utf8);
 // The first `znaki` characters.
@@ -14,13 +15,15 @@ std::string PrzytnijPrawo(std::string_view tekst);   // RTRIM: trailing blanks
 std::string PrzytnijLewo(std::string_view tekst);    // LTRIM
 std::string Przytnij(std::string_view tekst);        // ALLTRIM
 // FILL: padded with blanks (or cut) to exactly `szerokosc` characters.
-std::string Wypelnij(std::string_view tekst, std::size_t szerokosc);
+std::string Fill(std::string_view tekst, std::size_t szerokosc);
 // Upper and lower case, Polish letters included.
 std::string Wielkie(std::string_view utf8);
 std::string Male(std::string_view utf8);
 // Diacritics removed ("Łódź" -> "Lodz"), for comparisons that ignore them.
 std::string BezDiakrytykow(std::string_view utf8);
 bool PoprawnyUtf8(std::string_view bajty);
+// ASPLIT: the pieces between separators (an empty text gives one empty piece).
+std::vector<std::string> ASplit(std::string_view tekst, std::string_view separator);
 // Invalid sequences become U+FFFD.
 std::string NaprawUtf8(std::string_view bajty);
 // Compares in the Polish alphabet (a ą b c ć ... z ź ż), the same order as the storages'

@@ -82,16 +82,16 @@ void OknoEdycji::zapisz()
     }
     try {
         if (Rekord == 0) {
-            obszar.dopisz();
+            obszar.RecAppend();
         } else {
-            if (!obszar.idzDo(Rekord) || !obszar.zablokuj()) {
+            if (!obszar.idzDo(Rekord) || !obszar.RecLock()) {
                 Niepowodzenie("Rekord jest w tej chwili używany na innym stanowisku. Zmiany nie zostały zapisane; "
                               "spróbuj ponownie za chwilę.");
                 return;
             }
         }
         ZapiszZmiany();
-        obszar.odblokuj();
+        obszar.RecUnlock();
         Rekord = obszar.rekord();
     } catch (const BladMagazynu& blad) {
         obszar.odswiez();

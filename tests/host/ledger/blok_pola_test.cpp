@@ -40,12 +40,12 @@ TEST_P(BlokiKolumn, PoleWyrazenieIKolumnyRozrachunkow)
 
     // A list's row without KURS is shown as stored; its stored delay stands.
     auto t = ObszarRoboczy::tymczasowa("RozliczK");
-    t.dopisz();
+    t.RecAppend();
     t.ustaw(BRUTTO, L("100"));
     t.ustaw(WARTOSC_Z, L("100"));
     t.ustaw(TERMIN_P, Data::zDnia(2026, 1, 1));
     t.ustaw(OPOZNIENIE, 3);
-    t.odblokuj();
+    t.RecUnlock();
     EXPECT_EQ(BLOKPOLAR("DO_ZAPLATY")(t), Wartosc(L("0")));
     EXPECT_EQ(BLOKPOLAR("ROZLICZONY")(t), Wartosc(true));
     EXPECT_EQ(BLOKPOLAR("ZWLOKA")(t), Wartosc(0));

@@ -26,17 +26,17 @@ TEST_P(DokumentKsiegowy, ZnajdujeWierszeZaksiegowanegoDokumentuRokuIZapisujeWNic
     EXPECT_EQ(d.rekord(), pierwszy);
     EXPECT_EQ(d[FORMA_P], "gotówka");
     int wiersze = 0;
-    while (d.nastepny())
+    while (d.XqlNext())
         ++wiersze;
     EXPECT_EQ(wiersze, 2) << "the rows of the document, the first call staying on the first";
-    d.zamknij();
+    d.ZamknijZbior();
 
     // A field written on the cursor's locked row reaches the stored document.
     {
         auto z = XQLDOKUMENTKSIEGOWY(KluczWiersza(w));
-        z.wymusBlokade();
+        z.ForceRecLock();
         z.ustaw(WARTOSC_Z, z[WARTOSC_Z] + L("12.5"));
-        z.odblokuj();
+        z.RecUnlock();
     }
     EXPECT_EQ(ZaplaconoWDzienniku("DZIENNIK", pierwszy), L("12.5"));
 

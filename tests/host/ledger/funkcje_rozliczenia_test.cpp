@@ -251,7 +251,7 @@ TEST_P(Rozliczenia, FiguryNaRekordzieDziennikaMagazynuITabeliTymczasowej)
     // A list's own row holds its figures in BRUTTO and WARTOSC_Z, in the document's currency;
     // without KURS a foreign one takes the rate of its document by key.
     auto t = ObszarRoboczy::tymczasowa("RozliczK");
-    t.dopisz();
+    t.RecAppend();
     t.ustaw(NAZWA_SKR, eur.nazwaSkr);
     t.ustaw(NUMER_DOK, eur.numerDok);
     t.ustaw(DATA, eur.data);
@@ -259,14 +259,14 @@ TEST_P(Rozliczenia, FiguryNaRekordzieDziennikaMagazynuITabeliTymczasowej)
     t.ustaw(BRUTTO, L("100"));
     t.ustaw(WARTOSC_Z, L("40"));
     t.ustaw(WALUTA, "EUR");
-    t.odblokuj();
+    t.RecUnlock();
     EXPECT_EQ(F::wartoscRozrachunkuWWalucie(t), L("100"));
     EXPECT_EQ(F::wartoscRozrachunku(t), L("433.33"));
     EXPECT_EQ(F::doZaplaty(t), L("260.00"));
-    t.dopisz();
+    t.RecAppend();
     t.ustaw(BRUTTO, L("12.5"));
     t.ustaw(WARTOSC_Z, L("2.5"));
-    t.odblokuj();
+    t.RecUnlock();
     EXPECT_EQ(F::wartoscRozrachunku(t), L("12.5"));
     EXPECT_EQ(F::doZaplaty(t), L("10"));
 }

@@ -135,7 +135,7 @@ TEST_P(ImportDsv, KsztaltyPlikowBankow)
         DsvImport i;
         jakRejestrBanku(i, bank);
         ASSERT_TRUE(i.import(plik(k.tresc))) << i.blad();
-        bank.zamknij();
+        bank.ZamknijZbior();
         EXPECT_EQ(wierszeBanku(), k.wiersze);
         EXPECT_EQ(i.dopisane(), static_cast<std::int64_t>(k.wiersze.size()));
         EXPECT_EQ(i.pominiete(), k.pominiete);
@@ -149,10 +149,10 @@ TEST_P(ImportDsv, ZlyPlikToKomunikatZLiniaIKolumnaINicNieZapisano)
 {
     {
         auto bank = OtworzZbior("BANK");
-        bank.dopisz();
+        bank.RecAppend();
         bank.ustaw(KONTO, KontoRejestru);
         bank.ustaw(OPIS, "wcześniejsza");
-        bank.odblokuj();
+        bank.RecUnlock();
     }
     const struct {
         std::string tresc;
@@ -189,7 +189,7 @@ TEST_P(ImportDsv, ZlyPlikToKomunikatZLiniaIKolumnaINicNieZapisano)
         for (const auto& fragment : z.wKomunikacie)
             EXPECT_NE(i.blad().find(fragment), std::string::npos) << i.blad();
         EXPECT_EQ(i.dopisane(), 0);
-        bank.zamknij();
+        bank.ZamknijZbior();
         EXPECT_EQ(OtworzZbior("BANK").policz(), 1);
     }
     DsvImport i;
@@ -214,11 +214,11 @@ TEST_P(ImportDsv, BladWTrakcieZapisuNieZostawiaZadnegoWiersza)
     }
     // The work area goes on as before: the half-made row is not written when it is left.
     bank.idzNaPoczatek();
-    bank.dopisz();
+    bank.RecAppend();
     bank.ustaw(KONTO, KontoRejestru);
     bank.ustaw(OPIS, "po błędzie");
-    bank.odblokuj();
-    bank.zamknij();
+    bank.RecUnlock();
+    bank.ZamknijZbior();
     EXPECT_EQ(wierszeBanku(), std::vector<std::string>{"|0.00|po błędzie||"});
 
     auto znowu = OtworzZbior("BANK");
@@ -226,7 +226,7 @@ TEST_P(ImportDsv, BladWTrakcieZapisuNieZostawiaZadnegoWiersza)
     jakRejestrBanku(i, znowu);
     ASSERT_TRUE(i.import(plik(tresc))) << i.blad();
     EXPECT_EQ(i.podsumowanie(), "Zaimportowano 4 wiersze do BANK.");
-    znowu.zamknij();
+    znowu.ZamknijZbior();
     EXPECT_EQ(OtworzZbior("BANK").policz(), 5);
 }
 
@@ -242,10 +242,10 @@ TEST_P(ImportDsv, KolumnaRokKierujeWierszeDoIchLatINieznanaKolumnaToBlad)
         << i.blad();
     EXPECT_EQ(i.podsumowanie(), "Zaimportowano 3 wiersze do ZAPLATK.");
     auto r2025 = ObszarRoboczy::zapytanie("FROM ZAPLATK", {}, 2025);
-    ASSERT_TRUE(r2025.nastepny());
+    ASSERT_TRUE(r2025.XqlNext());
     EXPECT_EQ(r2025[NAZWA_SKR], "ALFA");
     EXPECT_EQ(r2025.rokRekordu(), 2025);
-    EXPECT_FALSE(r2025.nastepny());
+    EXPECT_FALSE(r2025.XqlNext());
     auto r2026 = ObszarRoboczy::otworz("ZAPLATK", 2026);
     EXPECT_EQ(r2026.policz(), 2);
 
@@ -289,7 +289,7 @@ TEST_P(ImportDsv, PiecdziesiatTysiecyWierszyWJednejTransakcji)
     std::cout << "[ import    ] 50000 wierszy: odczyt " << ms(sprawdzony - start) << " ms, zapis "
               << ms(Zegar::now() - sprawdzony) << " ms\n";
     EXPECT_EQ(i.dopisane(), 50000);
-    bank.zamknij();
+    bank.ZamknijZbior();
     EXPECT_EQ(OtworzZbior("BANK").policz(), 50000);
 }
 

@@ -18,13 +18,13 @@ protected:
     static void dopiszZaplate(ObszarRoboczy& z, const std::string& kto, const std::string& numer, Liczba kwota,
                               Data data = Data::zDnia(2026, 3, 1))
     {
-        z.dopisz();
+        z.RecAppend();
         z.ustaw(NAZWA_SKR, kto);
         z.ustaw(NUMER_DOK, numer);
         z.ustaw(DATA_DOK, data);
         z.ustaw(DATA, data);
         z.ustaw(KWOTA, kwota);
-        z.odblokuj();
+        z.RecUnlock();
     }
     static std::vector<std::string> nazwy(ObszarRoboczy& z)
     {
@@ -38,14 +38,14 @@ protected:
 TEST_P(Tabele, RekordJestZapisanyDopieroPrzyOdblokowaniu)
 {
     auto z = OtworzZbior("ZAPLATK");
-    z.dopisz();
+    z.RecAppend();
     z.ustaw(NAZWA_SKR, "ALFA");
     {
         auto inny = OtworzZbior("ZAPLATK");
         EXPECT_FALSE(inny) << "a half-filled record must not be visible";
     }
     z.ustaw(KWOTA, Liczba::zTekstu("12,34"));
-    z.odblokuj();
+    z.RecUnlock();
     auto inny = OtworzZbior("ZAPLATK");
     ASSERT_TRUE(inny);
     EXPECT_EQ(inny[NAZWA_SKR], "ALFA");
@@ -57,7 +57,7 @@ TEST_P(Tabele, RekordJestZapisanyDopieroPrzyOdblokowaniu)
 TEST_P(Tabele, TekstJestPrzycinanyALiczbaZaSzerokaToBlad)
 {
     auto z = OtworzZbior("ZAPLATK");
-    z.dopisz();
+    z.RecAppend();
     const int szerokosc = XDLLENGTH("ZAPLATK", "NAZWA_SKR");
     std::string pelna;
     for (int i = 0; i < szerokosc; ++i)
@@ -65,8 +65,8 @@ TEST_P(Tabele, TekstJestPrzycinanyALiczbaZaSzerokaToBlad)
     z.ustaw(NAZWA_SKR, pelna + "OGON  ");
     z.ustaw(UWAGI, "uwaga   ");
     EXPECT_THROW(z.ustaw(KWOTA, Liczba::zTekstu("1" + std::string(20, '0'))), BladMagazynu);
-    z.odblokuj();
-    z.zamknij();
+    z.RecUnlock();
+    z.ZamknijZbior();
     otworzPonownie();
     auto w = OtworzZbior("ZAPLATK");
     EXPECT_EQ(w[NAZWA_SKR], pelna);
@@ -140,7 +140,7 @@ TEST_P(Tabele, FiltrZTekstuTraktujeCudzyslowyIUkosnikiJakZnaki)
     auto q = XQL("FROM ZAPLATK WHERE NAZWA_SKR={1}", {zlosliwa});
     ASSERT_TRUE(q);
     EXPECT_EQ(q[NAZWA_SKR], zlosliwa);
-    q.zamknij();
+    q.ZamknijZbior();
     auto przez = ObszarRoboczy::zapytanie(XQLPARSE("FROM ZAPLATK WHERE NAZWA_SKR={1}", {zlosliwa}), {});
     ASSERT_TRUE(przez);
     EXPECT_EQ(przez[NAZWA_SKR], zlosliwa);
@@ -154,17 +154,17 @@ TEST_P(Tabele, ZapytanieIRokDokumentu)
     const std::string korzen = KatalogKorzenia();
     auto stary = OtworzZbior(korzen + "\\2019\\ZAPLATK");
     dopiszZaplate(stary, "ALFA", "F/1", 100, Data::zDnia(2019, 5, 5));
-    stary.zamknij();
+    stary.ZamknijZbior();
     auto biezacy = OtworzZbior("ZaplatK");
     dopiszZaplate(biezacy, "ALFA", "F/1", 7, Data::zDnia(2019, 5, 5));
-    biezacy.zamknij();
+    biezacy.ZamknijZbior();
 
     // The same year, whatever the separators.
     auto drugi = OtworzZbior(korzen + "//2019//ZAPLATK");
     ASSERT_TRUE(drugi);
     EXPECT_EQ(drugi[KWOTA], Liczba(100));
     EXPECT_EQ(drugi.rokRekordu(), 2019);
-    drugi.zamknij();
+    drugi.ZamknijZbior();
     EXPECT_THROW(OtworzZbior(korzen + "/../2019/ZAPLATK"), BladMagazynu);
     EXPECT_THROW(OtworzZbior("/etc/2019/ZAPLATK"), BladMagazynu);
     EXPECT_THROW(OtworzZbior("NIEISTNIEJE"), BladMagazynu);
@@ -173,7 +173,7 @@ TEST_P(Tabele, ZapytanieIRokDokumentu)
     auto q = XQL(zapytanie, {2019, "ALFA", "F/1", Data::zDnia(2019, 5, 5)});
     ASSERT_TRUE(q);
     int ile = 0;
-    while (q.nastepny()) {
+    while (q.XqlNext()) {
         ++ile;
         EXPECT_EQ(q[KWOTA], Liczba(100));
     }
@@ -211,26 +211,26 @@ TEST_P(Tabele, BlokadaWykluczaInnyObszarIProcesIZnikaZProcesem)
     dopiszZaplate(z, "ALFA", "1", 1);
     auto a = OtworzZbior("ZAPLATK");
     auto b = OtworzZbior("ZAPLATK");
-    ASSERT_TRUE(a.zablokuj());
-    EXPECT_FALSE(b.zablokuj());
+    ASSERT_TRUE(a.RecLock());
+    EXPECT_FALSE(b.RecLock());
     EXPECT_FALSE(b.zablokujTabele());
-    EXPECT_THROW(b.wymusBlokade(std::chrono::milliseconds(200)), BladMagazynu);
+    EXPECT_THROW(b.ForceRecLock(std::chrono::milliseconds(200)), BladMagazynu);
     EXPECT_THROW(b.ustaw(KWOTA, Liczba(5)), BladMagazynu) << "writing needs the lock";
     a.ustaw(KWOTA, Liczba(9));
-    a.odblokuj();
-    ASSERT_TRUE(b.zablokuj());
+    a.RecUnlock();
+    ASSERT_TRUE(b.RecLock());
     EXPECT_EQ(b[KWOTA], Liczba(9)) << "a lock re-reads its record";
-    b.odblokuj();
-    a.zamknij();
-    b.zamknij();
+    b.RecUnlock();
+    a.ZamknijZbior();
+    b.ZamknijZbior();
 
     // Another process holds the lock until it dies.
     auto pomocnik = UruchomPomocnika("blokada", miejsce());
     ASSERT_EQ(pomocnik.odpowiedz, 'T');
     auto d = OtworzZbior("ZAPLATK");
-    EXPECT_FALSE(d.zablokuj());
+    EXPECT_FALSE(d.RecLock());
     pomocnik.zabij();
-    d.wymusBlokade(std::chrono::seconds(5));
+    d.ForceRecLock(std::chrono::seconds(5));
     EXPECT_TRUE(d.zablokowany());
 }
 
@@ -289,7 +289,7 @@ TEST_P(Tabele, TabeleTymczasoweSaOsobneIPrzyjmujaWierszeInnychTabel)
     auto drugi = t1.drugi();
     EXPECT_EQ(drugi.policz(), 2);
     t1.idzNaPoczatek();
-    t1.usun();
+    t1.UsunRekord();
     t1.pomin();
     EXPECT_EQ(t1[NAZWA_SKR], "BETA");
     EXPECT_EQ(drugi.policz(), 1);
@@ -304,7 +304,7 @@ POMOCNIK(blokada)
 {
     Magazyn::otworz(miejsce, std::nullopt, 2026);
     auto c = OtworzZbior("ZAPLATK");
-    odpowiedz(c.zablokuj() ? 'T' : 'N');
+    odpowiedz(c.RecLock() ? 'T' : 'N');
     czekaj();
 }
 
@@ -374,18 +374,18 @@ TEST_P(Lata, DwanascieLatPracujeTakJakJeden)
     const std::string korzen = KatalogKorzenia();
     for (int rok = 2015; rok <= 2026; ++rok) {
         auto z = OtworzZbior(korzen + "/" + std::to_string(rok) + "/ZAPLATK");
-        z.dopisz();
+        z.RecAppend();
         z.ustaw(NAZWA_SKR, "ROK" + std::to_string(rok));
         z.ustaw(KWOTA, Liczba(rok));
-        z.odblokuj();
+        z.RecUnlock();
     }
     {
         Transakcja t;
         for (int rok : {2015, 2020, 2026}) {
             auto z = OtworzZbior(korzen + "/" + std::to_string(rok) + "/ZAPLATK");
-            ASSERT_TRUE(z.zablokuj());
+            ASSERT_TRUE(z.RecLock());
             z.ustaw(KWOTA, Liczba(rok + 1));
-            z.odblokuj();
+            z.RecUnlock();
         }
         t.zatwierdz();
     }

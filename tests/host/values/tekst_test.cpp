@@ -20,10 +20,10 @@ TEST(Tekst, DlugosciIPozycjeLiczaZnaki)
     EXPECT_EQ(Podciag("Zażółć gęślą", 7), "gęślą");
     EXPECT_EQ(Podciag("Zażółć", 6), "");
     EXPECT_EQ(Podciag("Zażółć", 60, 2), "");
-    EXPECT_EQ(Wypelnij("Łódź", 6), "Łódź  ");
-    EXPECT_EQ(Wypelnij("Łódź", 3), "Łód");
-    EXPECT_EQ(Wypelnij("", 2), "  ");
-    EXPECT_EQ(DlugoscZnakow(Wypelnij("ąę€", 5)), 5U);
+    EXPECT_EQ(Fill("Łódź", 6), "Łódź  ");
+    EXPECT_EQ(Fill("Łódź", 3), "Łód");
+    EXPECT_EQ(Fill("", 2), "  ");
+    EXPECT_EQ(DlugoscZnakow(Fill("ąę€", 5)), 5U);
 }
 
 TEST(Tekst, PrzycinaSpacje)
@@ -111,3 +111,10 @@ TEST(Tekst, PorzadekPolskiegoAlfabetu)
 }
 
 }   // namespace
+
+TEST(Tekst, ASplitDzieliNaKawalkiMiedzySeparatorami)
+{
+    EXPECT_EQ(ASplit("a;;bc;", ";"), (std::vector<std::string>{"a", "", "bc", ""}));
+    EXPECT_EQ(ASplit("", ";"), (std::vector<std::string>{""}));
+    EXPECT_EQ(ASplit("PL61 1090=>PL27 1140", "=>"), (std::vector<std::string>{"PL61 1090", "PL27 1140"}));
+}

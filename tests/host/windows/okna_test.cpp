@@ -25,11 +25,11 @@ protected:
             return;
         auto k = OtworzZbior("KLIENT");
         for (const char* n : {"ŻUBR", "ALFA", "BETA MEBLE", "ŁOŚ"}) {
-            k.dopisz();
+            k.RecAppend();
             k.ustaw(NAZWA_SKR, n);
             k.ustaw(NAZWA_PEL, std::string(n) + " sp. z o.o.");
             k.ustaw(MIASTO, "Kraków");
-            k.odblokuj();
+            k.RecUnlock();
         }
     }
     SterownikTestowy u;
