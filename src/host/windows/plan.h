@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 #include <set>
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 
 #include "host/windows/okno.h"
 #include "host/windows/przegladarka.h"
