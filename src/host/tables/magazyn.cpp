@@ -422,26 +422,31 @@ void Magazyn::poczatekTransakcji()
     ++glebokosc_;
 }
 
+// At the end of the outermost transaction, whatever way it ends, table files let go of the
+// lock that makes it the only one among the workstations.
+struct Magazyn::ZwolnienieTransakcji {
+    Magazyn& m;
+    ~ZwolnienieTransakcji()
+    {
+        if (!m.sql())
+            m.blokady_->odblokujTransakcje();
+    }
+};
+
 void Magazyn::zatwierdzTransakcje()
 {
     if (glebokosc_ == 0)
         return;
     --glebokosc_;
     if (glebokosc_ == 0) {
-        struct Zwolnij {
-            Magazyn& m;
-            ~Zwolnij()
-            {
-                if (!m.sql())
-                    m.blokady_->odblokujTransakcje();
-            }
-        } zwolnij{*this};
+        const ZwolnienieTransakcji zwolnij{*this};
         try {
             glowne_->wykonajSkrypt("COMMIT");
         } catch (...) {
             // A commit that failed leaves the transaction to be rolled back.
             try {
                 glowne_->wykonajSkrypt("ROLLBACK");
+                odlaczLata();
             } catch (...) {
             }
             throw;
@@ -456,23 +461,21 @@ void Magazyn::wycofajTransakcje()
         return;
     --glebokosc_;
     if (glebokosc_ == 0) {
-        struct Zwolnij {
-            Magazyn& m;
-            ~Zwolnij()
-            {
-                if (!m.sql())
-                    m.blokady_->odblokujTransakcje();
-            }
-        } zwolnij{*this};
+        const ZwolnienieTransakcji zwolnij{*this};
         glowne_->wykonajSkrypt("ROLLBACK");
-        // A year file attached inside the transaction lost its new tables with it: attach
-        // afresh, so that they are made again.
-        for (int rok : dolaczone_)
-            glowne_->wykonajSkrypt("DETACH DATABASE r" + std::to_string(rok));
-        dolaczone_.clear();
+        odlaczLata();
     } else
         glowne_->wykonajSkrypt("ROLLBACK TO SAVEPOINT sp" + std::to_string(glebokosc_) + "; RELEASE SAVEPOINT sp"
                                + std::to_string(glebokosc_));
+}
+
+// A year file attached inside a transaction that was rolled back lost its new tables with it:
+// attach afresh, so that they are made again.
+void Magazyn::odlaczLata()
+{
+    for (int rok : dolaczone_)
+        glowne_->wykonajSkrypt("DETACH DATABASE r" + std::to_string(rok));
+    dolaczone_.clear();
 }
 
 int RokKsiegowy()

@@ -90,6 +90,8 @@ private:
     void przygotujSchemat();
     void utworzTabele(const OpisTabeli& tabela, const std::string& schemat, bool zRokiem);
     std::string schematRoku(int rok);
+    void odlaczLata();
+    struct ZwolnienieTransakcji;
 
     RodzajMagazynu rodzaj_ = RodzajMagazynu::BazaSQL;
     std::string katalog_;
