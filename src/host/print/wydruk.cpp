@@ -11,9 +11,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <functional>
 
 #include "host/tables/magazyn.h"
+#include "host/tables/obszar.h"
+#include "host/tables/pola.h"
+#include "host/values/tekst.h"
 #include "host/values/zegar.h"
 #include "host/windows/aplikacja.h"
 #include "host/windows/przegladarka.h"
@@ -110,7 +114,7 @@ int rysuj(const Wydruk& w, QPainter* p, QPagedPaintDevice* urzadzenie, const std
         for (std::size_t i = 0; i < w.kolumny.size(); ++i) {
             QString n = Q(w.kolumny[i].naglowek);
             n.replace('\r', '\n');
-            p->drawText(QRect(x, y, szerokosci[i] - znak / 2, linia * naglowekLinii),
+            p->drawText(QRect(x, y, szerokosci[i] - znak, linia * naglowekLinii),
                         (w.kolumny[i].doPrawej ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignBottom, n);
             x += szerokosci[i];
         }
@@ -134,8 +138,8 @@ int rysuj(const Wydruk& w, QPainter* p, QPagedPaintDevice* urzadzenie, const std
         }
         int x = 0;
         for (std::size_t i = 0; i < w.kolumny.size() && i < wiersz.komorki.size(); ++i) {
-            const QString tekst = fm.elidedText(Q(wiersz.komorki[i]), Qt::ElideRight, szerokosci[i] - znak / 2);
-            p->drawText(QRect(x, y, szerokosci[i] - znak / 2, linia),
+            const QString tekst = fm.elidedText(Q(wiersz.komorki[i]), Qt::ElideRight, szerokosci[i] - znak);
+            p->drawText(QRect(x, y, szerokosci[i] - znak, linia),
                         (w.kolumny[i].doPrawej ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, tekst);
             x += szerokosci[i];
         }
@@ -157,8 +161,17 @@ void ustawStrone(QPagedPaintDevice& u, bool poziomo)
 
 Wydruk::Wydruk(std::string tytul) : tytul_(std::move(tytul))
 {
-    if (Magazyn::otwarty())
-        firma = KatalogKorzenia();
+    // The firm from its own record; its data's place when the record has no name yet.
+    if (!Magazyn::otwarty())
+        return;
+    try {
+        auto f = OtworzZbior("FIRMA");
+        if (f)
+            firma = Przytnij(f[NAZWAPELNA]);
+    } catch (const std::exception&) {
+    }
+    if (firma.empty())
+        firma = std::filesystem::path(KatalogKorzenia()).filename().string();
 }
 
 void Wydruk::dodajWiersz(std::vector<std::string> komorki)

@@ -20,6 +20,7 @@ ProstaPrzegladarka& Plan::utworzPrzegladarke(Pozycja pozycja, ObszarRoboczy tabe
         pozycja, Rozmiar{obszar.szerokosc - 2 * pozycja.x, obszar.wysokosc - pozycja.y - 5 - gornyMargines_},
         std::move(tabela));
     Przegladarka = &p;
+    p.czyZaznaczony = [this](std::int64_t rekord) { return zaznaczony(rekord); };
     return p;
 }
 

@@ -318,6 +318,19 @@ void PoleZlotowki::ustawSymbol(const std::string& symbol)
     l->show();
 }
 
+PoleKursu::PoleKursu(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar) : PoleLiczby(obszar, pozycja, rozmiar)
+{
+    Ustaw(6, 4, false);
+}
+
+void PoleKursu::ustawTabele(std::string numer, Data data)
+{
+    tabela_ = std::move(numer);
+    dataTabeli_ = data;
+    // The table the rate comes from shows as the field's help.
+    helplink(tabela_.empty() ? std::string() : "Tabela " + tabela_ + " z dnia " + dataTabeli_.tekst());
+}
+
 // ---- check box and drop-down ----
 
 PoleZaznaczenia::PoleZaznaczenia(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar, std::string podpis)

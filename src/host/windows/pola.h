@@ -97,6 +97,20 @@ private:
     std::string symbol_;
 };
 
+// POLEKURSU: an exchange rate with the number and date of its rate table.
+class PoleKursu : public PoleLiczby {
+public:
+    void ustawTabele(std::string numer, Data data);
+    const std::string& tabela() const { return tabela_; }
+    const Data& dataTabeli() const { return dataTabeli_; }
+
+private:
+    friend class ObszarRysowania;
+    PoleKursu(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar = {});
+    std::string tabela_;
+    Data dataTabeli_;
+};
+
 // POLEZAZNACZENIA: a check box with its caption.
 class PoleZaznaczenia : public PoleEdycji {
 public:

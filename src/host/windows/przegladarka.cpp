@@ -351,6 +351,11 @@ Wartosc ProstaPrzegladarka::wartosc(std::size_t wiersz, std::size_t kolumna)
 
 std::optional<KoloryWiersza> ProstaPrzegladarka::kolory(std::size_t wiersz)
 {
+    if (czyZaznaczony && wiersz < rekordy_.size() && czyZaznaczony(rekordy_[wiersz])) {
+        KoloryWiersza k = ColorBlock && naWierszu(wiersz) ? ColorBlock(odczyt_) : KoloryWiersza{};
+        k.tlo = 0xFFE89A;
+        return k;
+    }
     if (!ColorBlock || !naWierszu(wiersz))
         return std::nullopt;
     return ColorBlock(odczyt_);

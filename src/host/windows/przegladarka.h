@@ -81,6 +81,8 @@ public:
     const std::vector<std::int64_t>& rekordy() const { return rekordy_; }
     // Runs after the rows were read again in another order.
     std::function<void()> poSortowaniu;
+    // Marked rows show on a background of their own.
+    std::function<bool(std::int64_t rekord)> czyZaznaczony;
 
 private:
     friend class ObszarRysowania;

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "host/windows/dialogi.h"
+#include "host/windows/plan.h"
 #include "host/windows/qt_impl.h"
 
 namespace {
@@ -107,6 +108,26 @@ Przycisk& RamkaPrzyciskow::dodaj(const std::string& podpis, int numerIkony, cons
         p.helplink(pomoc);
     przyciski_.push_back(&p);
     return p;
+}
+
+Przycisk& RamkaPrzyciskow::dodajDlaZaznaczonych(const std::string& podpis, int numerIkony, const std::string& pomoc,
+                                                 Plan& plan, std::function<void()> akcjaNaWierszu)
+{
+    return dodaj(podpis, numerIkony, pomoc, [&plan, akcja = std::move(akcjaNaWierszu)] {
+        if (!plan.Przegladarka || plan.WorkSpace().eof())
+            return;
+        auto& obszar = plan.WorkSpace();
+        const auto biezacy = obszar.rekord();
+        if (!plan.przynajmniejJedenZaznaczony()) {
+            akcja();
+        } else {
+            for (const auto rekord : std::vector<std::int64_t>(plan.zaznaczone().begin(), plan.zaznaczone().end()))
+                if (obszar.idzDo(rekord))
+                    akcja();
+        }
+        plan.Przegladarka->refreshAll();
+        obszar.idzDo(biezacy);
+    });
 }
 
 void RamkaPrzyciskow::rozmiesc(int naWiersz)

@@ -3,6 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "host/print/wydruk.h"
+#include "host/windows/aplikacja.h"
+
 #include "host/registers/pola_rejestrow.h"
 #include "host/registers/wizytowka_klienta.h"
 #include "host/tables/pola.h"
@@ -102,6 +110,57 @@ TEST_P(Okna, BladWAkcjiJestJednymKomunikatemIOknoDzialaDalej)
     u.sprawdzOczekiwane();
 }
 
+TEST_P(Okna, PrzyciskDzialaNaZaznaczonychWierszach)
+{
+    auto plan = std::make_shared<Plan>();
+    plan->Init(nullptr, {400, 300}, "Kontrahenci");
+    auto& lista = plan->utworzPrzegladarke({5, 40}, OtworzZbior("KLIENT"));
+    lista.addColumn([](const ObszarRoboczy& k) { return Wartosc(k[NAZWA_SKR]); }, 20, "Kontrahent", Typ::Tekst, 1);
+    lista.create();
+    std::vector<std::string> odwiedzone;
+    plan->Ramka->dodajDlaZaznaczonych("Policz", 9, "", *plan, [&] { odwiedzone.push_back(plan->WorkSpace()[NAZWA_SKR]); });
+    plan->Ramka->rozmiesc();
+    plan->show();
+    auto& o = u.okno("Kontrahenci");
+    u.wybierzWiersz(o, 1);
+    u.nacisnij(o, "Policz");
+    EXPECT_EQ(odwiedzone, std::vector<std::string>{"BETA MEBLE"}) << "no row marked: the current one";
+    odwiedzone.clear();
+    for (std::size_t w : {0U, 3U}) {
+        u.wybierzWiersz(o, w);
+        plan->Zaznacz();
+    }
+    u.nacisnij(o, "Policz");
+    std::sort(odwiedzone.begin(), odwiedzone.end());
+    EXPECT_EQ(odwiedzone, (std::vector<std::string>{"ALFA", "ŻUBR"}));
+}
+
 NA_MAGAZYNACH(Okna);
+
+// A list of 10,000 rows prints: every row, column heads on every page, the totals last.
+TEST(Wydruk, DziesiecTysiecyWierszyDrukujeSieDoPdf)
+{
+    Aplikacja::zapewnij();
+    Wydruk w("Lista próbna");
+    w.kolumny = {{"Numer", 8, false}, {"Kontrahent", 30, false}, {"Kwota\rdo zapłaty", 14, true}};
+    Liczba suma;
+    for (int i = 1; i <= 10000; ++i) {
+        const Liczba kwota = Liczba::zMantysy(i * 137, 2);
+        suma += kwota;
+        w.dodajWiersz({std::to_string(i), "Kontrahent " + std::to_string(i % 97), kwota.polski()});
+    }
+    w.dodajSume({"Razem", "", suma.polski()});
+    const auto katalog = NowyKatalog();
+    const std::string pdf = (katalog / "lista.pdf").string();
+    ASSERT_TRUE(w.zapiszPdf(pdf));
+    EXPECT_GT(w.liczbaStron(), 100);
+    ASSERT_EQ(std::system(("pdftotext -layout " + pdf + " " + (katalog / "lista.txt").string()).c_str()), 0);
+    std::ifstream plik(katalog / "lista.txt");
+    const std::string tekst((std::istreambuf_iterator<char>(plik)), std::istreambuf_iterator<char>());
+    EXPECT_NE(tekst.find("10000"), std::string::npos);
+    EXPECT_NE(tekst.find(suma.polski()), std::string::npos);
+    EXPECT_NE(tekst.find("Strona " + std::to_string(w.liczbaStron())), std::string::npos);
+    std::filesystem::remove_all(katalog);
+}
 
 }   // namespace
