@@ -9,6 +9,8 @@
 #include "host/tables/obszar.h"
 #include "host/tables/pola.h"
 #include "host/tables/transakcja.h"
+#include "host/windows/okno.h"
+#include "host/windows/plan.h"
 #include "payments/nowa_zaplata.h"
 
 namespace {
@@ -66,6 +68,44 @@ void cofnijRozliczenie()
 
 }   // namespace
 
+// A list window over the 20,000 journal rows of the last year, as a user opens it, goes to its
+// end and re-sorts it by another column.
+std::shared_ptr<Plan> lista;
+
+void otworzListe()
+{
+    lista = std::make_shared<Plan>();
+    lista->Init(nullptr, {795, 500}, "Dziennik");
+    auto& p = lista->utworzPrzegladarke({5, 40}, OtworzZbior("DZIENNIK"));
+    p.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[NUMER_DOK]); }, 20, "Numer", Typ::Tekst, 3);
+    p.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[DATA]); }, 10, "Data", Typ::Data, 4);
+    p.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[NAZWA_SKR]); }, 20, "Kontrahent", Typ::Tekst, 2);
+    p.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[BRUTTO]); }, 14, "Brutto", Typ::Liczba, 6);
+    p.create();
+    lista->show();
+    StableEvents();
+}
+
+void zamknijListe()
+{
+    if (lista)
+        lista->destroy();
+    lista.reset();
+    StableEvents();
+}
+
+void naKoniecListy()
+{
+    lista->Przegladarka->skoczNaKoniec();
+    StableEvents();
+}
+
+void przesortujListe()
+{
+    lista->Przegladarka->sortujWedlug(2);
+    StableEvents();
+}
+
 std::vector<Akcja> Akcje()
 {
     return {
@@ -74,5 +114,8 @@ std::vector<Akcja> Akcje()
         {"the same, reading only the settlement fields", 2, [] { pytajOKazdy(FunkcjeRozliczenia::polaNaRekordzie()); }},
         {"receivables schedule rows", 2, terminarz},
         {"one full settlement, committed", 0.1, rozliczJeden, wybierzDokument, cofnijRozliczenie},
+        {"open a list of 20,000 journal rows", 0.25, otworzListe, {}, zamknijListe},
+        {"jump to the end of that list", 0.25, naKoniecListy, otworzListe, zamknijListe},
+        {"re-sort that list", 0.25, przesortujListe, otworzListe, zamknijListe},
     };
 }

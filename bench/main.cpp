@@ -24,6 +24,7 @@
 #include "akcje.h"
 #include "host/tables/magazyn.h"
 #include "host/values/zegar.h"
+#include "host/windows/aplikacja.h"
 #include "magazyny_pomiaru.h"
 #include "skan.h"
 
@@ -62,6 +63,9 @@ int uzycie()
 
 int main(int argc, char** argv)
 {
+    // The list windows are real widgets, drawn off screen.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    Aplikacja::zapewnij();
     std::string adresPG = std::getenv("ROZ_TEST_PG") ? std::getenv("ROZ_TEST_PG") : "";
     std::string tylko;
     std::string akcja;

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -297,7 +298,9 @@ void Okno::show()
     // A window opened from another is modal to it.
     impl_->dialog->setWindowModality(impl_->dialog->parentWidget() ? Qt::WindowModal : Qt::NonModal);
     impl_->dialog->show();
-    impl_->dialog->raise();
+    // Off screen there is no stacking of windows to change.
+    if (QGuiApplication::platformName() != "offscreen")
+        impl_->dialog->raise();
     impl_->dialog->activateWindow();
 }
 

@@ -49,6 +49,8 @@ public:
     std::string tekstKomorki(std::size_t wiersz, std::size_t kolumna);
     std::string sumaKolumny(std::size_t kolumna);
     const std::vector<KolumnaPrzegladarki>& kolumny() const { return kolumny_; }
+    // Sorts by a table order, as a click on a column's header does.
+    void sortujWedlug(int porzadek) { sortuj(porzadek); }
     // Sums shown under the columns that are summed.
     void kolumnaSumowana(std::size_t kolumna);
 

@@ -111,7 +111,7 @@ Przycisk& RamkaPrzyciskow::dodaj(const std::string& podpis, int numerIkony, cons
 }
 
 Przycisk& RamkaPrzyciskow::dodajDlaZaznaczonych(const std::string& podpis, int numerIkony, const std::string& pomoc,
-                                                 Plan& plan, std::function<void()> akcjaNaWierszu)
+                                                Plan& plan, std::function<void()> akcjaNaWierszu)
 {
     return dodaj(podpis, numerIkony, pomoc, [&plan, akcja = std::move(akcjaNaWierszu)] {
         if (!plan.Przegladarka || plan.WorkSpace().eof())

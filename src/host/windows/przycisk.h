@@ -37,8 +37,8 @@ public:
     Przycisk& dodaj(const std::string& podpis, int ikona, const std::string& pomoc, std::function<void()> akcja);
     // A button whose action runs once for each marked row of the plan's list, with that row
     // current; with no row marked, for the current row.
-    Przycisk& dodajDlaZaznaczonych(const std::string& podpis, int ikona, const std::string& pomoc,
-                                   class Plan& plan, std::function<void()> akcjaNaWierszu);
+    Przycisk& dodajDlaZaznaczonych(const std::string& podpis, int ikona, const std::string& pomoc, class Plan& plan,
+                                   std::function<void()> akcjaNaWierszu);
     // Lays the buttons out centred at the bottom, `naWiersz` to a row (0: all in one row).
     void rozmiesc(int naWiersz = 0);
     // Lays them out again as last time, after the window changed its size.
