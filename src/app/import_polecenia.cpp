@@ -3,7 +3,9 @@
 #include "host/ledger/funkcje_rozliczenia.h"
 
 #include <cstdio>
+#include <functional>
 #include <set>
+#include <stdexcept>
 #include <tuple>
 
 #include "app/dane_firmy.h"
@@ -42,12 +44,11 @@ int blad(const std::string& komunikat)
 
 }   // namespace
 
-int ImportujZWierszaPolecen(const Opcje& opcje)
+std::string ImportujTabele(const std::string& nazwa, const std::string& plik, const std::function<void()>& otworzDane)
 {
-    const auto& [nazwa, plik] = *opcje.import;
     const OpisTabeli* tabela = ZnajdzDefinicje(nazwa);
     if (!tabela || tabela->tymczasowa)
-        return blad("Nieznana tabela \u201e" + nazwa + "\u201d.");
+        throw std::runtime_error("Nieznana tabela \u201e" + nazwa + "\u201d.");
 
     DsvImport import;
     import.toTable(tabela->nazwa);
@@ -58,21 +59,28 @@ int ImportujZWierszaPolecen(const Opcje& opcje)
             dokumenty.insert(std::move(*klucz));
 });
 if (!import.sprawdz(plik))
-    return blad(plik + ": " + import.blad());
-
-try {
-    OtworzDaneFirmy(opcje);
-    Transakcja transakcja;
-    if (!import.zapisz())
-        return blad(plik + ": " + UkryjHaslo(import.blad(), opcje.dane.value_or("")));
-    // Every document whose payments or settlement rows the file changed gets its paid amount
-    // brought up to date, inside the import's transaction.
-    for (const auto& klucz : dokumenty)
-        FunkcjeRozliczenia::aktualizujZaplacono(klucz);
-    transakcja.zatwierdz();
-} catch (const std::exception& e) {
-    return blad(UkryjHaslo(e.what(), opcje.dane.value_or("")));
+    throw std::runtime_error(plik + ": " + import.blad());
+if (otworzDane)
+    otworzDane();
+Transakcja transakcja;
+if (!import.zapisz())
+    throw std::runtime_error(plik + ": " + import.blad());
+// Every document whose payments or settlement rows the file changed gets its paid amount
+// brought up to date, inside the import's transaction.
+for (const auto& klucz : dokumenty)
+    FunkcjeRozliczenia::aktualizujZaplacono(klucz);
+transakcja.zatwierdz();
+return import.podsumowanie();
 }
-std::printf("%s\n", import.podsumowanie().c_str());
-return 0;
+
+int ImportujZWierszaPolecen(const Opcje& opcje)
+{
+    const auto& [nazwa, plik] = *opcje.import;
+    try {
+        const std::string wynik = ImportujTabele(nazwa, plik, [&] { OtworzDaneFirmy(opcje); });
+        std::printf("%s\n", wynik.c_str());
+        return 0;
+    } catch (const std::exception& e) {
+        return blad(UkryjHaslo(e.what(), opcje.dane.value_or("")));
+    }
 }

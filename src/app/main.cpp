@@ -13,6 +13,7 @@
 #include "app/modul_rozliczen.h"
 #include "app/okno_glowne.h"
 #include "app/opcje.h"
+#include "host/registers/opcje.h"
 #include "host/values/zegar.h"
 #include "host/windows/aplikacja.h"
 
@@ -58,6 +59,8 @@ int main(int argc, char** argv)
                 return blad("Moduł nie ma funkcji klasy \u201e" + *opcje.otworz + "\u201d.");
         }
         Magazyn& dane = OtworzDaneFirmy(opcje);
+        // The module's settings as they were last saved.
+        PrzywrocZmienne();
 
         QApplication aplikacja(argc, argv);
         Aplikacja::zapewnij();

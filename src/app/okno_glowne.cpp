@@ -6,9 +6,13 @@
 
 #include <map>
 
+#include "app/import_polecenia.h"
 #include "app/modul_rozliczen.h"
+#include "app/okno_ustawien.h"
 #include "host/tables/magazyn.h"
+#include "host/tables/opis_tabeli.h"
 #include "host/windows/dialogi.h"
+#include "host/windows/dialogi_plikow.h"
 #include "host/windows/okno.h"
 
 const std::vector<OknoGlowne::Pozycja>& OknoGlowne::pozycje()
@@ -34,6 +38,8 @@ OknoGlowne::OknoGlowne(const ModulRozliczen& modul, const std::string& firma, in
         if (ok)
             WykonajBezpiecznie([&] { zmienRok(rok); });
     });
+    plik->addAction("&Dane firmy i ustawienia...", this, [] { WykonajBezpiecznie([] { OknoUstawien::nowe(); }); });
+    plik->addAction("&Import tabeli...", this, [this] { WykonajBezpiecznie([this] { importujTabele(); }); });
     plik->addSeparator();
     plik->addAction("&Zakończ", this, [this] { close(); });
 
@@ -57,6 +63,23 @@ bool OknoGlowne::otworz(const std::string& funkcjaKlasy)
     // The window keeps itself alive while it is open.
     (void)f()->utworz();
     return true;
+}
+
+void OknoGlowne::importujTabele()
+{
+    QStringList tabele;
+    for (const auto& t : DefinicjeTabel())
+        if (!t.tymczasowa)
+            tabele << QString::fromStdString(t.nazwa);
+    bool ok = false;
+    const QString tabela = QInputDialog::getItem(this, "Import tabeli", "Tabela:", tabele, 0, false, &ok);
+    if (!ok)
+        return;
+    const std::string plik = WybierzPlikDoOtwarcia("Importuj dane z pliku...",
+                                                   {{"Plik CSV (*.csv)", "*.csv"}, {"Wszystkie pliki (*.*)", "*"}});
+    if (plik.empty())
+        return;
+    Powiadomienie(ImportujTabele(tabela.toStdString(), plik, nullptr));
 }
 
 void OknoGlowne::zmienRok(int rok)

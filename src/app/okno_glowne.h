@@ -18,6 +18,8 @@ public:
     // Opens a module window as its menu item would; false when the module has no such class.
     bool otworz(const std::string& funkcjaKlasy);
     void zmienRok(int rok);
+    // Appends the rows of a CSV file to a table the user chooses.
+    void importujTabele();
 
     // The menu: each item and the class function it opens.
     struct Pozycja {

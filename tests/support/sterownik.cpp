@@ -135,8 +135,11 @@ void SterownikTestowy::wpisz(Okno& okno, const std::string& etykieta, const std:
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->setFocus();
         e->selectAll();
-        QTest::keyClick(e, Qt::Key_Backspace);
-        QTest::keyClicks(e, QString::fromStdString(tekst));
+        // Typed as the keyboard would give it, Polish letters and quotes included.
+        e->insert(QString::fromStdString(tekst));
+        if (tekst.empty())
+            e->del();
+        emit e->textEdited(e->text());
         // Leaving the field reports the change.
         emit e->editingFinished();
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
