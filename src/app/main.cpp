@@ -62,14 +62,15 @@ int main(int argc, char** argv)
         // The module's settings as they were last saved.
         PrzywrocZmienne();
 
-        QApplication aplikacja(argc, argv);
+        // Without a display this is one clear message, not an abort.
         Aplikacja::zapewnij();
+        QApplication::setQuitOnLastWindowClosed(true);
         OknoGlowne okno(modul, NazwaFirmy(), dane.rokKsiegowy());
         okno.show();
         // As its menu item would.
         if (otwierana)
             okno.otworz(*opcje.otworz);
-        return aplikacja.exec();
+        return Aplikacja::wykonaj();
     } catch (const std::exception& e) {
         return blad(JednaLinia(UkryjHaslo(e.what(), opcje.dane.value_or(""))));
     }

@@ -285,6 +285,16 @@ TEST(WierszPolecen, NowszychDanychNieOtwieraINieZmienia)
     fs::remove_all(katalog);
 }
 
+TEST(WierszPolecen, BezEkranuJasnyKomunikat)
+{
+    const auto katalog = NowyKatalog();
+    const Wynik w = uruchom({"--data", (katalog / "dane").string()},
+                            {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}});
+    EXPECT_EQ(w.status, 1);
+    EXPECT_NE(w.bledy.find("Brak ekranu"), std::string::npos) << w.bledy;
+    fs::remove_all(katalog);
+}
+
 TEST(WierszPolecen, BezBibliotekiModuluJasnyKomunikat)
 {
     const fs::path katalog = NowyKatalog();

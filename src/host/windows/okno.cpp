@@ -79,8 +79,11 @@ void Aplikacja::zapewnij()
         static int argc = 1;
         static char nazwa[] = "rozrachunki";
         static char* argv[] = {nazwa, nullptr};
-        const char* platforma = std::getenv("QT_QPA_PLATFORM");
-        if (!platforma && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        auto brak = [](const char* zmienna) {
+            const char* w = std::getenv(zmienna);
+            return !w || !*w;
+        };
+        if (brak("QT_QPA_PLATFORM") && brak("DISPLAY") && brak("WAYLAND_DISPLAY"))
             throw std::runtime_error("Brak ekranu: ustaw zmienną DISPLAY albo uruchom program pod serwerem X.");
         new QApplication(argc, argv);
         QApplication::setQuitOnLastWindowClosed(false);
