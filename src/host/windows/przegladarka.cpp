@@ -3,8 +3,11 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "host/tables/pole.h"
 #include "host/values/tekst.h"
@@ -73,6 +76,8 @@ private:
 
 struct PrzegladarkaImpl {
     QTableView* widok = nullptr;
+    QTableWidget* sumy = nullptr;
+    QTableView* zamrozona = nullptr;   // the first column, kept in place over the list
     ModelPrzegladarki* model = nullptr;
     bool utworzona = false;
 };
@@ -173,7 +178,13 @@ private:
 PrzegladarkaBazowa::PrzegladarkaBazowa(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar)
     : Kontrolka(obszar, pozycja, rozmiar), p_(std::make_unique<PrzegladarkaImpl>())
 {
-    auto* w = new Widok(*this, obszar.widget);
+    // The list, and under it the sums of the columns that are summed.
+    auto* kontener = new QWidget(obszar.widget);
+    auto* uklad = new QVBoxLayout(kontener);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    auto* w = new Widok(*this, kontener);
+    uklad->addWidget(w);
     w->setSelectionBehavior(QAbstractItemView::SelectRows);
     w->setSelectionMode(QAbstractItemView::SingleSelection);
     w->setAlternatingRowColors(false);
@@ -186,6 +197,25 @@ PrzegladarkaBazowa::PrzegladarkaBazowa(ObszarImpl& obszar, Pozycja pozycja, Rozm
     p_->widok = w;
     p_->model = new ModelPrzegladarki(*this);
     w->setModel(p_->model);
+
+    auto* sumy = new QTableWidget(1, 0, kontener);
+    sumy->horizontalHeader()->hide();
+    sumy->verticalHeader()->hide();
+    sumy->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sumy->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sumy->setFocusPolicy(Qt::NoFocus);
+    sumy->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sumy->setSelectionMode(QAbstractItemView::NoSelection);
+    sumy->verticalHeader()->setDefaultSectionSize(NaPiksele(18));
+    sumy->setFixedHeight(NaPiksele(18) + 4);
+    sumy->hide();
+    uklad->addWidget(sumy);
+    p_->sumy = sumy;
+    QObject::connect(w->horizontalHeader(), &QHeaderView::sectionResized, sumy,
+                     [sumy](int k, int, int szerokosc) { sumy->setColumnWidth(k, szerokosc); });
+    QObject::connect(w->horizontalScrollBar(), &QScrollBar::valueChanged, sumy->horizontalScrollBar(),
+                     &QScrollBar::setValue);
+
     QObject::connect(w, &QTableView::doubleClicked, w, [this](const QModelIndex& i) {
         if (!kolumny_[static_cast<std::size_t>(i.column())].zapisz && itemSelected) {
             auto akcja = itemSelected;
@@ -195,16 +225,18 @@ PrzegladarkaBazowa::PrzegladarkaBazowa(ObszarImpl& obszar, Pozycja pozycja, Rozm
     QObject::connect(w->selectionModel(), &QItemSelectionModel::currentRowChanged, w, [this](const QModelIndex& i) {
         if (!i.isValid())
             return;
-        przejdzDo(static_cast<std::size_t>(i.row()));
-        if (itemMarked)
-            itemMarked();
+        WykonajBezpiecznie([&] {
+            przejdzDo(static_cast<std::size_t>(i.row()));
+            if (itemMarked)
+                itemMarked();
+        });
     });
     QObject::connect(w->horizontalHeader(), &QHeaderView::sectionClicked, w, [this](int sekcja) {
         const int porzadek = kolumny_[static_cast<std::size_t>(sekcja)].porzadek;
         if (porzadek > 0)
             WykonajBezpiecznie([&] { sortuj(porzadek); });
     });
-    osadz(std::make_unique<KontrolkaImpl>(w));
+    osadz(std::make_unique<KontrolkaImpl>(kontener));
 }
 
 PrzegladarkaBazowa::~PrzegladarkaBazowa() = default;
@@ -220,12 +252,40 @@ void PrzegladarkaBazowa::zbuduj()
     refreshAll();
 }
 
+void PrzegladarkaBazowa::odswiezSumy()
+{
+    bool sa = false;
+    for (const auto& k : kolumny_)
+        sa = sa || k.sumowana;
+    auto* sumy = p_->sumy;
+    if (!sa) {
+        sumy->hide();
+        return;
+    }
+    sumy->setColumnCount(static_cast<int>(kolumny_.size()));
+    for (std::size_t c = 0; c < kolumny_.size(); ++c) {
+        sumy->setColumnWidth(static_cast<int>(c), p_->widok->columnWidth(static_cast<int>(c)));
+        auto* pozycja = new QTableWidgetItem(kolumny_[c].sumowana ? QString::fromStdString(sumaKolumny(c))
+                                             : c == 0             ? QString("Razem")
+                                                                  : QString());
+        pozycja->setTextAlignment(kolumny_[c].sumowana ? Qt::AlignRight | Qt::AlignVCenter
+                                                       : Qt::AlignLeft | Qt::AlignVCenter);
+        QFont gruba = pozycja->font();
+        gruba.setBold(true);
+        pozycja->setFont(gruba);
+        sumy->setItem(0, static_cast<int>(c), pozycja);
+    }
+    sumy->show();
+}
+
 void PrzegladarkaBazowa::refreshAll()
 {
     if (!p_->utworzona)
         return;
     const std::size_t byl = biezacyWiersz();
     p_->model->przelicz();
+    odswiezSumy();
+    ulozZamrozona();
     if (p_->model->wiersze_ > 0)
         ustawWiersz(std::min(byl, p_->model->wiersze_ - 1));
 }
@@ -242,7 +302,68 @@ void PrzegladarkaBazowa::skoczNaPoczatek()
         ustawWiersz(0);
 }
 
-void PrzegladarkaBazowa::zamrozPierwszaKolumne(bool) {}
+// The first column stays in place: a second view of the same rows, showing that column only,
+// lies over the list's left edge and scrolls up and down with it.
+void PrzegladarkaBazowa::zamrozPierwszaKolumne(bool tak)
+{
+    if (!tak) {
+        delete p_->zamrozona;
+        p_->zamrozona = nullptr;
+        return;
+    }
+    if (p_->zamrozona)
+        return;
+    auto* w = p_->widok;
+    auto* z = new QTableView(w);
+    z->setModel(p_->model);
+    z->setSelectionModel(w->selectionModel());
+    z->setFocusPolicy(Qt::NoFocus);
+    z->verticalHeader()->hide();
+    z->verticalHeader()->setDefaultSectionSize(w->verticalHeader()->defaultSectionSize());
+    z->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    z->horizontalHeader()->setHighlightSections(false);
+    z->setSelectionBehavior(QAbstractItemView::SelectRows);
+    z->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    z->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    z->setStyleSheet("QTableView { border: none; }");
+    w->viewport()->stackUnder(z);
+    QObject::connect(z->verticalScrollBar(), &QScrollBar::valueChanged, w->verticalScrollBar(), &QScrollBar::setValue);
+    QObject::connect(w->verticalScrollBar(), &QScrollBar::valueChanged, z->verticalScrollBar(), &QScrollBar::setValue);
+    QObject::connect(w->horizontalHeader(), &QHeaderView::sectionResized, z, [this](int k, int, int) {
+        if (k == 0)
+            ulozZamrozona();
+    });
+    p_->zamrozona = z;
+    // Laid out again whenever the list changes its size.
+    struct PoZmianieRozmiaru : QObject {
+        PrzegladarkaBazowa* p;
+        explicit PoZmianieRozmiaru(PrzegladarkaBazowa* przegladarka, QObject* rodzic) : QObject(rodzic), p(przegladarka)
+        {}
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Resize)
+                p->ulozZamrozona();
+            return QObject::eventFilter(o, e);
+        }
+    };
+    w->installEventFilter(new PoZmianieRozmiaru(this, z));
+    ulozZamrozona();
+    z->show();
+}
+
+void PrzegladarkaBazowa::ulozZamrozona()
+{
+    auto* z = p_->zamrozona;
+    if (!z)
+        return;
+    auto* w = p_->widok;
+    for (int k = 1; k < p_->model->columnCount({}); ++k)
+        z->setColumnHidden(k, true);
+    z->setColumnWidth(0, w->columnWidth(0));
+    z->horizontalHeader()->setFixedHeight(w->horizontalHeader()->height());
+    z->setGeometry(w->frameWidth(), w->frameWidth(), w->columnWidth(0),
+                   w->viewport()->height() + w->horizontalHeader()->height());
+}
 
 std::size_t PrzegladarkaBazowa::liczbaWierszy() const
 {

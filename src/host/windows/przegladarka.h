@@ -64,6 +64,12 @@ protected:
     virtual void przejdzDo(std::size_t wiersz) = 0;
     virtual void sortuj(int porzadek) = 0;
     void zbuduj();
+    void odswiezSumy();
+
+public:
+    void ulozZamrozona();
+
+protected:
     friend struct PrzegladarkaImpl;
     friend class ModelPrzegladarki;
     std::vector<KolumnaPrzegladarki> kolumny_;

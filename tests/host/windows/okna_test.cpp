@@ -8,8 +8,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QTableView>
+
 #include "host/print/wydruk.h"
 #include "host/windows/aplikacja.h"
+#include "host/windows/przegladarka.h"
+#include "host/windows/qt_impl.h"
 
 #include "host/registers/pola_rejestrow.h"
 #include "host/registers/wizytowka_klienta.h"
@@ -118,7 +122,8 @@ TEST_P(Okna, PrzyciskDzialaNaZaznaczonychWierszach)
     lista.addColumn([](const ObszarRoboczy& k) { return Wartosc(k[NAZWA_SKR]); }, 20, "Kontrahent", Typ::Tekst, 1);
     lista.create();
     std::vector<std::string> odwiedzone;
-    plan->Ramka->dodajDlaZaznaczonych("Policz", 9, "", *plan, [&] { odwiedzone.push_back(plan->WorkSpace()[NAZWA_SKR]); });
+    plan->Ramka->dodajDlaZaznaczonych("Policz", 9, "", *plan,
+                                      [&] { odwiedzone.push_back(plan->WorkSpace()[NAZWA_SKR]); });
     plan->Ramka->rozmiesc();
     plan->show();
     auto& o = u.okno("Kontrahenci");
@@ -136,6 +141,46 @@ TEST_P(Okna, PrzyciskDzialaNaZaznaczonychWierszach)
 }
 
 NA_MAGAZYNACH(Okna);
+
+// An array browser: a cell edited in place, the sum under its column, the first column frozen.
+TEST(Przegladarka, KomorkaEdytowanaWMiejscuISumaPodKolumna)
+{
+    SterownikTestowy u;
+    struct Wiersz {
+        std::string numer;
+        Liczba kwota;
+    };
+    std::vector<Wiersz> wiersze = {{"FV 1", Liczba(100)}, {"FV 2", Liczba::zTekstu("20,50")}};
+    auto okno = std::make_shared<OknoModalne>();
+    okno->init({400, 200}, "Pozycje");
+    auto& lista = okno->drawingArea().dodaj<Przegladarka>(Pozycja{5, 40}, Rozmiar{390, 150});
+    lista.liczba = [&] { return wiersze.size(); };
+    lista.addColumn([&](std::size_t w) { return Wartosc(wiersze[w].numer); }, 12, "Numer\rdokumentu", Typ::Tekst);
+    auto& kwota = lista.addColumn([&](std::size_t w) { return Wartosc(wiersze[w].kwota); }, 14, "Kwota", Typ::Liczba);
+    kwota.zapisz = [&](std::size_t w, const Wartosc& v) {
+        if (v.liczba().znak() < 0)
+            return false;
+        wiersze[w].kwota = v.liczba();
+        return true;
+    };
+    lista.Wiersze = 2;
+    lista.kolumnaSumowana(1);
+    lista.zamrozPierwszaKolumne();
+    lista.create();
+    okno->show();
+    auto& o = u.okno("Pozycje");
+    EXPECT_EQ(lista.sumaKolumny(1), "120,50");
+    auto& model = *lista.impl().widget->findChild<QTableView*>()->model();
+    EXPECT_TRUE(model.setData(model.index(1, 1), QString("30,25"), Qt::EditRole));
+    EXPECT_FALSE(model.setData(model.index(1, 1), QString("-1"), Qt::EditRole));
+    u.oczekuj('N', "nie jest liczbą");
+    EXPECT_FALSE(model.setData(model.index(1, 1), QString("trzy"), Qt::EditRole));
+    EXPECT_EQ(wiersze[1].kwota, Liczba::zTekstu("30,25"));
+    lista.refreshAll();
+    EXPECT_EQ(lista.sumaKolumny(1), "130,25");
+    EXPECT_TRUE(u.bledyUkladu(o).empty());
+    u.sprawdzOczekiwane();
+}
 
 // A list of 10,000 rows prints: every row, column heads on every page, the totals last.
 TEST(Wydruk, DziesiecTysiecyWierszyDrukujeSieDoPdf)
