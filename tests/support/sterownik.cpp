@@ -242,7 +242,9 @@ std::vector<std::string> SterownikTestowy::bledyUkladu(Okno& okno)
         // A caption is clipped when it needs more room than it has.
         if (auto* l = qobject_cast<QLabel*>(dzieci[i]); l && l->sizeHint().width() > g.width() + 1)
             bledy.push_back(opis(l) + " jest obcięty");
-        if (auto* b = qobject_cast<QPushButton*>(dzieci[i]); b && b->sizeHint().width() > g.width() + 1)
+        // A button without a caption shows its icon at whatever size it has.
+        if (auto* b = qobject_cast<QPushButton*>(dzieci[i]);
+            b && !b->text().isEmpty() && b->sizeHint().width() > g.width() + 1)
             bledy.push_back(opis(b) + " jest obcięty");
     }
     return bledy;

@@ -1,5 +1,6 @@
 #include "host/windows/kontrolka.h"
 
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -126,4 +127,32 @@ Ramka::Ramka(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar, std::string p
     auto* g = new QGroupBox(QString::fromStdString(podpis), obszar.widget);
     osadz(std::make_unique<KontrolkaImpl>(g));
     g->lower();
+}
+
+PanelSkalowany::PanelSkalowany(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar)
+    : Kontrolka(obszar, pozycja, rozmiar)
+{
+    auto* f = new QFrame(obszar.widget);
+    f->setFrameShape(QFrame::StyledPanel);
+    osadz(std::make_unique<KontrolkaImpl>(f));
+    wnetrze_ = std::make_unique<ObszarImpl>();
+    wnetrze_->widget = f;
+    wnetrze_->okno = obszar.okno;
+    wnetrze_->rozmiar = rozmiar;
+    rysowanie_ = std::make_unique<ObszarRysowania>(*wnetrze_);
+}
+
+PanelSkalowany::~PanelSkalowany()
+{
+    // Its controls go before the panel's widget.
+    if (wnetrze_)
+        wnetrze_->kontrolki.clear();
+}
+
+void PanelSkalowany::przesunPanel(Pozycja pozycja, Rozmiar rozmiar)
+{
+    przesun(pozycja, rozmiar);
+    wnetrze_->rozmiar = rozmiar;
+    for (auto& k : wnetrze_->kontrolki)
+        k->przesun(k->pozycja(), k->rozmiar());
 }

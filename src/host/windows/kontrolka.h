@@ -85,3 +85,18 @@ private:
     friend class ObszarRysowania;
     Ramka(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar, std::string podpis);
 };
+
+// PANELSKALOWANY: a panel that holds controls of its own, placed from its bottom-left corner;
+// it moves with them.
+class PanelSkalowany : public Kontrolka {
+public:
+    ~PanelSkalowany() override;
+    ObszarRysowania& obszar() { return *rysowanie_; }
+    void przesunPanel(Pozycja pozycja, Rozmiar rozmiar);
+
+private:
+    friend class ObszarRysowania;
+    PanelSkalowany(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar);
+    std::unique_ptr<ObszarImpl> wnetrze_;
+    std::unique_ptr<ObszarRysowania> rysowanie_;
+};

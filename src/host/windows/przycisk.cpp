@@ -17,38 +17,60 @@ QIcon ikonaHosta(int numer)
 {
     QStyle* s = QApplication::style();
     switch (numer) {
+    case 1:   // set, recalculate, history
+        return s->standardIcon(QStyle::SP_BrowserReload);
+    case 2:   // search
+    case 5:
+        return s->standardIcon(QStyle::SP_FileDialogContentsView);
+    case 3:   // refresh
+    case 82:
+        return s->standardIcon(QStyle::SP_BrowserReload);
     case 4:   // print
         return s->standardIcon(QStyle::SP_FileDialogDetailedView);
     case 6:   // new
         return s->standardIcon(QStyle::SP_FileIcon);
+    case 7:   // send
+        return s->standardIcon(QStyle::SP_ArrowForward);
     case 8:   // edit
         return s->standardIcon(QStyle::SP_FileDialogContentsView);
     case 9:   // accept, mark
         return s->standardIcon(QStyle::SP_DialogApplyButton);
+    case 10:   // open
+    case 48:   // read a file in
+        return s->standardIcon(QStyle::SP_DialogOpenButton);
+    case 11:   // help
+        return s->standardIcon(QStyle::SP_DialogHelpButton);
     case 12:   // delete
         return s->standardIcon(QStyle::SP_TrashIcon);
+    case 13:   // pay
+        return s->standardIcon(QStyle::SP_DialogYesButton);
+    case 15:   // preview
+        return s->standardIcon(QStyle::SP_FileDialogInfoView);
     case 16:   // filter
         return s->standardIcon(QStyle::SP_FileDialogListView);
     case 21:   // look up
         return s->standardIcon(QStyle::SP_FileDialogInfoView);
     case 24:   // cancel
         return s->standardIcon(QStyle::SP_DialogCancelButton);
+    case 40:   // transfer
+    case 49:
+        return s->standardIcon(QStyle::SP_ArrowRight);
     case 111:   // contractor card
         return s->standardIcon(QStyle::SP_DirHomeIcon);
-    case 2:   // search
-        return s->standardIcon(QStyle::SP_FileDialogContentsView);
-    case 3:   // refresh
-        return s->standardIcon(QStyle::SP_BrowserReload);
-    case 5:   // close
-        return s->standardIcon(QStyle::SP_DialogCloseButton);
-    case 7:   // save, export
-        return s->standardIcon(QStyle::SP_DialogSaveButton);
-    case 10:   // open, import
-        return s->standardIcon(QStyle::SP_DialogOpenButton);
-    case 11:   // help
-        return s->standardIcon(QStyle::SP_DialogHelpButton);
+    case 114:   // reminder
+        return s->standardIcon(QStyle::SP_MessageBoxWarning);
+    case 115:   // interest, exchange differences
+        return s->standardIcon(QStyle::SP_MessageBoxInformation);
+    case 117:   // more actions
+        return s->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    case 123:   // compensation
+        return s->standardIcon(QStyle::SP_BrowserStop);
+    case 131:   // document
+        return s->standardIcon(QStyle::SP_FileLinkIcon);
+    case 169:   // audit file
+        return s->standardIcon(QStyle::SP_DriveFDIcon);
     default:
-        return s->standardIcon(QStyle::SP_ArrowRight);
+        return s->standardIcon(QStyle::SP_CommandLink);
     }
 }
 
@@ -95,6 +117,12 @@ void Przycisk::bezTabulacji()
 {
     if (impl().widget)
         impl().widget->setFocusPolicy(Qt::NoFocus);
+}
+
+void Przycisk::ikonaWPolu()
+{
+    if (auto* b = qobject_cast<QPushButton*>(impl().widget.data()))
+        b->setIconSize(QSize(NaPiksele(rozmiar_.wysokosc) - 6, NaPiksele(rozmiar_.wysokosc) - 6));
 }
 
 RamkaPrzyciskow::RamkaPrzyciskow(ObszarRysowania& obszar) : obszar_(obszar) {}

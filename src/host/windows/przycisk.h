@@ -19,16 +19,33 @@ public:
     int ikona() const { return ikona_; }
     void nacisnij();
     void bezTabulacji();
+    // The icon fitted to a button as small as a field's height.
+    void ikonaWPolu();
 
-private:
+protected:
     friend class ObszarRysowania;
     friend class RamkaPrzyciskow;
     Przycisk(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar, std::string podpis, int ikona);
+
+private:
     std::string podpis_;
     int ikona_;
     Klawisz klawisz_ = Klawisz::Brak;
 };
 using PrzyciskZIkona = Przycisk;
+
+// PRZYCISKPOLA: the small button beside a field, with an icon and no caption; it takes no
+// place in the Tab order.
+class PrzyciskPola : public Przycisk {
+private:
+    friend class ObszarRysowania;
+    PrzyciskPola(ObszarImpl& obszar, Pozycja pozycja, int ikona, Rozmiar rozmiar = {20, 20})
+        : Przycisk(obszar, pozycja, rozmiar, "", ikona)
+    {
+        bezTabulacji();
+        ikonaWPolu();
+    }
+};
 
 class RamkaPrzyciskow {
 public:

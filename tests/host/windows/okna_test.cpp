@@ -19,9 +19,11 @@
 #include "host/registers/wizytowka_klienta.h"
 #include "host/tables/pola.h"
 #include "host/windows/dialogi.h"
+#include "host/windows/okno_edycji.h"
 #include "host/windows/okno_modalne.h"
 #include "host/windows/okno_szukania.h"
 #include "host/windows/plan.h"
+#include "host/windows/pola.h"
 #include "host/windows/przycisk.h"
 #include "support/magazyny.h"
 #include "support/sterownik.h"
@@ -140,6 +142,55 @@ TEST_P(Okna, PrzyciskDzialaNaZaznaczonychWierszach)
     EXPECT_EQ(odwiedzone, (std::vector<std::string>{"ALFA", "ŻUBR"}));
 }
 
+// An editor with a unique key refuses a second record with the same key, and saves the first.
+class EdycjaKonta : public OknoEdycji {
+protected:
+    void TworzPola() override
+    {
+        Rozmiar_ = {350, 90};
+        drawingArea().dodaj<Napis>(Pozycja{10, 55}, "Nazwa");
+        nazwa_ = &drawingArea().dodaj<PoleTekstowe>(Pozycja{120, 55}, Rozmiar{200, 20}, 50);
+        nazwa_->wymagane();
+        nazwa_->ustawEtykiete("Nazwa");
+        Pole = {nazwa_};
+        NumerIndeksu = 3;
+        PolePozycjiKlucza = nazwa_;
+        KomunikatKluczaPowtorzonego = "Konto o takiej nazwie już istnieje.";
+    }
+    void WypelnijPola() override
+    {
+        if (Rekord)
+            nazwa_->ustawDana(Workspace()[NAZWA]);
+    }
+    bool SaZmiany() override { return !nazwa_->pusta(); }
+    void ZapiszZmiany() override { Workspace().ustaw(NAZWA, nazwa_->pobierzDana()); }
+
+private:
+    PoleTekstowe* nazwa_ = nullptr;
+};
+
+TEST_P(Okna, KluczPowtarzalnyOdmawiaDrugiegoRekordu)
+{
+    auto konta = OtworzZbior("KONTAB");
+    for (int i = 0; i < 2; ++i) {
+        auto e = std::make_shared<EdycjaKonta>();
+        e->init("Nowe konto", konta);
+        ASSERT_TRUE(e->otworz());
+        auto& o = u.okno("Nowe konto");
+        u.wpisz(o, "Nazwa", "Rachunek główny");
+        if (i == 1)
+            u.oczekuj('N', "Konto o takiej nazwie już istnieje.");
+        u.nacisnij(o, "OK");
+        EXPECT_EQ(u.otwarte("Nowe konto"), i == 1);
+        if (i == 1) {
+            u.oczekuj('P', "zrezygnować", true);
+            u.klawisz(o, Klawisz::Esc);
+        }
+    }
+    EXPECT_EQ(OtworzZbior("KONTAB").policz(), 1);
+    u.sprawdzOczekiwane();
+}
+
 NA_MAGAZYNACH(Okna);
 
 // An array browser: a cell edited in place, the sum under its column, the first column frozen.
@@ -180,6 +231,28 @@ TEST(Przegladarka, KomorkaEdytowanaWMiejscuISumaPodKolumna)
     EXPECT_EQ(lista.sumaKolumny(1), "130,25");
     EXPECT_TRUE(u.bledyUkladu(o).empty());
     u.sprawdzOczekiwane();
+}
+
+// A panel keeps its controls inside it, and a field's button acts without taking a Tab stop.
+TEST(Panel, KontrolkiPaneluIPrzyciskPola)
+{
+    SterownikTestowy u;
+    auto okno = std::make_shared<OknoModalne>();
+    okno->init({320, 110}, "Panel");
+    auto& panel = okno->drawingArea().dodaj<PanelSkalowany>(Pozycja{10, 40}, Rozmiar{270, 30});
+    panel.obszar().dodaj<Napis>(Pozycja{5, 5}, "Razem do rozliczenia");
+    auto& razem = panel.obszar().dodaj<PoleZlotowki>(Pozycja{150, 5}, Rozmiar{100, 20});
+    razem.ustawDana(Liczba::zTekstu("1234,5"));
+    razem.disable();
+    int nacisniety = 0;
+    auto& przycisk = okno->drawingArea().dodaj<PrzyciskPola>(Pozycja{285, 45}, 21);
+    przycisk.activate = [&] { ++nacisniety; };
+    okno->show();
+    auto& o = u.okno("Panel");
+    EXPECT_TRUE(u.bledyUkladu(o).empty());
+    EXPECT_EQ(razem.pobierzDana(), Liczba::zTekstu("1234.50"));
+    przycisk.nacisnij();
+    EXPECT_EQ(nacisniety, 1);
 }
 
 // A list of 10,000 rows prints: every row, column heads on every page, the totals last.
