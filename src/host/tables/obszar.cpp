@@ -833,7 +833,8 @@ void ObszarRoboczy::czytajTylko(const std::vector<int>& idPol)
                 s.czytane[static_cast<std::size_t>(s.mapaPol[static_cast<std::size_t>(id)])] = 1;
         for (int k : s.kolumnyPorzadku)
             s.czytane[static_cast<std::size_t>(k)] = 1;
-        if (const int rok = s.t().indeksPola("ROK"); rok >= 0)
+        // ROK is read only where the rows span years; elsewhere it is the table's year.
+        if (const int rok = s.t().indeksPola("ROK"); rok >= 0 && !s.lok.rok && !s.lok.rokPliku)
             s.czytane[static_cast<std::size_t>(rok)] = 1;
     }
     s.stronaAktualna = false;
