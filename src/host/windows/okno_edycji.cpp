@@ -64,9 +64,10 @@ void OknoEdycji::zapisz()
     if (!PolaWypelnione())
         return;
     auto& obszar = *obszar_;
-    if (NumerIndeksu && PolePozycjiKlucza) {
+    if (!KluczPowtarzalny && NumerIndeksu && PozycjaKlucza && *PozycjaKlucza < Pole.size()) {
         // The unique key: no other record may hold the same value in that order.
-        if (auto* tekst = dynamic_cast<PoleTekstowe*>(PolePozycjiKlucza)) {
+        PoleEdycji* polePozycji = Pole[*PozycjaKlucza];
+        if (auto* tekst = dynamic_cast<PoleTekstowe*>(polePozycji)) {
             auto inny = obszar.drugi();
             inny.ustawPorzadek(*NumerIndeksu);
             const std::string wartosc = tekst->pobierzDana();
@@ -76,7 +77,7 @@ void OknoEdycji::zapisz()
                 if (!k.tekstowa() || PrzytnijPrawo(k.tekst()) != PrzytnijPrawo(wartosc))
                     break;
                 if (inny.rekord() != Rekord)
-                    return NieprawidlowePole(KomunikatKluczaPowtorzonego, *PolePozycjiKlucza);
+                    return NieprawidlowePole(KomunikatKluczaPowtorzonego, *polePozycji);
             }
         }
     }

@@ -45,9 +45,12 @@ protected:
     // Set by TworzPola.
     Rozmiar Rozmiar_{350, 130};
     std::vector<PoleEdycji*> Pole;
-    // A unique key: the order that holds it and the field of the window that gives its value.
+    // The key: the order that holds it (NumerIndeksu) and the place in Pole of the field that
+    // gives its value (PozycjaKlucza, from 0). Unless KluczPowtarzalny, no other record may
+    // hold the same key.
     std::optional<int> NumerIndeksu;
-    PoleEdycji* PolePozycjiKlucza = nullptr;
+    std::optional<std::size_t> PozycjaKlucza;
+    bool KluczPowtarzalny = true;
     std::string KomunikatKluczaPowtorzonego = "Taki rekord już istnieje.";
 
 private:

@@ -14,6 +14,13 @@
 #include "host/windows/przycisk.h"
 
 class OknoEdycji;
+class Plan;
+
+// The plan window's extensions are part of it: the second pane, the row numbers and the row
+// marking; these names let a list say which of them it uses.
+using PlanPodwojny = Plan;
+using PlanNumeracja = Plan;
+using PlanZaznaczanie = Plan;
 
 class Plan : public Okno {
 public:

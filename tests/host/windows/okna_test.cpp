@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include <QTableView>
+#include <QTimer>
 
 #include "host/print/wydruk.h"
 #include "host/windows/aplikacja.h"
@@ -19,8 +20,10 @@
 #include "host/registers/wizytowka_klienta.h"
 #include "host/tables/pola.h"
 #include "host/windows/dialogi.h"
+#include "host/windows/menu_podreczne.h"
 #include "host/windows/okno_edycji.h"
 #include "host/windows/okno_modalne.h"
+#include "host/windows/okno_oczekiwania.h"
 #include "host/windows/okno_szukania.h"
 #include "host/windows/plan.h"
 #include "host/windows/pola.h"
@@ -154,7 +157,8 @@ protected:
         nazwa_->ustawEtykiete("Nazwa");
         Pole = {nazwa_};
         NumerIndeksu = 3;
-        PolePozycjiKlucza = nazwa_;
+        PozycjaKlucza = 0;
+        KluczPowtarzalny = false;
         KomunikatKluczaPowtorzonego = "Konto o takiej nazwie już istnieje.";
     }
     void WypelnijPola() override
@@ -253,6 +257,41 @@ TEST(Panel, KontrolkiPaneluIPrzyciskPola)
     EXPECT_EQ(razem.pobierzDana(), Liczba::zTekstu("1234.50"));
     przycisk.nacisnij();
     EXPECT_EQ(nacisniety, 1);
+}
+
+// A window that waits for another in the event loop goes on once that one closes; a popup
+// menu runs the chosen action; a progress window counts its steps.
+TEST(Okno, OczekiwanieNaOknoMenuIPostep)
+{
+    SterownikTestowy u;
+    auto okno = std::make_shared<OknoModalne>();
+    okno->init({300, 60}, "Czekające");
+    auto& p = okno->drawingArea().dodaj<Przycisk>(Pozycja{100, 10}, Rozmiar{100, 25}, "Inne", 117);
+    std::string wybrane;
+    p.activate = [&] {
+        MenuPodreczne(p, {{"~Rozlicz wszystkie dokumenty", [&] { wybrane = "rozlicz"; }},
+                          {"Wyłączona", [&] { wybrane = "wyłączona"; }, true}});
+    };
+    okno->show();
+    WybierzZNastepnegoMenu("Wyłączona");
+    p.nacisnij();
+    EXPECT_EQ(wybrane, "");
+    WybierzZNastepnegoMenu("Rozlicz wszystkie dokumenty");
+    p.nacisnij();
+    EXPECT_EQ(wybrane, "rozlicz");
+
+    auto drugie = std::make_shared<OknoModalne>();
+    drugie->init({200, 60}, "Drugie", okno.get());
+    drugie->show();
+    QTimer::singleShot(20, [&] { drugie->destroy(); });
+    EventLoop(*drugie);
+    EXPECT_TRUE(drugie->zamkniete());
+    EXPECT_TRUE(u.otwarte("Czekające"));
+
+    OknoPostepu postep(1000, "Liczenie...");
+    for (int i = 0; i < 1000; ++i)
+        postep.zrob();
+    EXPECT_EQ(postep.zrobione(), 1000);
 }
 
 // A list of 10,000 rows prints: every row, column heads on every page, the totals last.
