@@ -6,6 +6,7 @@
 void EdycjaStawekOdsetki::TworzPola()
 {
     Rozmiar_ = {350, 130};
+    Poruszanie = false;
     auto& obszar = drawingArea();
     obszar.dodaj<Napis>(Pozycja{10, 70}, "Data od kiedy obowiązuje stawka");
     data_ = &obszar.dodaj<PoleDaty>(Pozycja{220, 70});

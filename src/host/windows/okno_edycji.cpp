@@ -15,13 +15,27 @@ void OknoEdycji::init(std::string tytul, ObszarRoboczy& obszar, std::int64_t rek
     rodzic_ = rodzic;
 }
 
+void OknoEdycji::init(std::string tytul, Okno* rodzic)
+{
+    tytul_ = std::move(tytul);
+    obszar_ = nullptr;
+    Rekord = 0;
+    rodzic_ = rodzic;
+}
+
 bool OknoEdycji::otworz()
 {
     // Asked to edit with no current record, it does not open.
-    if (Rekord != 0 && !obszar_->idzDo(Rekord))
+    if (obszar_ && Rekord != 0 && !obszar_->idzDo(Rekord))
         return false;
     OknoModalne::init({Rozmiar_.szerokosc, Rozmiar_.wysokosc}, tytul_, rodzic_);
     TworzPola();
+    if (!obszar_) {
+        if (WewnetrznyZbior.empty())
+            throw std::logic_error("Okno edycji bez obszaru roboczego nie podało tabeli.");
+        wlasny_ = OtworzZbior(WewnetrznyZbior);
+        obszar_ = &wlasny_;
+    }
     // TworzPola may give the window another size.
     if (Rozmiar_.szerokosc != drawingAreaCurrentSize().szerokosc
         || Rozmiar_.wysokosc != drawingAreaCurrentSize().wysokosc) {
@@ -38,6 +52,11 @@ bool OknoEdycji::otworz()
     ok.skrotKlawiszowy(Klawisz::F2);
     auto& nie = obszar.dodaj<Przycisk>(Pozycja{x + 110, 5}, Rozmiar{100, 25}, "Anuluj", 24);
     nie.activate = [this] { anuluj(); };
+    if (!Poruszanie && rodzic_ && rodzic_->impl().dialog) {
+        auto* d = impl().dialog.data();
+        const QRect r = rodzic_->impl().dialog->frameGeometry();
+        d->move(r.center() - QPoint(d->width() / 2, d->height() / 2));
+    }
     show();
     return true;
 }

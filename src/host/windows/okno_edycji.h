@@ -21,6 +21,9 @@ class OknoEdycji : public OknoModalne {
 public:
     // The editor's title, the work area of the edited table, the record number (0: new).
     void init(std::string tytul, ObszarRoboczy& obszar, std::int64_t rekord = 0, Okno* rodzic = nullptr);
+    // Without a work area: a new record of the table that TworzPola names in WewnetrznyZbior,
+    // which the editor opens itself.
+    void init(std::string tytul, Okno* rodzic = nullptr);
     // Builds and shows the window; false when it did not open.
     bool otworz();
 
@@ -44,6 +47,9 @@ protected:
 
     // Set by TworzPola.
     Rozmiar Rozmiar_{350, 130};
+    std::string WewnetrznyZbior;
+    // False: the editor stands centred over the window that opened it.
+    bool Poruszanie = true;
     std::vector<PoleEdycji*> Pole;
     // The key: the order that holds it (NumerIndeksu) and the place in Pole of the field that
     // gives its value (PozycjaKlucza, from 0). Unless KluczPowtarzalny, no other record may
@@ -55,6 +61,7 @@ protected:
 
 private:
     ObszarRoboczy* obszar_ = nullptr;
+    ObszarRoboczy wlasny_;
     std::string tytul_;
     Okno* rodzic_ = nullptr;
 };

@@ -365,6 +365,25 @@ void PrzegladarkaBazowa::ulozZamrozona()
                    w->viewport()->height() + w->horizontalHeader()->height());
 }
 
+void PrzegladarkaBazowa::przeskalujProporcjonalnie(int najwezsza)
+{
+    auto* w = p_->widok;
+    int razem = 0;
+    int stale = 0;
+    for (int k = 0; k < static_cast<int>(kolumny_.size()); ++k) {
+        if (kolumny_[static_cast<std::size_t>(k)].szerokosc < najwezsza)
+            stale += w->columnWidth(k);
+        else
+            razem += w->columnWidth(k);
+    }
+    const int dostepne = w->viewport()->width() > 0 ? w->viewport()->width() : NaPiksele(rozmiar_.szerokosc) - 4;
+    if (razem <= 0 || dostepne - stale <= razem)
+        return;
+    for (int k = 0; k < static_cast<int>(kolumny_.size()); ++k)
+        if (kolumny_[static_cast<std::size_t>(k)].szerokosc >= najwezsza)
+            w->setColumnWidth(k, w->columnWidth(k) * (dostepne - stale) / razem);
+}
+
 std::size_t PrzegladarkaBazowa::liczbaWierszy() const
 {
     return p_->model->wiersze_;

@@ -49,6 +49,9 @@ public:
     std::string tekstKomorki(std::size_t wiersz, std::size_t kolumna);
     std::string sumaKolumny(std::size_t kolumna);
     const std::vector<KolumnaPrzegladarki>& kolumny() const { return kolumny_; }
+    // Widens the columns in proportion to their widths until they fill the list; columns
+    // narrower than `najwezsza` characters keep their width.
+    void przeskalujProporcjonalnie(int najwezsza = 0);
     // Sorts by a table order, as a click on a column's header does.
     void sortujWedlug(int porzadek) { sortuj(porzadek); }
     // Sums shown under the columns that are summed.

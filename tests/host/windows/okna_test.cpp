@@ -151,6 +151,7 @@ protected:
     void TworzPola() override
     {
         Rozmiar_ = {350, 90};
+        WewnetrznyZbior = "KONTAB";
         drawingArea().dodaj<Napis>(Pozycja{10, 55}, "Nazwa");
         nazwa_ = &drawingArea().dodaj<PoleTekstowe>(Pozycja{120, 55}, Rozmiar{200, 20}, 50);
         nazwa_->wymagane();
@@ -192,6 +193,15 @@ TEST_P(Okna, KluczPowtarzalnyOdmawiaDrugiegoRekordu)
         }
     }
     EXPECT_EQ(OtworzZbior("KONTAB").policz(), 1);
+
+    // Opened with no work area, the editor opens its table itself.
+    auto wlasne = std::make_shared<EdycjaKonta>();
+    wlasne->init("Nowe konto");
+    ASSERT_TRUE(wlasne->otworz());
+    auto& o = u.okno("Nowe konto");
+    u.wpisz(o, "Nazwa", "Rachunek walutowy");
+    u.nacisnij(o, "OK");
+    EXPECT_EQ(OtworzZbior("KONTAB").policz(), 2);
     u.sprawdzOczekiwane();
 }
 
@@ -222,6 +232,7 @@ TEST(Przegladarka, KomorkaEdytowanaWMiejscuISumaPodKolumna)
     lista.kolumnaSumowana(1);
     lista.zamrozPierwszaKolumne();
     lista.create();
+    lista.przeskalujProporcjonalnie(3);
     okno->show();
     auto& o = u.okno("Pozycje");
     EXPECT_EQ(lista.sumaKolumny(1), "120,50");
