@@ -1,0 +1,125 @@
+#include "host/registers/wykaz_podatnikow.h"
+
+#include <curl/curl.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cctype>
+
+#include "host/registers/opcje.h"
+#include "host/tables/magazyn.h"
+
+namespace {
+
+std::size_t dopisz(char* dane, std::size_t rozmiar, std::size_t ile, void* cel)
+{
+    auto& tekst = *static_cast<std::string*>(cel);
+    // An answer of more than a megabyte is no answer of this service.
+    if (tekst.size() + rozmiar * ile > (1U << 20))
+        return 0;
+    tekst.append(dane, rozmiar * ile);
+    return rozmiar * ile;
+}
+
+bool zTegoKomputera(const std::string& adres)
+{
+    for (const char* przedrostek :
+         {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:", "http://localhost/", "http://[::1]:"})
+        if (adres.starts_with(przedrostek))
+            return true;
+    return false;
+}
+
+WynikWykazu blad(std::string komunikat)
+{
+    WynikWykazu w;
+    w.stan = WynikWykazu::Stan::Blad;
+    w.komunikat = std::move(komunikat);
+    return w;
+}
+
+}   // namespace
+
+WynikWykazu SzukajWWykaziePodatnikow(std::string_view nip, const Data& dzien)
+{
+    std::string cyfry;
+    for (char c : nip)
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            cyfry += c;
+    if (cyfry.size() != 10)
+        return blad("NIP \"" + std::string(nip) + "\" nie ma dziesięciu cyfr; wykazu podatników nie zapytano.");
+
+    std::string adres =
+        Magazyn::otwarty() ? OdczytajOpcje("wykaz.adres", AdresWykazuPodatnikow) : AdresWykazuPodatnikow;
+    while (!adres.empty() && adres.back() == '/')
+        adres.pop_back();
+    if (!adres.starts_with("https://") && !zTegoKomputera(adres))
+        return blad("Adres wykazu podatników musi zaczynać się od https://.");
+    const std::string url = adres + "/api/search/nip/" + cyfry + "?date=" + dzien.iso();
+
+    CURL* curl = curl_easy_init();
+    if (!curl)
+        return blad("Nie można przygotować połączenia z wykazem podatników VAT.");
+    std::string odpowiedz;
+    char opisBledu[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, dopisz);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &odpowiedz);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, opisBledu);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 5L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 15L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https,http");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    const CURLcode wynik = curl_easy_perform(curl);
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_cleanup(curl);
+    if (wynik != CURLE_OK)
+        return blad(std::string("Nie można połączyć się z wykazem podatników VAT: ")
+                    + (opisBledu[0] ? opisBledu : curl_easy_strerror(wynik)) + ".");
+
+    QJsonParseError bladJson;
+    const QJsonDocument dokument = QJsonDocument::fromJson(QByteArray::fromStdString(odpowiedz), &bladJson);
+    if (bladJson.error != QJsonParseError::NoError || !dokument.isObject())
+        return blad("Wykaz podatników VAT odpowiedział w nieznanej postaci (status " + std::to_string(status) + ").");
+    const QJsonObject korzen = dokument.object();
+    if (status != 200) {
+        // The error stands flat, or inside "exception".
+        QJsonObject b = korzen.contains("exception") ? korzen.value("exception").toObject() : korzen;
+        const std::string kod = b.value("code").toVariant().toString().toStdString();
+        const std::string tresc = b.value("message").toString().toStdString();
+        if (kod.empty() && tresc.empty())
+            return blad("Wykaz podatników VAT odpowiedział błędem (status " + std::to_string(status) + ").");
+        return blad("Wykaz podatników VAT odpowiedział błędem " + kod + ": " + tresc);
+    }
+    const QJsonValue wynikJson = korzen.value("result");
+    if (!wynikJson.isObject())
+        return blad("Wykaz podatników VAT odpowiedział w nieznanej postaci (brak wyniku).");
+    const QJsonValue podmiot = wynikJson.toObject().value("subject");
+    WynikWykazu w;
+    if (podmiot.isNull() || podmiot.isUndefined()) {
+        w.stan = WynikWykazu::Stan::NieZnaleziony;
+        return w;
+    }
+    if (!podmiot.isObject())
+        return blad("Wykaz podatników VAT odpowiedział w nieznanej postaci (podmiot).");
+    const QJsonValue rachunki = podmiot.toObject().value("accountNumbers");
+    if (!rachunki.isArray() && !rachunki.isNull() && !rachunki.isUndefined())
+        return blad("Wykaz podatników VAT odpowiedział w nieznanej postaci (rachunki).");
+    for (const auto& r : rachunki.toArray()) {
+        const std::string numer = r.toString().toStdString();
+        bool poprawny = numer.size() == 26;
+        for (char c : numer)
+            poprawny = poprawny && std::isdigit(static_cast<unsigned char>(c));
+        if (!poprawny)
+            return blad("Wykaz podatników VAT podał niepoprawny numer rachunku \"" + numer + "\".");
+        w.rachunki.push_back(numer);
+    }
+    w.stan = WynikWykazu::Stan::Znaleziony;
+    return w;
+}
