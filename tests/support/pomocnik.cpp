@@ -80,7 +80,7 @@ int Pomocnik::czekajNaKoniec()
     return stan;
 }
 
-// The entry of a helper process; an ordinary run of the tests skips it.
+// The entry of the second process; an ordinary run of the tests skips it.
 TEST(Pomocnik, Uruchom)
 {
     const char* nazwa = std::getenv("ROZ_POMOCNIK");

@@ -1,6 +1,6 @@
 #pragma once
 // A second process for tests of what happens between workstations: the test binary starts
-// itself again, runs one named helper and reports through a pipe. A fresh process, not a
+// itself again, runs one named task and reports through a pipe. A fresh process, not a
 // fork, so that no connection of the first process is shared.
 
 #include <functional>
@@ -8,15 +8,15 @@
 
 struct Pomocnik {
     int pid = -1;
-    char odpowiedz = 0;     // the helper's first answer, 0 when it ended without one
+    char odpowiedz = 0;     // the first answer of the second process, 0 when it ended without one
     void zabij();           // SIGKILL, then wait
     int czekajNaKoniec();   // the exit status
 };
 
-// Starts the helper `nazwa` with the text `miejsce` and waits for its first answer.
+// Starts the task `nazwa` in a second process with the text `miejsce` and waits for its first answer.
 Pomocnik UruchomPomocnika(const std::string& nazwa, const std::string& miejsce);
 
-// Inside a helper.
+// Inside the second process.
 void odpowiedz(char znak);
 [[noreturn]] void czekaj();
 
