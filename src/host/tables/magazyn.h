@@ -109,6 +109,11 @@ int RokKsiegowy();
 std::string KatalogKorzenia();
 // XDLISSQLTABLE: true when the table lives in the SQL database (one table for all years).
 bool XDLISSQLTABLE(std::string_view tabela);
+// ISSQL: the same question under the name some callers use.
+inline bool IsSql(std::string_view tabela)
+{
+    return XDLISSQLTABLE(tabela);
+}
 // XDLLENGTH: the declared width of a field.
 int XDLLENGTH(std::string_view tabela, std::string_view pole);
 

@@ -68,6 +68,8 @@ public:
     bool XqlNext();
     // XQLCLOSE: ends a query; the same as closing any work area.
     void XqlClose() { ZamknijZbior(); }
+    // XQLDELETERECORD: deletes the query's current row from its table, as UsunRekord does.
+    void XqlDeleteRecord() { UsunRekord(); }
     explicit operator bool() const { return otwarty() && !eof(); }
 
     // Reads only these fields (and those of the active order and ROK) from now on, for a long

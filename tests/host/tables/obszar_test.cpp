@@ -297,6 +297,22 @@ TEST_P(Tabele, TabeleTymczasoweSaOsobneIPrzyjmujaWierszeInnychTabel)
     EXPECT_EQ(t1.policz(), 0);
 }
 
+TEST_P(Tabele, ZapytanieUsuwaSwojWierszIMagazynMowiCzyJestSQL)
+{
+    auto z = OtworzZbior("ZAPLATK");
+    dopiszZaplate(z, "ALFA", "1", 1);
+    dopiszZaplate(z, "BETA", "2", 2);
+    z.ZamknijZbior();
+    auto q = XQL("FROM ZAPLATK WHERE NAZWA_SKR={1}", {"ALFA"});
+    ASSERT_TRUE(q);
+    q.XqlDeleteRecord();
+    q.XqlClose();
+    auto reszta = OtworzZbior("ZAPLATK");
+    EXPECT_EQ(nazwy(reszta), std::vector<std::string>{"BETA"});
+    EXPECT_EQ(IsSql("ZAPLATK"), GetParam() != RodzajTestu::Pliki);
+    EXPECT_EQ(IsSql("KLIENT"), XDLISSQLTABLE("KLIENT"));
+}
+
 NA_MAGAZYNACH(Tabele);
 
 // The second process of the lock test: locks the first payment row and waits to be killed.
