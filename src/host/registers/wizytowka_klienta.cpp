@@ -42,7 +42,7 @@ std::shared_ptr<WizytowkaKlientaDuza> WizytowkaKlientaDuza::nowa(const std::stri
         pole.tylkoDoOdczytu();
         y -= 25;
     }
-    auto& zamknij = obszar.dodaj<Przycisk>(Pozycja{190, 8}, Rozmiar{100, 25}, "Zamknij", 5);
+    auto& zamknij = obszar.dodaj<Przycisk>(Pozycja{190, 8}, Rozmiar{100, 25}, "Zamknij", 24);
     zamknij.activate = [w = std::weak_ptr<WizytowkaKlientaDuza>(okno)] {
         if (auto o = w.lock())
             o->destroy();
