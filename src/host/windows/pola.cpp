@@ -11,8 +11,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "host/ledger/kursy.h"
 #include "host/values/tekst.h"
 #include "host/windows/dialogi.h"
+#include "host/windows/pole_wyboru.h"
 #include "host/windows/qt_impl.h"
 
 namespace {
@@ -329,6 +331,38 @@ void PoleKursu::ustawTabele(std::string numer, Data data)
     dataTabeli_ = data;
     // The table the rate comes from shows as the field's help.
     helplink(tabela_.empty() ? std::string() : "Tabela " + tabela_ + " z dnia " + dataTabeli_.tekst());
+}
+
+void PoleKursu::powiaz(PoleWyboru& waluta, PoleDaty& data)
+{
+    waluta_ = &waluta;
+    data_ = &data;
+    auto poWalucie = waluta.itemSelected;
+    waluta.itemSelected = [this, poWalucie] {
+        pobierzKurs();
+        if (poWalucie)
+            poWalucie();
+    };
+    auto poDacie = data.dataZmieniona;
+    data.dataZmieniona = [this, poDacie] {
+        pobierzKurs();
+        if (poDacie)
+            poDacie();
+    };
+    pobierzKurs();
+}
+
+void PoleKursu::pobierzKurs()
+{
+    if (!waluta_ || !data_)
+        return;
+    if (const auto k = Kursy::kursPrzed(waluta_->pobierzDana(), data_->pobierzDana())) {
+        ustawDana(k->kurs);
+        ustawTabele(k->tabela, k->data);
+    } else {
+        ustawDana(Liczba());
+        ustawTabele("", Data());
+    }
 }
 
 // ---- check box and drop-down ----

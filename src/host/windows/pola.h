@@ -97,10 +97,17 @@ private:
     std::string symbol_;
 };
 
-// POLEKURSU: an exchange rate with the number and date of its rate table.
+class PoleWyboru;
+
+// POLEKURSU: an exchange rate with the number and date of its rate table. Tied to a currency
+// field and a date field, it takes the host's last rate published before that date whenever
+// either changes (none for the home currency: 0).
 class PoleKursu : public PoleLiczby {
 public:
     void ustawTabele(std::string numer, Data data);
+    void powiaz(PoleWyboru& waluta, PoleDaty& data);
+    // Reads the rate for the tied currency and date again.
+    void pobierzKurs();
     const std::string& tabela() const { return tabela_; }
     const Data& dataTabeli() const { return dataTabeli_; }
 
@@ -109,6 +116,8 @@ private:
     PoleKursu(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar = {});
     std::string tabela_;
     Data dataTabeli_;
+    PoleWyboru* waluta_ = nullptr;
+    PoleDaty* data_ = nullptr;
 };
 
 // POLEZAZNACZENIA: a check box with its caption.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include <QTableView>
 #include <QTimer>
@@ -203,6 +204,42 @@ TEST_P(Okna, KluczPowtarzalnyOdmawiaDrugiegoRekordu)
     u.nacisnij(o, "OK");
     EXPECT_EQ(OtworzZbior("KONTAB").policz(), 2);
     u.sprawdzOczekiwane();
+}
+
+// The rate field follows its currency and date: the last rate published before that day.
+TEST_P(Okna, PoleKursuBierzeOstatniKursPrzedData)
+{
+    auto k = OtworzZbior("KURSY");
+    for (const auto& [dzien, kurs, tabela] :
+         {std::tuple{1, "4,2500", "231/A/NBP/2026"}, std::tuple{28, "4,3000", "250/A/NBP/2026"}}) {
+        k.RecAppend();
+        k.ustaw(WALUTA, "EUR");
+        k.ustaw(DATA, Data::zDnia(2026, 12, dzien));
+        k.ustaw(KURS, Liczba::zTekstu(kurs));
+        k.ustaw(TABELA, tabela);
+        k.RecUnlock();
+    }
+    k.ZamknijZbior();
+    auto okno = std::make_shared<OknoModalne>();
+    okno->init({360, 110}, "Kurs");
+    auto& obszar = okno->drawingArea();
+    obszar.dodaj<Napis>(Pozycja{10, 75}, "Waluta");
+    auto& waluta = obszar.dodaj<PoleWaluty>(Pozycja{120, 75}, Rozmiar{80, 20});
+    obszar.dodaj<Napis>(Pozycja{10, 45}, "Data zapłaty");
+    auto& data = obszar.dodaj<PoleDaty>(Pozycja{120, 45});
+    obszar.dodaj<Napis>(Pozycja{10, 15}, "Kurs");
+    auto& kurs = obszar.dodaj<PoleKursu>(Pozycja{120, 15}, Rozmiar{100, 20});
+    kurs.powiaz(waluta, data);
+    okno->show();
+    auto& o = u.okno("Kurs");
+    waluta.ustawDana("EUR");
+    EXPECT_EQ(kurs.pobierzDana(), Liczba::zTekstu("4.3"));
+    EXPECT_EQ(kurs.tabela(), "250/A/NBP/2026");
+    u.wpisz(o, "Data zapłaty", "28-12-2026");
+    EXPECT_EQ(kurs.pobierzDana(), Liczba::zTekstu("4.25")) << "the day itself does not count";
+    EXPECT_EQ(kurs.dataTabeli(), Data::zDnia(2026, 12, 1));
+    waluta.ustawDana("");
+    EXPECT_TRUE(kurs.pobierzDana().zero());
 }
 
 NA_MAGAZYNACH(Okna);
