@@ -1,6 +1,7 @@
 #include "host/tables/obszar.h"
 
 #include <algorithm>
+#include <exception>
 #include <thread>
 
 #include "host/tables/blokady.h"
@@ -49,6 +50,7 @@ struct ObszarRoboczy::Stan {
     Lokalizacja lok;
     Magazyn* magazyn = nullptr;
     std::uint64_t pokolenie = Magazyn::pokolenie();
+    int wyjatkiPrzyOtwarciu = std::uncaught_exceptions();
 
     std::string warunek;   // the query's own condition, "{#}" for values
     std::vector<Wartosc> wartosci;
@@ -421,6 +423,11 @@ struct ObszarRoboczy::Stan {
 ObszarRoboczy::ObszarRoboczy() = default;
 ObszarRoboczy::~ObszarRoboczy()
 {
+    // Left by an error: the record being filled is dropped, never stored half-written.
+    if (s_ && std::uncaught_exceptions() > s_->wyjatkiPrzyOtwarciu) {
+        s_->nowy = false;
+        s_->zmieniony = false;
+    }
     try {
         ZamknijZbior();
     } catch (...) {

@@ -54,6 +54,18 @@ TEST_P(Tabele, RekordJestZapisanyDopieroPrzyOdblokowaniu)
     EXPECT_TRUE(inny[DATA_DOK].pusta());
 }
 
+TEST_P(Tabele, BladWTrakcieWypelnianiaNieZostawiaPolowyRekordu)
+{
+    try {
+        auto z = OtworzZbior("ZAPLATK");
+        z.RecAppend();
+        z.ustaw(NAZWA_SKR, "POŁOWA");
+        throw std::runtime_error("przerwane");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(OtworzZbior("ZAPLATK")) << "a half-filled record must not be stored";
+}
+
 TEST_P(Tabele, TekstJestPrzycinanyALiczbaZaSzerokaToBlad)
 {
     auto z = OtworzZbior("ZAPLATK");
