@@ -6,6 +6,12 @@
 // The contractor by short name, the currency by code, the payment form
 // by name, the sales representative by code.
 class PoleKlienta : public PoleWyboru {
+public:
+    // The chosen contractor's tax number and its country code ("" when none is chosen).
+    std::string cNip() const;
+    std::string cNipKod() const;
+
+private:
     friend class ObszarRysowania;
     PoleKlienta(ObszarImpl& o, Pozycja p, Rozmiar r = {}) : PoleWyboru(o, p, r, "KLIENT", "NAZWA_SKR", 1) {}
 };

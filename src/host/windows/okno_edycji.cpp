@@ -1,6 +1,7 @@
 #include "host/windows/okno_edycji.h"
 
 #include "host/tables/sql/polaczenie.h"
+#include "host/tables/transakcja.h"
 #include "host/values/tekst.h"
 #include "host/windows/dialogi.h"
 #include "host/windows/pola.h"
@@ -101,6 +102,9 @@ void OknoEdycji::zapisz()
         }
     }
     try {
+        Transakcja transakcja;
+        if (!SprawdzWTransakcji())
+            return;
         if (Rekord == 0) {
             obszar.RecAppend();
         } else {
@@ -112,19 +116,33 @@ void OknoEdycji::zapisz()
         }
         ZapiszZmiany();
         obszar.RecUnlock();
+        transakcja.zatwierdz();
         Rekord = obszar.rekord();
     } catch (const BladMagazynu& blad) {
         obszar.odswiez();
         Niepowodzenie(std::string("Nie udało się zapisać zmian: ") + blad.what());
         return;
     }
+    zapisany_ = true;
+    PoZapisaniu();
     auto poZapisie = bPoZapisie;
     auto naOK = bNaOK;
+    // bNaKoniec comes last, after what follows the save.
+    auto naKoniec = std::move(bNaKoniec);
+    bNaKoniec = nullptr;
     destroy();
     if (poZapisie)
         poZapisie();
     if (naOK)
         naOK();
+    if (naKoniec)
+        naKoniec();
+}
+
+void OknoEdycji::poZamknieciu()
+{
+    if (auto naKoniec = std::move(bNaKoniec))
+        naKoniec();
 }
 
 void OknoEdycji::anuluj()

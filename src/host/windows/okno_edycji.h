@@ -1,11 +1,14 @@
 #pragma once
 // OKNOEDYCJI: the editor of one record of a work area. Opening runs TworzPola (the fields),
 // then WypelnijPola (from the record, or defaults for a new one). OK runs PolaWypelnione
-// (false keeps the window open), checks the required fields and the unique key, appends a
-// blank record when new, runs ZapiszZmiany and writes the record; then the caller's
+// (false keeps the window open), checks the required fields and the unique key, then, in one
+// transaction, runs SprawdzWTransakcji (a check that must still hold at the commit), appends a
+// blank record when new, runs ZapiszZmiany and writes the record. After the commit come
+// PoZapisaniu (a question about what was saved, which no transaction may span), the caller's
 // bPoZapisie and bNaOK. A record that cannot be locked or written is said so; the window
 // stays open with what was typed and runs nothing that follows a save. Cancelling with
-// unsaved changes asks first. Asked to edit when there is no current record, it does not open.
+// unsaved changes asks first. However the window closes, bNaKoniec runs last. Asked to edit
+// when there is no current record, it does not open.
 
 #include <functional>
 #include <optional>
@@ -29,6 +32,9 @@ public:
 
     std::function<void()> bPoZapisie;
     std::function<void()> bNaOK;
+    std::function<void()> bNaKoniec;
+    // The record was stored by the last OK.
+    bool zapisany() const { return zapisany_; }
 
     std::int64_t Rekord = 0;
     ObszarRoboczy& Workspace() { return *obszar_; }
@@ -44,6 +50,12 @@ protected:
     virtual bool SaZmiany() = 0;
     virtual bool PolaWypelnione() { return true; }
     virtual void ZapiszZmiany() = 0;
+    // Inside the write's transaction, before the record is appended or locked: false stops the
+    // save (having said why) and writes nothing.
+    virtual bool SprawdzWTransakcji() { return true; }
+    // After the commit, before bPoZapisie.
+    virtual void PoZapisaniu() {}
+    void poZamknieciu() override;
 
     // Set by TworzPola.
     Rozmiar Rozmiar_{350, 130};
@@ -64,4 +76,5 @@ private:
     ObszarRoboczy wlasny_;
     std::string tytul_;
     Okno* rodzic_ = nullptr;
+    bool zapisany_ = false;
 };

@@ -108,6 +108,8 @@ public:
     void powiaz(PoleWyboru& waluta, PoleDaty& data);
     // Reads the rate for the tied currency and date again.
     void pobierzKurs();
+    // pobierzZDniaPoprzedzajacego: the rate of the tied currency published before the tied date.
+    void pobierzZDniaPoprzedzajacego() { pobierzKurs(); }
     const std::string& tabela() const { return tabela_; }
     const Data& dataTabeli() const { return dataTabeli_; }
 

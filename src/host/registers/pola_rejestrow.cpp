@@ -1,0 +1,22 @@
+#include "host/registers/pola_rejestrow.h"
+
+#include "host/tables/pola.h"
+
+namespace {
+ObszarRoboczy klient(const std::string& nazwaSkr)
+{
+    return XQL("FROM KLIENT WHERE NAZWA_SKR={1}", {Wartosc(nazwaSkr)});
+}
+}   // namespace
+
+std::string PoleKlienta::cNip() const
+{
+    const auto k = klient(pobierzDana());
+    return k ? k[NIP] : std::string();
+}
+
+std::string PoleKlienta::cNipKod() const
+{
+    const auto k = klient(pobierzDana());
+    return k ? k[NIP_KOD] : std::string();
+}
