@@ -1,5 +1,6 @@
 #include "host/registers/pola_rejestrow.h"
 
+#include "host/tables/obszar.h"
 #include "host/tables/pola.h"
 
 namespace {
