@@ -9,6 +9,7 @@
 #include "host/tables/obszar.h"
 #include "host/tables/pola.h"
 #include "host/tables/transakcja.h"
+#include "host/windows/aplikacja.h"
 #include "host/windows/okno.h"
 #include "host/windows/plan.h"
 #include "payments/nowa_zaplata.h"
@@ -52,6 +53,32 @@ void rozliczJeden()
 {
     if (!NowaZaplata::rozlicz(*klucz))
         throw std::runtime_error("Pełne rozliczenie niczego nie zapisało");
+}
+
+// An unpaid receivable of the last year to be paid by transfer.
+void wybierzDokumentPrzelewem()
+{
+    const int rok = RokKsiegowy();
+    auto q = XQL("FROM DZIENNIK WHERE ROK={1} AND ROZL_TYP={2} AND WARTOSC_Z={3} AND FORMA_P={4}",
+                 {rok, 1, 0, std::string("przelew 14 dni")});
+    if (!q.XqlNext())
+        throw std::runtime_error("W dużej firmie nie ma nieopłaconej należności płatnej przelewem");
+    klucz = KluczDokumentu{q[NAZWA_SKR], q[NUMER_DOK], q[DATA], rok};
+}
+
+// The payment window on such a document: opened, the proposed remainder saved as it stands, the
+// save question answered yes and any follow-up declined.
+void zaplacWOknie()
+{
+    UstawOdpowiadacza([](char, const std::string& tekst) { return tekst.find("nową zapłatę") != std::string::npos; });
+    auto okno = NowaZaplata::nowy(klucz->nazwaSkr, klucz->numerDok, klucz->dataDok, klucz->rok);
+    okno->zapiszZmiany();
+    const bool zamkniete = !okno->otwarte();
+    okno->destroy();
+    UstawOdpowiadacza(nullptr);
+    StableEvents();
+    if (!zamkniete)
+        throw std::runtime_error("Okno zapłaty nie zapisało zapłaty");
 }
 
 void cofnijRozliczenie()
@@ -114,6 +141,7 @@ std::vector<Akcja> Akcje()
         {"the same, reading only the settlement fields", 2, [] { pytajOKazdy(FunkcjeRozliczenia::polaNaRekordzie()); }},
         {"receivables schedule rows", 2, terminarz},
         {"one full settlement, committed", 0.1, rozliczJeden, wybierzDokument, cofnijRozliczenie},
+        {"open the payment window and save a payment", 0.25, zaplacWOknie, wybierzDokumentPrzelewem, cofnijRozliczenie},
         {"open a list of 20,000 journal rows", 0.25, otworzListe, {}, zamknijListe},
         {"jump to the end of that list", 0.25, naKoniecListy, otworzListe, zamknijListe},
         {"re-sort that list", 0.25, przesortujListe, otworzListe, zamknijListe},
