@@ -10,17 +10,17 @@ constexpr std::size_t SzerokoscCzesci = 35;
 
 }   // namespace
 
-std::string EksportElixir::wiersz(const WierszPrzelewu& w) const
+std::string EksportElixir::wiersz(const WierszPrzelewu& w, RejestryPrzelewu& rejestry) const
 {
     return linia(w, {.pole4 = "0",
-                     .blokZleceniodawcy = blokZleceniodawcy(w, blok),
-                     .blokOdbiorcy = blokOdbiorcy(w, blok),
+                     .blokZleceniodawcy = blokZleceniodawcy(w, rejestry, blok),
+                     .blokOdbiorcy = blokOdbiorcy(w, rejestry, blok),
                      .pole10 = "",
                      .pole11 = "",
                      .tytul = bezpieczny(w.tytul)});
 }
 
-std::string EksportElixir::blok(const Adres& a)
+std::string EksportElixir::blok(const AdresRejestru& a)
 {
     // The bank reads the parts by position, so each takes exactly its width.
     return Fill(a.nazwa, SzerokoscCzesci) + Fill(a.ulica, SzerokoscCzesci) + Fill(a.miejscowosc, SzerokoscCzesci)

@@ -7,10 +7,11 @@
 
 class EksportElixir : public EksportPoleceniaPrzelewu {
 public:
-    std::string wiersz(const WierszPrzelewu& w) const override;
+    using EksportPoleceniaPrzelewu::wiersz;
+    std::string wiersz(const WierszPrzelewu& w, RejestryPrzelewu& rejestry) const override;
 
 private:
-    static std::string blok(const Adres& a);
+    static std::string blok(const AdresRejestru& a);
 };
 
 ROZ_EKSPORT const OpisKlasy* EKSPORTELIXIR();

@@ -29,17 +29,17 @@ std::string numerBanku(const std::string& konto)
 
 }   // namespace
 
-std::string EksportElixirO::wiersz(const WierszPrzelewu& w) const
+std::string EksportElixirO::wiersz(const WierszPrzelewu& w, RejestryPrzelewu& rejestry) const
 {
     return linia(w, {.pole4 = wCudzyslowie(numerBanku(bezpieczny(w.kontoZleceniodawcy))),
-                     .blokZleceniodawcy = blokZleceniodawcy(w, blok),
-                     .blokOdbiorcy = blokOdbiorcy(w, blok),
+                     .blokZleceniodawcy = blokZleceniodawcy(w, rejestry, blok),
+                     .blokOdbiorcy = blokOdbiorcy(w, rejestry, blok),
                      .pole10 = "0",
                      .pole11 = wCudzyslowie(numerBanku(bezpieczny(w.kontoOdbiorcy))),
                      .tytul = tytul(bezpieczny(w.tytul))});
 }
 
-std::string EksportElixirO::blok(const Adres& a)
+std::string EksportElixirO::blok(const AdresRejestru& a)
 {
     const std::string nazwa = bezKresek(a.nazwa);
     return czesc(nazwa, 0) + "|" + czesc(nazwa, SzerokoscCzesci) + "|" + czesc(bezKresek(a.ulica), 0) + "|"

@@ -13,10 +13,11 @@
 
 class EksportElixirO : public EksportPoleceniaPrzelewu {
 public:
-    std::string wiersz(const WierszPrzelewu& w) const override;
+    using EksportPoleceniaPrzelewu::wiersz;
+    std::string wiersz(const WierszPrzelewu& w, RejestryPrzelewu& rejestry) const override;
 
 private:
-    static std::string blok(const Adres& a);
+    static std::string blok(const AdresRejestru& a);
     static std::string tytul(const std::string& tytul);
 };
 

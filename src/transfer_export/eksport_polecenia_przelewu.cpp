@@ -1,7 +1,5 @@
 #include "transfer_export/eksport_polecenia_przelewu.h"
 
-#include "host/tables/obszar.h"
-#include "host/tables/pola.h"
 #include "host/values/strony_kodowe.h"
 #include "host/values/tekst.h"
 
@@ -17,23 +15,6 @@ std::string grosze(const Liczba& kwota)
 std::string data(const Data& d)
 {
     return d.pusta() ? std::string() : d.dtos();
-}
-
-// "Lipowa 7/2": the bar only between a house and a flat number; a flat number without a
-// house number follows the street with no blank ("Lipowa2").
-std::string liniaUlicy(const std::string& ulica, const std::string& nrDomu, const std::string& nrLokalu)
-{
-    std::string w = Przytnij(Przytnij(ulica) + " " + Przytnij(nrDomu));
-    if (!Przytnij(nrDomu).empty() && !Przytnij(nrLokalu).empty())
-        w += "/";
-    w += Przytnij(nrLokalu);
-    return Przytnij(w);
-}
-
-// Postal code and town; not trimmed again, so an empty code leaves one leading blank.
-std::string miejscowosc(const std::string& kod, const std::string& miasto)
-{
-    return Przytnij(kod) + " " + Przytnij(miasto);
 }
 
 }   // namespace
@@ -67,9 +48,10 @@ std::string EksportPoleceniaPrzelewu::bezpieczny(std::string_view tekst)
     return w;
 }
 
-bool EksportPoleceniaPrzelewu::pusty(std::string_view tekst)
+std::string EksportPoleceniaPrzelewu::wiersz(const WierszPrzelewu& w) const
 {
-    return tekst.find_first_not_of(' ') == std::string_view::npos;
+    RejestryPrzelewu rejestry;
+    return wiersz(w, rejestry);
 }
 
 std::string EksportPoleceniaPrzelewu::wCudzyslowie(std::string_view tekst)
@@ -82,44 +64,23 @@ std::string EksportPoleceniaPrzelewu::wCudzyslowie(std::string_view tekst)
     return w;
 }
 
-std::optional<EksportPoleceniaPrzelewu::Adres> EksportPoleceniaPrzelewu::adresOdbiorcy(const std::string& nazwaSkr)
-{
-    // A row without a short name names no contractor, even one stored with an empty name.
-    if (pusty(nazwaSkr))
-        return std::nullopt;
-    auto klient = XQL("FROM KLIENT WHERE NAZWA_SKR={1}", {Wartosc(nazwaSkr)});
-    if (!klient)
-        return std::nullopt;
-    return Adres{.nazwa = bezpieczny(klient[NAZWA_PEL]),
-                 .ulica = bezpieczny(klient[ADRES]),
-                 .miejscowosc = miejscowosc(bezpieczny(klient[KOD]), bezpieczny(klient[MIASTO]))};
-}
-
-std::optional<EksportPoleceniaPrzelewu::Adres> EksportPoleceniaPrzelewu::adresFirmy()
-{
-    auto firma = OtworzZbior("FIRMA");
-    if (!firma)
-        return std::nullopt;
-    return Adres{.nazwa = bezpieczny(firma[NAZWAPELNA]),
-                 .ulica = liniaUlicy(bezpieczny(firma[ULICA]), bezpieczny(firma[NRDOMU]), bezpieczny(firma[NRLOKALU])),
-                 .miejscowosc = miejscowosc(bezpieczny(firma[KOD]), bezpieczny(firma[MIEJSCOWOS]))};
-}
-
-std::string EksportPoleceniaPrzelewu::blokOdbiorcy(const WierszPrzelewu& w, BudowaBloku budowa)
+std::string EksportPoleceniaPrzelewu::blokOdbiorcy(const WierszPrzelewu& w, RejestryPrzelewu& rejestry,
+                                                   BudowaBloku budowa)
 {
     std::string blok = bezpieczny(w.nazwaOdbiorcy);
-    if (!pusty(blok))
+    if (!Przytnij(blok).empty())
         return blok;
-    const auto adres = adresOdbiorcy(w.nazwaSkrOdbiorcy);
+    const auto& adres = rejestry.odbiorca(w.nazwaSkrOdbiorcy);
     return adres ? budowa(*adres) : std::string();
 }
 
-std::string EksportPoleceniaPrzelewu::blokZleceniodawcy(const WierszPrzelewu& w, BudowaBloku budowa)
+std::string EksportPoleceniaPrzelewu::blokZleceniodawcy(const WierszPrzelewu& w, RejestryPrzelewu& rejestry,
+                                                        BudowaBloku budowa)
 {
     std::string blok = bezpieczny(w.nazwaZleceniodawcy);
-    if (!pusty(blok))
+    if (!Przytnij(blok).empty())
         return blok;
-    const auto adres = adresFirmy();
+    const auto& adres = rejestry.firma();
     return adres ? budowa(*adres) : std::string();
 }
 

@@ -2,7 +2,8 @@
 // The writing of a transfer file, shared by both transfer exporters: one line per row in list
 // order, each recoded to the chosen code page (no header, no byte-order mark), written whole or
 // not at all. A failure is a BladPliku with a Polish message, and an existing file is then left
-// as it was.
+// as it was. The lines share one RejestryPrzelewu, so the firm record is read once per file and
+// each contractor once, many of them in one pass over the register.
 
 #include <string>
 #include <vector>

@@ -93,6 +93,29 @@ TEST_P(PlikPrzelewow, ZnakSpozaStronyZachowujeSzerokoscCzesci)
               "\"N\xA5r\xA2\x64 __ __ Sp. z o.o.||ul. Polna 5|30-001 Krak\xA2w\"");
 }
 
+TEST_P(PlikPrzelewow, WieluOdbiorcowWJednymPrzejsciuJakPoJednym)
+{
+    // Enough contractors for the register to be read in one pass; the lines must be those that
+    // a look-up for each row gives, missing and blank names included.
+    std::vector<WierszPrzelewu> wiersze;
+    for (int i = 0; i < 80; ++i) {
+        const std::string n = "K" + std::to_string(i);
+        if (i % 10 != 3)
+            dopiszKlienta({.nazwaSkr = n, .nazwa = "Klient " + n, .adres = "ul. " + n, .kod = "", .miasto = "Łódź"});
+        auto w = WierszPrzykladowy();
+        w.nazwaSkrOdbiorcy = i == 5 ? "" : n;
+        wiersze.push_back(w);
+        wiersze.push_back(w);
+    }
+    wiersze.back().nazwaOdbiorcy = "Podany";
+    const EksportElixirO format;
+    std::string osobno;
+    for (const auto& w : wiersze)
+        osobno += format.wiersz(w);
+    EXPECT_EQ(zapisz(format, wiersze, StronaKodowa::Utf8), osobno);
+    EXPECT_NE(osobno.find("\"Klient K7||ul. K7|Łódź\""), std::string::npos);
+}
+
 TEST_P(PlikPrzelewow, BladWTrakcieZostawiaStaryPlik)
 {
     ZapiszPlikPrzelewow(plik_, EksportElixir(), {WierszPrzykladowy()}, StronaKodowa::Utf8);
