@@ -166,6 +166,22 @@ std::string ZakodujTekst(std::string_view utf8, StronaKodowa strona, char zastep
     return w;
 }
 
+std::string TekstZlozony(std::string_view utf8)
+{
+    if (utf8::ascii(utf8))
+        return std::string(utf8);
+    const std::u16string u = zlozone(NaprawUtf8(utf8));
+    std::string w;
+    w.reserve(u.size() * 2);
+    const auto n = static_cast<int32_t>(u.size());
+    for (int32_t i = 0; i < n;) {
+        UChar32 c;
+        U16_NEXT(u.data(), i, n, c);
+        utf8::zakoduj(static_cast<char32_t>(c), w);
+    }
+    return w;
+}
+
 std::string OdkodujTekst(std::string_view bajty, StronaKodowa strona)
 {
     if (strona == StronaKodowa::Utf8) {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "host/values/tekst.h"
+
 namespace {
 
 // The system's own conversion, or nullopt when it refuses the input.
@@ -65,6 +67,19 @@ TEST(StronyKodowe, BrakujacyZnakToJedenBajtZastepczy)
     EXPECT_EQ(ZakodujTekst("€", StronaKodowa::Cp852, '?'), "?");
     EXPECT_EQ(ZakodujTekst("Łódź", StronaKodowa::Utf8), "Łódź");
     EXPECT_EQ(ZakodujTekst("a\xFF", StronaKodowa::Utf8), "a\uFFFD");
+}
+
+TEST(StronyKodowe, TekstZlozonyMaTyleZnakowIleBajtowStrony)
+{
+    const std::string teksty[] = {"", "ok", "Zaz\u0307o\u0301\u0142c\u0301", "q\u0301 日本 €𝄞", "a\xFFz"};
+    for (const auto& t : teksty) {
+        const std::string z = TekstZlozony(t);
+        EXPECT_EQ(TekstZlozony(z), z) << t;
+        for (auto strona : {StronaKodowa::Windows1250, StronaKodowa::Cp852})
+            EXPECT_EQ(ZakodujTekst(t, strona).size(), DlugoscZnakow(z)) << t;
+    }
+    EXPECT_EQ(TekstZlozony("Zaz\u0307o\u0301\u0142c\u0301"), "Zażółć");
+    EXPECT_EQ(TekstZlozony("a\xFFz"), "a\uFFFDz");
 }
 
 TEST(StronyKodowe, Utf8BezZnacznikaKolejnosci)

@@ -1,0 +1,35 @@
+#include "transfer_export/eksport_elixir.h"
+
+#include <memory>
+
+#include "host/values/tekst.h"
+
+namespace {
+
+constexpr std::size_t SzerokoscCzesci = 35;
+
+}   // namespace
+
+std::string EksportElixir::wiersz(const WierszPrzelewu& w, RejestryPrzelewu& rejestry) const
+{
+    return linia(w, {.pole4 = "0",
+                     .blokZleceniodawcy = blokZleceniodawcy(w, rejestry, blok),
+                     .blokOdbiorcy = blokOdbiorcy(w, rejestry, blok),
+                     .pole10 = "",
+                     .pole11 = "",
+                     .tytul = bezpieczny(w.tytul)});
+}
+
+std::string EksportElixir::blok(const AdresRejestru& a)
+{
+    // The bank reads the parts by position, so each takes exactly its width.
+    return Fill(a.nazwa, SzerokoscCzesci) + Fill(a.ulica, SzerokoscCzesci) + Fill(a.miejscowosc, SzerokoscCzesci)
+           + Fill("", SzerokoscCzesci);
+}
+
+const OpisKlasy* EKSPORTELIXIR()
+{
+    static const OpisKlasy opis{"EksportElixir", EKSPORTPOLECENIAPRZELEWU(),
+                                [] { return std::static_pointer_cast<Obiekt>(std::make_shared<EksportElixir>()); }};
+    return &opis;
+}
