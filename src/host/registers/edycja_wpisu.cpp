@@ -42,6 +42,16 @@ long long numerDowodu(const std::string& numerDok, int rok)
     return std::stoll(n);
 }
 
+// A value set by the program may have entered its register after the picker read it (the
+// special contractor is made just before it is set).
+void ustawWPolu(PoleWyboru& pole, const std::string& wartosc)
+{
+    const auto& w = pole.wartosci();
+    if (!wartosc.empty() && std::find(w.begin(), w.end(), wartosc) == w.end())
+        pole.odswiez();
+    pole.ustawDana(wartosc);
+}
+
 bool rokZDanymi(int rok)
 {
     const auto lata = Magazyn::biezacy().lata();
@@ -200,7 +210,7 @@ void EdycjaWpisu::niePodlegaRozliczeniu()
 
 void EdycjaWpisu::ustawKontrahenta(const std::string& nazwaSkr)
 {
-    klient_->ustawDana(Przytnij(nazwaSkr));
+    ustawWPolu(*klient_, Przytnij(nazwaSkr));
     zapamietaj();
 }
 
@@ -226,7 +236,7 @@ void EdycjaWpisu::ustawKwoty(const std::vector<Liczba>& kwoty)
 
 void EdycjaWpisu::ustawKonto(const std::string& konto)
 {
-    konto_->ustawDana(Przytnij(konto));
+    ustawWPolu(*konto_, Przytnij(konto));
     poKoncie();
     zapamietaj();
 }

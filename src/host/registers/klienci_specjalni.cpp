@@ -49,8 +49,8 @@ bool PlanKlientowSpecjalnych::init(Okno* rodzic)
         return edytor;
     };
     auto& lista = utworzPrzegladarke({5, 57}, OtworzZbior("KLIENCI_SPECJALNI"));
-    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[CEL]); }, 40, "Cel", Typ::Tekst, 1);
-    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[NAZWA_SKR]); }, 24, "Kontrahent", Typ::Tekst);
+    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[CEL]); }, 30, "Cel", Typ::Tekst, 1);
+    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[NAZWA_SKR]); }, 36, "Kontrahent", Typ::Tekst);
     lista.itemSelected = [this] { edytuj("Edycja kontrahenta specjalnego"); };
     lista.create();
 
