@@ -9,6 +9,7 @@
 #include "app/import_polecenia.h"
 #include "app/modul_rozliczen.h"
 #include "app/okno_ustawien.h"
+#include "host/registers/klienci_specjalni.h"
 #include "host/tables/magazyn.h"
 #include "host/tables/opis_tabeli.h"
 #include "host/windows/dialogi.h"
@@ -18,7 +19,8 @@
 const std::vector<OknoGlowne::Pozycja>& OknoGlowne::pozycje()
 {
     static const std::vector<Pozycja> lista = {
-        {"&Odsetki", "Stawki odsetkowe", "PLANSTAWEKODSETKI"},
+        {"&Kontrahenci", "Kontrahenci &specjalni", nullptr, [] { PlanKlientowSpecjalnych::nowy(); }},
+        {"&Odsetki", "Stawki odsetkowe", "PLANSTAWEKODSETKI", nullptr},
     };
     return lista;
 }
@@ -48,6 +50,11 @@ OknoGlowne::OknoGlowne(const ModulRozliczen& modul, const std::string& firma, in
         auto& m = menu[p.menu];
         if (!m)
             m = menuBar()->addMenu(QString::fromUtf8(p.menu));
+        if (p.oknoHosta) {
+            m->addAction(QString::fromUtf8(p.podpis), this,
+                         [otworzOkno = p.oknoHosta] { WykonajBezpiecznie(otworzOkno); });
+            continue;
+        }
         const std::string funkcja = p.funkcjaKlasy;
         m->addAction(QString::fromUtf8(p.podpis), this,
                      [this, funkcja] { WykonajBezpiecznie([&] { otworz(funkcja); }); });

@@ -21,11 +21,13 @@ public:
     // Appends the rows of a CSV file to a table the user chooses.
     void importujTabele();
 
-    // The menu: each item and the class function it opens.
+    // The menu: each item and the class function of the module it opens, or for a window of
+    // the host, which needs no class function, the function that opens it.
     struct Pozycja {
         const char* menu;
         const char* podpis;
         const char* funkcjaKlasy;
+        void (*oknoHosta)();
     };
     static const std::vector<Pozycja>& pozycje();
 

@@ -49,6 +49,12 @@ const std::string Pensjonat = "PENSJONAT KARASIOWY STAW";
 const std::string Eichenhof = "EICHWALDRUH";
 const std::string Detal = "KLIENT DETALICZNY";
 const std::string Holzwerk = "ZIRBENSTEIN";
+const std::string RozniceKursowe = "RÓŻNICE KURSOWE";   // the one exchange differences are posted to
+
+// TYP_FAKT: a domestic invoice, one paid by split payment, intra-community trade.
+constexpr int TypKrajowy = 0;
+constexpr int TypMpp = 1;
+constexpr int TypWewnatrzwspolnotowy = 2;
 
 const std::string NazwaBanku = "Bank Nadwarciański S.A.";
 const std::string SwiftBanku = "NADWPLPP";
@@ -239,6 +245,8 @@ struct Budowa {
         kontrahent(Holzwerk, "Holzwerk Zirbenstein GmbH", "Industriestraße 12", "6020", "Innsbruck", "U63920418",
                    "+43 512 390 774", "office@zirbenstein.example", "Martina Egger", "Innsbrucker Holzhandelsbank AG",
                    NumerRachunku::iban("AT", "3620000004117200"), "", "AT");
+        k.kontrahenci.push_back({.nazwaSkr = RozniceKursowe, .nazwaPel = "Różnice kursowe – rozliczenia walutowe"});
+        k.klienciSpecjalni.push_back({"Księgowanie różnic kursowych", RozniceKursowe});
     }
 
     // ---- documents ----
@@ -274,7 +282,8 @@ struct Budowa {
     // One document of one or more rows. Returns a copy of its first row, which carries the key.
     WierszDziennika dokument(int rozlTyp, const Data& data, const std::string& kto, const std::string& numer,
                              const std::vector<Pozycja>& pozycje, const std::string& forma,
-                             const std::string& waluta = "", bool zaksiegowany = true, const Data& dataKs = Data())
+                             const std::string& waluta = "", bool zaksiegowany = true, const Data& dataKs = Data(),
+                             int typFakt = TypKrajowy)
     {
         WierszDziennika pierwszy;
         for (const auto& p : pozycje) {
@@ -291,6 +300,7 @@ struct Budowa {
             w.rozlTyp = rozlTyp;
             w.formaP = forma;
             w.terminP = rozlTyp == 0 ? Data() : data + termin(forma);
+            w.typFakt = waluta.empty() ? typFakt : TypWewnatrzwspolnotowy;
             if (waluta.empty()) {
                 w.netto = Grosze(p.netto);
                 w.vat = zVat(p.netto, p.stawkaVat);
@@ -606,6 +616,27 @@ struct Budowa {
                               {{1000000, 23, "730", "Zabudowa biblioteki na wymiar"}, {150000, 23, "730", "Montaż"}},
                               Przelew14);
             zaplac(f, f.terminP + 3, Grosze(1100000), Przelew14, "Zapłata częściowa");
+        }
+        // Split payment: steel fittings bought above the threshold, one invoice paid and one still
+        // open, and a large sale of fitted furniture the customer paid the same way.
+        {
+            const Data d = roboczy(R1, 10, 7);
+            auto f = dokument(2, d, Okuciarnia, fmt::format("FV {}/{}", numerObcy(Okuciarnia, R1, 40), R1),
+                              {{1650000, 23, "300", "Prowadnice i okucia stalowe – dostawa hurtowa"}}, Przelew14, "",
+                              true, d + 2, TypMpp);
+            zaplacWTerminie(f, -1, Przelew14);
+        }
+        {
+            const Data d = niedawno(12);
+            dokument(2, d, Okuciarnia, fmt::format("FV {}/{}", numerObcy(Okuciarnia, Y, 40), Y),
+                     {{1820000, 23, "300", "Stelaże stalowe do szaf przesuwnych"}}, Przelew14, "", true, d, TypMpp);
+        }
+        {
+            const Data d = roboczy(R1, 11, 4);
+            auto f = dokument(1, d, Salon, numerWlasny("FV", d),
+                              {{2400000, 23, "730", "Zabudowa salonu wystawowego – meble na wymiar"}}, Przelew30, "",
+                              true, Data(), TypMpp);
+            zaplacWTerminie(f, 2, Przelew30);
         }
         // Entered, not yet posted: a sale still open and a card sale paid at once.
         {

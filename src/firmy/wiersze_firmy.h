@@ -9,7 +9,7 @@
 #include "host/values/data.h"
 #include "host/values/liczba.h"
 
-struct DaneFirmy {
+struct WierszFirmy {   // FIRMA and USTAWIENIA
     std::string nazwaPelna{}, ulica{}, nrDomu{}, nrLokalu{}, kod{}, miejscowosc{}, nip{}, telefon{}, email{};
     std::string bank{}, konto{}, swift{}, waluta{}, kontoVat{};
     int numeracjaKasy = 0;   // 0 yearly, 1 monthly
@@ -33,6 +33,10 @@ struct WierszKontrahenta {   // KLIENT
 struct WierszKontaKsiegowego {   // KONTA
     std::string konto{}, nazwa{}, ksiega{};
     int rejestr = 0;
+};
+
+struct WierszKlientaSpecjalnego {   // KLIENCI_SPECJALNI: the contractor kept for a purpose
+    std::string cel{}, nazwaSkr{};
 };
 
 struct WierszWaluty {   // WALUTY
@@ -146,10 +150,11 @@ struct WierszPozycjiKompensaty {   // KompensP
 
 // Everything a firm holds; a generator may fill only some of it at a time.
 struct KsiegiFirmy {
-    std::vector<DaneFirmy> firma;   // at most one
+    std::vector<WierszFirmy> firma;   // at most one
     std::vector<WierszKontaFirmy> kontaFirmy;
     std::vector<WierszKontrahenta> kontrahenci;
     std::vector<WierszKontaKsiegowego> kontaKsiegowe;
+    std::vector<WierszKlientaSpecjalnego> klienciSpecjalni;
     std::vector<WierszWaluty> waluty;
     std::vector<WierszKursu> kursy;
     std::vector<WierszStawki> stawki;

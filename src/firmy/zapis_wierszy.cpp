@@ -34,7 +34,7 @@ void dopiszRok(const char* tabela, int rok, const std::vector<Wiersz>& wiersze)
         o->ZamknijZbior();
 }
 
-void zapiszFirme(const DaneFirmy& f)
+void zapiszFirme(const WierszFirmy& f)
 {
     auto o = OtworzZbior("FIRMA");
     o.RecAppend();
@@ -91,6 +91,15 @@ void zapiszRejestry(const KsiegiFirmy& k)
             o.ustaw(NAZWA, w.nazwa);
             o.ustaw(KSIEGA, w.ksiega);
             o.ustaw(REJESTR, w.rejestr);
+            o.RecUnlock();
+        }
+    }
+    if (!k.klienciSpecjalni.empty()) {
+        auto o = OtworzZbior("KLIENCI_SPECJALNI");
+        for (const auto& w : k.klienciSpecjalni) {
+            o.RecAppend();
+            o.ustaw(CEL, w.cel);
+            o.ustaw(NAZWA_SKR, w.nazwaSkr);
             o.RecUnlock();
         }
     }
@@ -193,9 +202,9 @@ void zapiszRejestry(const KsiegiFirmy& k)
 bool bezRejestrow(const KsiegiFirmy& k)
 {
     return k.firma.empty() && k.kontaFirmy.empty() && k.kontrahenci.empty() && k.kontaKsiegowe.empty()
-           && k.waluty.empty() && k.kursy.empty() && k.stawki.empty() && k.formyPlatnosci.empty()
-           && k.przedstawiciele.empty() && k.lata.empty() && k.bank.empty() && k.kompensaty.empty()
-           && k.pozycjeKompensat.empty() && k.opcje.empty();
+           && k.klienciSpecjalni.empty() && k.waluty.empty() && k.kursy.empty() && k.stawki.empty()
+           && k.formyPlatnosci.empty() && k.przedstawiciele.empty() && k.lata.empty() && k.bank.empty()
+           && k.kompensaty.empty() && k.pozycjeKompensat.empty() && k.opcje.empty();
 }
 
 }   // namespace

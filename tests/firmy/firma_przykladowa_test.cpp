@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
+#include "host/ledger/typy_dokumentow.h"
+#include "host/registers/klienci_specjalni.h"
 #include "host/tables/magazyn.h"
 #include "host/values/zegar.h"
 #include "ksiegi_testowe.h"
@@ -97,6 +100,20 @@ TEST_P(FirmaPrzykladowaTest, PokazujeKazdyRodzajRozrachunku)
         kasaBiezaca += w.rok == dzis_.rok();
     EXPECT_GE(kasaBiezaca, 1) << "every year opens its cash register";
     EXPECT_GE(k.bank.size(), 100u);
+
+    // Split payment, paid and open; the accounts exchange differences are posted to; the
+    // contractor they are posted under.
+    int mppZaplacone = 0, mppOtwarte = 0;
+    for (const auto& w : k.dziennik)
+        if (w.rozlTyp != 0 && FunkcjeMagazynu::MechanizmPodzielonejPlatnosci(w.typFakt))
+            (w.wartoscZ == w.wartoscR ? mppZaplacone : mppOtwarte)++;
+    EXPECT_GE(mppZaplacone, 1);
+    EXPECT_GE(mppOtwarte, 1);
+    for (int kolumna : {8, 13})
+        EXPECT_TRUE(std::any_of(k.kontaKsiegowe.begin(), k.kontaKsiegowe.end(), [&](const WierszKontaKsiegowego& w) {
+            return FunkcjeKsiegowe::kolumnaKsiazki(w.ksiega) == kolumna && w.rejestr == 0;
+        })) << kolumna;
+    EXPECT_FALSE(PlanKlientowSpecjalnych::pobierz("Księgowanie różnic kursowych", false).empty());
 }
 
 // Late in the year, on its first day (the current year has hardly begun) and in the middle.

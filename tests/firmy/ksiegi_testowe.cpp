@@ -52,7 +52,8 @@ KsiegiFirmy OdczytajKsiegi()
                                       .waluta = o[WALUTA],
                                       .kurs = o[KURS],
                                       .tabela = o[TABELA],
-                                      .tabelaD = o[TABELA_D]});
+                                      .tabelaD = o[TABELA_D],
+                                      .typFakt = static_cast<int>(o[TYP_FAKT].calkowita())});
             });
         kazdy(ObszarRoboczy::otworz("ZAPLATK", rok), [&](ObszarRoboczy& o) {
             k.zaplaty.push_back({.rok = o.rokRekordu(),
@@ -109,6 +110,12 @@ KsiegiFirmy OdczytajKsiegi()
     });
     kazdy(OtworzZbior("FIRMA"),
           [&](ObszarRoboczy& o) { k.firma.push_back({.nip = o[NIP], .konto = o[KONTO], .kontoVat = o[KONTO_VAT]}); });
+    kazdy(OtworzZbior("KONTA"), [&](ObszarRoboczy& o) {
+        k.kontaKsiegowe.push_back(
+            {.konto = o[KONTO], .ksiega = o[KSIEGA], .rejestr = static_cast<int>(o[REJESTR].calkowita())});
+    });
+    kazdy(OtworzZbior("KLIENCI_SPECJALNI"),
+          [&](ObszarRoboczy& o) { k.klienciSpecjalni.push_back({.cel = o[CEL], .nazwaSkr = o[NAZWA_SKR]}); });
     kazdy(OtworzZbior("FZAPLATY"), [&](ObszarRoboczy& o) { k.formyPlatnosci.push_back({.nazwa = o[NAZWA]}); });
     kazdy(OtworzZbior("STODST"), [&](ObszarRoboczy& o) { k.stawki.push_back({o[DATA], o[STAWKA]}); });
     kazdy(OtworzZbior("KURSY"), [&](ObszarRoboczy& o) {
@@ -138,6 +145,8 @@ std::vector<std::string> Niezgodnosci(const KsiegiFirmy& k, const Data& dzisiaj)
         if (!kto.empty() && !kontrahenci.contains(kto))
             blad(std::string(gdzie) + " wskazuje nieistniejącego kontrahenta " + kto);
     };
+    for (const auto& w : k.klienciSpecjalni)
+        istnieje(w.nazwaSkr, "KLIENCI_SPECJALNI");
     std::set<std::string> konta;
     for (const auto& w : k.kontaFirmy) {
         konta.insert(w.konto);

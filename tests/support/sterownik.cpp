@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,8 +131,11 @@ void SterownikTestowy::wpisz(Okno& okno, const std::string& etykieta, const std:
     if (!w)
         throw std::runtime_error("Nie ma pola obok napisu \"" + etykieta + "\"");
     // A picker that is typed in: its line.
-    if (auto* c = qobject_cast<QComboBox*>(w); c && c->isEditable())
+    QCompleter* podpowiedzi = nullptr;
+    if (auto* c = qobject_cast<QComboBox*>(w); c && c->isEditable()) {
+        podpowiedzi = c->completer();
         w = c->lineEdit();
+    }
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->setFocus();
         e->selectAll();
@@ -140,7 +144,10 @@ void SterownikTestowy::wpisz(Okno& okno, const std::string& etykieta, const std:
         if (tekst.empty())
             e->del();
         emit e->textEdited(e->text());
-        // Leaving the field reports the change.
+        // Leaving the field reports the change, and closes the list of suggestions that typing
+        // opened, as the click or key that leaves it would.
+        if (podpowiedzi && podpowiedzi->popup())
+            podpowiedzi->popup()->hide();
         emit e->editingFinished();
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         const int i = c->findText(QString::fromStdString(tekst));
@@ -174,6 +181,31 @@ void SterownikTestowy::nacisnij(Okno& okno, const std::string& podpis)
         }
     }
     throw std::runtime_error("Nie ma przycisku \"" + podpis + "\" w oknie \"" + okno.title() + "\"");
+}
+
+namespace {
+
+QCheckBox* poleZaznaczenia(Okno& okno, const std::string& podpis)
+{
+    for (auto* c : widzet(okno)->findChildren<QCheckBox*>())
+        if (c->text() == QString::fromStdString(podpis) && !c->isHidden())
+            return c;
+    throw std::runtime_error("Nie ma pola \"" + podpis + "\" w oknie \"" + okno.title() + "\"");
+}
+
+}   // namespace
+
+void SterownikTestowy::zaznacz(Okno& okno, const std::string& podpis, bool tak)
+{
+    auto* c = poleZaznaczenia(okno, podpis);
+    if (c->isChecked() != tak)
+        c->click();
+    QApplication::processEvents();
+}
+
+bool SterownikTestowy::zaznaczone(Okno& okno, const std::string& podpis)
+{
+    return poleZaznaczenia(okno, podpis)->isChecked();
 }
 
 void SterownikTestowy::klawisz(Okno& okno, Klawisz k)

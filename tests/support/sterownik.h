@@ -34,6 +34,9 @@ public:
     void wpisz(Okno& okno, const std::string& etykieta, const std::string& tekst);
     std::string odczytaj(Okno& okno, const std::string& etykieta);
     void nacisnij(Okno& okno, const std::string& podpis);
+    // The check box with this caption: ticks or clears it as a click would, or reads it.
+    void zaznacz(Okno& okno, const std::string& podpis, bool tak);
+    bool zaznaczone(Okno& okno, const std::string& podpis);
     void klawisz(Okno& okno, Klawisz klawisz);
     PrzegladarkaBazowa& lista(Okno& okno, std::size_t ktora = 0);
     void wybierzWiersz(Okno& okno, std::size_t wiersz);

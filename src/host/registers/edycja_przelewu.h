@@ -4,13 +4,26 @@
 // pays and the split payment (VAT amount and the NIP it is booked under). OK stores it as a row
 // of PRZELEWY, which the stored-orders export writes to bank files; bNaOK runs after that, and
 // bNaKoniec whenever the editor closes.
+//
+// A contractor given as recipient or ordering party is also the order's NAZWA_SKR, unless
+// ustawDokument names another. OK refuses an order without a positive amount, a recipient or
+// its account, or a title, a split payment without its VAT (above zero, at most the amount)
+// or NIP, and a text longer than its field: the program sets values whole, so a text too long
+// is shown to be shortened rather than cut unseen.
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/values/liczba.h"
 #include "host/windows/okno_edycji.h"
+
+class PoleDaty;
+class PoleTekstowe;
+class PoleWyboru;
+class PoleZaznaczenia;
+class PoleZlotowki;
 
 class EdycjaPrzelewu : public OknoEdycji {
 public:
@@ -26,4 +39,34 @@ public:
     void ustawTytulem(const std::string& tytul);
     void ustawPodzielonaPlatnosc(const Liczba& vat, const std::string& nip);
     void ustawDokument(const std::string& nazwaSkr, const std::string& numerDok);
+
+protected:
+    void TworzPola() override;
+    void WypelnijPola() override;
+    bool SaZmiany() override;
+    bool PolaWypelnione() override;
+    void ZapiszZmiany() override;
+
+private:
+    // What the fields hold, to tell the user's changes from the program's presets.
+    std::vector<std::string> stan() const;
+    void zapamietaj();
+    void poPodzielonej();
+    void poWalucie();
+
+    PoleDaty* data_ = nullptr;
+    PoleZlotowki* kwota_ = nullptr;
+    PoleWyboru* waluta_ = nullptr;
+    PoleTekstowe* tytulem_ = nullptr;
+    PoleTekstowe* odbiorca_ = nullptr;
+    PoleTekstowe* kontoOdbiorcy_ = nullptr;
+    PoleTekstowe* zleceniodawca_ = nullptr;
+    PoleTekstowe* kontoZleceniodawcy_ = nullptr;
+    PoleZaznaczenia* podzielona_ = nullptr;
+    PoleZlotowki* vat_ = nullptr;
+    PoleTekstowe* nip_ = nullptr;
+    std::string nazwaSkr_;
+    std::string numerDok_;
+    bool dokumentUstawiony_ = false;
+    std::vector<std::string> zapamietany_;
 };

@@ -6,11 +6,11 @@
 #include <string>
 
 struct DaneFirmy {
-    std::string nazwa;
-    std::string ulica, nrDomu, nrLokalu, kod, miejscowosc;
-    std::string nip;
-    std::string telefon, email;
-    std::string bank, konto, swift, waluta;
+    std::string nazwa{};
+    std::string ulica{}, nrDomu{}, nrLokalu{}, kod{}, miejscowosc{};
+    std::string nip{};
+    std::string telefon{}, email{};
+    std::string bank{}, konto{}, swift{}, waluta{};
     // 0 yearly cash numbering, 1 monthly.
     int sposobNumeracjiKasy = 0;
     bool czyVat = false;

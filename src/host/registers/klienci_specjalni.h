@@ -13,5 +13,12 @@ public:
     static std::shared_ptr<PlanKlientowSpecjalnych> nowy(Okno* rodzic = nullptr);
     // The contractor kept for the purpose. When none is kept and `utworz` is set, a contractor
     // named after the purpose is added to the register and kept for it; otherwise "".
+    // The new contractor's short name is the purpose in capitals, cut to fit, with a number
+    // after it when that name is taken; its full name is the purpose. All in one transaction.
     static std::string pobierz(std::string_view cel, bool utworz);
+    // Removes the current row (the contractor stays in the register), after asking.
+    void usun();
+
+private:
+    bool init(Okno* rodzic);
 };

@@ -4,7 +4,7 @@
 #include "host/windows/pole_wyboru.h"
 
 // The contractor by short name, the currency by code, the payment form
-// by name, the sales representative by code.
+// by name, the sales representative by code, the booking account of the ledger by KONTO.
 class PoleKlienta : public PoleWyboru {
 public:
     // The chosen contractor's tax number and its country code ("" when none is chosen).
@@ -38,4 +38,8 @@ class PolePrzedstawiciela : public PoleWyboru {
     PolePrzedstawiciela(ObszarImpl& o, Pozycja p, Rozmiar r = {})
         : PoleWyboru(o, p, r, "PRZEDSTAWICIELE", "PRZED_HAND", 1)
     {}
+};
+class PoleKontaKsiegowego : public PoleWyboru {
+    friend class ObszarRysowania;
+    PoleKontaKsiegowego(ObszarImpl& o, Pozycja p, Rozmiar r = {}) : PoleWyboru(o, p, r, "KONTA", "KONTO", 1) {}
 };

@@ -245,11 +245,13 @@ void PrzegladarkaBazowa::zbuduj()
 {
     auto* w = p_->widok;
     const QFontMetrics fm(w->font());
+    p_->utworzona = true;
+    // The first fill makes the columns, which then get their widths.
+    refreshAll();
     for (std::size_t i = 0; i < kolumny_.size(); ++i)
         w->setColumnWidth(static_cast<int>(i), fm.horizontalAdvance('0') * kolumny_[i].szerokosc + 8);
     w->horizontalHeader()->setFixedHeight(fm.height() * std::max(1, Wiersze) + 8);
-    p_->utworzona = true;
-    refreshAll();
+    ulozZamrozona();
 }
 
 void PrzegladarkaBazowa::odswiezSumy()
@@ -283,7 +285,15 @@ void PrzegladarkaBazowa::refreshAll()
     if (!p_->utworzona)
         return;
     const std::size_t byl = biezacyWiersz();
+    // A reset of the model gives every column the header's default width; the widths the list
+    // was built with, or the user dragged, stay.
+    auto* w = p_->widok;
+    std::vector<int> szerokosci;
+    for (int k = 0; k < w->horizontalHeader()->count(); ++k)
+        szerokosci.push_back(w->columnWidth(k));
     p_->model->przelicz();
+    for (int k = 0; k < static_cast<int>(szerokosci.size()); ++k)
+        w->setColumnWidth(k, szerokosci[static_cast<std::size_t>(k)]);
     odswiezSumy();
     ulozZamrozona();
     if (p_->model->wiersze_ > 0)
