@@ -18,6 +18,7 @@
 const std::vector<OknoGlowne::Pozycja>& OknoGlowne::pozycje()
 {
     static const std::vector<Pozycja> lista = {
+        {"&Kasa", "Kasa", "PLANKASY"},
         {"&Odsetki", "Stawki odsetkowe", "PLANSTAWEKODSETKI"},
     };
     return lista;
