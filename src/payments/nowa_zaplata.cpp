@@ -61,6 +61,7 @@ bool NowaZaplata::init(Okno* rodzic)
         destroy();
         return false;
     }
+    polaczZdarzenia();
     Pole.dataZaplaty->dataZmieniona = [this] { zmianaDaty(); };
     Pole.kwota->bZmiana = [this] { zmianaKwoty(); };
     Pole.forma->itemSelected = [this] {

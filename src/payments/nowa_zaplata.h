@@ -25,14 +25,14 @@
 // currency with the sign of its value; WALUTA names the document's foreign currency (empty for
 // a home-currency document), KURS, TABELA and TABELA_D the rate the payment was reckoned at.
 struct Zaplata {
-    Data data;
-    Liczba kwota;
-    std::string forma;
-    std::string uwagi;
-    std::string waluta;
-    Liczba kurs;
-    std::string tabela;
-    Data tabelaData;
+    Data data{};
+    Liczba kwota{};
+    std::string forma{};
+    std::string uwagi{};
+    std::string waluta{};
+    Liczba kurs{};
+    std::string tabela{};
+    Data tabelaData{};
 };
 
 struct WpisRejestru;

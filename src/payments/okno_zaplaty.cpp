@@ -48,8 +48,7 @@ void OknoZaplaty::zbudujPola(bool zKontrahentem, std::function<void()> kontaKont
     o.dodaj<Napis>(Pozycja{10, y}, "Kwota zapłaty");
     Pole.kwota = kwotowe({120, y}, "zł");
     Pole.kwota->helplink("Kwota zapłaty w walucie dokumentu.");
-    o.dodaj<Napis>(Pozycja{230, y + 5}, "Dotychczas");
-    o.dodaj<Napis>(Pozycja{230, y - 10}, "zapłacono");
+    o.dodaj<Napis>(Pozycja{230, y - 10}, "Dotychczas\nzapłacono");
     Pole.zaplacono = kwotowe({320, y}, "zł");
     Pole.zaplacono->disable();
     o.dodaj<Napis>(Pozycja{430, y}, "Wartość rozrachunku");
@@ -86,9 +85,12 @@ void OknoZaplaty::zbudujPola(bool zKontrahentem, std::function<void()> kontaKont
     o.dodaj<Napis>(Pozycja{10, 45}, "Uwagi");
     Pole.uwagi = &o.dodaj<PoleTekstowe>(Pozycja{120, 45}, Rozmiar{530, 20}, 100);
     Pole.uwagi->helplink("Uwagi do zapłaty.");
+}
 
-    // Handlers go on after the fields are built; the program's own values run none of them.
-    if (walutowe) {
+void OknoZaplaty::polaczZdarzenia()
+{
+    // The program's own values, set before this, run none of the reactions.
+    if (obca()) {
         Pole.waluta->itemSelected = [this] { zmianaWaluty(true); };
         Pole.waluta->bWyjscie = [this] { zmianaWaluty(false); };
         Pole.kurs->bZmiana = [this] { obliczRozniceKursowe(); };

@@ -68,6 +68,8 @@ protected:
     // Builds the rows into a window of width 660; `zKontrahentem` adds the contractor with its
     // account look-up button, whose action is `kontaKontrahenta`.
     void zbudujPola(bool zKontrahentem, std::function<void()> kontaKontrahenta);
+    // The currency rows' reactions, connected once the fields are filled.
+    void polaczZdarzenia();
     // The document's currency on the three amounts, the document's rate and the proposed
     // payment currency.
     void ustawWalutyDokumentu();

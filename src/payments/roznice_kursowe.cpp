@@ -219,6 +219,7 @@ bool RozniceKursowe::init(const ObszarRoboczy& platnosc, Okno* rodzic)
     Pole.kwota->disable();
     Pole.uwagi->disable();
     wypelnijPola(platnosc);
+    polaczZdarzenia();
     zbudujPrzyciski("Naciśnij jeśli chcesz wprowadzić różnice kursową", "Naciśnij jeśli chcesz zamknąć to okno");
     show();
     return true;

@@ -31,6 +31,8 @@ protected:
     void SetUp() override
     {
         NaMagazynach::SetUp();
+        if (IsSkipped())
+            return;
         UstawDzisiaj(Data::zDnia(2026, 5, 4));
         DopiszForme("kompensata", 0);
         DopiszForme("przelew", 1);
@@ -237,7 +239,7 @@ TEST_P(OknoZaplaty, FormaRozliczajacaCaloscIPrzelewBezDrugiegoOK)
     EXPECT_TRUE(naOK.empty());
 
     auto& przelew = u.okno("Wprowadzanie nowego przelewu");
-    u.oczekuj('P', "Czy chcesz zrezygnować");
+    // Nothing typed there, so cancelling asks nothing.
     u.klawisz(przelew, Klawisz::Esc);
     EXPECT_FALSE(u.otwarte(Tytul));
     ASSERT_EQ(naOK.size(), 1U);

@@ -68,6 +68,8 @@ protected:
     void SetUp() override
     {
         NaMagazynach::SetUp();
+        if (IsSkipped())
+            return;
         UstawDzisiaj(Data::zDnia(2026, 5, 4));
     }
     void TearDown() override

@@ -13,8 +13,11 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdlib>
+#include <functional>
+#include <memory>
 
 #include "host/windows/aplikacja.h"
 #include "host/windows/pola.h"
@@ -31,13 +34,20 @@ QWidget* widzet(Okno& okno)
     return okno.impl().dialog;
 }
 
-// The field right of the label that reads so, on its line.
+// The field right of the label (or the check box) that reads so, on its line.
 QWidget* poleObok(Okno& okno, const std::string& etykieta)
 {
     QWidget* d = widzet(okno);
     const QString szukana = QString::fromStdString(etykieta);
-    for (auto* l : d->findChildren<QLabel*>()) {
-        if (l->text().trimmed() != szukana || l->isHidden())
+    std::vector<QWidget*> napisy;
+    for (auto* l : d->findChildren<QLabel*>())
+        if (l->text().trimmed() == szukana)
+            napisy.push_back(l);
+    for (auto* c : d->findChildren<QCheckBox*>())
+        if (c->text().trimmed() == szukana)
+            napisy.push_back(c);
+    for (auto* l : napisy) {
+        if (l->isHidden())
             continue;
         const QRect r = l->geometry();
         QWidget* najblizszy = nullptr;
@@ -165,6 +175,38 @@ std::string SterownikTestowy::odczytaj(Okno& okno, const std::string& etykieta)
     if (auto* c = qobject_cast<QComboBox*>(w))
         return c->currentText().toStdString();
     throw std::runtime_error("Nie ma pola obok napisu \"" + etykieta + "\"");
+}
+
+namespace {
+
+struct Proba {
+    SterownikTestowy* sterownik;
+    std::string tytul;
+    std::function<void(Okno&)> akcja;
+    int zostalo = 1000;
+};
+
+// Polled from the event loop that the window waits in; given up after ten seconds.
+void sprobuj(const std::shared_ptr<Proba>& p)
+{
+    for (auto& o : Okno::otwarte())
+        if (o->title() == p->tytul && !o->zamkniete()) {
+            p->akcja(p->sterownik->okno(p->tytul));
+            return;
+        }
+    if (--p->zostalo == 0) {
+        ADD_FAILURE() << "Nie otworzyło się okno \"" << p->tytul << "\"";
+        return;
+    }
+    QTimer::singleShot(10, [p] { sprobuj(p); });
+}
+
+}   // namespace
+
+void SterownikTestowy::gdyOtworzy(const std::string& tytul, std::function<void(Okno&)> akcja)
+{
+    auto p = std::make_shared<Proba>(Proba{this, tytul, std::move(akcja)});
+    QTimer::singleShot(0, [p] { sprobuj(p); });
 }
 
 void SterownikTestowy::nacisnij(Okno& okno, const std::string& podpis)
