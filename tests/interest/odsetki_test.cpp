@@ -8,6 +8,7 @@
 #include "host/tables/obszar.h"
 #include "host/tables/pola.h"
 #include "host/tables/sql/polaczenie.h"
+#include "interest/wypisz_okres.h"
 #include "support/dokumenty.h"
 #include "support/magazyny.h"
 
@@ -76,9 +77,10 @@ protected:
     }
 };
 
-// Each document read from the journal reckons as its rows and payments say; the walk itself is
-// tested on its own, so these cases check what is read: which rows, which payments, which figures.
-TEST_P(NaliczanieOdsetek, PodgladCzytaDokumentZDziennikaIZaplat)
+// Each document read from the journal reckons as its rows and payments say, previewed one by one
+// and stored as a batch; the walk itself is tested on its own, so these cases check what is read:
+// which rows, which payments, which figures.
+TEST_P(NaliczanieOdsetek, CzytaDokumentZDziennikaIZaplat)
 {
     struct Przypadek {
         const char* opis;
@@ -134,11 +136,22 @@ TEST_P(NaliczanieOdsetek, PodgladCzytaDokumentZDziennikaIZaplat)
         {"correction", "KOR/1", {}},
         {"no such document", "FV/7", {}},
     };
+    std::vector<KluczDokumentu> klucze;
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
-        EXPECT_EQ(Podglad({"ALFA", p.numer, D(2026, 3, 2), 0}, D(2026, 4, 10)), p.okresy);
+        klucze.push_back({"ALFA", p.numer, D(2026, 3, 2), 0});
+        EXPECT_EQ(Podglad(klucze.back(), D(2026, 4, 10)), p.okresy);
     }
     EXPECT_EQ(WszystkichZapisanych(), 0) << "a preview stores nothing";
+
+    // The batch reads the whole year at once, and must read the same; FV/3 is listed once per
+    // journal row, as the overview lists it.
+    klucze.push_back(klucze[2]);
+    Odsetki::naliczIZapisz(2026, klucze, D(2026, 4, 10));
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        EXPECT_EQ(Zapisane({"ALFA", p.numer, D(2026, 3, 2), 0}), p.okresy);
+    }
 }
 
 TEST_P(NaliczanieOdsetek, UstawienieDniaRoboczegoIDzisiejszaData)

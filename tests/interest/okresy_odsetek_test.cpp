@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "interest/wypisz_okres.h"
+
 namespace {
 
 Data D(const char* iso)
@@ -22,12 +24,6 @@ Liczba N(const char* tekst)
 OkresOdsetek O(const char* od, const char* do_, int dni, const char* kwota, const char* stawka, const char* odsetki)
 {
     return {D(od), D(do_), dni, N(kwota), N(stawka), N(odsetki)};
-}
-
-std::string pokaz(const OkresOdsetek& o)
-{
-    return o.od.tekst() + ".." + o.do_.tekst() + " " + std::to_string(o.dni) + " d " + o.kwota.tekst() + " @ "
-           + o.stawka.tekst() + " = " + o.odsetki.tekst();
 }
 
 struct Przypadek {
@@ -207,7 +203,7 @@ TEST(OkresyOdsetek, PrzykladyZTabeli)
         const auto okresy = OkresyOdsetek(p.dokument, p.stawki, D(p.naDzien), p.odDniaRoboczego);
         ASSERT_EQ(okresy.size(), p.okresy.size());
         for (std::size_t i = 0; i < okresy.size(); ++i)
-            EXPECT_EQ(okresy[i], p.okresy[i]) << pokaz(okresy[i]) << " expected " << pokaz(p.okresy[i]);
+            EXPECT_EQ(okresy[i], p.okresy[i]);
     }
 }
 
