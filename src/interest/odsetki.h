@@ -27,7 +27,10 @@ public:
                                             const Data& dDataDok, std::optional<Data> dData = std::nullopt,
                                             bool lPodglad = false);
 
-    // Store mode for many documents of year nRok as of dData, as a batch: the rates and the
-    // setting are read once, and all of it is one transaction.
+    // Store mode for many documents of year nRok as of dData, as the interest overview runs it
+    // over its list: one transaction for all of them. The rates, the setting and the year's
+    // receivables, payments and stored periods are read once each, so the cost grows with the
+    // year, not with the documents times the year; a document's periods that are stored as they
+    // are already are left untouched. A document listed more than once is reckoned once.
     static void naliczIZapisz(int nRok, const std::vector<KluczDokumentu>& dokumenty, const Data& dData);
 };

@@ -10,6 +10,10 @@
 // the divisor is 365 in a leap year too. Interest starts the day after the due date (or, under
 // the working-day rule, on the first working day from then on). A payment still bears interest
 // on the day it was made. The as-of date is the last day that bears interest.
+//
+// What is outstanding is kept in the document's currency, in which it is paid, and is rounded to
+// the grosz after each payment. A period's amount is that figure in złoty at the document's rate,
+// rounded to the grosz by the conversion, and its interest is reckoned on the złoty amount.
 
 #include <string>
 #include <vector>
