@@ -40,6 +40,16 @@ const OpisPola& poleBanku(const char* nazwa)
     const OpisTabeli* bank = ZnajdzDefinicje("BANK");
     return bank->pola[static_cast<std::size_t>(bank->indeksPola(nazwa))];
 }
+const OpisPola& poleKwoty()
+{
+    static const OpisPola& pole = poleBanku("KWOTA");
+    return pole;
+}
+const OpisPola& poleDaty()
+{
+    static const OpisPola& pole = poleBanku("DATA");
+    return pole;
+}
 
 std::string wCudzyslowie(std::string_view t)
 {
@@ -138,7 +148,7 @@ void Rozbior::wiersz(const TabelaDsv::Wiersz& w, const Kolumny& kwota, const Kol
         return;
     }
     const std::size_t ck = kolumna(w, kwota);
-    const OdczytKomorki k = OdczytajKomorke(poleBanku("KWOTA"), plik_.komorka(w, ck));
+    const OdczytKomorki k = OdczytajKomorke(poleKwoty(), plik_.komorka(w, ck));
     // A card hold not booked yet has no amount: no operation yet.
     if (k.pusta) {
         ++wynik_.pominiete;
@@ -157,7 +167,7 @@ void Rozbior::wiersz(const TabelaDsv::Wiersz& w, const Kolumny& kwota, const Kol
         o.kwota = k.wartosc.liczba();
     }
     const std::size_t cd = kolumna(w, data);
-    const OdczytKomorki d = OdczytajKomorke(poleBanku("DATA"), plik_.komorka(w, cd));
+    const OdczytKomorki d = OdczytajKomorke(poleDaty(), plik_.komorka(w, cd));
     if (!d.poprawny()) {
         wynik_.dodajBlad(przy(w, cd, d.blad));
         dobry = false;

@@ -265,10 +265,14 @@ OdczytWyciagu CzytnikMT940::czytaj(std::string_view bajty, StronaKodowa strona)
                     + ": linie pliku kończą się samym znakiem CR; zapisz go z końcami linii LF albo CR LF.");
         return w;
     }
+    if (bajty.find('\r') == std::string_view::npos)
+        return Rozbior(bajty, strona).czytaj();
     std::string bezCr;
     bezCr.reserve(bajty.size());
-    for (const char c : bajty)
-        if (c != '\r')
-            bezCr.push_back(c);
+    for (std::size_t p = 0; p < bajty.size();) {
+        const std::size_t cr = std::min(bajty.find('\r', p), bajty.size());
+        bezCr.append(bajty.substr(p, cr - p));
+        p = cr + 1;
+    }
     return Rozbior(bezCr, strona).czytaj();
 }
