@@ -197,7 +197,10 @@ OdczytWyciagu CzytnikCsv::czytaj(std::string_view bajty, std::optional<StronaKod
             znane.insert(std::move(n));
     const auto znany = [&](std::string_view komorka) { return znane.contains(NormalizujNaglowek(komorka)); };
     try {
-        // A chosen encoding is applied here; the reader then finds valid UTF-8.
+        // A chosen encoding is applied here, and the reader then finds valid UTF-8; a byte-order
+        // mark says UTF-8 whatever was chosen.
+        if (bajty.starts_with("\xEF\xBB\xBF"))
+            strona.reset();
         const TabelaDsv plik =
             strona ? CzytnikDsv::czytaj(OdkodujTekst(bajty, *strona), znany) : CzytnikDsv::czytaj(bajty, znany);
         return Rozbior(plik).czytaj();

@@ -67,6 +67,11 @@ TEST(CzytnikCsv, EksportyBankow)
     EXPECT_EQ(operacje(CzytnikCsv::czytaj(WyciagTestowy("karta_1250.csv"), StronaKodowa::Windows1250)).at(0).opis,
               "Płatność kartą, sklep Pod Lipą");
 
+    EXPECT_EQ(operacje(CzytnikCsv::czytaj(WyciagTestowy("historia_operacji.csv"), StronaKodowa::Windows1250)).size(),
+              3U);
+    const std::string oem = ZakodujTekst("Data;Kwota;Opis\n2026-02-03;1;Żółta Gęś\n", StronaKodowa::Cp852);
+    EXPECT_EQ(operacje(CzytnikCsv::czytaj(oem, StronaKodowa::Cp852)).at(0).opis, "Żółta Gęś");
+
     // Tabs and the fields' own names; the account and balance columns are never taken.
     const OdczytWyciagu pola = CzytnikCsv::czytaj(WyciagTestowy("operacje_pola.csv"));
     sprawdz(pola, {
