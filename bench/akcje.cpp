@@ -9,9 +9,11 @@
 #include "host/tables/obszar.h"
 #include "host/tables/pola.h"
 #include "host/tables/transakcja.h"
+#include "host/values/zegar.h"
 #include "host/windows/aplikacja.h"
 #include "host/windows/okno.h"
 #include "host/windows/plan.h"
+#include "interest/odsetki.h"
 #include "payments/nowa_zaplata.h"
 
 namespace {
@@ -93,6 +95,28 @@ void cofnijRozliczenie()
     t.zatwierdz();
 }
 
+// The interest overview of the last year: every receivable of the year recalculated as of today
+// and stored. Before each run the periods are stored as of a month earlier, as the last opening
+// left them, so that the run replaces those of every document still open then; afterwards they
+// are all deleted again.
+void naliczOdsetki(const Data& naDzien)
+{
+    const int rok = RokKsiegowy();
+    std::vector<KluczDokumentu> naleznosci;
+    for (auto q = XQL("FROM DZIENNIK WHERE ROK={1} AND ROZL_TYP={2}", {rok, 1}); q.XqlNext();)
+        naleznosci.push_back({q[NAZWA_SKR], q[NUMER_DOK], q[DATA], rok});
+    Odsetki::naliczIZapisz(rok, naleznosci, naDzien);
+    wynik = static_cast<long long>(naleznosci.size());
+}
+
+void usunOdsetki()
+{
+    Transakcja t;
+    for (auto q = XQL("FROM ODSETKI WHERE ROK={1}", {RokKsiegowy()}); q.XqlNext();)
+        q.UsunRekord();
+    t.zatwierdz();
+}
+
 }   // namespace
 
 // A list window over the 20,000 journal rows of the last year, as a user opens it, goes to its
@@ -145,5 +169,7 @@ std::vector<Akcja> Akcje()
         {"open a list of 20,000 journal rows", 0.25, otworzListe, {}, zamknijListe},
         {"jump to the end of that list", 0.25, naKoniecListy, otworzListe, zamknijListe},
         {"re-sort that list", 0.25, przesortujListe, otworzListe, zamknijListe},
+        {"recalculate and store the interest of 10,000 receivables", 6, [] { naliczOdsetki(Dzisiaj()); },
+         [] { naliczOdsetki(Dzisiaj() - 30); }, usunOdsetki},
     };
 }
