@@ -247,6 +247,52 @@ TEST_P(OknoZaplaty, FormaRozliczajacaCaloscIPrzelewBezDrugiegoOK)
     EXPECT_EQ(naKoniec, 1);
 }
 
+TEST_P(OknoZaplaty, GotowkaOtwieraDokumentKasowyZCalymNumerem)
+{
+    struct Przypadek {
+        int rozlTyp;
+        const char* kwota;
+        const char* symbol;   // shown in the cash editor, with the amount positive
+        const char* kwotaKasy;
+    };
+    const Przypadek przypadki[] = {
+        {1, "100", "KP", "100"}, {1, "-100", "KW", "-100"}, {2, "100", "KW", "-100"}, {2, "-100", "KP", "100"}};
+    int n = 0;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string(p.symbol) + " " + p.kwota);
+        const std::string numer = "FAKTURA-GOTOWKOWA/2026/05/" + std::to_string(++n);
+        const WierszDokumentu w{.numerDok = numer,
+                                .rozlTyp = p.rozlTyp,
+                                .brutto = L(p.kwota) * 3,
+                                .wartoscR = L(p.kwota) * 3,
+                                .formaP = "gotówka"};
+        DopiszWiersz("DZIENNIK", w);
+        auto okno = otworz(w);
+        auto& o = u.okno(Tytul);
+        u.wpisz(o, "Kwota zapłaty", p.kwota);
+        u.wpisz(o, "Uwagi", "wpłata w kasie");
+        u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+        u.nacisnij(o, "OK");
+        ASSERT_TRUE(u.otwarte("Wprowadzanie nowego dokumentu kasowego"));
+        auto& kasa = u.okno("Wprowadzanie nowego dokumentu kasowego");
+        EXPECT_EQ(u.odczytaj(kasa, "Zapłata za dok."), numer);
+        EXPECT_EQ(u.odczytaj(kasa, "Kwota"), "100,00");
+        u.oczekuj('P', "Czy chcesz wydrukować dokument kasowy teraz?", false);
+        u.klawisz(kasa, Klawisz::F2);
+        EXPECT_FALSE(u.otwarte(Tytul)) << "the cash document closed the chain";
+
+        auto k = XQL("FROM KASA WHERE ROK={1} AND NUMER_DOK={2}", {RokKsiegowy(), numer});
+        ASSERT_TRUE(k);
+        EXPECT_EQ(k[SYMBOL], p.symbol);
+        EXPECT_EQ(k[KWOTA], L(p.kwotaKasy));
+        EXPECT_EQ(k[OPIS], "wpłata w kasie");
+        EXPECT_EQ(k[NAZWA_SKR], "ALFA");
+        EXPECT_EQ(k[DATA_DOK], w.data);
+    }
+    EXPECT_EQ(naOK.size(), 4U);
+    EXPECT_EQ(naKoniec, 4);
+}
+
 TEST_P(OknoZaplaty, DokumentWEuroMaKursOdRazu)
 {
     const WierszDokumentu w{.numerDok = "EX/7",
