@@ -245,11 +245,13 @@ void PrzegladarkaBazowa::zbuduj()
 {
     auto* w = p_->widok;
     const QFontMetrics fm(w->font());
+    p_->utworzona = true;
+    // The header has its columns only once the model has been read: widths come after.
+    refreshAll();
     for (std::size_t i = 0; i < kolumny_.size(); ++i)
         w->setColumnWidth(static_cast<int>(i), fm.horizontalAdvance('0') * kolumny_[i].szerokosc + 8);
     w->horizontalHeader()->setFixedHeight(fm.height() * std::max(1, Wiersze) + 8);
-    p_->utworzona = true;
-    refreshAll();
+    ulozZamrozona();
 }
 
 void PrzegladarkaBazowa::odswiezSumy()
