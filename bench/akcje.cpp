@@ -3,6 +3,9 @@
 #include <optional>
 #include <stdexcept>
 
+#include "cash/edycja_kasy.h"
+#include "cash/plan_kasy.h"
+#include "cash/saldo_kasy.h"
 #include "host/ledger/funkcje_rozliczenia.h"
 #include "host/ledger/klucz_dokumentu.h"
 #include "host/tables/enumerator_rekordow.h"
@@ -10,6 +13,7 @@
 #include "host/tables/pola.h"
 #include "host/tables/transakcja.h"
 #include "host/values/zegar.h"
+#include "host/windows/aplikacja.h"
 #include "host/windows/okno.h"
 #include "host/windows/plan.h"
 #include "interest/odsetki.h"
@@ -54,6 +58,32 @@ void rozliczJeden()
 {
     if (!NowaZaplata::rozlicz(*klucz))
         throw std::runtime_error("Pełne rozliczenie niczego nie zapisało");
+}
+
+// An unpaid receivable of the last year to be paid by transfer.
+void wybierzDokumentPrzelewem()
+{
+    const int rok = RokKsiegowy();
+    auto q = XQL("FROM DZIENNIK WHERE ROK={1} AND ROZL_TYP={2} AND WARTOSC_Z={3} AND FORMA_P={4}",
+                 {rok, 1, 0, std::string("przelew 14 dni")});
+    if (!q.XqlNext())
+        throw std::runtime_error("W dużej firmie nie ma nieopłaconej należności płatnej przelewem");
+    klucz = KluczDokumentu{q[NAZWA_SKR], q[NUMER_DOK], q[DATA], rok};
+}
+
+// The payment window on such a document: opened, the proposed remainder saved as it stands, the
+// save question answered yes and any follow-up declined.
+void zaplacWOknie()
+{
+    UstawOdpowiadacza([](char, const std::string& tekst) { return tekst.find("nową zapłatę") != std::string::npos; });
+    auto okno = NowaZaplata::nowy(klucz->nazwaSkr, klucz->numerDok, klucz->dataDok, klucz->rok);
+    okno->zapiszZmiany();
+    const bool zamkniete = !okno->otwarte();
+    okno->destroy();
+    UstawOdpowiadacza(nullptr);
+    StableEvents();
+    if (!zamkniete)
+        throw std::runtime_error("Okno zapłaty nie zapisało zapłaty");
 }
 
 void cofnijRozliczenie()
@@ -130,6 +160,84 @@ void przesortujListe()
     StableEvents();
 }
 
+// The cash register over the 20,000 cash documents of the last year, opened as a user opens it:
+// the balance run over the whole register included.
+std::shared_ptr<PlanKasy> kasa;
+
+void otworzKase()
+{
+    kasa = PlanKasy::nowy(nullptr);
+    StableEvents();
+}
+
+void zamknijKase()
+{
+    if (kasa)
+        kasa->destroy();
+    kasa.reset();
+    StableEvents();
+}
+
+// A new receipt of today, the register's last day, saved from the list: the number tested in
+// the write's transaction, the record appended, the balance rerun from it to the end and the
+// list read again. The print question is answered no. Undone untimed.
+std::shared_ptr<EdycjaKasy> edytorKasy;
+
+void przygotujDokumentKasowy()
+{
+    otworzKase();
+    UstawOdpowiadacza([](char, const std::string&) { return false; });
+    kasa->nowy();
+    for (auto& o : Okno::otwarte())
+        if (auto e = std::dynamic_pointer_cast<EdycjaKasy>(o))
+            edytorKasy = e;
+    if (!edytorKasy)
+        throw std::runtime_error("Nie otworzył się edytor dokumentu kasowego");
+    edytorKasy->ustawKwote(Liczba(125));
+    edytorKasy->ustawSymbol("KP");
+    StableEvents();
+}
+
+void zapiszDokumentKasowy()
+{
+    edytorKasy->zapisz();
+    if (!edytorKasy->zapisany())
+        throw std::runtime_error("Dokument kasowy nie został zapisany");
+    StableEvents();
+}
+
+void cofnijDokumentKasowy()
+{
+    const std::int64_t rekord = edytorKasy->Rekord;
+    edytorKasy.reset();
+    UstawOdpowiadacza(nullptr);
+    zamknijKase();
+    Transakcja t;
+    auto k = OtworzZbior("KASA");
+    if (k.idzDo(rekord)) {
+        const auto miejsce = DokumentKasowy::czytaj(k).miejsce();
+        k.ForceRecLock();
+        k.UsunRekord();
+        k.ZamknijZbior();
+        PrzeliczSaldaKasy(miejsce);
+    }
+    t.zatwierdz();
+}
+
+// Every balance wrong, so that the run writes all 20,000; put right by the run itself.
+void zepsujSalda()
+{
+    Transakcja t;
+    auto k = OtworzZbior("KASA");
+    for (bool jest = k.idzNaPoczatek(); jest; jest = k.pomin()) {
+        k.ForceRecLock();
+        k.ustaw(SALDO, Liczba());
+        k.RecUnlock();
+    }
+    k.ZamknijZbior();
+    t.zatwierdz();
+}
+
 std::vector<Akcja> Akcje()
 {
     return {
@@ -138,10 +246,16 @@ std::vector<Akcja> Akcje()
         {"the same, reading only the settlement fields", 2, [] { pytajOKazdy(FunkcjeRozliczenia::polaNaRekordzie()); }},
         {"receivables schedule rows", 2, terminarz},
         {"one full settlement, committed", 0.1, rozliczJeden, wybierzDokument, cofnijRozliczenie},
+        {"open the payment window and save a payment", 0.25, zaplacWOknie, wybierzDokumentPrzelewem, cofnijRozliczenie},
         {"open a list of 20,000 journal rows", 0.25, otworzListe, {}, zamknijListe},
         {"jump to the end of that list", 0.25, naKoniecListy, otworzListe, zamknijListe},
         {"re-sort that list", 0.25, przesortujListe, otworzListe, zamknijListe},
         {"recalculate and store the interest of 10,000 receivables", 6, [] { naliczOdsetki(Dzisiaj()); },
          [] { naliczOdsetki(Dzisiaj() - 30); }, usunOdsetki},
+        {"open the cash register of 20,000 documents, balance run included", 1.5, otworzKase, {}, zamknijKase},
+        {"save a cash document at the end of that register", 0.25, zapiszDokumentKasowy, przygotujDokumentKasowy,
+         cofnijDokumentKasowy},
+        // Not a user's action: the balance run when every balance changed, for comparison.
+        {"the balance run rewriting all 20,000 cash balances", 1.5, [] { PrzeliczSaldaKasy(); }, zepsujSalda},
     };
 }

@@ -19,6 +19,7 @@
 const std::vector<OknoGlowne::Pozycja>& OknoGlowne::pozycje()
 {
     static const std::vector<Pozycja> lista = {
+        {"&Kasa", "Kasa", "PLANKASY", nullptr},
         {"&Kontrahenci", "Kontrahenci &specjalni", nullptr, [] { PlanKlientowSpecjalnych::nowy(); }},
         {"&Odsetki", "Stawki odsetkowe", "PLANSTAWEKODSETKI", nullptr},
     };

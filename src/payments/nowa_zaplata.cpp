@@ -1,10 +1,342 @@
 #include "payments/nowa_zaplata.h"
 
+#include "cash/edycja_kasy.h"
 #include "host/ledger/funkcje_rozliczenia.h"
+#include "host/ledger/stawki_vat.h"
+#include "host/ledger/typy_dokumentow.h"
 #include "host/ledger/waluta.h"
+#include "host/registers/edycja_przelewu.h"
+#include "host/registers/firma.h"
+#include "host/registers/rejestr_kontrahentow.h"
 #include "host/tables/pola.h"
 #include "host/tables/transakcja.h"
+#include "host/values/tekst.h"
 #include "host/values/zegar.h"
+#include "host/windows/dialogi.h"
+#include "host/windows/przegladarka.h"
+#include "payments/roznice_kursowe.h"
+
+namespace {
+
+// Amounts are compared as the fields show them, to the grosz.
+Liczba R(const Liczba& x)
+{
+    return Zaokraglij(x.bezwzgledna());
+}
+
+}   // namespace
+
+std::shared_ptr<NowaZaplata> NowaZaplata::nowy(const std::string& nazwaSkr, const std::string& numerDok,
+                                               const Data& dataDok, int rok, Okno* rodzic)
+{
+    auto okno = std::make_shared<NowaZaplata>();
+    okno->klucz_ = {nazwaSkr, numerDok, dataDok, rok == 0 ? RokKsiegowy() : rok};
+    okno->init(rodzic);
+    return okno;
+}
+
+bool NowaZaplata::init(Okno* rodzic)
+{
+    {
+        const auto dokument = XQLDOKUMENTKSIEGOWY(klucz_);
+        if (!dokument) {
+            Niepowodzenie("Nie można wprowadzić zapłaty dla niezaksięgowanej faktury.");
+            return false;
+        }
+        dTerminP = dokument[TERMIN_P];
+        cFormaP = dokument[FORMA_P];
+        nRozlTyp = static_cast<int>(dokument[ROZL_TYP].calkowita());
+        cWaluta = dokument[WALUTA];
+        nKurs = dokument[KURS];
+        cTabela = dokument[TABELA];
+        dTabela = dokument[TABELA_D];
+        nTypFakt = static_cast<int>(dokument[TYP_FAKT].calkowita());
+    }
+    nVAT = StawkiVat::FieldTotalVAT(klucz_);
+
+    wierszeWalut_ = Waluta::obca(cWaluta);
+    OknoModalne::init({660, (wierszeWalut_ ? 225 : 165) + 35}, "Wprowadzenie nowej zapłaty", rodzic);
+    zbudujPola(true, [this] { rejestrKontrahentowWybierz(); });
+    if (!wypelnijPola()) {
+        destroy();
+        return false;
+    }
+    polaczZdarzenia();
+    Pole.dataZaplaty->dataZmieniona = [this] { zmianaDaty(); };
+    Pole.kwota->bZmiana = [this] { zmianaKwoty(); };
+    Pole.forma->itemSelected = [this] {
+        if (Pole.forma->rozliczCalosc()) {
+            Pole.kwota->ustawDana(Pole.wartosc->pobierzDana() - Pole.zaplacono->pobierzDana());
+            zmianaKwoty();
+        }
+    };
+    zbudujPrzyciski("Naciśnij jeśli chcesz wprowadzić zapłatę", "Naciśnij jeśli chcesz zrezygnować z zapłaty");
+    // A foreign document's payment is reckoned at once at the rate of the day before the
+    // payment date, so that it is never stored without a rate.
+    zmianaWaluty(true);
+    show();
+    return true;
+}
+
+bool NowaZaplata::wypelnijPola()
+{
+    const Liczba wartosc = FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(klucz_);
+    const Liczba zaplacono = FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(klucz_);
+    const Liczba reszta = wartosc - zaplacono;
+    if (reszta.zero()
+        && !Pytanie("Faktura " + Przytnij(klucz_.numerDok) + " kontrahenta " + Przytnij(klucz_.nazwaSkr) + " z dnia "
+                    + klucz_.dataDok.tekst() + " w roku " + std::to_string(klucz_.rok)
+                    + " została już zapłacona w całości. Czy chcesz pomimo to wprowadzić zapłatę?"))
+        return false;
+    Pole.numer->ustawDana(klucz_.numerDok);
+    Pole.kontrahent->ustawDana(klucz_.nazwaSkr);
+    Pole.dataZaplaty->ustawDana(Dzisiaj());
+    Pole.terminZaplaty->ustawDana(dTerminP);
+    Pole.kwota->ustawDana(reszta);
+    Pole.zaplacono->ustawDana(zaplacono);
+    Pole.wartosc->ustawDana(wartosc);
+    Pole.forma->ustawDana(cFormaP);
+    if (obca())
+        Pole.waluta->ustawDana(cWaluta);
+    ustawWalutyDokumentu();
+    return true;
+}
+
+void NowaZaplata::ustawDateZaplaty(const Data& data)
+{
+    Pole.dataZaplaty->ustawDana(data);
+}
+
+void NowaZaplata::ustawKwote(const Liczba& kwota)
+{
+    Pole.kwota->ustawDana(kwota);
+}
+
+void NowaZaplata::ustawFormePlatnosci(const std::string& forma)
+{
+    Pole.forma->ustawDana(forma);
+}
+
+void NowaZaplata::ustawUwagi(const std::string& uwagi)
+{
+    Pole.uwagi->ustawDana(uwagi);
+}
+
+bool NowaZaplata::polaWypelnione()
+{
+    if (obca() && !RozniceKursowe::waliduj(Pole.walutaDokumentu->pobierzDana(), Pole.waluta->pobierzDana())) {
+        Pole.waluta->setInputFocus();
+        return false;
+    }
+    const Liczba kwota = Pole.kwota->pobierzDana();
+    const Liczba zaplacono = Pole.zaplacono->pobierzDana();
+    const Liczba wartosc = Pole.wartosc->pobierzDana();
+    if (R(kwota + zaplacono) > R(wartosc) && !(R(zaplacono) > R(wartosc))) {
+        if (!Pytanie("Uwaga! Wprowadzenie tak zdefiniowanej zapłaty będzie oznaczała wprowadzeniu nadpłaty w kwocie "
+                     + (R(kwota + zaplacono) - R(wartosc)).tekst() + ". Czy mimo to chcesz kontynuować?")) {
+            Pole.kwota->setInputFocus();
+            return false;
+        }
+        return true;
+    }
+    // A payment that does not bring the paid amount closer to the value.
+    if (R(zaplacono + kwota - wartosc) >= R(zaplacono - wartosc)
+        && !Pytanie("Nieprawidłowo wprowadzona kwota zapłaty. Czy mimo to chcesz kontynuować?")) {
+        Pole.kwota->setInputFocus();
+        return false;
+    }
+    return true;
+}
+
+void NowaZaplata::zapiszZmiany()
+{
+    // Once the payment is written, OK is done with: a second press would pay twice.
+    if (lZapisano || zamkniete())
+        return;
+    if (!polaWypelnione())
+        return;
+    if (!Pytanie("Czy chcesz wprowadzić nową zapłatę?")) {
+        lAnuluj = true;
+        destroy();
+        return;
+    }
+    if (!zapiszZaplate())
+        return;
+    lZapisano = true;
+    przyciskOK_->disable();
+    przyciskAnuluj_->disable();
+
+    switch (Pole.forma->dokument()) {
+    case 1:
+        if (Pytanie("Czy chcesz teraz wprowadzić przelew?"))
+            wprowadzPrzelew();
+        else
+            wprowadzanieRoznicyKursowej();
+        break;
+    case 2:
+        wprowadzDokumentKasowy();
+        break;
+    default:
+        wprowadzanieRoznicyKursowej();
+        break;
+    }
+}
+
+bool NowaZaplata::zapiszZaplate()
+{
+    Zaplata zaplata{.data = Pole.dataZaplaty->pobierzDana(),
+                    .kwota = Pole.kwota->pobierzDana(),
+                    .forma = Pole.forma->pobierzDana(),
+                    .uwagi = Pole.uwagi->pobierzDana()};
+    if (obca() && Waluta::obca(Pole.walutaDokumentu->pobierzDana())) {
+        zaplata.waluta = Pole.walutaDokumentu->pobierzDana();
+        zaplata.kurs = Pole.kurs->pobierzDana();
+        zaplata.tabela = Pole.kurs->tabela();
+        zaplata.tabelaData = Pole.kurs->dataTabeli();
+    }
+    try {
+        Transakcja transakcja;
+        dopiszZaplate(klucz_, zaplata);
+        FunkcjeRozliczenia::aktualizujZaplacono(klucz_);
+        transakcja.zatwierdz();
+    } catch (const std::exception& blad) {
+        Niepowodzenie(std::string("Nie udało się zapisać zapłaty: ") + blad.what());
+        return false;
+    }
+    return true;
+}
+
+void NowaZaplata::wprowadzPrzelew()
+{
+    auto self = std::static_pointer_cast<NowaZaplata>(shared_from_this());
+    auto przelew = EdycjaPrzelewu::nowy("Wprowadzanie nowego przelewu", this);
+    if (!przelew)
+        return wprowadzanieRoznicyKursowej();
+    przelew->ustawKwote(Pole.kwota->pobierzDana());
+    std::string nip;
+    if (nRozlTyp == 1) {
+        przelew->ustawOdbiorce();
+        przelew->ustawZleceniodawce(klucz_.nazwaSkr);
+        nip = oFirma().nip;
+    } else {
+        przelew->ustawOdbiorce(klucz_.nazwaSkr);
+        przelew->ustawZleceniodawce();
+        if (const auto klient = XQL("FROM KLIENT WHERE NAZWA_SKR={1}", {Wartosc(klucz_.nazwaSkr)}))
+            nip = klient[NIP];
+    }
+    // The whole number, however long, so that the transfer names its document.
+    przelew->ustawTytulem(klucz_.numerDok);
+    przelew->ustawDokument(klucz_.nazwaSkr, klucz_.numerDok);
+    if (FunkcjeMagazynu::MechanizmPodzielonejPlatnosci(nTypFakt))
+        przelew->ustawPodzielonaPlatnosc(nVAT, nip);
+    przelew->bNaKoniec = [self] { self->wprowadzanieRoznicyKursowej(); };
+}
+
+void NowaZaplata::wprowadzDokumentKasowy()
+{
+    auto self = std::static_pointer_cast<NowaZaplata>(shared_from_this());
+    auto kasa = EdycjaKasy::nowy("Wprowadzanie nowego dokumentu kasowego", this);
+    if (!kasa)
+        return wprowadzanieRoznicyKursowej();
+    kasa->ustawKwote(Pole.kwota->pobierzDana());
+    kasa->ustawUwagi(Pole.uwagi->pobierzDana());
+    kasa->ustawKontrahenta(klucz_.nazwaSkr);
+    kasa->ustawNumerDokumentu(klucz_.numerDok);
+    kasa->ustawDateDokumentu(klucz_.dataDok);
+    kasa->ustawSymbol(nRozlTyp == 1 ? "KP" : "KW");
+    kasa->bNaKoniec = [self] { self->wprowadzanieRoznicyKursowej(); };
+}
+
+void NowaZaplata::wprowadzanieRoznicyKursowej()
+{
+    if (zamkniete())
+        return;
+    const Liczba roznica = obca() ? Pole.roznica->pobierzDana() : Liczba();
+    if (roznica.zero())
+        return destroy();
+    auto self = std::static_pointer_cast<NowaZaplata>(shared_from_this());
+    RozniceKursowe::wprowadz(klucz_.numerDok, nRozlTyp, Pole.dataZaplaty->pobierzDana(), roznica,
+                             Pole.walutaDokumentu->pobierzDana(), Pole.kursDokumentu->pobierzDana(),
+                             Pole.waluta->pobierzDana(), Pole.kurs->pobierzDana(), Pole.kwota->pobierzDana(),
+                             Pole.kwotaPln->pobierzDana(), [self] { self->destroy(); });
+}
+
+void NowaZaplata::anulujZmiany()
+{
+    // After the payment is written the window closes by its follow-up only.
+    if (lZapisano)
+        return;
+    if (Pytanie("Czy chcesz anulować wprowadzanie nowej zapłaty?")) {
+        lAnuluj = true;
+        destroy();
+    }
+}
+
+void NowaZaplata::zmianaDaty()
+{
+    zmianaWaluty(true);
+    obliczRozniceKursowe();
+}
+
+void NowaZaplata::zmianaKwoty()
+{
+    obliczRozniceKursowe();
+}
+
+void NowaZaplata::poZamknieciu()
+{
+    // The blocks run once and are let go, so that nothing they hold keeps this window alive.
+    auto naOK = std::move(bNaOK);
+    auto naKoniec = std::move(bNaKoniec);
+    bNaOK = nullptr;
+    bNaKoniec = nullptr;
+    if (lZapisano && !lAnuluj && naOK)
+        naOK(Pole.kwota->pobierzDana());
+    if (naKoniec)
+        naKoniec();
+}
+
+bool NowaZaplata::rejestrKontrahentowWybierz()
+{
+    const std::string nip = Pole.kontrahent->cNip();
+    if (Przytnij(nip).empty()) {
+        Niepowodzenie("Kontrahent nie ma wprowadzonego numeru NIP");
+        return false;
+    }
+    const std::string kod = Przytnij(Pole.kontrahent->cNipKod());
+    if (!kod.empty() && kod != "PL") {
+        Niepowodzenie("Pobieranie danych z Wykazu Podatników nie jest obsługiwane dla kodów NIP " + kod);
+        return false;
+    }
+    return RejestrKontrahentow::wybierz("NIP", nip, [](const WpisRejestru& wpis) { pokazKonta(wpis); },
+                                        {ZrodloRejestru::WykazPodatnikow});
+}
+
+void NowaZaplata::pokazKonta(const WpisRejestru& wpis)
+{
+    if (Przytnij(wpis.konto).empty())
+        return;
+    std::vector<std::string> konta;
+    for (const auto& kawalek : ASplit(wpis.konto, ","))
+        konta.push_back(Przytnij(kawalek));
+
+    auto okno = std::make_shared<OknoModalne>();
+    okno->init({500, 380}, "Konta bankowe kontrahenta znajdujące się w Wykazie Podatników");
+    auto& o = okno->drawingArea();
+    const Rozmiar r = okno->drawingAreaCurrentSize();
+    auto& lista = o.dodaj<Przegladarka>(Pozycja{10, 45}, Rozmiar{r.szerokosc - 20, r.wysokosc - 55});
+    lista.addColumn([&konta](std::size_t i) { return Wartosc(konta[i]); }, 20, "Numer konta", Typ::Tekst);
+    lista.liczba = [&konta] { return konta.size(); };
+    lista.itemSelected = [&okno] { okno->destroy(); };
+    lista.create();
+    lista.przeskalujProporcjonalnie();
+    auto& ok = o.dodaj<Przycisk>(Pozycja{(r.szerokosc - 100) / 2, 10}, Rozmiar{100, 25}, "OK", 9);
+    ok.activate = [&okno] { okno->destroy(); };
+    okno->show();
+    lista.refreshAll();
+    lista.setInputFocus();
+    EventLoop(*okno);
+}
 
 bool NowaZaplata::rozlicz(const KluczDokumentu& klucz)
 {
@@ -58,4 +390,10 @@ void NowaZaplata::dopiszZaplate(const KluczDokumentu& klucz, const Zaplata& zapl
     zaplaty.ustaw(TABELA_D, zaplata.tabelaData);
     zaplaty.RecUnlock();
     zaplaty.ZamknijZbior();
+}
+
+const OpisKlasy* NOWAZAPLATA()
+{
+    static const OpisKlasy opis{"NowaZaplata", nullptr, [] { return std::make_shared<NowaZaplata>(); }};
+    return &opis;
 }

@@ -1,32 +1,71 @@
 #pragma once
-// NowaZaplata: a payment of one settled document, a row of ZAPLATK in the payment table of the
-// document's year, and what keeps the document's paid amount in step with it.
+// NowaZaplata: the payment window, which records one payment against one posted settled
+// document, and the full settlement, which pays a document's whole remainder without a window.
 //
-// For now it offers the full settlement, which pays the whole remainder of a posted document
-// without a window: the settle-all action of the payment schedules calls it once per row.
+// Opened for a document key, the window shows the document, proposes its remainder and takes
+// the payment date, amount, payment form, remarks and, for a foreign document, the currency the
+// money moved in. OK checks the amount, asks, and then writes the payment row into the payment
+// table of the document's year together with the document's paid amount, all or nothing; a
+// failed write is said so and nothing follows. Then, by the payment form, it offers the
+// transfer-order editor or opens the cash document editor, and last comes the exchange
+// difference. The window closes at the end of that chain and hands back through two blocks:
+// bNaOK with the amount, only when a payment was written, then bNaKoniec, whenever the window
+// that was shown closes.
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "host/ledger/klucz_dokumentu.h"
 #include "host/values/data.h"
 #include "host/values/liczba.h"
+#include "payments/okno_zaplaty.h"
 
 // The fields of one payment row besides the document's key. KWOTA is in the document's
 // currency with the sign of its value; WALUTA names the document's foreign currency (empty for
 // a home-currency document), KURS, TABELA and TABELA_D the rate the payment was reckoned at.
 struct Zaplata {
-    Data data;
-    Liczba kwota;
-    std::string forma;
-    std::string uwagi;
-    std::string waluta;
-    Liczba kurs;
-    std::string tabela;
-    Data tabelaData;
+    Data data{};
+    Liczba kwota{};
+    std::string forma{};
+    std::string uwagi{};
+    std::string waluta{};
+    Liczba kurs{};
+    std::string tabela{};
+    Data tabelaData{};
 };
 
-class NowaZaplata {
+struct WpisRejestru;
+
+class NowaZaplata : public OknoZaplaty {
 public:
+    // Opens the window for the document (year 0: the current accounting year) and returns at
+    // once. A document that is not posted is refused with a message and no window; the object is
+    // returned all the same, inert (otwarte() false).
+    static std::shared_ptr<NowaZaplata> nowy(const std::string& nazwaSkr, const std::string& numerDok,
+                                             const Data& dataDok, int rok = 0, Okno* rodzic = nullptr);
+    bool otwarte() const { return utworzone() && !zamkniete(); }
+
+    std::function<void(const Liczba& kwota)> bNaOK;
+    std::function<void()> bNaKoniec;
+
+    // Setters for an opener, on a window that opened for a posted document.
+    void ustawDateZaplaty(const Data& data);
+    void ustawKwote(const Liczba& kwota);
+    void ustawFormePlatnosci(const std::string& forma);
+    void ustawUwagi(const std::string& uwagi);
+
+    // The button actions and the field reactions.
+    void zapiszZmiany() override;
+    void anulujZmiany() override;
+    void anuluj() override { anulujZmiany(); }
+    void zmianaDaty();
+    void zmianaKwoty();
+    void wprowadzanieRoznicyKursowej();
+    // The contractor's bank accounts in the VAT taxpayer list.
+    bool rejestrKontrahentowWybierz();
+    static void pokazKonta(const WpisRejestru& wpis);
+
     // Pays what remains of the posted document `klucz` (year 0: the current accounting year):
     // one payment dated today with the document's payment form, currency and rate and no rate
     // table, KWOTA the value minus the paid amount in the document's currency (negative for an
@@ -38,4 +77,24 @@ public:
     // Appends the payment to the payment table of the document's year (the caller brings the
     // paid amount up to date afterwards, in the same transaction).
     static void dopiszZaplate(const KluczDokumentu& klucz, const Zaplata& zaplata);
+
+protected:
+    void poZamknieciu() override;
+
+private:
+    bool init(Okno* rodzic);
+    bool wypelnijPola();
+    bool polaWypelnione();
+    bool zapiszZaplate();
+    void wprowadzPrzelew();
+    void wprowadzDokumentKasowy();
+
+    std::string cFormaP;
+    int nTypFakt = 0;
+    Liczba nVAT;
+    bool lAnuluj = false;
+    // The payment row was written: OK is done with, and bNaOK will run.
+    bool lZapisano = false;
 };
+
+ROZ_EKSPORT const OpisKlasy* NOWAZAPLATA();

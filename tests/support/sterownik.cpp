@@ -13,8 +13,12 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 
 #include "host/windows/aplikacja.h"
 #include "host/windows/pola.h"
@@ -31,31 +35,36 @@ QWidget* widzet(Okno& okno)
     return okno.impl().dialog;
 }
 
-// The field right of the label that reads so, on its line.
-QWidget* poleObok(Okno& okno, const std::string& etykieta)
+// The field right of the label (or the check box) that reads so, on its line; `ktore` counts
+// the fields further right.
+QWidget* poleObok(Okno& okno, const std::string& etykieta, std::size_t ktore = 0)
 {
     QWidget* d = widzet(okno);
     const QString szukana = QString::fromStdString(etykieta);
-    for (auto* l : d->findChildren<QLabel*>()) {
-        if (l->text().trimmed() != szukana || l->isHidden())
+    std::vector<QWidget*> napisy;
+    for (auto* l : d->findChildren<QLabel*>())
+        if (l->text().trimmed() == szukana)
+            napisy.push_back(l);
+    for (auto* c : d->findChildren<QCheckBox*>())
+        if (c->text().trimmed() == szukana)
+            napisy.push_back(c);
+    for (auto* l : napisy) {
+        if (l->isHidden())
             continue;
         const QRect r = l->geometry();
-        QWidget* najblizszy = nullptr;
-        int odleglosc = 1 << 30;
+        std::vector<std::pair<int, QWidget*>> wLinii;
         for (auto* w : d->findChildren<QWidget*>()) {
             if (w->parentWidget() != d || w->isHidden() || w == l)
                 continue;
             if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w) && !qobject_cast<QCheckBox*>(w))
                 continue;
             const QRect g = w->geometry();
-            const bool wLinii = g.top() < r.bottom() + 4 && g.bottom() > r.top() - 4;
-            if (wLinii && g.left() >= r.left() && g.left() - r.right() < odleglosc) {
-                odleglosc = g.left() - r.right();
-                najblizszy = w;
-            }
+            if (g.top() < r.bottom() + 4 && g.bottom() > r.top() - 4 && g.left() >= r.left())
+                wLinii.emplace_back(g.left() - r.right(), w);
         }
-        if (najblizszy)
-            return najblizszy;
+        std::sort(wLinii.begin(), wLinii.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        if (ktore < wLinii.size())
+            return wLinii[ktore].second;
     }
     return nullptr;
 }
@@ -125,9 +134,9 @@ Okno& SterownikTestowy::okno(const std::string& tytul)
     throw std::runtime_error("Nie ma otwartego okna \"" + tytul + "\"");
 }
 
-void SterownikTestowy::wpisz(Okno& okno, const std::string& etykieta, const std::string& tekst)
+void SterownikTestowy::wpisz(Okno& okno, const std::string& etykieta, const std::string& tekst, std::size_t ktore)
 {
-    QWidget* w = poleObok(okno, etykieta);
+    QWidget* w = poleObok(okno, etykieta, ktore);
     if (!w)
         throw std::runtime_error("Nie ma pola obok napisu \"" + etykieta + "\"");
     // A picker that is typed in: its line.
@@ -157,14 +166,46 @@ void SterownikTestowy::wpisz(Okno& okno, const std::string& etykieta, const std:
     QApplication::processEvents();
 }
 
-std::string SterownikTestowy::odczytaj(Okno& okno, const std::string& etykieta)
+std::string SterownikTestowy::odczytaj(Okno& okno, const std::string& etykieta, std::size_t ktore)
 {
-    QWidget* w = poleObok(okno, etykieta);
+    QWidget* w = poleObok(okno, etykieta, ktore);
     if (auto* e = qobject_cast<QLineEdit*>(w))
         return e->text().toStdString();
     if (auto* c = qobject_cast<QComboBox*>(w))
         return c->currentText().toStdString();
     throw std::runtime_error("Nie ma pola obok napisu \"" + etykieta + "\"");
+}
+
+namespace {
+
+struct Proba {
+    SterownikTestowy* sterownik;
+    std::string tytul;
+    std::function<void(Okno&)> akcja;
+    int zostalo = 1000;
+};
+
+// Polled from the event loop that the window waits in; given up after ten seconds.
+void sprobuj(const std::shared_ptr<Proba>& p)
+{
+    for (auto& o : Okno::otwarte())
+        if (o->title() == p->tytul && !o->zamkniete()) {
+            p->akcja(p->sterownik->okno(p->tytul));
+            return;
+        }
+    if (--p->zostalo == 0) {
+        ADD_FAILURE() << "Nie otworzyło się okno \"" << p->tytul << "\"";
+        return;
+    }
+    QTimer::singleShot(10, [p] { sprobuj(p); });
+}
+
+}   // namespace
+
+void SterownikTestowy::gdyOtworzy(const std::string& tytul, std::function<void(Okno&)> akcja)
+{
+    auto p = std::make_shared<Proba>(Proba{this, tytul, std::move(akcja)});
+    QTimer::singleShot(0, [p] { sprobuj(p); });
 }
 
 void SterownikTestowy::nacisnij(Okno& okno, const std::string& podpis)

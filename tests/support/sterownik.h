@@ -6,6 +6,7 @@
 // checked for controls that overlap, leave the window or clip their caption.
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,12 +32,16 @@ public:
     // The open window with this title (fails the test when there is none).
     Okno& okno(const std::string& tytul);
     bool otwarte(const std::string& tytul) const;
-    void wpisz(Okno& okno, const std::string& etykieta, const std::string& tekst);
-    std::string odczytaj(Okno& okno, const std::string& etykieta);
+    // `ktore` counts the fields further right on the label's line (0: the nearest).
+    void wpisz(Okno& okno, const std::string& etykieta, const std::string& tekst, std::size_t ktore = 0);
+    std::string odczytaj(Okno& okno, const std::string& etykieta, std::size_t ktore = 0);
     void nacisnij(Okno& okno, const std::string& podpis);
-    // The check box with this caption: ticks or clears it as a click would, or reads it.
-    void zaznacz(Okno& okno, const std::string& podpis, bool tak);
+    // A check box by its caption.
+    void zaznacz(Okno& okno, const std::string& podpis, bool tak = true);
     bool zaznaczone(Okno& okno, const std::string& podpis);
+    // Acts in the window with this title as soon as it is open: for a window that waits in its
+    // own event loop, so that the test's next line would come only after it closed.
+    void gdyOtworzy(const std::string& tytul, std::function<void(Okno&)> akcja);
     void klawisz(Okno& okno, Klawisz klawisz);
     PrzegladarkaBazowa& lista(Okno& okno, std::size_t ktora = 0);
     void wybierzWiersz(Okno& okno, std::size_t wiersz);

@@ -151,6 +151,66 @@ int rysuj(const Wydruk& w, QPainter* p, QPagedPaintDevice* urzadzenie, const std
     return numer;
 }
 
+// Draws the forms one under another, as many to a page as fit. Returns the number of pages.
+int rysujFormularze(const Wydruk& w, QPainter* p, QPagedPaintDevice* urzadzenie,
+                    const std::function<bool()>& nowaStrona)
+{
+    const double mm = urzadzenie->logicalDpiY() / 25.4;
+    const double wysokoscStrony = urzadzenie->height();
+    const double odstep = 8 * mm;
+    auto px = [mm](double milimetry) { return static_cast<int>(milimetry * mm + 0.5); };
+    QFont etykieta("Liberation Sans");
+    etykieta.setPointSizeF(6.5);
+    int strona = 1;
+    double y = 0;
+    for (std::size_t i = 0; i < w.formularze.size(); ++i) {
+        const Formularz& f = w.formularze[i];
+        if (y > 0 && y + f.wysokosc * mm > wysokoscStrony) {
+            if (!nowaStrona())
+                return strona;
+            ++strona;
+            y = 0;
+        }
+        for (const auto& pole : f.pola) {
+            const QRect r(px(pole.x), static_cast<int>(y) + px(pole.y), px(pole.szerokosc), px(pole.wysokosc));
+            if (pole.ramka)
+                p->drawRect(r);
+            const QRect wnetrze = r.adjusted(px(1.2), px(0.8), -px(1.2), -px(0.8));
+            int gora = wnetrze.top();
+            if (!pole.etykieta.empty()) {
+                p->setFont(etykieta);
+                const QFontMetrics fe(etykieta, urzadzenie);
+                p->drawText(QRect(wnetrze.left(), gora, wnetrze.width(), fe.height()), Qt::AlignLeft, Q(pole.etykieta));
+                gora += fe.height();
+            }
+            QFont czcionka("Liberation Sans");
+            czcionka.setPointSizeF(pole.punkty);
+            czcionka.setBold(pole.gruby);
+            p->setFont(czcionka);
+            const int poziom = pole.doPrawej ? Qt::AlignRight : pole.wysrodkuj ? Qt::AlignHCenter : Qt::AlignLeft;
+            p->drawText(QRect(wnetrze.left(), gora, wnetrze.width(), wnetrze.bottom() - gora),
+                        poziom | Qt::AlignVCenter | Qt::TextWordWrap, Q(pole.tresc));
+        }
+        y += f.wysokosc * mm;
+        // A cut line under each form but the last of a page.
+        if (i + 1 < w.formularze.size() && y + odstep + w.formularze[i + 1].wysokosc * mm <= wysokoscStrony) {
+            const QPen pioro = p->pen();
+            QPen kreska = pioro;
+            kreska.setStyle(Qt::DashLine);
+            p->setPen(kreska);
+            p->drawLine(0, static_cast<int>(y + odstep / 2), urzadzenie->width(), static_cast<int>(y + odstep / 2));
+            p->setPen(pioro);
+        }
+        y += odstep;
+    }
+    return strona;
+}
+
+int rysujWydruk(const Wydruk& w, QPainter* p, QPagedPaintDevice* urzadzenie, const std::function<bool()>& nowaStrona)
+{
+    return w.formularze.empty() ? rysuj(w, p, urzadzenie, nowaStrona) : rysujFormularze(w, p, urzadzenie, nowaStrona);
+}
+
 void ustawStrone(QPagedPaintDevice& u, bool poziomo)
 {
     u.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), poziomo ? QPageLayout::Landscape : QPageLayout::Portrait,
@@ -195,7 +255,7 @@ bool Wydruk::zapiszPdf(const std::string& sciezka) const
     QPainter p;
     if (!p.begin(&pdf))
         return false;
-    rysuj(*this, &p, &pdf, [&] { return pdf.newPage(); });
+    rysujWydruk(*this, &p, &pdf, [&] { return pdf.newPage(); });
     return p.end();
 }
 
@@ -206,7 +266,7 @@ int Wydruk::liczbaStron() const
     pdf.setResolution(300);
     ustawStrone(pdf, poziomo);
     QPainter p(&pdf);
-    return rysuj(*this, &p, &pdf, [&] { return true; });
+    return rysujWydruk(*this, &p, &pdf, [&] { return true; });
 }
 
 void Wydruk::podglad() const
@@ -224,7 +284,7 @@ void Wydruk::podglad() const
     okno.setWindowTitle(Q("Podgląd wydruku: " + tytul_));
     QObject::connect(&okno, &QPrintPreviewDialog::paintRequested, &okno, [this](QPrinter* d) {
         QPainter p(d);
-        rysuj(*this, &p, d, [&] { return d->newPage(); });
+        rysujWydruk(*this, &p, d, [&] { return d->newPage(); });
     });
     okno.exec();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Wydruk: a printout of a list on A4: the firm, the title, the filter in force, column heads
-// repeated on every page, page numbers and totals. Data is printed as text, never as markup.
-// It is shown in a preview that prints and saves as PDF, or written straight to a PDF file.
+// repeated on every page, page numbers and totals. Or a printout of forms (a cash document in
+// its copies): boxes with a small caption and their text, laid one form under another, as many
+// to a page as fit. Data is printed as text, never as markup. It is shown in a preview that
+// prints and saves as PDF, or written straight to a PDF file.
 
 #include <string>
 #include <vector>
@@ -14,6 +16,28 @@ struct KolumnaWydruku {
     bool doPrawej = false;   // numbers are right-aligned
 };
 
+// One box of a form, placed in millimetres from the form's top-left corner. Its caption stands
+// small at its top, its text under it, wrapped to the box.
+struct PoleFormularza {
+    double x = 0;
+    double y = 0;
+    double szerokosc = 0;
+    double wysokosc = 0;
+    std::string etykieta{};
+    std::string tresc{};
+    bool ramka = true;
+    bool doPrawej = false;
+    bool wysrodkuj = false;
+    double punkty = 9;   // font size of the text
+    bool gruby = false;
+};
+
+// A form of fixed height, such as one copy of a cash document.
+struct Formularz {
+    double wysokosc = 0;   // millimetres
+    std::vector<PoleFormularza> pola{};
+};
+
 class Wydruk {
 public:
     explicit Wydruk(std::string tytul);
@@ -23,6 +47,8 @@ public:
     std::vector<std::string> akapity;   // printed before the table
     std::vector<KolumnaWydruku> kolumny;
     bool poziomo = false;   // landscape when the columns need it
+    // Forms instead of a list: each one under the other, a dashed line between them.
+    std::vector<Formularz> formularze{};
 
     void dodajWiersz(std::vector<std::string> komorki);
     // A total row, printed in bold under a rule.

@@ -21,3 +21,22 @@ std::string PoleKlienta::cNipKod() const
     const auto k = klient(pobierzDana());
     return k ? k[NIP_KOD] : std::string();
 }
+
+namespace {
+ObszarRoboczy forma(const std::string& nazwa)
+{
+    return XQL("FROM FZAPLATY WHERE NAZWA={1}", {Wartosc(nazwa)});
+}
+}   // namespace
+
+int PoleFormyZaplaty::dokument() const
+{
+    const auto f = forma(pobierzDana());
+    return f ? static_cast<int>(f[DOKUMENT].calkowita()) : 0;
+}
+
+bool PoleFormyZaplaty::rozliczCalosc() const
+{
+    const auto f = forma(pobierzDana());
+    return f && f[ROZL_CAL];
+}

@@ -23,6 +23,13 @@ class PoleWaluty : public PoleWyboru {
     }
 };
 class PoleFormyZaplaty : public PoleWyboru {
+public:
+    // Of the chosen form: the document a payment in it makes (1 a transfer, 2 a cash document,
+    // 0 none), and whether choosing it pays the whole remainder.
+    int dokument() const;
+    bool rozliczCalosc() const;
+
+private:
     friend class ObszarRysowania;
     PoleFormyZaplaty(ObszarImpl& o, Pozycja p, Rozmiar r = {}) : PoleWyboru(o, p, r, "FZAPLATY", "NAZWA", 1) {}
 };

@@ -1,4 +1,5 @@
 #include "host/windows/kontrolka.h"
+#include <algorithm>
 
 #include <QFrame>
 #include <QGroupBox>
@@ -94,12 +95,13 @@ void ObszarRysowania::przyjmij(std::unique_ptr<Kontrolka> kontrolka)
 }
 
 namespace {
-// A label is as wide as its text in the font in use, and one line high.
+// A label is as wide as its text in the font in use, and as high as its lines (one at least
+// as high as a field).
 Rozmiar rozmiarNapisu(const std::string& tekst)
 {
     QLabel probny(QString::fromStdString(tekst));
     const QSize s = probny.sizeHint();
-    return {ZPikseli(s.width()) + 2, 18};
+    return {ZPikseli(s.width()) + 2, std::max(18, ZPikseli(s.height()) + 2)};
 }
 }   // namespace
 

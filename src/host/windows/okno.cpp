@@ -65,12 +65,14 @@ int rozmiarCzcionki()
 // A 13 px font takes about 1.25 times the room of the 11 px font the layouts were made for.
 int NaPiksele(int jednostki)
 {
-    return jednostki * rozmiarCzcionki() * 10 / 104;
+    return (jednostki * rozmiarCzcionki() * 10 + 52) / 104;
 }
 
 int ZPikseli(int piksele)
 {
-    return piksele * 104 / (rozmiarCzcionki() * 10);
+    // To the nearest unit, so that a size given in units comes back unchanged.
+    const int dzielnik = rozmiarCzcionki() * 10;
+    return (piksele * 104 + dzielnik / 2) / dzielnik;
 }
 
 void Aplikacja::zapewnij()

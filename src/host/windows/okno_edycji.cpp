@@ -1,5 +1,7 @@
 #include "host/windows/okno_edycji.h"
 
+#include <utility>
+
 #include "host/tables/sql/polaczenie.h"
 #include "host/tables/transakcja.h"
 #include "host/values/tekst.h"
@@ -68,6 +70,12 @@ void OknoEdycji::NieprawidlowePole(const std::string& komunikat, PoleEdycji& pol
     pole.setInputFocus();
 }
 
+void OknoEdycji::NieprawidlowePoleWTransakcji(std::string komunikat, PoleEdycji& pole)
+{
+    odlozonyKomunikat_ = std::move(komunikat);
+    odlozonePole_ = &pole;
+}
+
 void OknoEdycji::zapisz()
 {
     for (auto* p : Pole) {
@@ -101,26 +109,34 @@ void OknoEdycji::zapisz()
             }
         }
     }
+    odlozonePole_ = nullptr;
+    bool sprawdzony = true;
     try {
         Transakcja transakcja;
-        if (!SprawdzWTransakcji())
-            return;
-        if (Rekord == 0) {
+        sprawdzony = SprawdzWTransakcji();
+        if (!sprawdzony) {
+            // Rolled back at the end of this scope; what the check found is said after it.
+        } else if (Rekord == 0) {
             obszar.RecAppend();
-        } else {
-            if (!obszar.idzDo(Rekord) || !obszar.RecLock()) {
-                Niepowodzenie("Rekord jest w tej chwili używany na innym stanowisku. Zmiany nie zostały zapisane; "
-                              "spróbuj ponownie za chwilę.");
-                return;
-            }
+        } else if (!obszar.idzDo(Rekord) || !obszar.RecLock()) {
+            Niepowodzenie("Rekord jest w tej chwili używany na innym stanowisku. Zmiany nie zostały zapisane; "
+                          "spróbuj ponownie za chwilę.");
+            return;
         }
-        ZapiszZmiany();
-        obszar.RecUnlock();
-        transakcja.zatwierdz();
-        Rekord = obszar.rekord();
+        if (sprawdzony) {
+            ZapiszZmiany();
+            obszar.RecUnlock();
+            transakcja.zatwierdz();
+            Rekord = obszar.rekord();
+        }
     } catch (const BladMagazynu& blad) {
         obszar.odswiez();
         Niepowodzenie(std::string("Nie udało się zapisać zmian: ") + blad.what());
+        return;
+    }
+    if (!sprawdzony) {
+        if (auto* pole = std::exchange(odlozonePole_, nullptr))
+            NieprawidlowePole(odlozonyKomunikat_, *pole);
         return;
     }
     zapisany_ = true;

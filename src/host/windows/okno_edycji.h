@@ -51,8 +51,10 @@ protected:
     virtual bool PolaWypelnione() { return true; }
     virtual void ZapiszZmiany() = 0;
     // Inside the write's transaction, before the record is appended or locked: false stops the
-    // save (having said why) and writes nothing.
+    // save and writes nothing. It says why through NieprawidlowePoleWTransakcji, which is shown
+    // once the transaction is rolled back, since no dialog may wait inside a transaction.
     virtual bool SprawdzWTransakcji() { return true; }
+    void NieprawidlowePoleWTransakcji(std::string komunikat, PoleEdycji& pole);
     // After the commit, before bPoZapisie.
     virtual void PoZapisaniu() {}
     void poZamknieciu() override;
@@ -77,4 +79,6 @@ private:
     std::string tytul_;
     Okno* rodzic_ = nullptr;
     bool zapisany_ = false;
+    std::string odlozonyKomunikat_;
+    PoleEdycji* odlozonePole_ = nullptr;
 };

@@ -1,0 +1,226 @@
+#include "cash/plan_kasy.h"
+
+#include <algorithm>
+
+#include "cash/edycja_kasy.h"
+#include "cash/filtr_kasy.h"
+#include "cash/saldo_kasy.h"
+#include "cash/zaplata_dokumentu_kasowego.h"
+#include "common/okno_egzemplarzy.h"
+#include "common/okno_filtru.h"
+#include "host/ledger/funkcje_rozliczenia.h"
+#include "host/print/drukuj_kase.h"
+#include "host/registers/wizytowka_klienta.h"
+#include "host/tables/magazyn.h"
+#include "host/tables/pola.h"
+#include "host/tables/transakcja.h"
+#include "host/values/tekst.h"
+#include "host/values/zegar.h"
+#include "host/windows/dialogi.h"
+
+namespace {
+
+// The accounting month: today's within the accounting year, else its first or its last month.
+int miesiacKsiegowy()
+{
+    const Data dzis = Dzisiaj();
+    if (dzis.rok() == RokKsiegowy())
+        return dzis.miesiac();
+    return dzis.rok() < RokKsiegowy() ? 1 : 12;
+}
+
+Wartosc kwotaLubNic(const Liczba& kwota)
+{
+    return kwota.znak() >= 0 ? Wartosc(kwota) : Wartosc();
+}
+
+}   // namespace
+
+PlanKasy::PlanKasy() : filtr(FiltrKasy(RokKsiegowy(), miesiacKsiegowy())) {}
+
+std::shared_ptr<PlanKasy> PlanKasy::nowy(Okno* rodzic)
+{
+    auto plan = std::make_shared<PlanKasy>();
+    if (!plan->init(rodzic))
+        return nullptr;
+    return plan;
+}
+
+bool PlanKasy::init(Okno* rodzic)
+{
+    if (!Init(rodzic, {795, 500}, "Kasa", 0, 136))
+        return false;
+    // The balances first, so that the list reads its rows once, with them.
+    PrzeliczSaldaKasy();
+    auto& lista = utworzPrzegladarke({5, 100}, OtworzZbior("KASA"));
+    lista.Wiersze = 2;
+    lista.addColumn(
+        [](const ObszarRoboczy& o) { return Wartosc(DokumentKasowy::czytaj(o).numerNaLiscie(RokKsiegowy())); }, 15,
+        "Numer\rdokumentu", Typ::Tekst, 2);
+    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(DokumentKasowy::czytaj(o).dataIGodzina()); }, 16,
+                    "Data i\rgodzina", Typ::Tekst, 1);
+    lista.addColumn([](const ObszarRoboczy& o) { return kwotaLubNic(o[KWOTA]); }, 13, "Przychód", Typ::Liczba);
+    lista.addColumn([](const ObszarRoboczy& o) { return kwotaLubNic(-o[KWOTA]); }, 13, "Rozchód", Typ::Liczba);
+    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[SALDO]); }, 13, "Saldo", Typ::Liczba);
+    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[OPIS]); }, 50, "Opis", Typ::Tekst);
+    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[NUMER_DOK]); }, 25, "Zapłata za dokument",
+                    Typ::Tekst);
+    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[NAZWA_SKR]); }, 25, "Kontrahent", Typ::Tekst);
+    lista.itemSelected = [this] { edytuj(); };
+    lista.create();
+
+    Ramka->dodaj("Nowy", 6, "Wprowadź nowy dokument kasowy.", [this] { nowy(); }).skrotKlawiszowy(Klawisz::F2);
+    Ramka->dodaj("Edytuj", 8, "Popraw wybrany dokument kasowy.", [this] { edytuj(); }).skrotKlawiszowy(Klawisz::F4);
+    Ramka->dodaj("Wizytówka", 111, "Pokaż dane kontrahenta wybranego dokumentu.", [this] { wizytowka(); });
+    Ramka->dodaj("Drukuj", 4, "Wydrukuj raport kasowy pokazanych dokumentów.", [this] { drukuj(); })
+        .skrotKlawiszowy(Klawisz::F5);
+    Ramka->dodaj("Drukuj dok.", 4, "Wydrukuj wybrany dokument kasowy KP lub KW.", [this] { drukujKPKW(); });
+    Ramka->dodaj("Filtr", 16, "Pokaż tylko dokumenty spełniające wybrane warunki.", [this] { ustawFiltr(); })
+        .skrotKlawiszowy(Klawisz::F6);
+    Ramka->dodaj("Usuń", 12, "Usuń wybrany dokument kasowy.", [this] { usun(); }).skrotKlawiszowy(Klawisz::F8);
+    Ramka->rozmiesc(4);
+    show();
+    lista.skoczNaKoniec();
+    return true;
+}
+
+bool PlanKasy::naWierszu()
+{
+    if (!Przegladarka || WorkSpace().eof() || Przegladarka->liczbaWierszy() == 0)
+        return false;
+    const auto& r = Przegladarka->rekordy();
+    return std::find(r.begin(), r.end(), WorkSpace().rekord()) != r.end();
+}
+
+void PlanKasy::pokazRekord(std::int64_t rekord)
+{
+    const auto& r = Przegladarka->rekordy();
+    const auto i = std::find(r.begin(), r.end(), rekord);
+    if (i != r.end())
+        Przegladarka->ustawWiersz(static_cast<std::size_t>(i - r.begin()));
+}
+
+void PlanKasy::obliczSaldo(std::optional<MiejsceWKasie> od)
+{
+    const std::int64_t rekord = WorkSpace().rekord();
+    PrzeliczSaldaKasy(od);
+    WorkSpace().odswiez();
+    Przegladarka->refreshAll();
+    if (rekord)
+        pokazRekord(rekord);
+}
+
+void PlanKasy::nowy()
+{
+    auto edytor = EdycjaKasy::nowy("Wprowadzanie nowego dokumentu kasowego", WorkSpace(), 0, this);
+    if (!edytor)
+        return;
+    edytor->bPoZapisie = [this] { obliczSaldo(DokumentKasowy::czytaj(WorkSpace()).miejsce()); };
+}
+
+void PlanKasy::edytuj()
+{
+    if (!naWierszu())
+        return;
+    const MiejsceWKasie bylo = DokumentKasowy::czytaj(WorkSpace()).miejsce();
+    auto edytor = EdycjaKasy::nowy("Edycja dokumentu kasowego", WorkSpace(), WorkSpace().rekord(), this);
+    if (!edytor)
+        return;
+    // A document moved to a later date leaves wrong balances between its old and its new
+    // place: the run starts at the earlier of the two.
+    edytor->bPoZapisie = [this, bylo] { obliczSaldo(std::min(bylo, DokumentKasowy::czytaj(WorkSpace()).miejsce())); };
+}
+
+void PlanKasy::drukuj()
+{
+    RozliczenieKasyDoDruku r;
+    r.filtr = filtr.opisWarunkow();
+    const int rok = RokKsiegowy();
+    // The rows the list shows, in its order and under its filter.
+    auto o = WorkSpace().drugi();
+    o.ustawPorzadek(WorkSpace().porzadek());
+    o.ustawFiltr(WorkSpace().filtr());
+    for (bool jest = o.idzNaPoczatek(); jest; jest = o.pomin()) {
+        const auto d = DokumentKasowy::czytaj(o);
+        r.wiersze.push_back({d.numerNaLiscie(rok), d.dataIGodzina(), d.kwota, d.saldo, d.opis, d.numerDok, d.nazwaSkr});
+    }
+    DrukujRozliczenieKasa(r);
+}
+
+void PlanKasy::drukujKPKW()
+{
+    OknoEgzemplarzy::pokaz(
+        [this](int egzemplarzy) {
+            if (!naWierszu()) {
+                Niepowodzenie("Nie wybrano dokumentu kasowego do wydruku.");
+                return;
+            }
+            DrukujRozliczenieKPKW(DokumentKasowy::czytaj(WorkSpace()).doDruku(RokKsiegowy()), egzemplarzy);
+        },
+        this);
+}
+
+void PlanKasy::wizytowka()
+{
+    if (naWierszu())
+        WizytowkaKlientaDuza::nowa(Przytnij(WorkSpace()[NAZWA_SKR]), this);
+}
+
+void PlanKasy::usun()
+{
+    if (!naWierszu())
+        return;
+    const int rok = RokKsiegowy();
+    const auto d = DokumentKasowy::czytaj(WorkSpace());
+    if (!Pytanie("Czy naprawdę chcesz usunąć dokument " + d.numerKrotki(rok) + " z ewidencji dokumentów kasowych?"))
+        return;
+    // Both questions come before the transaction, which never waits for the user.
+    const auto zaplata = ZaplataDokumentuKasowego(d);
+    const bool zZaplata =
+        zaplata && Pytanie("Czy chcesz usunąć także powiązaną z dokumentem kasowym zapłatę za dokument?");
+    {
+        Transakcja transakcja;
+        auto kasa = OtworzZbior("KASA");
+        if (kasa.idzDo(d.rekord)) {
+            kasa.ForceRecLock();
+            kasa.UsunRekord();
+        }
+        kasa.ZamknijZbior();
+        if (zZaplata) {
+            auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", rok);
+            if (zaplaty.idzDo(*zaplata))
+                zaplaty.UsunRekord();
+            zaplaty.ZamknijZbior();
+        }
+        // The paid amount follows the payments, whether or not one went.
+        if (!Przytnij(d.numerDok).empty())
+            FunkcjeRozliczenia::aktualizujZaplacono(d.kluczDokumentu());
+        PrzeliczSaldaKasy(d.miejsce());
+        transakcja.zatwierdz();
+    }
+    WorkSpace().odswiez();
+    Przegladarka->refreshAll();
+}
+
+void PlanKasy::ustawFiltr()
+{
+    OknoFiltru::pokaz(
+        filtr, [this](std::vector<bool> z, std::vector<Wartosc> f) { aktualizujFiltr(std::move(z), std::move(f)); },
+        this, Przegladarka);
+}
+
+void PlanKasy::aktualizujFiltr(std::optional<std::vector<bool>> zaznacznik,
+                               std::optional<std::vector<Wartosc>> wartosci)
+{
+    const std::string tekst = filtr.aktualizuj(std::move(zaznacznik), std::move(wartosci));
+    WorkSpace().ustawFiltr(tekst);
+    Przegladarka->refreshAll();
+    Przegladarka->skoczNaKoniec();
+}
+
+const OpisKlasy* PLANKASY()
+{
+    static const OpisKlasy opis{"PlanKasy", nullptr,
+                                [] { return std::static_pointer_cast<Obiekt>(PlanKasy::nowy(nullptr)); }};
+    return &opis;
+}

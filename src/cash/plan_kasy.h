@@ -1,0 +1,50 @@
+#pragma once
+// PlanKasy: the cash register "Kasa": the cash documents of the accounting year with their running
+// balance, which it alone keeps. New and edited documents in EdycjaKasy; a filter by symbol, date
+// and contractor; the register listing and a document's form printed; the contractor card; and
+// deletion, together with the payment the document recorded when the user wants it.
+//
+// The "Saldo" column is the balance over the whole register, whatever the filter shows. It is
+// rerun when the list opens, after each save and after each deletion, from the earliest place
+// that changed: for a document moved to another date, the earlier of its old and its new place.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "cash/dokument_kasowy.h"
+#include "common/filtr_listy.h"
+#include "host/klasa.h"
+#include "host/windows/plan.h"
+
+class PlanKasy : public Plan {
+public:
+    PlanKasy();
+    // Builds and shows the list; nullptr when the window cannot open.
+    static std::shared_ptr<PlanKasy> nowy(Okno* rodzic);
+
+    // Zaznacznik and Filtr, the filter conditions in the order of the cash register's table.
+    FiltrListy filtr;
+
+    void nowy();
+    void edytuj();
+    void drukuj() override;
+    void drukujKPKW();
+    void usun();
+    void wizytowka();
+    // The balance run from a place (none: from the first document), then the list read again.
+    void obliczSaldo(std::optional<MiejsceWKasie> od = std::nullopt);
+    void ustawFiltr();
+    void aktualizujFiltr(std::optional<std::vector<bool>> zaznacznik = std::nullopt,
+                         std::optional<std::vector<Wartosc>> wartosci = std::nullopt);
+
+private:
+    using Plan::edytuj;
+    using Plan::nowy;
+    bool init(Okno* rodzic);
+    // The list stands on a row it shows.
+    bool naWierszu();
+    void pokazRekord(std::int64_t rekord);
+};
+
+ROZ_EKSPORT const OpisKlasy* PLANKASY();

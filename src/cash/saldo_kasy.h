@@ -1,0 +1,17 @@
+#pragma once
+// The running balance of the cash register: SALDO of a document, in date-and-time order over
+// every document of the year whatever a list shows, is the SALDO of the document before it plus
+// its own KWOTA; the first one's is its KWOTA.
+//
+// PrzeliczSaldaKasy reruns it from a place to the end: from the first document at that date
+// and time, seeded with the SALDO of the one before; from the first document with 0 when the
+// place is the first or the second (and with no place at all). Documents before the start keep
+// their balances. Only balances that change are written, each under its record lock, all in one
+// transaction: all or nothing. It returns how many were written.
+
+#include <cstddef>
+#include <optional>
+
+#include "cash/dokument_kasowy.h"
+
+std::size_t PrzeliczSaldaKasy(std::optional<MiejsceWKasie> od = std::nullopt);

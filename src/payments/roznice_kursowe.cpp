@@ -1,0 +1,284 @@
+#include "payments/roznice_kursowe.h"
+
+#include "host/ledger/funkcje_rozliczenia.h"
+#include "host/ledger/typy_dokumentow.h"
+#include "host/ledger/waluta.h"
+#include "host/registers/edycja_wpisu.h"
+#include "host/registers/firma.h"
+#include "host/registers/klienci_specjalni.h"
+#include "host/tables/pola.h"
+#include "host/values/tekst.h"
+#include "host/windows/dialogi.h"
+
+namespace {
+
+// The gain and loss columns of the revenue and expense ledger.
+constexpr int KolumnaZysku = 8;
+constexpr int KolumnaStraty = 13;
+
+Liczba wPln(const Liczba& kwota, const Liczba& kurs, const std::string& waluta)
+{
+    return Kursy::przelicz(kwota, kurs, waluta);
+}
+
+// The currencies of the payment and of the document, and which formula they call for.
+enum class Para { BezRoznicy, ZaplataWZlotych, TaSamaWaluta };
+
+Para para(const std::string& walutaDokumentu, const std::string& walutaZaplaty)
+{
+    const bool dokumentKrajowy = Waluta::krajowa(walutaDokumentu);
+    const bool zaplataKrajowa = Waluta::krajowa(walutaZaplaty);
+    if (dokumentKrajowy && zaplataKrajowa)
+        return Para::BezRoznicy;
+    if (!dokumentKrajowy && zaplataKrajowa)
+        return Para::ZaplataWZlotych;
+    if (dokumentKrajowy)
+        return Para::BezRoznicy;
+    return walutaDokumentu == walutaZaplaty ? Para::TaSamaWaluta : Para::BezRoznicy;
+}
+
+}   // namespace
+
+bool RozniceKursowe::waliduj(const std::string& walutaDokumentu, const std::string& walutaZaplaty)
+{
+    const bool dokumentKrajowy = Waluta::krajowa(walutaDokumentu);
+    const bool zaplataKrajowa = Waluta::krajowa(walutaZaplaty);
+    if (zaplataKrajowa || walutaDokumentu == walutaZaplaty)
+        return true;
+    if (dokumentKrajowy)
+        Niepowodzenie("Nie można wprowadzić zapłaty w innej walucie niż \"PLN\".");
+    else
+        Niepowodzenie("Nie można wprowadzić zapłaty w innej walucie niż waluta dokumentu \"" + walutaDokumentu
+                      + "\" lub \"PLN\".");
+    return false;
+}
+
+Liczba RozniceKursowe::oblicz(int rozlTyp, const std::string& walutaDokumentu, const Liczba& kursDokumentu,
+                              const std::string& walutaZaplaty, const Liczba& kursZaplaty, const Liczba& kwota,
+                              const Liczba& kwotaPln)
+{
+    const bool naleznosc = rozlTyp == 1;
+    // A rate of 0 is no rate at all: the host would leave the amount unconverted, and the
+    // whole value would look like a difference.
+    switch (para(walutaDokumentu, walutaZaplaty)) {
+    case Para::ZaplataWZlotych: {
+        if (kursDokumentu.zero())
+            return Liczba();
+        const Liczba zaksiegowano = wPln(kwota, kursDokumentu, walutaDokumentu);
+        return naleznosc ? kwotaPln - zaksiegowano : zaksiegowano - kwotaPln;
+    }
+    case Para::TaSamaWaluta: {
+        if (kursDokumentu.zero() || kursZaplaty.zero())
+            return Liczba();
+        const Liczba zaplacono = wPln(kwota, kursZaplaty, walutaZaplaty);
+        const Liczba zaksiegowano = wPln(kwota, kursDokumentu, walutaDokumentu);
+        return naleznosc ? zaplacono - zaksiegowano : zaksiegowano - zaplacono;
+    }
+    case Para::BezRoznicy:
+        break;
+    }
+    return Liczba();
+}
+
+std::string RozniceKursowe::tekstObliczenia(int rozlTyp, const std::string& walutaDokumentu,
+                                            const Liczba& kursDokumentu, const std::string& walutaZaplaty,
+                                            const Liczba& kursZaplaty, const Liczba& kwota, const Liczba& kwotaPln,
+                                            const Liczba& roznica)
+{
+    // Amounts with two decimals, rates with four.
+    const std::string cd = Przytnij(walutaDokumentu);
+    const std::string a = kwota.tekst(2) + " " + cd;
+    const std::string p = kwotaPln.tekst(2);
+    const std::string d = " = " + roznica.tekst(2) + " PLN";
+    auto poKursie = [&](const Liczba& kurs) { return a + " * " + kurs.tekst(4) + " PLN/" + cd; };
+    const bool naleznosc = rozlTyp == 1;
+    switch (para(walutaDokumentu, walutaZaplaty)) {
+    case Para::ZaplataWZlotych:
+        return naleznosc ? p + " PLN - " + poKursie(kursDokumentu) + d
+                         : poKursie(kursDokumentu) + " - " + p + " PLN" + d;
+    case Para::TaSamaWaluta:
+        return naleznosc ? poKursie(kursZaplaty) + " - " + poKursie(kursDokumentu) + d
+                         : poKursie(kursDokumentu) + " - " + poKursie(kursZaplaty) + d;
+    case Para::BezRoznicy:
+        break;
+    }
+    return "";
+}
+
+std::string RozniceKursowe::znajdzKonto(int kolumna)
+{
+    constexpr int Prog = 50;
+    int najlepszy = 0;
+    std::string wynik;
+    auto konta = OtworzZbior("KONTA");
+    for (bool jest = konta.idzNaPoczatek(); jest; jest = konta.pomin()) {
+        int punkty = 0;
+        if (FunkcjeKsiegowe::kolumnaKsiazki(konta[KSIEGA]) == kolumna)
+            punkty += 50;
+        if (konta[REJESTR].zero())
+            punkty += 25;
+        // A later account must score strictly more, so the first of equals wins.
+        if (punkty > najlepszy && punkty >= Prog) {
+            najlepszy = punkty;
+            wynik = konta[KONTO];
+        }
+    }
+    return wynik;
+}
+
+bool RozniceKursowe::wprowadz(const std::string& numerDok, int rozlTyp, const Data& dataZaplaty, const Liczba& roznica,
+                              const std::string& walutaDokumentu, const Liczba& kursDokumentu,
+                              const std::string& walutaZaplaty, const Liczba& kursZaplaty, const Liczba& kwota,
+                              const Liczba& kwotaPln, std::function<void()> naKoniec)
+{
+    auto zakoncz = [&] {
+        if (naKoniec)
+            naKoniec();
+        return false;
+    };
+    if (roznica.zero())
+        return zakoncz();
+    if (!Pytanie("Czy chcesz teraz wprowadzić różnicę kursową?"))
+        return zakoncz();
+    if (dataZaplaty.rok() != RokKsiegowy()) {
+        Niepowodzenie("Nie można obecnie zaksięgować różnicy kursowej. Proszę zaksięgować różnicę kursową w "
+                      + std::to_string(dataZaplaty.rok()) + " roku.");
+        return zakoncz();
+    }
+
+    const std::string obliczenie =
+        tekstObliczenia(rozlTyp, walutaDokumentu, kursDokumentu, walutaZaplaty, kursZaplaty, kwota, kwotaPln, roznica);
+    const std::string rodzaj = roznica > 0 ? "Dodatnie różnice kursowe" : "Ujemne różnice kursowe";
+    // A loss goes to the expense column as a positive amount; at a flat rate no column is used.
+    const bool ryczalt = Ryczalt();
+    std::string konto;
+    Liczba kwotaWpisu = roznica;
+    if (!ryczalt) {
+        konto = znajdzKonto(roznica > 0 ? KolumnaZysku : KolumnaStraty);
+        kwotaWpisu = roznica.bezwzgledna();
+    }
+
+    auto wpis = EdycjaWpisu::nowy("Księgowanie różnic kursowych");
+    wpis->niePodlegaRozliczeniu();
+    wpis->ustawKontrahenta(PlanKlientowSpecjalnych::pobierz("Księgowanie różnic kursowych", true));
+    wpis->ustawOpis("Różnice kursowe " + Przytnij(numerDok));
+    wpis->ustawNotatki(rodzaj + " " + Przytnij(numerDok) + " (" + obliczenie + ")");
+    wpis->ustawKwoty({});
+    wpis->ustawKonto(konto);
+    wpis->ustawRejestr(0);
+    wpis->moznaZmienicRodzajRejestru(false);
+    wpis->ustawDate(dataZaplaty);
+    wpis->ustawDateKsiegowania(dataZaplaty);
+    wpis->wlaczeniePol();
+    wpis->automatycznieWprowadzDowodWewnetrzny();
+    wpis->ustawKwote(kwotaWpisu);
+    wpis->bNaKoniec = std::move(naKoniec);
+    if (!ryczalt && konto.empty())
+        Niepowodzenie("Nie można było odnaleźć odpowiedniego konta księgowego. Dodatnie różnice kursowe powinny być "
+                      "księgowane do kolumny PKPiR (8 - Pozostałe przychody) natomiast ujemne różnice kursowe do "
+                      "kolumny (13 - pozostałe wydatki)");
+    return true;
+}
+
+// ---- the window ----
+
+std::shared_ptr<RozniceKursowe> RozniceKursowe::nowy(const ObszarRoboczy& platnosc, Okno* rodzic)
+{
+    auto okno = std::make_shared<RozniceKursowe>();
+    okno->init(platnosc, rodzic);
+    return okno;
+}
+
+bool RozniceKursowe::init(const ObszarRoboczy& platnosc, Okno* rodzic)
+{
+    // Every look-up is in the current accounting year.
+    klucz_ = {platnosc[NAZWA_SKR], platnosc[NUMER_DOK], platnosc[DATA_DOK], RokKsiegowy()};
+    {
+        const auto dokument = XQLDOKUMENTKSIEGOWY(klucz_);
+        if (!dokument) {
+            Niepowodzenie("Nie można wprowadzić różnic kursowych dla tego dokumentu.");
+            return false;
+        }
+        dTerminP = dokument[TERMIN_P];
+        nRozlTyp = static_cast<int>(dokument[ROZL_TYP].calkowita());
+        cWaluta = dokument[WALUTA];
+        nKurs = dokument[KURS];
+        cTabela = dokument[TABELA];
+        dTabela = dokument[TABELA_D];
+    }
+    if (!Waluta::obca(cWaluta)) {
+        Niepowodzenie("Nie można wprowadzić różnicy kursowej dla dokumentu w walucie krajowej.");
+        return false;
+    }
+
+    OknoModalne::init({660, 260}, "Wprowadzanie różnic kursowych", rodzic);
+    wierszeWalut_ = true;
+    zbudujPola(false, {});
+    Pole.dataZaplaty->disable();
+    Pole.forma->disable();
+    Pole.kwota->disable();
+    Pole.uwagi->disable();
+    wypelnijPola(platnosc);
+    polaczZdarzenia();
+    zbudujPrzyciski("Naciśnij jeśli chcesz wprowadzić różnice kursową", "Naciśnij jeśli chcesz zamknąć to okno");
+    show();
+    return true;
+}
+
+void RozniceKursowe::wypelnijPola(const ObszarRoboczy& platnosc)
+{
+    const Liczba wartosc = FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(klucz_);
+    // What was paid before this payment.
+    const Liczba zaplacono = FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(klucz_) - platnosc[KWOTA];
+    Pole.numer->ustawDana(klucz_.numerDok);
+    Pole.dataZaplaty->ustawDana(platnosc[DATA]);
+    Pole.terminZaplaty->ustawDana(dTerminP);
+    Pole.forma->ustawDana(platnosc[FORMA_P]);
+    Pole.kwota->ustawDana(platnosc[KWOTA]);
+    Pole.zaplacono->ustawDana(zaplacono);
+    Pole.wartosc->ustawDana(wartosc);
+    Pole.waluta->ustawDana(cWaluta);
+    Pole.kurs->ustawDana(platnosc[KURS]);
+    Pole.kurs->ustawTabele(platnosc[TABELA], platnosc[TABELA_D]);
+    Pole.kwotaPln->ustawDana(Liczba());
+    Pole.uwagi->ustawDana(platnosc[UWAGI]);
+    ustawWalutyDokumentu();
+}
+
+bool RozniceKursowe::polaWypelnione()
+{
+    if (Pole.roznica->pobierzDana().zero()) {
+        Niepowodzenie("Różnice kursowe wynoszą zero.");
+        return false;
+    }
+    if (!waliduj(Pole.walutaDokumentu->pobierzDana(), Pole.waluta->pobierzDana())) {
+        Pole.waluta->setInputFocus();
+        return false;
+    }
+    return true;
+}
+
+void RozniceKursowe::zapiszZmiany()
+{
+    if (!polaWypelnione())
+        return;
+    auto self = std::static_pointer_cast<RozniceKursowe>(shared_from_this());
+    // Pressed once: the posting step or its editor now decides when the window closes.
+    przyciskOK_->disable();
+    wprowadz(klucz_.numerDok, nRozlTyp, Pole.dataZaplaty->pobierzDana(), Pole.roznica->pobierzDana(),
+             Pole.walutaDokumentu->pobierzDana(), Pole.kursDokumentu->pobierzDana(), Pole.waluta->pobierzDana(),
+             Pole.kurs->pobierzDana(), Pole.kwota->pobierzDana(), Pole.kwotaPln->pobierzDana(),
+             [self] { self->destroy(); });
+}
+
+void RozniceKursowe::anulujZmiany()
+{
+    if (Pytanie("Czy chcesz anulować wprowadzanie różnicy kursowej?"))
+        destroy();
+}
+
+const OpisKlasy* ROZNICEKURSOWE()
+{
+    static const OpisKlasy opis{"RozniceKursowe", nullptr, [] { return std::make_shared<RozniceKursowe>(); }};
+    return &opis;
+}

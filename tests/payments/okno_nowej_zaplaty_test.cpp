@@ -1,0 +1,400 @@
+// The payment window driven as a user would: what it refuses, what it asks, the row it writes
+// in the document's year, the follow-up by payment form, and when the hand-back blocks run.
+
+#include <gtest/gtest.h>
+
+#include "host/ledger/funkcje_rozliczenia.h"
+#include "host/tables/pola.h"
+#include "host/values/zegar.h"
+#include "payments/nowa_zaplata.h"
+#include "support/dokumenty.h"
+#include "support/magazyny.h"
+#include "support/pomocnik.h"
+#include "support/sterownik.h"
+
+namespace {
+
+const char* const Tytul = "Wprowadzenie nowej zapłaty";
+
+void DopiszForme(const std::string& nazwa, int dokument, bool rozliczCalosc = false)
+{
+    auto f = OtworzZbior("FZAPLATY");
+    f.RecAppend();
+    f.ustaw(NAZWA, nazwa);
+    f.ustaw(DOKUMENT, Liczba(dokument));
+    f.ustaw(ROZL_CAL, rozliczCalosc);
+    f.RecUnlock();
+}
+
+class OknoZaplaty : public NaMagazynach {
+protected:
+    void SetUp() override
+    {
+        NaMagazynach::SetUp();
+        if (IsSkipped())
+            return;
+        UstawDzisiaj(Data::zDnia(2026, 5, 4));
+        DopiszForme("kompensata", 0);
+        DopiszForme("przelew", 1);
+        DopiszForme("gotówka", 2);
+        DopiszForme("za pobraniem", 0, true);
+        DopiszKlienta("ALFA", "Alfa Sp. z o.o.", "Kraków");
+        DopiszKurs("EUR", Data::zDnia(2026, 4, 30), L("4.2500"), "083/A/NBP/2026");
+        DopiszKurs("EUR", Data::zDnia(2026, 5, 4), L("4.3100"), "084/A/NBP/2026");
+    }
+    void TearDown() override
+    {
+        u.sprawdzOczekiwane();
+        UstawDzisiaj(std::nullopt);
+        NaMagazynach::TearDown();
+    }
+
+    // Opens the window and records what it hands back.
+    std::shared_ptr<NowaZaplata> otworz(const WierszDokumentu& w)
+    {
+        auto okno = NowaZaplata::nowy(w.nazwaSkr, w.numerDok, w.data, w.rok);
+        if (okno->otwarte()) {
+            okno->bNaOK = [this](const Liczba& kwota) { naOK.push_back(kwota); };
+            okno->bNaKoniec = [this] { ++naKoniec; };
+        }
+        return okno;
+    }
+    static ObszarRoboczy platnosci(const WierszDokumentu& w)
+    {
+        return XQL("FROM ZAPLATK WHERE ROK={1} AND NAZWA_SKR={2} AND NUMER_DOK={3} AND DATA_DOK={4}",
+                   {KluczWiersza(w).rokLubBiezacy(), w.nazwaSkr, w.numerDok, w.data});
+    }
+
+    SterownikTestowy u;
+    std::vector<Liczba> naOK;
+    int naKoniec = 0;
+};
+
+TEST_P(OknoZaplaty, NiezaksiegowanyDokumentNieOtwieraOkna)
+{
+    const WierszDokumentu wpis{.numerDok = "W/1", .brutto = L("10"), .wartoscR = L("10")};
+    DopiszWiersz("WPISY", wpis);
+    u.oczekuj('N', "Nie można wprowadzić zapłaty dla niezaksięgowanej faktury.");
+    auto okno = NowaZaplata::nowy(wpis.nazwaSkr, wpis.numerDok, wpis.data);
+    EXPECT_FALSE(okno->otwarte());
+    EXPECT_FALSE(u.otwarte(Tytul));
+}
+
+TEST_P(OknoZaplaty, ZaplataZlotowkowaWRokuDokumentuIBlokiPoZapisie)
+{
+    Magazyn::biezacy().dodajRok(2025);
+    const WierszDokumentu w{.numerDok = "FV/12/2025/WYDZIAŁ-HANDLOWY",
+                            .data = Data::zDnia(2025, 12, 10),
+                            .brutto = L("100"),
+                            .wartoscR = L("100"),
+                            .formaP = "kompensata",
+                            .rok = 2025};
+    const auto rekord = DopiszWiersz("DZIENNIK", w);
+    auto okno = otworz(w);
+    auto& o = u.okno(Tytul);
+    EXPECT_EQ(o.drawingAreaCurrentSize().wysokosc, 200);
+    EXPECT_EQ(u.odczytaj(o, "Numer dokumentu"), w.numerDok) << "shown whole";
+    EXPECT_EQ(u.odczytaj(o, "Kwota zapłaty"), "100,00");
+    EXPECT_EQ(u.odczytaj(o, "Data zapłaty"), "04-05-2026");
+    EXPECT_EQ(okno->Pole.walutaDokumentu, nullptr);
+
+    u.wpisz(o, "Kwota zapłaty", "40");
+    u.wpisz(o, "Uwagi", "pierwsza rata");
+    u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+    u.klawisz(o, Klawisz::F2);
+    EXPECT_FALSE(u.otwarte(Tytul));
+
+    auto z = platnosci(w);
+    ASSERT_TRUE(z);
+    EXPECT_EQ(z.rokRekordu(), 2025);
+    EXPECT_EQ(z[KWOTA], L("40"));
+    EXPECT_EQ(z[DATA], Data::zDnia(2026, 5, 4));
+    EXPECT_EQ(z[FORMA_P], "kompensata");
+    EXPECT_EQ(z[UWAGI], "pierwsza rata");
+    EXPECT_EQ(z[WALUTA], "");
+    EXPECT_TRUE(z[KURS].zero());
+    EXPECT_EQ(z[TABELA], "");
+    EXPECT_TRUE(z[TABELA_D].pusta());
+    EXPECT_EQ(LiczbaPlatnosci(2026), 0);
+    EXPECT_EQ(ZaplaconoWDzienniku("DZIENNIK", rekord, 2025), L("40"));
+    ASSERT_EQ(naOK.size(), 1U);
+    EXPECT_EQ(naOK[0], L("40"));
+    EXPECT_EQ(naKoniec, 1);
+}
+
+TEST_P(OknoZaplaty, PytaniaOKwoteITo_CoZNichWynika)
+{
+    struct Przypadek {
+        const char* opis;
+        const char* wartosc;
+        const char* zaplacono;
+        const char* kwota;
+        std::vector<std::pair<char, std::string>> pytania;   // asked in order; the last is declined
+        bool zapisano;
+    };
+    const Przypadek przypadki[] = {
+        {"overpayment names what is overpaid; yes skips the other question",
+         "100",
+         "95",
+         "10",
+         {{'P', "nadpłaty w kwocie 5. Czy mimo to"}, {'P', "Czy chcesz wprowadzić nową zapłatę?"}},
+         true},
+        {"a negative amount moves away from the value",
+         "100",
+         "50",
+         "-10",
+         {{'P', "Nieprawidłowo wprowadzona kwota zapłaty."}},
+         false},
+        {"already overpaid: no overpayment question, but a wrong amount",
+         "100",
+         "120",
+         "5",
+         {{'P', "Nieprawidłowo wprowadzona kwota zapłaty."}},
+         false},
+        {"a correction paid towards its negative value",
+         "-100",
+         "0",
+         "-100",
+         {{'P', "Czy chcesz wprowadzić nową zapłatę?"}},
+         true},
+    };
+    int n = 0;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const WierszDokumentu w{.numerDok = "K/" + std::to_string(++n),
+                                .brutto = L(p.wartosc),
+                                .wartoscR = L(p.wartosc),
+                                .formaP = "kompensata"};
+        DopiszWiersz("DZIENNIK", w);
+        if (!L(p.zaplacono).zero())
+            DopiszPlatnosc(KluczWiersza(w), L(p.zaplacono));
+        FunkcjeRozliczenia::aktualizujZaplacono(KluczWiersza(w));
+        const int przed = LiczbaPlatnosci();
+        auto okno = otworz(w);
+        auto& o = u.okno(Tytul);
+        u.wpisz(o, "Kwota zapłaty", p.kwota);
+        for (std::size_t i = 0; i < p.pytania.size(); ++i)
+            u.oczekuj(p.pytania[i].first, p.pytania[i].second, p.zapisano || i + 1 < p.pytania.size());
+        u.nacisnij(o, "OK");
+        u.sprawdzOczekiwane();
+        EXPECT_EQ(LiczbaPlatnosci(), przed + (p.zapisano ? 1 : 0));
+        // A declined check keeps the window open for another amount.
+        EXPECT_EQ(u.otwarte(Tytul), !p.zapisano);
+        if (!p.zapisano) {
+            u.oczekuj('P', "Czy chcesz anulować wprowadzanie nowej zapłaty?");
+            u.nacisnij(o, "Anuluj");
+        }
+    }
+    EXPECT_EQ(naOK.size(), 2U);
+    EXPECT_EQ(naKoniec, 4);
+}
+
+TEST_P(OknoZaplaty, ZaplaconyWCalosciIOdmowaZapisu)
+{
+    const WierszDokumentu w{.numerDok = "Z/1", .brutto = L("80"), .wartoscR = L("80"), .formaP = "kompensata"};
+    DopiszWiersz("DZIENNIK", w);
+    DopiszPlatnosc(KluczWiersza(w), L("80"));
+    FunkcjeRozliczenia::aktualizujZaplacono(KluczWiersza(w));
+
+    u.oczekuj('P', "Faktura Z/1 kontrahenta ALFA z dnia 02-03-2026 w roku 2026 została już zapłacona w całości.",
+              false);
+    EXPECT_FALSE(otworz(w)->otwarte());
+    EXPECT_EQ(naKoniec, 0);
+
+    u.oczekuj('P', "została już zapłacona w całości");
+    auto okno = otworz(w);
+    auto& o = u.okno(Tytul);
+    EXPECT_EQ(u.odczytaj(o, "Kwota zapłaty"), "0,00");
+    // A zero amount is always queried; then the save question is declined.
+    u.oczekuj('P', "Nieprawidłowo wprowadzona kwota zapłaty.");
+    u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?", false);
+    u.nacisnij(o, "OK");
+    EXPECT_FALSE(u.otwarte(Tytul));
+    EXPECT_EQ(LiczbaPlatnosci(), 1);
+    EXPECT_TRUE(naOK.empty());
+    EXPECT_EQ(naKoniec, 1);
+}
+
+TEST_P(OknoZaplaty, FormaRozliczajacaCaloscIPrzelewBezDrugiegoOK)
+{
+    const WierszDokumentu w{.numerDok = "P/1", .brutto = L("300"), .wartoscR = L("300"), .formaP = "przelew"};
+    DopiszWiersz("DZIENNIK", w);
+    DopiszPlatnosc(KluczWiersza(w), L("100"));
+    auto okno = otworz(w);
+    auto& o = u.okno(Tytul);
+    u.wpisz(o, "Kwota zapłaty", "10");
+    u.wpisz(o, "Forma płatności", "za pobraniem");
+    okno->Pole.forma->itemSelected();
+    EXPECT_EQ(u.odczytaj(o, "Kwota zapłaty"), "200,00");
+    u.wpisz(o, "Forma płatności", "przelew");
+
+    u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+    u.oczekuj('P', "Czy chcesz teraz wprowadzić przelew?");
+    u.nacisnij(o, "OK");
+    ASSERT_TRUE(u.otwarte("Wprowadzanie nowego przelewu"));
+    EXPECT_TRUE(u.otwarte(Tytul)) << "open until the transfer editor closes";
+    // OK again while the editor is open stores nothing more.
+    okno->zapiszZmiany();
+    EXPECT_EQ(LiczbaPlatnosci(), 2);
+    EXPECT_TRUE(naOK.empty());
+
+    auto& przelew = u.okno("Wprowadzanie nowego przelewu");
+    // Nothing typed there, so cancelling asks nothing.
+    u.klawisz(przelew, Klawisz::Esc);
+    EXPECT_FALSE(u.otwarte(Tytul));
+    ASSERT_EQ(naOK.size(), 1U);
+    EXPECT_EQ(naOK[0], L("200"));
+    EXPECT_EQ(naKoniec, 1);
+}
+
+TEST_P(OknoZaplaty, GotowkaOtwieraDokumentKasowyZCalymNumerem)
+{
+    struct Przypadek {
+        int rozlTyp;
+        const char* kwota;
+        const char* symbol;   // shown in the cash editor, with the amount positive
+        const char* kwotaKasy;
+    };
+    const Przypadek przypadki[] = {
+        {1, "100", "KP", "100"}, {1, "-100", "KW", "-100"}, {2, "100", "KW", "-100"}, {2, "-100", "KP", "100"}};
+    int n = 0;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string(p.symbol) + " " + p.kwota);
+        const std::string numer = "FAKTURA-GOTOWKOWA/2026/05/" + std::to_string(++n);
+        const WierszDokumentu w{.numerDok = numer,
+                                .rozlTyp = p.rozlTyp,
+                                .brutto = L(p.kwota) * 3,
+                                .wartoscR = L(p.kwota) * 3,
+                                .formaP = "gotówka"};
+        DopiszWiersz("DZIENNIK", w);
+        auto okno = otworz(w);
+        auto& o = u.okno(Tytul);
+        u.wpisz(o, "Kwota zapłaty", p.kwota);
+        u.wpisz(o, "Uwagi", "wpłata w kasie");
+        u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+        u.nacisnij(o, "OK");
+        ASSERT_TRUE(u.otwarte("Wprowadzanie nowego dokumentu kasowego"));
+        auto& kasa = u.okno("Wprowadzanie nowego dokumentu kasowego");
+        EXPECT_EQ(u.odczytaj(kasa, "Zapłata za dok."), numer);
+        EXPECT_EQ(u.odczytaj(kasa, "Kwota"), "100,00");
+        u.oczekuj('P', "Czy chcesz wydrukować dokument kasowy teraz?", false);
+        u.klawisz(kasa, Klawisz::F2);
+        EXPECT_FALSE(u.otwarte(Tytul)) << "the cash document closed the chain";
+
+        auto k = XQL("FROM KASA WHERE ROK={1} AND NUMER_DOK={2}", {RokKsiegowy(), numer});
+        ASSERT_TRUE(k);
+        EXPECT_EQ(k[SYMBOL], p.symbol);
+        EXPECT_EQ(k[KWOTA], L(p.kwotaKasy));
+        EXPECT_EQ(k[OPIS], "wpłata w kasie");
+        EXPECT_EQ(k[NAZWA_SKR], "ALFA");
+        EXPECT_EQ(k[DATA_DOK], w.data);
+    }
+    EXPECT_EQ(naOK.size(), 4U);
+    EXPECT_EQ(naKoniec, 4);
+}
+
+TEST_P(OknoZaplaty, DokumentWEuroMaKursOdRazu)
+{
+    const WierszDokumentu w{.numerDok = "EX/7",
+                            .brutto = L("430"),
+                            .wartoscR = L("100"),
+                            .waluta = "EUR",
+                            .kurs = L("4.3000"),
+                            .formaP = "kompensata"};
+    DopiszWiersz("DZIENNIK", w);
+    auto okno = otworz(w);
+    auto& o = u.okno(Tytul);
+    EXPECT_EQ(o.drawingAreaCurrentSize().wysokosc, 260);
+    ASSERT_NE(okno->Pole.kurs, nullptr);
+    // The rate of the day before the payment date, shown at once, with the difference.
+    EXPECT_TRUE(okno->Pole.kurs->widoczna());
+    EXPECT_FALSE(okno->Pole.kwotaPln->widoczna());
+    EXPECT_EQ(okno->Pole.kurs->pobierzDana(), L("4.25"));
+    EXPECT_EQ(okno->Pole.kwota->symbol(), "EUR");
+    EXPECT_EQ(okno->Pole.roznica->pobierzDana(), L("-5"));
+
+    // Changing the amount keeps the difference the amount's own.
+    u.wpisz(o, "Kwota zapłaty", "40");
+    EXPECT_EQ(okno->Pole.roznica->pobierzDana(), L("-2"));
+
+    // Paid in złoty instead: the sum paid gives the difference.
+    u.wpisz(o, "Waluta rozliczenia", "PLN");
+    EXPECT_FALSE(okno->Pole.kurs->widoczna());
+    EXPECT_TRUE(okno->Pole.kwotaPln->widoczna());
+    u.wpisz(o, "Kwota w PLN", "176");
+    EXPECT_EQ(okno->Pole.roznica->pobierzDana(), L("4"));
+
+    // Back to euro, chosen from the list: the rate is read again.
+    u.wpisz(o, "Waluta rozliczenia", "EUR");
+    okno->Pole.waluta->itemSelected();
+    EXPECT_EQ(okno->Pole.kurs->pobierzDana(), L("4.25"));
+
+    u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+    u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?", false);
+    u.nacisnij(o, "OK");
+    EXPECT_FALSE(u.otwarte(Tytul));
+    auto z = platnosci(w);
+    ASSERT_TRUE(z);
+    EXPECT_EQ(z[KWOTA], L("40"));
+    EXPECT_EQ(z[WALUTA], "EUR");
+    EXPECT_EQ(z[KURS], L("4.25"));
+    EXPECT_EQ(z[TABELA], "083/A/NBP/2026");
+    EXPECT_EQ(z[TABELA_D], Data::zDnia(2026, 4, 30));
+    ASSERT_EQ(naOK.size(), 1U);
+    EXPECT_EQ(naOK[0], L("40")) << "in the document's currency";
+}
+
+TEST_P(OknoZaplaty, InnaWalutaObcaJestOdrzucana)
+{
+    DopiszKurs("USD", Data::zDnia(2026, 4, 30), L("3.9"));
+    auto w = OtworzZbior("WALUTY");
+    for (const char* kod : {"EUR", "USD"}) {
+        w.RecAppend();
+        w.ustaw(WALUTA, std::string(kod));
+        w.RecUnlock();
+    }
+    const WierszDokumentu d{
+        .numerDok = "EX/8", .brutto = L("430"), .wartoscR = L("100"), .waluta = "EUR", .kurs = L("4.3")};
+    DopiszWiersz("DZIENNIK", d);
+    auto okno = otworz(d);
+    auto& o = u.okno(Tytul);
+    u.wpisz(o, "Waluta rozliczenia", "USD");
+    okno->Pole.waluta->itemSelected();
+    EXPECT_TRUE(okno->Pole.roznica->pobierzDana().zero());
+    u.oczekuj('N', "Nie można wprowadzić zapłaty w innej walucie niż waluta dokumentu \"EUR\" lub \"PLN\".");
+    u.nacisnij(o, "OK");
+    EXPECT_TRUE(u.otwarte(Tytul));
+    EXPECT_EQ(LiczbaPlatnosci(), 0);
+}
+
+TEST_P(OknoZaplaty, NieudanyZapisJestZglaszanyINicNieNastepuje)
+{
+    const WierszDokumentu w{.numerDok = "B/1", .brutto = L("100"), .wartoscR = L("100"), .formaP = "przelew"};
+    const auto rekord = DopiszWiersz("DZIENNIK", w);
+    auto okno = otworz(w);
+    auto& o = u.okno(Tytul);
+    // Another workstation holds the document's row: its paid amount cannot be written.
+    auto inny = UruchomPomocnika("trzymaWierszDziennika", miejsce());
+    ASSERT_EQ(inny.odpowiedz, 'T');
+    u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+    u.oczekuj('N', "Nie udało się zapisać zapłaty");
+    u.nacisnij(o, "OK");
+    inny.zabij();
+    EXPECT_TRUE(u.otwarte(Tytul)) << "no transfer question, the window stays";
+    EXPECT_EQ(LiczbaPlatnosci(), 0);
+    EXPECT_EQ(ZaplaconoWDzienniku("DZIENNIK", rekord), L("0"));
+    EXPECT_TRUE(naOK.empty());
+    EXPECT_EQ(naKoniec, 0);
+}
+
+NA_MAGAZYNACH(OknoZaplaty);
+
+POMOCNIK(trzymaWierszDziennika)
+{
+    Magazyn::otworz(miejsce, std::nullopt, 2026);
+    auto d = OtworzZbior("DZIENNIK");
+    odpowiedz(d.RecLock() ? 'T' : 'N');
+    czekaj();
+}
+
+}   // namespace
