@@ -19,6 +19,8 @@ const std::vector<OknoGlowne::Pozycja>& OknoGlowne::pozycje()
 {
     static const std::vector<Pozycja> lista = {
         {"&Odsetki", "Stawki odsetkowe", "PLANSTAWEKODSETKI"},
+        {"&Kompensaty", "Nowa kompensata", "EDYCJAKOMPENSATY"},
+        {"&Kompensaty", "Rejestr kompensat", "ZESTAWIENIEKOMPENSAT"},
     };
     return lista;
 }

@@ -2,6 +2,8 @@
 // Wydruk: a printout of a list on A4: the firm, the title, the filter in force, column heads
 // repeated on every page, page numbers and totals. Data is printed as text, never as markup.
 // It is shown in a preview that prints and saves as PDF, or written straight to a PDF file.
+// A statement that two parties sign adds their names and addresses side by side under the
+// title, paragraphs after the table and a place for each signature at the foot.
 
 #include <string>
 #include <vector>
@@ -14,6 +16,12 @@ struct KolumnaWydruku {
     bool doPrawej = false;   // numbers are right-aligned
 };
 
+// One party of a statement: a caption ("Firma", "Kontrahent") over its lines.
+struct StronaWydruku {
+    std::string naglowek;
+    std::vector<std::string> linie;
+};
+
 class Wydruk {
 public:
     explicit Wydruk(std::string tytul);
@@ -22,11 +30,16 @@ public:
     std::string filtr;
     std::vector<std::string> akapity;   // printed before the table
     std::vector<KolumnaWydruku> kolumny;
-    bool poziomo = false;   // landscape when the columns need it
+    bool poziomo = false;                 // landscape when the columns need it
+    std::vector<StronaWydruku> strony;    // side by side, before the paragraphs
+    std::vector<std::string> akapityPo;   // printed after the table
+    std::vector<std::string> podpisy;     // captions under the signature lines, side by side
 
     void dodajWiersz(std::vector<std::string> komorki);
     // A total row, printed in bold under a rule.
     void dodajSume(std::vector<std::string> komorki);
+    // A bold line across the table that heads the rows after it.
+    void dodajNaglowek(std::string tekst);
 
     // Writes the printout; false when the file cannot be written.
     bool zapiszPdf(const std::string& sciezka) const;
@@ -39,6 +52,7 @@ public:
     struct Wiersz {
         std::vector<std::string> komorki;
         bool suma = false;
+        bool naglowek = false;
     };
     const std::vector<Wiersz>& wiersze() const { return wiersze_; }
 
