@@ -143,6 +143,8 @@ void EdycjaKompensaty::zbudujNaglowek()
     p.liczba = [&lista] { return lista.size(); };
     for (const auto& k : KolumnyListy)
         p.addColumn([&lista, f = k.wartosc](std::size_t i) { return f(lista[i]); }, k.szerokosc, k.naglowek, k.typ);
+    // The number stays in sight when a narrow list scrolls to the dates.
+    p.zamrozPierwszaKolumne();
     p.create();
     return p;
 }

@@ -75,6 +75,8 @@ void dodajListe(Wydruk& w, const std::string& tytul, const std::string& razem,
 Wydruk wydrukKompensaty(const DokumentKompensaty& d)
 {
     Wydruk w("Kompensata nr " + pelenNumer(d.numer));
+    // The firm is named among the parties.
+    w.firma.clear();
     const std::string waluta = nazwaWaluty(d.waluta);
     w.strony = {firma(), kontrahent(d.nazwaSkr)};
     w.akapity = {"Data dokumentu: " + d.data.tekst(),

@@ -58,6 +58,7 @@ bool ZestawienieKompensat::init(Okno* rodzic)
         lista.addColumn(k.blok, k.szerokosc, k.naglowek, k.typ, k.porzadek);
     lista.itemSelected = [this] { podglad(); };
     lista.create();
+    lista.przeskalujProporcjonalnie();
 
     Ramka->dodaj("Nowy", 6, "", [this] { nowy(); }).skrotKlawiszowy(Klawisz::F2);
     Ramka->dodaj("Podgląd", 15, "", [this] { podglad(); }).skrotKlawiszowy(Klawisz::F3);
