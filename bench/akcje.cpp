@@ -6,6 +6,9 @@
 #include "cash/edycja_kasy.h"
 #include "cash/plan_kasy.h"
 #include "cash/saldo_kasy.h"
+#include "compensation/dopasowanie_kompensaty.h"
+#include "compensation/ksiegowanie_kompensaty.h"
+#include "compensation/numeracja_kompensat.h"
 #include "host/ledger/funkcje_rozliczenia.h"
 #include "host/ledger/klucz_dokumentu.h"
 #include "host/tables/enumerator_rekordow.h"
@@ -117,6 +120,66 @@ void usunOdsetki()
     Transakcja t;
     for (auto q = XQL("FROM ODSETKI WHERE ROK={1}", {RokKsiegowy()}); q.XqlNext();)
         q.UsunRekord();
+    t.zatwierdz();
+}
+
+// A compensation of 1,000 documents: a contractor of its own gets 500 open receivables and 500
+// open payables over the last two years, untimed; the action loads its lists, matches them and
+// posts the whole; the run after it removes the contractor's rows, payments and compensation.
+const std::string KontrahentKompensaty = "KOMPENSATA 1000";
+int numerKompensaty = 0;
+
+void dopiszDokumentyKompensaty()
+{
+    Transakcja t;
+    const int rok = RokKsiegowy();
+    for (int r : {rok - 1, rok}) {
+        auto d = ObszarRoboczy::otworz("DZIENNIK", r);
+        for (int i = 0; i < 500; ++i) {
+            const Liczba kwota = Liczba::zMantysy(10000 + 37 * i, 2);
+            d.RecAppend();
+            d.ustaw(NAZWA_SKR, KontrahentKompensaty);
+            d.ustaw(NUMER_DOK, "K/" + std::to_string(r) + "/" + std::to_string(i));
+            d.ustaw(DATA, Data::zDnia(r, 1 + i % 12, 1 + i % 28));
+            d.ustaw(TERMIN_P, Data::zDnia(r, 1 + i % 12, 1 + i % 28) + 14);
+            d.ustaw(ROZL_TYP, i % 2 == 0 ? 1 : 2);
+            d.ustaw(BRUTTO, kwota);
+            d.ustaw(WARTOSC_R, kwota);
+            d.RecUnlock();
+        }
+    }
+    t.zatwierdz();
+}
+
+void kompensata1000()
+{
+    DokumentKompensaty d;
+    d.numer = numerKompensaty = kolejnyWolny();
+    d.data = Dzisiaj();
+    d.nazwaSkr = KontrahentKompensaty;
+    d.listy = wczytajOtwarteDokumenty(KontrahentKompensaty);
+    if (d.listy.naleznosci.size() + d.listy.zobowiazania.size() != 1000)
+        throw std::runtime_error("Kompensata nie ma 1000 dokumentów");
+    dopasujKompensate(d.listy);
+    const auto wynik = zaksiegujKompensate(d);
+    if (!wynik.zaksiegowana())
+        throw std::runtime_error(wynik.komunikat);
+}
+
+void usunDokumentyKompensaty()
+{
+    Transakcja t;
+    const int rok = RokKsiegowy();
+    for (int r : {rok - 1, rok})
+        for (const char* tabela : {"DZIENNIK", "ZAPLATK"}) {
+            auto q = ObszarRoboczy::zapytanie(std::string("FROM ") + tabela + " WHERE NAZWA_SKR={1}",
+                                              {KontrahentKompensaty}, r);
+            while (q.XqlNext())
+                q.UsunRekord();
+            q.ZamknijZbior();
+        }
+    if (numerKompensaty)
+        usunKompensate(numerKompensaty);
     t.zatwierdz();
 }
 
@@ -247,6 +310,8 @@ std::vector<Akcja> Akcje()
         {"receivables schedule rows", 2, terminarz},
         {"one full settlement, committed", 0.1, rozliczJeden, wybierzDokument, cofnijRozliczenie},
         {"open the payment window and save a payment", 0.25, zaplacWOknie, wybierzDokumentPrzelewem, cofnijRozliczenie},
+        {"load, match and post a compensation of 1,000 documents", 2, kompensata1000, dopiszDokumentyKompensaty,
+         usunDokumentyKompensaty},
         {"open a list of 20,000 journal rows", 0.25, otworzListe, {}, zamknijListe},
         {"jump to the end of that list", 0.25, naKoniecListy, otworzListe, zamknijListe},
         {"re-sort that list", 0.25, przesortujListe, otworzListe, zamknijListe},

@@ -63,18 +63,21 @@ std::string PoleWyboru::pobierzDana() const
 
 void PoleWyboru::ustawDana(std::string_view wartosc)
 {
-    auto* c = lista(*this);
-    {
-        const QSignalBlocker cisza(c);
-        const QString q = QString::fromUtf8(wartosc.data(), static_cast<int>(wartosc.size()));
-        const int i = c->findText(q);
-        if (i >= 0)
-            c->setCurrentIndex(i);
-        c->setEditText(q);
-    }
+    setData(wartosc);
     // A picker reports a value set by the program too, so that what depends on it follows.
     if (itemSelected)
         WykonajBezpiecznie(itemSelected);
+}
+
+void PoleWyboru::setData(std::string_view wartosc)
+{
+    auto* c = lista(*this);
+    const QSignalBlocker cisza(c);
+    const QString q = QString::fromUtf8(wartosc.data(), static_cast<int>(wartosc.size()));
+    const int i = c->findText(q);
+    if (i >= 0)
+        c->setCurrentIndex(i);
+    c->setEditText(q);
 }
 
 bool PoleWyboru::pusta() const

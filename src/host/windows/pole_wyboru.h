@@ -14,6 +14,9 @@ class PoleWyboru : public PoleEdycji {
 public:
     std::string pobierzDana() const;
     void ustawDana(std::string_view wartosc);
+    // setData: the same value set, reported to nobody; for a value that is only shown, whose
+    // choice must not start what a choice starts.
+    void setData(std::string_view wartosc);
     bool pusta() const override;
     bool poprawna(std::string& powod) const override;
     // Reads the table's values again.
