@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <set>
 #include <cctype>
 #include <chrono>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 #include "host/tables/blokady.h"
@@ -232,8 +232,8 @@ void Magazyn::utworzTabele(const OpisTabeli& t, const std::string& schemat, bool
     });
     for (const auto& pole : t.pola)
         if (!sa.count(Wielkie(pole.nazwa)))
-            ddl += "ALTER TABLE " + pelna + " ADD COLUMN " + Kolumna(pole.nazwa) + " " + typSql(pole, p.silnik())
-                   + ";\n";
+            ddl +=
+                "ALTER TABLE " + pelna + " ADD COLUMN " + Kolumna(pole.nazwa) + " " + typSql(pole, p.silnik()) + ";\n";
     for (std::size_t i = 0; i < t.porzadki.size(); ++i) {
         std::string kolumny;
         // In SQL storage a yearly table's rows of one year are read together: ROK leads.
