@@ -261,7 +261,8 @@ void Magazyn::utworzTabele(const OpisTabeli& t, const std::string& schemat, bool
         ddl += "CREATE INDEX IF NOT EXISTS \"" + Wielkie(t.nazwa) + "_ROK\" ON " + nazwa + " (\"ROK\", \"RECNO\");\n";
     if (zRokiem && sql() && pg)
         ddl += "CREATE INDEX IF NOT EXISTS \"" + Wielkie(t.nazwa) + "_ROK\" ON " + nazwa + " (\"ROK\", \"RECNO\");\n";
-    p.wykonajSkrypt(ddl);
+    if (!ddl.empty())
+        p.wykonajSkrypt(ddl);
 }
 
 std::vector<int> Magazyn::lata()
