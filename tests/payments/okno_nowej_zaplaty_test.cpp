@@ -344,6 +344,33 @@ TEST_P(OknoZaplaty, DokumentWEuroMaKursOdRazu)
     EXPECT_EQ(naOK[0], L("40")) << "in the document's currency";
 }
 
+TEST_P(OknoZaplaty, RoznicaKursowaZamykaOknoPoEdytorzeWpisu)
+{
+    const WierszDokumentu w{.numerDok = "EX/9",
+                            .brutto = L("430"),
+                            .wartoscR = L("100"),
+                            .waluta = "EUR",
+                            .kurs = L("4.3000"),
+                            .formaP = "kompensata"};
+    DopiszWiersz("DZIENNIK", w);
+    auto okno = otworz(w);
+    auto& o = u.okno(Tytul);
+    u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+    u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?");
+    u.oczekuj('N', "Nie można było odnaleźć odpowiedniego konta księgowego.");
+    u.nacisnij(o, "OK");
+    ASSERT_TRUE(u.otwarte("Księgowanie różnic kursowych"));
+    EXPECT_TRUE(u.otwarte(Tytul)) << "open until the entry editor closes";
+    EXPECT_EQ(LiczbaPlatnosci(), 1);
+    auto& wpis = u.okno("Księgowanie różnic kursowych");
+    EXPECT_EQ(u.odczytaj(wpis, "Kwota"), "5,00");
+    // Only the program's presets there: closed without a question, nothing posted.
+    u.klawisz(wpis, Klawisz::Esc);
+    EXPECT_FALSE(u.otwarte(Tytul));
+    EXPECT_EQ(naOK.size(), 1U);
+    EXPECT_EQ(naKoniec, 1);
+}
+
 TEST_P(OknoZaplaty, InnaWalutaObcaJestOdrzucana)
 {
     DopiszKurs("USD", Data::zDnia(2026, 4, 30), L("3.9"));
