@@ -21,7 +21,8 @@ public:
     bool poprawna(std::string& powod) const override;
     // Reads the table's values again.
     void odswiez();
-    const std::vector<std::string>& wartosci() const { return wartosci_; }
+    // The table's values, read when first needed.
+    const std::vector<std::string>& wartosci() const;
 
     std::function<void()> itemSelected;
     // Whether a value that the table lacks may stay (false: it is refused).
@@ -37,5 +38,7 @@ private:
     std::string tabela_;
     std::string pole_;
     int porzadek_;
+    void zapewnijWartosci() const;
     std::vector<std::string> wartosci_;
+    bool wczytane_ = false;
 };
