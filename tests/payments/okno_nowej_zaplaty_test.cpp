@@ -6,10 +6,12 @@
 #include "host/ledger/funkcje_rozliczenia.h"
 #include "host/tables/pola.h"
 #include "host/values/zegar.h"
+#include "host/windows/przegladarka.h"
 #include "payments/nowa_zaplata.h"
 #include "support/dokumenty.h"
 #include "support/magazyny.h"
 #include "support/pomocnik.h"
+#include "support/serwer_wykazu.h"
 #include "support/sterownik.h"
 
 namespace {
@@ -412,6 +414,56 @@ TEST_P(OknoZaplaty, NieudanyZapisJestZglaszanyINicNieNastepuje)
     EXPECT_EQ(ZaplaconoWDzienniku("DZIENNIK", rekord), L("0"));
     EXPECT_TRUE(naOK.empty());
     EXPECT_EQ(naKoniec, 0);
+}
+
+TEST_P(OknoZaplaty, KontaKontrahentaZWykazuPodatnikow)
+{
+    UstawDzisiaj(Data::zDnia(2026, 12, 29));
+    SerwerWykazu serwer(NowyKatalog());
+    const WierszDokumentu w{.numerDok = "N/1", .brutto = L("50"), .wartoscR = L("50"), .formaP = "kompensata"};
+    DopiszWiersz("DZIENNIK", w);
+    auto okno = otworz(w);
+    auto& o = u.okno(Tytul);
+    auto ustawNip = [](const std::string& kod, const std::string& nip) {
+        auto k = XQL("FROM KLIENT WHERE NAZWA_SKR={1}", {std::string("ALFA")});
+        ASSERT_TRUE(k.RecLock());
+        k.ustaw(NIP_KOD, kod);
+        k.ustaw(NIP, nip);
+        k.RecUnlock();
+    };
+
+    u.oczekuj('N', "Kontrahent nie ma wprowadzonego numeru NIP");
+    EXPECT_FALSE(okno->rejestrKontrahentowWybierz());
+    ustawNip("DE", "1111111111");
+    u.oczekuj('N', "Pobieranie danych z Wykazu Podatników nie jest obsługiwane dla kodów NIP DE");
+    EXPECT_FALSE(okno->rejestrKontrahentowWybierz());
+
+    // Found: the accounts, one to a row, until OK closes the list.
+    ustawNip("PL", "111-111-11-11");
+    std::vector<std::string> konta;
+    u.gdyOtworzy("Konta bankowe kontrahenta znajdujące się w Wykazie Podatników", [&](Okno& lista) {
+        for (std::size_t i = 0; i < u.lista(lista).liczbaWierszy(); ++i)
+            konta.push_back(u.komorka(lista, i, 0));
+        u.nacisnij(lista, "OK");
+    });
+    EXPECT_TRUE(okno->rejestrKontrahentowWybierz());
+    ASSERT_EQ(konta.size(), 2U);
+    EXPECT_EQ(konta[0].size(), 26U);
+
+    ustawNip("", "2222222222");
+    u.oczekuj('W', "Nie znaleziono podatnika o numerze NIP 2222222222");
+    EXPECT_FALSE(okno->rejestrKontrahentowWybierz());
+    ustawNip("PL", "3333333333");
+    u.oczekuj('N', "");
+    EXPECT_FALSE(okno->rejestrKontrahentowWybierz());
+    serwer.zatrzymaj();
+    ustawNip("PL", "1111111111");
+    u.oczekuj('N', "");
+    EXPECT_FALSE(okno->rejestrKontrahentowWybierz());
+    // The window as it was.
+    EXPECT_TRUE(u.otwarte(Tytul));
+    EXPECT_EQ(u.odczytaj(o, "Kwota zapłaty"), "50,00");
+    EXPECT_EQ(LiczbaPlatnosci(), 0);
 }
 
 NA_MAGAZYNACH(OknoZaplaty);
