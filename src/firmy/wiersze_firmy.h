@@ -133,7 +133,7 @@ struct WierszBanku {   // BANK
     std::string nazwaSkr{}, numerDok{}, uwagi{};
 };
 
-struct WierszKompensaty {   // KOMPENS
+struct WierszKompensatyFirmy {   // KOMPENS
     int numer = 0;
     std::string nazwaSkr{};
     Data dataDok{};
@@ -166,7 +166,7 @@ struct KsiegiFirmy {
     std::vector<WierszMagazynowy> magazyn;
     std::vector<WierszKasy> kasa;
     std::vector<WierszBanku> bank;
-    std::vector<WierszKompensaty> kompensaty;
+    std::vector<WierszKompensatyFirmy> kompensaty;
     std::vector<WierszPozycjiKompensaty> pozycjeKompensat;
     std::vector<std::pair<std::string, std::string>> opcje;   // OPCJE: name, text
 };

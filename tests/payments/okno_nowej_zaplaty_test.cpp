@@ -28,7 +28,7 @@ void DopiszForme(const std::string& nazwa, int dokument, bool rozliczCalosc = fa
     f.RecUnlock();
 }
 
-class OknoZaplaty : public NaMagazynach {
+class OknoNowejZaplaty : public NaMagazynach {
 protected:
     void SetUp() override
     {
@@ -72,7 +72,7 @@ protected:
     int naKoniec = 0;
 };
 
-TEST_P(OknoZaplaty, NiezaksiegowanyDokumentNieOtwieraOkna)
+TEST_P(OknoNowejZaplaty, NiezaksiegowanyDokumentNieOtwieraOkna)
 {
     const WierszDokumentu wpis{.numerDok = "W/1", .brutto = L("10"), .wartoscR = L("10")};
     DopiszWiersz("WPISY", wpis);
@@ -82,7 +82,7 @@ TEST_P(OknoZaplaty, NiezaksiegowanyDokumentNieOtwieraOkna)
     EXPECT_FALSE(u.otwarte(Tytul));
 }
 
-TEST_P(OknoZaplaty, ZaplataZlotowkowaWRokuDokumentuIBlokiPoZapisie)
+TEST_P(OknoNowejZaplaty, ZaplataZlotowkowaWRokuDokumentuIBlokiPoZapisie)
 {
     Magazyn::biezacy().dodajRok(2025);
     const WierszDokumentu w{.numerDok = "FV/12/2025/WYDZIAŁ-HANDLOWY",
@@ -124,7 +124,7 @@ TEST_P(OknoZaplaty, ZaplataZlotowkowaWRokuDokumentuIBlokiPoZapisie)
     EXPECT_EQ(naKoniec, 1);
 }
 
-TEST_P(OknoZaplaty, PytaniaOKwoteITo_CoZNichWynika)
+TEST_P(OknoNowejZaplaty, PytaniaOKwoteITo_CoZNichWynika)
 {
     struct Przypadek {
         const char* opis;
@@ -191,7 +191,7 @@ TEST_P(OknoZaplaty, PytaniaOKwoteITo_CoZNichWynika)
     EXPECT_EQ(naKoniec, 4);
 }
 
-TEST_P(OknoZaplaty, ZaplaconyWCalosciIOdmowaZapisu)
+TEST_P(OknoNowejZaplaty, ZaplaconyWCalosciIOdmowaZapisu)
 {
     const WierszDokumentu w{.numerDok = "Z/1", .brutto = L("80"), .wartoscR = L("80"), .formaP = "kompensata"};
     DopiszWiersz("DZIENNIK", w);
@@ -217,7 +217,7 @@ TEST_P(OknoZaplaty, ZaplaconyWCalosciIOdmowaZapisu)
     EXPECT_EQ(naKoniec, 1);
 }
 
-TEST_P(OknoZaplaty, FormaRozliczajacaCaloscIPrzelewBezDrugiegoOK)
+TEST_P(OknoNowejZaplaty, FormaRozliczajacaCaloscIPrzelewBezDrugiegoOK)
 {
     const WierszDokumentu w{.numerDok = "P/1", .brutto = L("300"), .wartoscR = L("300"), .formaP = "przelew"};
     DopiszWiersz("DZIENNIK", w);
@@ -249,7 +249,7 @@ TEST_P(OknoZaplaty, FormaRozliczajacaCaloscIPrzelewBezDrugiegoOK)
     EXPECT_EQ(naKoniec, 1);
 }
 
-TEST_P(OknoZaplaty, GotowkaOtwieraDokumentKasowyZCalymNumerem)
+TEST_P(OknoNowejZaplaty, GotowkaOtwieraDokumentKasowyZCalymNumerem)
 {
     struct Przypadek {
         int rozlTyp;
@@ -295,7 +295,7 @@ TEST_P(OknoZaplaty, GotowkaOtwieraDokumentKasowyZCalymNumerem)
     EXPECT_EQ(naKoniec, 4);
 }
 
-TEST_P(OknoZaplaty, DokumentWEuroMaKursOdRazu)
+TEST_P(OknoNowejZaplaty, DokumentWEuroMaKursOdRazu)
 {
     const WierszDokumentu w{.numerDok = "EX/7",
                             .brutto = L("430"),
@@ -346,7 +346,7 @@ TEST_P(OknoZaplaty, DokumentWEuroMaKursOdRazu)
     EXPECT_EQ(naOK[0], L("40")) << "in the document's currency";
 }
 
-TEST_P(OknoZaplaty, RoznicaKursowaZamykaOknoPoEdytorzeWpisu)
+TEST_P(OknoNowejZaplaty, RoznicaKursowaZamykaOknoPoEdytorzeWpisu)
 {
     const WierszDokumentu w{.numerDok = "EX/9",
                             .brutto = L("430"),
@@ -373,7 +373,7 @@ TEST_P(OknoZaplaty, RoznicaKursowaZamykaOknoPoEdytorzeWpisu)
     EXPECT_EQ(naKoniec, 1);
 }
 
-TEST_P(OknoZaplaty, InnaWalutaObcaJestOdrzucana)
+TEST_P(OknoNowejZaplaty, InnaWalutaObcaJestOdrzucana)
 {
     DopiszKurs("USD", Data::zDnia(2026, 4, 30), L("3.9"));
     auto w = OtworzZbior("WALUTY");
@@ -396,7 +396,7 @@ TEST_P(OknoZaplaty, InnaWalutaObcaJestOdrzucana)
     EXPECT_EQ(LiczbaPlatnosci(), 0);
 }
 
-TEST_P(OknoZaplaty, NieudanyZapisJestZglaszanyINicNieNastepuje)
+TEST_P(OknoNowejZaplaty, NieudanyZapisJestZglaszanyINicNieNastepuje)
 {
     const WierszDokumentu w{.numerDok = "B/1", .brutto = L("100"), .wartoscR = L("100"), .formaP = "przelew"};
     const auto rekord = DopiszWiersz("DZIENNIK", w);
@@ -416,7 +416,7 @@ TEST_P(OknoZaplaty, NieudanyZapisJestZglaszanyINicNieNastepuje)
     EXPECT_EQ(naKoniec, 0);
 }
 
-TEST_P(OknoZaplaty, KontaKontrahentaZWykazuPodatnikow)
+TEST_P(OknoNowejZaplaty, KontaKontrahentaZWykazuPodatnikow)
 {
     UstawDzisiaj(Data::zDnia(2026, 12, 29));
     SerwerWykazu serwer(NowyKatalog());
@@ -466,7 +466,7 @@ TEST_P(OknoZaplaty, KontaKontrahentaZWykazuPodatnikow)
     EXPECT_EQ(LiczbaPlatnosci(), 0);
 }
 
-NA_MAGAZYNACH(OknoZaplaty);
+NA_MAGAZYNACH(OknoNowejZaplaty);
 
 POMOCNIK(trzymaWierszDziennika)
 {
