@@ -22,6 +22,8 @@ const std::vector<OknoGlowne::Pozycja>& OknoGlowne::pozycje()
         {"&Kasa", "Kasa", "PLANKASY", nullptr},
         {"&Kontrahenci", "Kontrahenci &specjalni", nullptr, [] { PlanKlientowSpecjalnych::nowy(); }},
         {"&Odsetki", "Stawki odsetkowe", "PLANSTAWEKODSETKI", nullptr},
+        {"&Zapłaty", "Zestawienie zapłat dla &dokumentów", "ZESTAWIENIEZAPLATDLADOKUMENTOW", nullptr},
+        {"&Zapłaty", "&Zestawienie zapłat", "ZESTAWIENIEZAPLAT", nullptr},
     };
     return lista;
 }
