@@ -150,13 +150,14 @@ void ZestawienieZaplatDlaDokumentow::dodajKolumny()
             return Wartosc(std::string(o.eof() ? "" : o[ROZL_TYP] == Liczba(1) ? "Przychód" : "Koszt"));
         },
         8, "Typ", Typ::Tekst);
-    p.addColumn(BLOKPOLAR("ROZLICZONY"), 6, "Rozliczono", Typ::Logiczna);
+    // Wider than its mark needs, so that its header is not clipped.
+    p.addColumn(BLOKPOLAR("ROZLICZONY"), 9, "Rozliczono", Typ::Logiczna);
     p.addColumn(pole(DATA), 10, "Data\rdokumentu", Typ::Data, 4);
     p.addColumn(pole(NUMER_DOK), 25, "Numer\rdokumentu", Typ::Tekst, 3);
     p.addColumn(pole(NAZWA_SKR), 20, "Kontrahent", Typ::Tekst, 2);
     p.addColumn(pole(TERMIN_P), 10, "Termin\rpłatności", Typ::Data, 5);
     p.addColumn(BLOKPOLAR("ZWLOKA"), 5, "Zwłoka", Typ::Liczba, 7).miejsca = 0;
-    p.addColumn(BLOKPOLAR("CZAS_DO_Z"), 5, "Czas do\rzapłaty", Typ::Liczba).miejsca = 0;
+    p.addColumn(BLOKPOLAR("CZAS_DO_Z"), 7, "Czas do\rzapłaty", Typ::Liczba).miejsca = 0;
     p.addColumn(BLOKPOLAR("BRUTTO"), 15, "Wartość\rdokumentu", Typ::Liczba, 6);
     p.addColumn(
         [](const ObszarRoboczy& o) {
