@@ -20,6 +20,10 @@
 #include "host/windows/okno.h"
 #include "host/windows/plan.h"
 #include "interest/odsetki.h"
+#include "payment_lists/historia_rozliczenia.h"
+#include "payment_lists/zestawienie_zaplat.h"
+#include "payment_lists/zestawienie_zaplat_dla_dokumentow.h"
+#include "payment_lists/zestawienie_zaplat_klienta.h"
 #include "payments/nowa_zaplata.h"
 
 namespace {
@@ -301,6 +305,96 @@ void zepsujSalda()
     t.zatwierdz();
 }
 
+// The payment lists as a user opens them: the documents with payments and all payments, each
+// then re-sorted, filtered and stepped a row down; one contractor's history and payment statement.
+std::shared_ptr<ZestawienieZaplatDlaDokumentow> dokumenty;
+std::shared_ptr<ZestawienieZaplat> zaplaty;
+
+void otworzDokumenty()
+{
+    dokumenty = ZestawienieZaplatDlaDokumentow::nowy(nullptr);
+    StableEvents();
+    wynik = static_cast<long long>(dokumenty->Przegladarka->liczbaWierszy());
+}
+
+void zamknijDokumenty()
+{
+    if (dokumenty)
+        dokumenty->destroy();
+    dokumenty.reset();
+    StableEvents();
+}
+
+void otworzZaplaty()
+{
+    zaplaty = ZestawienieZaplat::nowy(nullptr);
+    StableEvents();
+    wynik = static_cast<long long>(zaplaty->Przegladarka->liczbaWierszy());
+}
+
+void zamknijZaplaty()
+{
+    if (zaplaty)
+        zaplaty->destroy();
+    zaplaty.reset();
+    StableEvents();
+}
+
+void nastepnyDokument()
+{
+    auto& p = *dokumenty->Przegladarka;
+    p.ustawWiersz(p.biezacyWiersz() + 1);
+    StableEvents();
+}
+
+// Payables of one contractor, ticked in the dialog's first and second rows.
+void filtrujDokumenty()
+{
+    auto z = dokumenty->filtr.Zaznacznik;
+    auto f = dokumenty->filtr.Filtr;
+    z[0] = true;
+    f[0] = Wartosc(Liczba(2));
+    dokumenty->aktualizujFiltr(z, f);
+    StableEvents();
+}
+
+void filtrujZaplaty()
+{
+    auto z = zaplaty->filtr.Zaznacznik;
+    auto f = zaplaty->filtr.Filtr;
+    z[4] = true;
+    f[4] = Wartosc(Data::zDnia(RokKsiegowy(), 6, 1));
+    zaplaty->aktualizujFiltr(z, f);
+    StableEvents();
+}
+
+// The contractor of the firm's first payable of the last year.
+std::string kontrahent;
+
+void wybierzKontrahenta()
+{
+    auto q = XQL("FROM DZIENNIK WHERE ROK={1} AND ROZL_TYP={2}", {RokKsiegowy(), 2});
+    if (!q.XqlNext())
+        throw std::runtime_error("W dużej firmie nie ma zobowiązań");
+    kontrahent = q[NAZWA_SKR];
+}
+
+void historia()
+{
+    auto okno = HistoriaRozliczenia::nowy(kontrahent);
+    StableEvents();
+    okno->destroy();
+    StableEvents();
+}
+
+void zestawienieKlienta()
+{
+    auto okno = ZestawienieZaplatKlienta::nowy(kontrahent);
+    StableEvents();
+    okno->destroy();
+    StableEvents();
+}
+
 std::vector<Akcja> Akcje()
 {
     return {
@@ -322,5 +416,24 @@ std::vector<Akcja> Akcje()
          cofnijDokumentKasowy},
         // Not a user's action: the balance run when every balance changed, for comparison.
         {"the balance run rewriting all 20,000 cash balances", 1.5, [] { PrzeliczSaldaKasy(); }, zepsujSalda},
+        {"open the documents-with-payments list (200,000 rows)", 4, otworzDokumenty, {}, zamknijDokumenty},
+        {"re-sort the documents list by number", 1.5,
+         [] {
+             dokumenty->Przegladarka->sortujWedlug(3);
+             StableEvents();
+         },
+         otworzDokumenty, zamknijDokumenty},
+        {"filter the documents list", 1.5, filtrujDokumenty, otworzDokumenty, zamknijDokumenty},
+        {"next row of the documents list with its payments", 0.05, nastepnyDokument, otworzDokumenty, zamknijDokumenty},
+        {"open the all-payments list (300,000 rows)", 4, otworzZaplaty, {}, zamknijZaplaty},
+        {"re-sort the all-payments list by contractor", 1.5,
+         [] {
+             zaplaty->Przegladarka->sortujWedlug(3);
+             StableEvents();
+         },
+         otworzZaplaty, zamknijZaplaty},
+        {"filter the all-payments list", 1.5, filtrujZaplaty, otworzZaplaty, zamknijZaplaty},
+        {"one contractor's settlement history over ten years", 0.25, historia, wybierzKontrahenta},
+        {"one contractor's payment statement over ten years", 0.25, zestawienieKlienta, wybierzKontrahenta},
     };
 }

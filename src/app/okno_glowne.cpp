@@ -24,6 +24,8 @@ const std::vector<OknoGlowne::Pozycja>& OknoGlowne::pozycje()
         {"&Odsetki", "Stawki odsetkowe", "PLANSTAWEKODSETKI", nullptr},
         {"&Kompensaty", "Nowa kompensata", "EDYCJAKOMPENSATY", nullptr},
         {"&Kompensaty", "Rejestr kompensat", "ZESTAWIENIEKOMPENSAT", nullptr},
+        {"&Zapłaty", "Zestawienie zapłat dla &dokumentów", "ZESTAWIENIEZAPLATDLADOKUMENTOW", nullptr},
+        {"&Zapłaty", "&Zestawienie zapłat", "ZESTAWIENIEZAPLAT", nullptr},
     };
     return lista;
 }

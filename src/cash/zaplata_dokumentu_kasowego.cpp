@@ -35,3 +35,14 @@ std::optional<std::int64_t> ZaplataDokumentuKasowego(const DokumentKasowy& d)
             return q.rekord();
     return std::nullopt;
 }
+
+std::optional<std::int64_t> DokumentKasowyZaplaty(const KluczDokumentu& k, const Liczba& kwotaZaplaty)
+{
+    const Liczba kwotaKasy = typRozliczenia(k) == 2 ? -kwotaZaplaty : kwotaZaplaty;
+    auto q = XQL("FROM KASA WHERE ROK={1} AND NAZWA_SKR={2} AND NUMER_DOK={3} AND DATA_DOK={4}",
+                 {k.rokLubBiezacy(), k.nazwaSkr, k.numerDok, k.dataDok});
+    while (q.XqlNext())
+        if (q[KWOTA] == kwotaKasy)
+            return q.rekord();
+    return std::nullopt;
+}

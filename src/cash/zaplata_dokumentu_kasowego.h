@@ -12,3 +12,6 @@
 
 // The record number, in ZAPLATK of the accounting year, of the cash document's payment.
 std::optional<std::int64_t> ZaplataDokumentuKasowego(const DokumentKasowy& dokument);
+// And back: the record number, in KASA of the document's year, of the first cash document of
+// the payment's settled document that carries the payment's amount in the cash sign.
+std::optional<std::int64_t> DokumentKasowyZaplaty(const KluczDokumentu& klucz, const Liczba& kwotaZaplaty);

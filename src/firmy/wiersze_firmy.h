@@ -9,6 +9,9 @@
 #include "host/values/data.h"
 #include "host/values/liczba.h"
 
+// The generator's own rows live apart from the module's types of the same kind.
+namespace firmy {
+
 struct WierszFirmy {   // FIRMA and USTAWIENIA
     std::string nazwaPelna{}, ulica{}, nrDomu{}, nrLokalu{}, kod{}, miejscowosc{}, nip{}, telefon{}, email{};
     std::string bank{}, konto{}, swift{}, waluta{}, kontoVat{};
@@ -133,7 +136,7 @@ struct WierszBanku {   // BANK
     std::string nazwaSkr{}, numerDok{}, uwagi{};
 };
 
-struct WierszKompensatyFirmy {   // KOMPENS
+struct WierszKompensaty {   // KOMPENS
     int numer = 0;
     std::string nazwaSkr{};
     Data dataDok{};
@@ -166,7 +169,11 @@ struct KsiegiFirmy {
     std::vector<WierszMagazynowy> magazyn;
     std::vector<WierszKasy> kasa;
     std::vector<WierszBanku> bank;
-    std::vector<WierszKompensatyFirmy> kompensaty;
+    std::vector<WierszKompensaty> kompensaty;
     std::vector<WierszPozycjiKompensaty> pozycjeKompensat;
     std::vector<std::pair<std::string, std::string>> opcje;   // OPCJE: name, text
 };
+
+}   // namespace firmy
+
+using namespace firmy;   // NOLINT: the generator's files use these rows throughout

@@ -22,6 +22,19 @@ struct Rekord {
 };
 
 // A temporary table's own database in memory; shared by the work areas opened on it.
+// The indexes of a temporary table's orders.
+std::string indeksyTymczasowej(const OpisTabeli& opis)
+{
+    std::string ddl;
+    for (std::size_t i = 0; i < opis.porzadki.size(); ++i) {
+        ddl += "CREATE INDEX \"P" + std::to_string(i + 1) + "\" ON \"T\" (";
+        for (const auto& pole : opis.porzadki[i].pola)
+            ddl += Kolumna(pole) + ", ";
+        ddl += "\"RECNO\");";
+    }
+    return ddl;
+}
+
 struct BazaTymczasowa {
     std::unique_ptr<Polaczenie> polaczenie;
     std::shared_ptr<const OpisTabeli> opis;
@@ -545,12 +558,7 @@ ObszarRoboczy ObszarRoboczy::tymczasowa(const OpisTabeli& opis)
                                                            : " INTEGER NOT NULL DEFAULT 0";
     }
     ddl += ");";
-    for (std::size_t i = 0; i < opis.porzadki.size(); ++i) {
-        ddl += "CREATE INDEX \"P" + std::to_string(i + 1) + "\" ON \"T\" (";
-        for (const auto& pole : opis.porzadki[i].pola)
-            ddl += Kolumna(pole) + ", ";
-        ddl += "\"RECNO\");";
-    }
+    ddl += indeksyTymczasowej(opis);
     baza->polaczenie->wykonajSkrypt(ddl);
     auto s = std::make_unique<Stan>();
     s->opis = baza->opis;
@@ -1044,6 +1052,32 @@ void ObszarRoboczy::wyczysc()
     int numer = 1;
     s.sql().wykonaj("DELETE FROM " + s.lok.nazwaSql + s.warunki(parametry, "", numer), parametry);
     s.naKoniec();
+}
+
+void ObszarRoboczy::dopiszWsadowo(const std::function<void()>& dopisywanie)
+{
+    auto& s = *s_;
+    if (!s.tymczasowa) {
+        dopisywanie();
+        return;
+    }
+    s.opusc();
+    // The indexes are built once over all the rows, not row by row.
+    std::string bez;
+    for (std::size_t i = 0; i < s.t().porzadki.size(); ++i)
+        bez += "DROP INDEX IF EXISTS \"P" + std::to_string(i + 1) + "\";";
+    s.sql().wykonaj("BEGIN");
+    try {
+        s.sql().wykonajSkrypt(bez);
+        dopisywanie();
+        s.opusc();
+        s.sql().wykonajSkrypt(indeksyTymczasowej(s.t()));
+        s.sql().wykonaj("COMMIT");
+    } catch (...) {
+        s.sql().wykonaj("ROLLBACK");
+        throw;
+    }
+    s.stronaAktualna = false;
 }
 
 void ObszarRoboczy::dopiszZ(ObszarRoboczy& zrodlo)

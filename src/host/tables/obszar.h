@@ -9,6 +9,7 @@
 // record number itself. A seek takes the key's values and ignores the filter.
 
 #include <chrono>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -134,6 +135,9 @@ public:
     void UsunRekord();
     // ZAP: deletes every record (temporary tables, and tables the caller holds locked).
     void wyczysc();
+    // Runs `dopisywanie` (appends to this area) as one write: for a temporary table its rows
+    // go in in one go, far faster than one write each; other tables write as usual.
+    void dopiszWsadowo(const std::function<void()>& dopisywanie);
     // APPEND FROM: appends the rows of another area, field by field of the same name.
     void dopiszZ(ObszarRoboczy& zrodlo);
     // Rows that pass the filter from here in this order (reads them all).

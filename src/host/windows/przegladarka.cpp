@@ -473,8 +473,12 @@ std::size_t ProstaPrzegladarka::policzWiersze()
         licz.ustawFiltr(obszar_.filtr());
     else
         licz.czytajTylko({-1});
+    const std::int64_t naKoncu = rekordNaKoncu ? rekordNaKoncu() : 0;
     for (bool jest = licz.idzNaPoczatek(); jest; jest = licz.pomin())
-        rekordy_.push_back(licz.rekord());
+        if (licz.rekord() != naKoncu)
+            rekordy_.push_back(licz.rekord());
+    if (naKoncu)
+        rekordy_.push_back(naKoncu);
     odczyt_.ustawPorzadek(0);
     // What others wrote since shows at the next drawing.
     odczyt_.odswiez();

@@ -94,6 +94,8 @@ public:
     std::function<void()> poSortowaniu;
     // Marked rows show on a background of their own.
     std::function<bool(std::int64_t rekord)> czyZaznaczony;
+    // A total row: the record it gives (0: none) is the last row under every order and filter.
+    std::function<std::int64_t()> rekordNaKoncu;
 
 private:
     friend class ObszarRysowania;

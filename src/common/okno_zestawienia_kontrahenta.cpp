@@ -1,0 +1,64 @@
+#include "common/okno_zestawienia_kontrahenta.h"
+
+#include "common/okno_filtru.h"
+#include "common/wydruk_listy.h"
+#include "host/registers/pola_rejestrow.h"
+#include "host/registers/wizytowka_klienta.h"
+#include "host/windows/kontrolka.h"
+#include "host/windows/przegladarka.h"
+#include "host/windows/przycisk.h"
+
+OknoZestawieniaKontrahenta::OknoZestawieniaKontrahenta(OpisFiltru opis, WierszSumy sumy)
+    : filtr(std::move(opis)), sumy_(std::move(sumy))
+{}
+
+void OknoZestawieniaKontrahenta::utworzKontrahenta(std::string kontrahent, int y)
+{
+    cKontrahent_ = std::move(kontrahent);
+    auto& obszar = drawingArea();
+    obszar.dodaj<Napis>(Pozycja{10, y}, "Kontrahent");
+    auto& pole = obszar.dodaj<PoleKlienta>(Pozycja{100, y}, Rozmiar{270, 20});
+    pole.ustawDana(cKontrahent_);
+    pole.disable();
+    auto& karta = obszar.dodaj<PrzyciskPola>(Pozycja{375, y}, 111);
+    karta.helplink("Wizytówka kontrahenta.");
+    karta.activate = [this] { WizytowkaKlientaDuza::nowa(cKontrahent_, this); };
+}
+
+void OknoZestawieniaKontrahenta::ustawFiltr()
+{
+    OknoFiltru::pokaz(
+        filtr, [this](std::vector<bool> z, std::vector<Wartosc> f) { aktualizujFiltr(std::move(z), std::move(f)); },
+        this, lista_);
+}
+
+void OknoZestawieniaKontrahenta::aktualizujFiltr(std::optional<std::vector<bool>> zaznacznik,
+                                                 std::optional<std::vector<Wartosc>> wartosci)
+{
+    auto& o = lista_->WorkSpace();
+    o.ustawFiltr(filtr.aktualizuj(std::move(zaznacznik), std::move(wartosci)));
+    sumy_.przelicz(o);
+    lista_->refreshAll();
+    lista_->skoczNaPoczatek();
+}
+
+Wydruk OknoZestawieniaKontrahenta::wydruk()
+{
+    return WydrukListy(*lista_, {.tytul = title(),
+                                 .akapity = {"Kontrahent: " + cKontrahent_},
+                                 .filtr = filtr.opisWarunkow(),
+                                 .ostatniWierszSumy = true});
+}
+
+void OknoZestawieniaKontrahenta::drukuj()
+{
+    wydruk().podglad();
+}
+
+void OknoZestawieniaKontrahenta::setInputFocus()
+{
+    if (!lista_)
+        return;
+    lista_->refreshAll();
+    lista_->setInputFocus();
+}

@@ -1,0 +1,8 @@
+#include "payment_lists/przegladarka_rozrachunkow_kontrahenta.h"
+
+const OpisKlasy* PRZEGLADARKAROZRACHUNKOWKONTRAHENTA()
+{
+    static const OpisKlasy opis{"PrzegladarkaRozrachunkowKontrahenta", PRZEGLADARKAROZRACHUNKOW(),
+                                [] { return std::shared_ptr<Obiekt>(); }};
+    return &opis;
+}

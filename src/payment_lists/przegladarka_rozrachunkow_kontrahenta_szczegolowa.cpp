@@ -1,0 +1,8 @@
+#include "payment_lists/przegladarka_rozrachunkow_kontrahenta_szczegolowa.h"
+
+const OpisKlasy* PRZEGLADARKAROZRACHUNKOWKONTRAHENTASZCZEGOLOWA()
+{
+    static const OpisKlasy opis{"PrzegladarkaRozrachunkowKontrahentaSzczegolowa", PRZEGLADARKAROZRACHUNKOWKONTRAHENTA(),
+                                [] { return std::shared_ptr<Obiekt>(); }};
+    return &opis;
+}

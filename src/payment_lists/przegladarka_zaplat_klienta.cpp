@@ -1,0 +1,143 @@
+#include "payment_lists/przegladarka_zaplat_klienta.h"
+
+#include "host/ledger/blok_pola.h"
+#include "host/ledger/funkcje_rozliczenia.h"
+#include "host/tables/enumerator_rekordow.h"
+#include "host/tables/magazyn.h"
+#include "host/tables/pola.h"
+#include "host/values/tekst.h"
+#include "host/windows/kontrolka.h"
+#include "host/windows/przegladarka.h"
+#include "payment_lists/przegladarka_zaplat.h"
+
+std::vector<WierszZaplatyKlienta> ZaplatyKlienta(const std::string& nazwaSkr)
+{
+    std::vector<WierszZaplatyKlienta> wiersze;
+    if (Przytnij(nazwaSkr).empty())
+        return wiersze;
+    EnumeratorRekordow e("ZAPLATK", 3);
+    e.DoRoku = RokKsiegowy();
+    e.Seek = std::vector<Wartosc>{Wartosc(nazwaSkr)};
+    e.Otworz();
+    while (e.Nastepny()) {
+        const auto& z = e.obszar();
+        // The seek matches by the key's beginning; the payment's contractor is exactly it.
+        if (z[NAZWA_SKR] != PrzytnijPrawo(nazwaSkr))
+            continue;
+        WierszZaplatyKlienta w{.numerDok = z[NUMER_DOK],
+                               .data = z[DATA_DOK],
+                               .formaP = z[FORMA_P],
+                               .kwotaZ = z[KWOTA],
+                               .dataZ = z[DATA],
+                               .uwagi = z[UWAGI]};
+        const KluczDokumentu k{z[NAZWA_SKR], z[NUMER_DOK], z[DATA_DOK], e.Rok()};
+        // In the document's currency, as the payment's amount is.
+        w.wartoscZ = FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(k);
+        w.brutto = FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(k);
+        for (auto d = XQLDOKUMENTKSIEGOWY(k); d.otwarty() && d.XqlNext();) {
+            if (d[ROZL_TYP].zero())
+                continue;
+            w.terminP = d[TERMIN_P];
+            w.rozlTyp = static_cast<int>(d[ROZL_TYP].calkowita());
+            if (Przytnij(w.formaP).empty())
+                w.formaP = d[FORMA_P];
+            break;
+        }
+        if (w.rozlTyp == 2) {
+            w.brutto = -w.brutto;
+            w.wartoscZ = -w.wartoscZ;
+            w.kwotaZ = -w.kwotaZ;
+        }
+        wiersze.push_back(std::move(w));
+    }
+    e.Zamknij();
+    return wiersze;
+}
+
+PrzegladarkaZaplatKlienta::PrzegladarkaZaplatKlienta(ObszarRysowania& obszar, Pozycja pozycja, Rozmiar rozmiar)
+{
+    auto& p = obszar.dodaj<ProstaPrzegladarka>(pozycja, rozmiar, ObszarRoboczy::tymczasowa("ZaplatH"));
+    przegladarka_ = &p;
+    lp_ = std::make_unique<PozycjaWPorzadku>(p);
+    p.Wiersze = 2;
+    p.rekordNaKoncu = [this] { return rekordSumy_; };
+    auto pole = [](auto& f) { return [&f](const ObszarRoboczy& o) { return Wartosc(o[f]); }; };
+    p.addColumn(
+        [this](const ObszarRoboczy& o) {
+            const auto lp = lp_->pozycja(o.rekord());
+            return Wartosc(lp ? std::to_string(*lp) : std::string());
+        },
+        3, "Lp", Typ::Tekst);
+    p.addColumn(
+        [this](const ObszarRoboczy& o) {
+            if (o.rekord() == rekordSumy_)
+                return Wartosc(std::string(EtykietaSumy));
+            const Liczba typ = o[ROZL_TYP];
+            return Wartosc(std::string(typ == Liczba(1) ? "Przychód" : typ == Liczba(2) ? "Koszt" : "Nie podlega"));
+        },
+        9, "Typ", Typ::Tekst);
+    p.addColumn(pole(DATA_Z), 10, "Data\rzapłaty", Typ::Data, 3);
+    p.addColumn(pole(KWOTA_Z), 13, "Kwota\rzapłaty", Typ::Liczba);
+    p.addColumn(pole(NUMER_DOK), 20, "Numer\rdokumentu", Typ::Tekst, 2);
+    p.addColumn(pole(DATA), 10, "Data\rdokumentu", Typ::Data, 1);
+    p.addColumn(pole(TERMIN_P), 10, "Termin", Typ::Data);
+    p.addColumn(pole(FORMA_P), 30, "Forma płatności", Typ::Tekst);
+    p.addColumn(BLOKPOLAR("BRUTTO"), 13, "Wartość\rdokumentu", Typ::Liczba);
+    p.addColumn(BLOKPOLAR("WARTOSC_Z"), 13, "Dotychczas\rzapłacono", Typ::Liczba);
+    p.addColumn(BLOKPOLAR("DO_ZAPLATY"), 13, "Pozostało\rdo zapłaty", Typ::Liczba);
+    p.addColumn(pole(UWAGI), 25, "Uwagi", Typ::Tekst);
+    p.create();
+    p.zamrozPierwszaKolumne();
+    p.WorkSpace().wyczysc();
+}
+
+ObszarRoboczy& PrzegladarkaZaplatKlienta::WorkSpace()
+{
+    return przegladarka_->WorkSpace();
+}
+
+PrzegladarkaZaplatKlienta& PrzegladarkaZaplatKlienta::aktualizuj(const std::string& nazwaSkr, bool wymus)
+{
+    if (!wymus && nazwaSkr == obecnyKontrahent_)
+        return *this;
+    obecnyKontrahent_ = nazwaSkr;
+    auto& o = WorkSpace();
+    const std::int64_t bylo = o.rekord();
+    o.wyczysc();
+    rekordSumy_ = 0;
+    if (Przytnij(nazwaSkr).empty()) {
+        przegladarka_->refreshAll();
+        return *this;
+    }
+    Liczba suma;
+    for (const auto& w : ZaplatyKlienta(nazwaSkr)) {
+        o.RecAppend();
+        o.ustaw(ROZL_TYP, Liczba(w.rozlTyp));
+        o.ustaw(NUMER_DOK, w.numerDok);
+        o.ustaw(BRUTTO, w.brutto);
+        o.ustaw(DATA, w.data);
+        o.ustaw(WARTOSC_Z, w.wartoscZ);
+        o.ustaw(FORMA_P, w.formaP);
+        o.ustaw(KWOTA_Z, w.kwotaZ);
+        o.ustaw(DATA_Z, w.dataZ);
+        o.ustaw(UWAGI, w.uwagi);
+        if (!w.terminP.pusta())
+            o.ustaw(TERMIN_P, w.terminP);
+        o.RecUnlock();
+        suma += w.kwotaZ;
+    }
+    o.RecAppend();
+    o.ustaw(KWOTA_Z, suma);
+    o.RecUnlock();
+    rekordSumy_ = o.rekord();
+    przegladarka_->refreshAll();
+    if (!PokazRekord(*przegladarka_, bylo ? bylo : 1))
+        przegladarka_->skoczNaKoniec();
+    return *this;
+}
+
+const OpisKlasy* PRZEGLADARKAZAPLATKLIENTA()
+{
+    static const OpisKlasy opis{"PrzegladarkaZaplatKlienta", nullptr, [] { return std::shared_ptr<Obiekt>(); }};
+    return &opis;
+}

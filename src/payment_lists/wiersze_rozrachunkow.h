@@ -1,0 +1,44 @@
+#pragma once
+// The settlement rows of one contractor or of all: one row per settled document (ROZL_TYP
+// other than 0) of DZIENNIK, then of WPISY, over the accounting years, in the order the
+// documents are first met. A document is its contractor, number and date, whatever table or
+// year it is met in; its value and paid amount, in its currency, are asked once for each year
+// it is met in and summed. The fields other than these come from the first record met.
+//
+// The totals are signed (receivables plus, payables minus, other types nothing) and in złoty:
+// a foreign document with a rate counts each year's figures times its rate, each addition
+// rounded to 2 places. They count every document, the ones "Tylko niezapłacone" hides too.
+
+#include <string>
+#include <vector>
+
+#include "host/values/data.h"
+#include "host/values/liczba.h"
+
+struct WierszRozrachunku {
+    int rozlTyp = 0;
+    std::string numerDok;
+    Data data;
+    Data terminP;
+    Liczba wartosc;
+    Liczba zaplacono;
+    std::string formaP;
+    std::string nazwaSkr;
+    int rok = 0;
+    std::string waluta;
+    Liczba kurs;
+};
+
+struct ParametryRozrachunkow {
+    std::string kontrahent;   // empty or blanks: all contractors
+    bool tylkoObecnyRok = false;
+    bool tylkoNiezaplacone = false;
+};
+
+struct Rozrachunki {
+    std::vector<WierszRozrachunku> wiersze;   // without the documents hidden as paid
+    Liczba sumaWartosci;
+    Liczba sumaZaplat;
+};
+
+Rozrachunki ZbudujRozrachunki(const ParametryRozrachunkow& parametry);

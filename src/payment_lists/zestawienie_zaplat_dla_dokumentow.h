@@ -1,0 +1,70 @@
+#pragma once
+// ZestawienieZaplatDlaDokumentow: "Zestawienie zapłat dla dokumentów", the settled documents
+// of the journal (wypelnienie_list.h), one row per journal row, with the payments of the
+// current one in the pane under the list. From it the user pays a document through the payment
+// window, deletes one of its payments together with the cash document it made, opens the
+// exchange difference of a payment, previews the document, filters, searches, prints, opens
+// the contractor card and the stock document, and exports the marked payables.
+//
+// The list is filled once, when it opens; it changes only WARTOSC_Z of a row, by the payment
+// just entered or deleted. The pane is read again whenever the row changes or the list gets
+// the focus back, so it shows what others paid meanwhile.
+//
+// A payment is pointed at by its place in the pane. Before anything is done to it, the
+// payment found at that place now must be the one the pane shows (the same record with the
+// same date, amount, currency and remarks); when it is not, because the payments changed
+// elsewhere, nothing is done, the user is told and the pane is read again. A deletion asks
+// both its questions first and then deletes the payment, the cash document when wanted and
+// brings the paid amount up to date in one transaction, all or nothing.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "common/filtr_listy.h"
+#include "host/print/wydruk.h"
+#include "host/windows/plan.h"
+#include "payment_lists/przegladarka_zaplat.h"
+
+class ZestawienieZaplatDlaDokumentow : public Plan {
+public:
+    ZestawienieZaplatDlaDokumentow();
+    // Builds, shows and fills the list; nullptr when the window cannot open.
+    static std::shared_ptr<ZestawienieZaplatDlaDokumentow> nowy(Okno* rodzic = nullptr);
+
+    FiltrListy filtr;
+
+    void ustawFiltr();
+    void aktualizujFiltr(std::optional<std::vector<bool>> zaznacznik = std::nullopt,
+                         std::optional<std::vector<Wartosc>> wartosci = std::nullopt);
+    void podglad();
+    void zaplata();
+    void drukuj() override;
+    Wydruk wydruk();
+    void szukaj();
+    void usun();
+    void rozniceKursowe();
+    void generuj();
+    void wyszukajDokumentMagazynowy();
+    void wizytowka();
+    void przelew();
+    // Adds the amount to the paid amount of the list's row `rekord`.
+    void aktualizujWPlikuTymczasowym(std::int64_t rekord, const Liczba& zaplacono);
+
+    PrzegladarkaZaplat& zaplaty() { return *zaplaty_; }
+    void setInputFocus() override;
+    void drawingAreaResize(Rozmiar stary, Rozmiar nowy) override;
+
+private:
+    bool init(Okno* rodzic);
+    void dodajKolumny();
+    void odswiezZaplaty();
+    // The payment the pane points at, found again: its query stands on it. None, with the
+    // user told (and the pane read again where it changed), when there is none to act on.
+    std::optional<ObszarRoboczy> wskazanaZaplata(const char* ktora);
+
+    std::unique_ptr<PrzegladarkaZaplat> zaplaty_;
+    int wysokoscPanelu_ = 130;
+};
+
+ROZ_EKSPORT const OpisKlasy* ZESTAWIENIEZAPLATDLADOKUMENTOW();

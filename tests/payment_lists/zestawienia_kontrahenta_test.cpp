@@ -1,0 +1,213 @@
+// The all-payments list, the settlement browsers, the settlement history and the contractor
+// payment statement: their rows on every storage, totals last and recomputed under sort and
+// filter, deletion, payment and printouts.
+
+#include <gtest/gtest.h>
+
+#include "host/ledger/funkcje_rozliczenia.h"
+#include "host/tables/pola.h"
+#include "host/values/zegar.h"
+#include "host/windows/przegladarka.h"
+#include "payment_lists/historia_rozliczenia.h"
+#include "payment_lists/zestawienie_zaplat.h"
+#include "payment_lists/zestawienie_zaplat_klienta.h"
+#include "support/dokumenty.h"
+#include "support/magazyny.h"
+#include "support/sterownik.h"
+
+namespace {
+
+// One contractor with a receivable of each of two years, a payable and a euro invoice.
+class ZestawieniaKontrahenta : public NaMagazynach {
+protected:
+    void SetUp() override
+    {
+        NaMagazynach::SetUp();
+        if (IsSkipped())
+            return;
+        UstawDzisiaj(Data::zDnia(2026, 5, 20));
+        Magazyn::biezacy().dodajRok(2025);
+        DopiszKlienta("ALFA", "Alfa Sp. z o.o.", "Kraków");
+        DopiszKlienta("ALFA2", "Alfa Druga", "Kraków");
+        auto forma = OtworzZbior("FZAPLATY");
+        forma.RecAppend();
+        forma.ustaw(NAZWA, std::string("kompensata"));
+        forma.RecUnlock();
+        forma.ZamknijZbior();
+        DopiszWiersz("DZIENNIK", stary);
+        DopiszWiersz("DZIENNIK", faktura);
+        DopiszWiersz("DZIENNIK", koszt);
+        DopiszWiersz("DZIENNIK", euro);
+        DopiszWiersz("DZIENNIK", {.nazwaSkr = "ALFA2", .numerDok = "X/1", .brutto = L("7"), .wartoscR = L("7")});
+        DopiszPlatnosc(KluczWiersza(stary), L("200"), Data::zDnia(2025, 12, 1));
+        DopiszPlatnosc(KluczWiersza(faktura), L("100"), Data::zDnia(2026, 4, 1));
+        DopiszPlatnosc(KluczWiersza(koszt), L("30"), Data::zDnia(2026, 4, 2));
+        DopiszPlatnosc(KluczWiersza(euro), L("10"), Data::zDnia(2026, 4, 3));
+        for (const auto& w : {stary, faktura, koszt, euro})
+            FunkcjeRozliczenia::aktualizujZaplacono(KluczWiersza(w));
+    }
+    void TearDown() override
+    {
+        u.sprawdzOczekiwane();
+        for (auto& o : okna)
+            o->destroy();
+        UstawDzisiaj(std::nullopt);
+        NaMagazynach::TearDown();
+    }
+    static std::vector<std::string> kolumna(PrzegladarkaBazowa& p, std::size_t k)
+    {
+        std::vector<std::string> t;
+        for (std::size_t i = 0; i < p.liczbaWierszy(); ++i)
+            t.push_back(p.tekstKomorki(i, k));
+        return t;
+    }
+
+    const WierszDokumentu stary{.numerDok = "FV/9/2025",
+                                .data = Data::zDnia(2025, 11, 3),
+                                .brutto = L("200"),
+                                .wartoscR = L("200"),
+                                .rok = 2025};
+    const WierszDokumentu faktura{.numerDok = "FV/1", .brutto = L("150"), .wartoscR = L("150"), .formaP = ""};
+    const WierszDokumentu koszt{
+        .numerDok = "FK/7", .data = Data::zDnia(2026, 3, 5), .rozlTyp = 2, .brutto = L("30"), .wartoscR = L("30")};
+    const WierszDokumentu euro{.numerDok = "FE/1",
+                               .data = Data::zDnia(2026, 3, 9),
+                               .brutto = L("43"),
+                               .wartoscR = L("10"),
+                               .waluta = "EUR",
+                               .kurs = L("4.3")};
+
+    SterownikTestowy u;
+    std::vector<std::shared_ptr<Okno>> okna;
+};
+
+TEST_P(ZestawieniaKontrahenta, WszystkieZaplatyFiltrIUsuniecie)
+{
+    auto lista = ZestawienieZaplat::nowy(nullptr);
+    okna.push_back(lista);
+    auto& okno = u.okno("Zestawienie zapłat");
+    auto& p = *lista->Przegladarka;
+    // In the table's first order, by document number.
+    EXPECT_EQ(kolumna(p, 1), (std::vector<std::string>{"FE/1", "FK/7", "FV/1", "FV/9/2025"}));
+    p.ustawWiersz(3);
+    EXPECT_EQ(lista->WorkSpace()[ROK], Liczba(2025)) << "each payment keeps its document's year";
+
+    // Payment dates from April on.
+    auto z = lista->filtr.Zaznacznik;
+    auto f = lista->filtr.Filtr;
+    z[4] = true;
+    f[4] = Wartosc(Data::zDnia(2026, 4, 2));
+    lista->aktualizujFiltr(z, f);
+    EXPECT_EQ(kolumna(p, 1), (std::vector<std::string>{"FE/1", "FK/7"}));
+
+    p.ustawWiersz(1);
+    u.oczekuj('P', "Czy jesteś pewien, że chcesz usunąć zapłatę za fakturę w kwocie 30.00 zł?");
+    u.klawisz(okno, Klawisz::F8);
+    EXPECT_EQ(kolumna(p, 1), (std::vector<std::string>{"FE/1"}));
+    EXPECT_EQ(FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(KluczWiersza(koszt)), Liczba());
+    p.ustawWiersz(0);
+    u.oczekuj('P', "w kwocie 10.00 zł?", false);
+    u.klawisz(okno, Klawisz::F8);
+    EXPECT_EQ(LiczbaPlatnosci(2026), 2);
+}
+
+TEST_P(ZestawieniaKontrahenta, HistoriaSumaOstatniaIPrzeliczonaPodFiltrem)
+{
+    auto h = HistoriaRozliczenia::nowy("ALFA");
+    okna.push_back(h);
+    auto& okno = u.okno("Historia rozrachunków");
+    auto& p = h->lista();
+    // Only ALFA, not ALFA2 whose name begins the same; in the order the documents were met,
+    // year by year and by number within a year.
+    EXPECT_EQ(kolumna(p, 2), (std::vector<std::string>{"FV/9/2025", "FE/1", "FK/7", "FV/1", ""}));
+    EXPECT_EQ(kolumna(p, 1).back(), "R A Z E M");
+    // Receivables minus payables, in złoty: 200 + 150 + 43 - 30 and 200 + 100 + 43 - 30.
+    const std::size_t wartosc = 8;
+    const std::size_t zaplacono = 9;
+    EXPECT_EQ(p.tekstKomorki(4, wartosc), "363,00");
+    EXPECT_EQ(p.tekstKomorki(4, zaplacono), "313,00");
+
+    // Sorted by another order the total stays last.
+    p.sortujWedlug(1);
+    EXPECT_EQ(kolumna(p, 1).back(), "R A Z E M");
+
+    // Payables only, then unsettled receivables.
+    auto z = h->filtr.Zaznacznik;
+    auto f = h->filtr.Filtr;
+    z[0] = true;
+    f[0] = Wartosc(Liczba(2));
+    h->aktualizujFiltr(z, f);
+    EXPECT_EQ(kolumna(p, 2), (std::vector<std::string>{"FK/7", ""}));
+    EXPECT_EQ(p.tekstKomorki(1, wartosc), "-30,00");
+    f[0] = Wartosc(Liczba(1));
+    z[1] = true;
+    f[1] = Wartosc(Liczba(2));
+    h->aktualizujFiltr(z, f);
+    EXPECT_EQ(kolumna(p, 2), (std::vector<std::string>{"FV/1", ""}));
+
+    // A payment rebuilds the history; the total follows the filter still in force.
+    auto& lista = u.okno("Historia rozrachunków");
+    p.ustawWiersz(0);
+    u.klawisz(lista, Klawisz::F2);
+    auto& zaplata = u.okno("Wprowadzenie nowej zapłaty");
+    u.wpisz(zaplata, "Kwota zapłaty", "20");
+    u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+    u.klawisz(zaplata, Klawisz::F2);
+    EXPECT_EQ(kolumna(p, 2), (std::vector<std::string>{"FV/1", ""}));
+    EXPECT_EQ(p.tekstKomorki(1, zaplacono), "120,00");
+
+    const auto w = h->wydruk();
+    ASSERT_FALSE(w.wiersze().empty());
+    EXPECT_TRUE(w.wiersze().back().suma);
+    EXPECT_EQ(w.wiersze().back().komorki[1], "R A Z E M");
+    EXPECT_EQ(w.akapity, (std::vector<std::string>{"Kontrahent: ALFA"}));
+    EXPECT_NE(w.filtr.find("niezapłacone"), std::string::npos);
+    u.zrzut(okno, "historia.png");
+    // No row passes: the total row alone, with nothing.
+    z[2] = true;
+    f[2] = Wartosc(Data::zDnia(2030, 1, 1));
+    h->aktualizujFiltr(z, f);
+    EXPECT_EQ(kolumna(p, 2), (std::vector<std::string>{""}));
+    EXPECT_EQ(p.tekstKomorki(0, wartosc), "0,00");
+}
+
+TEST_P(ZestawieniaKontrahenta, ZestawienieZaplatKlientaSumaIWaluta)
+{
+    auto z = ZestawienieZaplatKlienta::nowy("ALFA");
+    okna.push_back(z);
+    auto& okno = u.okno("Zestawienie zapłat kontrahenta");
+    auto& p = z->lista();
+    EXPECT_EQ(kolumna(p, 4), (std::vector<std::string>{"FV/9/2025", "FV/1", "FK/7", "FE/1", ""}));
+    EXPECT_EQ(kolumna(p, 1), (std::vector<std::string>{"Przychód", "Przychód", "Koszt", "Przychód", "R A Z E M"}));
+    // Payables negative; the total the plain sum: 200 + 100 - 30 + 10.
+    EXPECT_EQ(kolumna(p, 3), (std::vector<std::string>{"200,00", "100,00", "-30,00", "10,00", "280,00"}));
+    // The euro document's value and paid amount in euro, like its payment.
+    EXPECT_EQ(p.tekstKomorki(3, 8), "10,00");
+    EXPECT_EQ(p.tekstKomorki(3, 9), "10,00");
+
+    p.sortujWedlug(3);
+    EXPECT_EQ(kolumna(p, 1).back(), "R A Z E M");
+    auto t = z->filtr.Zaznacznik;
+    auto f = z->filtr.Filtr;
+    t[2] = true;
+    f[2] = Wartosc(Data::zDnia(2026, 4, 2));
+    z->aktualizujFiltr(t, f);
+    EXPECT_EQ(kolumna(p, 3), (std::vector<std::string>{"-30,00", "10,00", "-20,00"}));
+    t[0] = true;
+    f[0] = Wartosc(Liczba(2));
+    z->aktualizujFiltr(t, f);
+    EXPECT_EQ(kolumna(p, 3), (std::vector<std::string>{"-30,00", "-30,00"}));
+    u.zrzut(okno, "zestawienie_klienta.png");
+    const auto w = z->wydruk();
+    EXPECT_EQ(w.tytul(), "Zestawienie zapłat kontrahenta");
+    EXPECT_EQ(w.wiersze().back().komorki[3], "-30,00");
+
+    u.klawisz(okno, Klawisz::F6);
+    auto& filtr = u.okno("Wybierz filtr");
+    EXPECT_TRUE(u.zaznaczone(filtr, "Typ rozliczenia"));
+    u.nacisnij(filtr, "Anuluj");
+}
+
+NA_MAGAZYNACH(ZestawieniaKontrahenta);
+
+}   // namespace

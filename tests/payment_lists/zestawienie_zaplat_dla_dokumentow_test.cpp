@@ -1,0 +1,353 @@
+// The documents-with-payments list driven as a user would: its rows on every storage, the
+// payments pane, paying, deleting a payment with its cash document, the position check, the
+// exchange difference, the preview, the filter and the printout.
+
+#include "payment_lists/zestawienie_zaplat_dla_dokumentow.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "../cash/kasa_testowa.h"
+#include "common/kolory_wierszy.h"
+#include "host/ledger/funkcje_rozliczenia.h"
+#include "host/print/wydruk.h"
+#include "host/tables/pola.h"
+#include "host/values/zegar.h"
+#include "host/windows/przegladarka.h"
+#include "support/dokumenty.h"
+#include "support/magazyny.h"
+#include "support/sterownik.h"
+
+namespace {
+
+const char* const Tytul = "Zestawienie zapłat dla dokumentów";
+
+void DopiszForme(const std::string& nazwa, int dokument)
+{
+    auto f = OtworzZbior("FZAPLATY");
+    f.RecAppend();
+    f.ustaw(NAZWA, nazwa);
+    f.ustaw(DOKUMENT, Liczba(dokument));
+    f.RecUnlock();
+}
+
+std::string tekstPdf(const Wydruk& w, const std::string& nazwa)
+{
+    const auto katalog = NowyKatalog();
+    const auto pdf = (katalog / (nazwa + ".pdf")).string();
+    if (!w.zapiszPdf(pdf))
+        return {};
+    if (std::system(("pdftotext -layout " + pdf + " " + (katalog / "t.txt").string()).c_str()) != 0)
+        return {};
+    if (const char* k = std::getenv("ROZ_ZRZUTY"))
+        std::filesystem::copy_file(pdf, std::filesystem::path(k) / (nazwa + ".pdf"),
+                                   std::filesystem::copy_options::overwrite_existing);
+    std::ifstream t(katalog / "t.txt");
+    std::stringstream s;
+    s << t.rdbuf();
+    return s.str();
+}
+
+// The firm: two years, posted and entered rows, a row that is not settled, payments.
+class DokumentyZZaplatami : public NaMagazynach {
+protected:
+    void SetUp() override
+    {
+        NaMagazynach::SetUp();
+        if (IsSkipped())
+            return;
+        UstawDzisiaj(Data::zDnia(2026, 5, 20));
+        Magazyn::biezacy().dodajRok(2025);
+        DopiszForme("kompensata", 0);
+        DopiszKlienta("ALFA", "Alfa Sp. z o.o.", "Kraków");
+        DopiszKlienta("BETA", "Beta S.A.", "Gdańsk");
+        DopiszWiersz("DZIENNIK", stary);
+        DopiszWiersz("DZIENNIK", faktura);
+        DopiszWiersz("DZIENNIK", koszt);
+        DopiszWiersz("DZIENNIK", {.numerDok = "RK/1", .rozlTyp = 0, .brutto = L("999")});
+        DopiszWiersz("WPISY", wpis);
+        DopiszPlatnosc(KluczWiersza(faktura), L("30"), Data::zDnia(2026, 4, 1));
+        DopiszPlatnosc(KluczWiersza(faktura), L("20"), Data::zDnia(2026, 4, 2));
+        DopiszPlatnosc(KluczWiersza(koszt), L("80"), Data::zDnia(2026, 4, 3));
+    }
+    void TearDown() override
+    {
+        u.sprawdzOczekiwane();
+        if (lista)
+            lista->destroy();
+        UstawDzisiaj(std::nullopt);
+        NaMagazynach::TearDown();
+    }
+
+    Okno& otworz()
+    {
+        lista = ZestawienieZaplatDlaDokumentow::nowy(nullptr);
+        return u.okno(Tytul);
+    }
+    // The list's row of a document number, made current; false when it is not shown.
+    bool wybierz(const std::string& numer)
+    {
+        auto& p = *lista->Przegladarka;
+        for (std::size_t i = 0; i < p.liczbaWierszy(); ++i) {
+            p.ustawWiersz(i);
+            if (lista->WorkSpace()[NUMER_DOK] == numer)
+                return true;
+        }
+        return false;
+    }
+    std::vector<std::string> numery()
+    {
+        std::vector<std::string> n;
+        auto& p = *lista->Przegladarka;
+        for (std::size_t i = 0; i < p.liczbaWierszy(); ++i)
+            n.push_back(p.tekstKomorki(i, 4));
+        return n;
+    }
+    std::vector<std::string> kwotyPanelu()
+    {
+        std::vector<std::string> k;
+        for (const auto& w : lista->zaplaty().wiersze())
+            k.push_back(w.data + " " + w.kwota.tekst(2));
+        return k;
+    }
+    Liczba zaplaconoNaLiscie() { return lista->WorkSpace()[WARTOSC_Z]; }
+
+    const WierszDokumentu stary{.numerDok = "FV/9/2025",
+                                .data = Data::zDnia(2025, 11, 3),
+                                .brutto = L("200"),
+                                .wartoscR = L("200"),
+                                .terminP = Data::zDnia(2025, 11, 17),
+                                .rok = 2025};
+    const WierszDokumentu faktura{
+        .numerDok = "FV/1", .brutto = L("100"), .wartoscR = L("100"), .wartoscZ = L("50"), .formaP = "kompensata"};
+    const WierszDokumentu koszt{.nazwaSkr = "BETA",
+                                .numerDok = "FK/7",
+                                .rozlTyp = 2,
+                                .brutto = L("80"),
+                                .wartoscR = L("80"),
+                                .wartoscZ = L("80"),
+                                .formaP = "kompensata"};
+    const WierszDokumentu wpis{.numerDok = "W/1", .brutto = L("50"), .wartoscR = L("50")};
+
+    SterownikTestowy u;
+    std::shared_ptr<ZestawienieZaplatDlaDokumentow> lista;
+};
+
+TEST_P(DokumentyZZaplatami, WierszeWszystkichLatIPanelZaplat)
+{
+    auto& okno = otworz();
+    // Year by year, DZIENNIK before WPISY; the row that is not settled is left out.
+    EXPECT_EQ(numery(), (std::vector<std::string>{"FV/9/2025", "FV/1", "FK/7", "W/1"}));
+    ASSERT_TRUE(wybierz("FV/9/2025"));
+    EXPECT_EQ(lista->WorkSpace()[ROK], Liczba(2025));
+    EXPECT_EQ(u.komorka(okno, 0, 0), "       1");
+    EXPECT_EQ(u.komorka(okno, 0, 1), "Przychód");
+    EXPECT_EQ(u.komorka(okno, 2, 1), "Koszt");
+
+    // The pane: the payments in query order, then the total; colours by the pane's rules.
+    ASSERT_TRUE(wybierz("FV/1"));
+    EXPECT_EQ(kwotyPanelu(), (std::vector<std::string>{"01-04-2026 30.00", "02-04-2026 20.00", "R A Z E M 50.00"}));
+    EXPECT_EQ(KolorWiersza(PanelListy::ZaplatyDokumentu, {.indeks = 1}), std::nullopt);
+    EXPECT_EQ(KolorWiersza(PanelListy::ZaplatyDokumentu, {.indeks = 2})->tlo, KolorWierszaParzystego);
+    EXPECT_EQ(KolorWiersza(PanelListy::ZaplatyDokumentu, {.indeks = 2, .ostatni = true})->tlo, KolorWierszaSumy);
+    ASSERT_TRUE(wybierz("W/1"));
+    EXPECT_EQ(kwotyPanelu(), (std::vector<std::string>{"R A Z E M 0.00"}));
+    u.zrzut(okno, "dokumenty_z_zaplatami.png");
+
+    // Only the accounting year when the company says so.
+    lista->destroy();
+    {
+        auto s = OtworzZbior("USTAWIENIA");
+        s.RecAppend();
+        s.ustaw(ZZDDPTOR, true);
+        s.RecUnlock();
+    }
+    otworz();
+    EXPECT_EQ(numery(), (std::vector<std::string>{"FV/1", "FK/7", "W/1"}));
+}
+
+TEST_P(DokumentyZZaplatami, ZaplataZListyPodnosiZaplaconoWiersza)
+{
+    auto& okno = otworz();
+    ASSERT_TRUE(wybierz("FV/1"));
+    u.nacisnij(okno, "Zapłata");
+    auto& zaplata = u.okno("Wprowadzenie nowej zapłaty");
+    u.wpisz(zaplata, "Kwota zapłaty", "25");
+    u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+    u.klawisz(zaplata, Klawisz::F2);
+    EXPECT_FALSE(u.otwarte("Wprowadzenie nowej zapłaty"));
+    EXPECT_EQ(zaplaconoNaLiscie(), L("75"));
+    EXPECT_EQ(lista->zaplaty().iloscWierszy(), 4U) << "the pane shows the new payment";
+
+    // A cancelled payment leaves the row as it was.
+    u.nacisnij(okno, "Zapłata");
+    auto& druga = u.okno("Wprowadzenie nowej zapłaty");
+    u.oczekuj('P', "Czy chcesz anulować wprowadzanie nowej zapłaty?");
+    u.klawisz(druga, Klawisz::Esc);
+    EXPECT_EQ(zaplaconoNaLiscie(), L("75"));
+}
+
+TEST_P(DokumentyZZaplatami, UsuniecieZaplatyZDokumentemKasowym)
+{
+    // A receivable's cash receipt holds the payment's amount, a payable's disbursement its
+    // negation; each is offered with its payment.
+    struct Przypadek {
+        const WierszDokumentu* dokument;
+        const char* kwota;
+        const char* kasa;
+        const char* zaplaconoPo;
+    };
+    const Przypadek przypadki[] = {{&faktura, "30", "30", "20"}, {&koszt, "80", "-80", "0"}};
+    for (const auto& p : przypadki) {
+        const auto& w = *p.dokument;
+        SCOPED_TRACE(w.numerDok);
+        DopiszKase(
+            {.symbol = "KP", .kwota = L(p.kasa), .nazwaSkr = w.nazwaSkr, .numerDok = w.numerDok, .dataDok = w.data});
+        auto& okno = otworz();
+        ASSERT_TRUE(wybierz(w.numerDok));
+        lista->zaplaty().przegladarka().ustawWiersz(0);
+        u.oczekuj('P', std::string("usunąć zapłatę za fakturę w kwocie ") + p.kwota + ".00 zł?");
+        u.oczekuj('P', "Czy chcesz usunąć także powiązany dokument kasowy?");
+        u.nacisnij(okno, "Usuń");
+        EXPECT_EQ(FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(KluczWiersza(w)), L(p.zaplaconoPo));
+        EXPECT_EQ(zaplaconoNaLiscie(), L(p.zaplaconoPo));
+        EXPECT_FALSE(XQL("FROM KASA WHERE NUMER_DOK={1}", {w.numerDok}));
+        lista->destroy();
+    }
+}
+
+TEST_P(DokumentyZZaplatami, ZaplataWskazanaPozycjaMusiBycTaPokazana)
+{
+    auto& okno = otworz();
+    ASSERT_TRUE(wybierz("FV/1"));
+    // The total row is not a payment.
+    lista->zaplaty().przegladarka().ustawWiersz(2);
+    u.oczekuj('N', "Wskazano wiersz podsumowania w tabeli zapłat. Proszę wskazać zapłatę, która ma zostać usunięta.");
+    u.nacisnij(okno, "Usuń");
+    u.oczekuj('N', "na podstawie której mają być obliczone różnice kursowe.");
+    u.nacisnij(okno, "    Różnice kurs.");
+
+    // Another workstation deletes the first payment: the pane's row 1 would now be another.
+    lista->zaplaty().przegladarka().ustawWiersz(0);
+    {
+        auto q = XQL("FROM ZAPLATK WHERE NUMER_DOK={1} AND KWOTA={2}", {std::string("FV/1"), L("30")});
+        ASSERT_TRUE(q.XqlNext());
+        q.UsunRekord();
+    }
+    u.oczekuj('N', "Zapłaty tego dokumentu zmieniły się");
+    u.nacisnij(okno, "Usuń");
+    EXPECT_EQ(kwotyPanelu(), (std::vector<std::string>{"02-04-2026 20.00", "R A Z E M 20.00"})) << "read again";
+    EXPECT_EQ(LiczbaPlatnosci(2026), 2) << "nothing deleted";
+
+    // The hidden pane is offered first; nothing is deleted.
+    lista->zmienAktywacjePrzegladarkiDodatkowej();
+    u.oczekuj('P', "Tabela zapłat jest obecnie ukryta.", false);
+    u.nacisnij(okno, "Usuń");
+    EXPECT_EQ(LiczbaPlatnosci(2026), 2);
+}
+
+TEST_P(DokumentyZZaplatami, RozniceKursoweIPodglad)
+{
+    const WierszDokumentu euro{
+        .numerDok = "FE/1", .brutto = L("430"), .wartoscR = L("100"), .waluta = "EUR", .kurs = L("4.3")};
+    DopiszWiersz("DZIENNIK", euro);
+    DopiszPlatnosc(KluczWiersza(euro), L("100"), Data::zDnia(2026, 4, 5));
+    auto& okno = otworz();
+    ASSERT_TRUE(wybierz("FV/1"));
+    lista->zaplaty().przegladarka().ustawWiersz(0);
+    u.oczekuj('N', "Nie można wprowadzić różnicy kursowej dla dokumentu w walucie krajowej.");
+    u.nacisnij(okno, "    Różnice kurs.");
+    ASSERT_TRUE(wybierz("FE/1"));
+    lista->zaplaty().przegladarka().ustawWiersz(0);
+    u.nacisnij(okno, "    Różnice kurs.");
+    EXPECT_TRUE(u.otwarte("Wprowadzanie różnic kursowych"));
+    u.okno("Wprowadzanie różnic kursowych").destroy();
+
+    ASSERT_TRUE(wybierz("FV/9/2025"));
+    u.oczekuj('N', "Nie można otworzyć dokumentu w tym roku księgowym");
+    u.klawisz(okno, Klawisz::F3);
+    ASSERT_TRUE(wybierz("FV/1"));
+    u.klawisz(okno, Klawisz::F3);
+    auto& podglad = u.okno("Podgląd wprowadzanego dokumentu");
+    EXPECT_EQ(u.odczytaj(podglad, "Numer dokumentu"), "FV/1");
+    EXPECT_EQ(u.odczytaj(podglad, "Transakcja"), "Krajowa");
+    podglad.destroy();
+}
+
+TEST_P(DokumentyZZaplatami, FiltrZachowujeTekstJakWpisany)
+{
+    DopiszKlienta("A\"B", "Cudzysłów", "Łódź");
+    DopiszWiersz("DZIENNIK", {.nazwaSkr = "A\"B", .numerDok = "FQ/1", .brutto = L("10"), .wartoscR = L("10")});
+    otworz();
+    auto z = lista->filtr.Zaznacznik;
+    auto f = lista->filtr.Filtr;
+    z[1] = true;
+    f[1] = Wartosc(std::string(" A\"B "));
+    lista->aktualizujFiltr(z, f);
+    EXPECT_EQ(numery(), (std::vector<std::string>{"FQ/1"}));
+    // Applying the kept values again filters the same and keeps the text as typed.
+    lista->aktualizujFiltr();
+    lista->aktualizujFiltr();
+    EXPECT_EQ(numery(), (std::vector<std::string>{"FQ/1"}));
+    EXPECT_EQ(lista->filtr.Filtr[1].tekst(), " A\"B ");
+
+    struct Przypadek {
+        int pozycja;
+        Wartosc wartosc;
+        std::vector<std::string> numery;
+    };
+    const std::vector<std::string> naleznosci = {"FV/9/2025", "FV/1", "FQ/1", "W/1"};
+    const Przypadek przypadki[] = {
+        {0, Wartosc(Liczba(2)), {"FK/7"}},
+        {0, Wartosc(Liczba(1)), naleznosci},
+        {2, Wartosc(Liczba(1)), {"FK/7"}},     // settled
+        {2, Wartosc(Liczba(3)), naleznosci},   // unsettled and due before today
+        {3, Wartosc(Data::zDnia(2026, 3, 2)), {"FV/1", "FK/7", "FQ/1", "W/1"}},
+        {4, Wartosc(Data()), {}},                      // "Do" an empty date: only empty dates
+        {5, Wartosc(std::string("Kompensata")), {}},   // letter case counts
+        {5, Wartosc(std::string("kompensata ")), {"FV/1", "FK/7"}},
+    };
+    for (const auto& p : przypadki) {
+        std::vector<bool> tylko(6, false);
+        tylko[static_cast<std::size_t>(p.pozycja)] = true;
+        auto wartosci = lista->filtr.Filtr;
+        wartosci[static_cast<std::size_t>(p.pozycja)] = p.wartosc;
+        lista->aktualizujFiltr(tylko, wartosci);
+        EXPECT_EQ(numery(), p.numery) << "condition " << p.pozycja + 1;
+    }
+}
+
+TEST_P(DokumentyZZaplatami, FiltrISzukanieZOkien)
+{
+    auto& okno = otworz();
+    u.klawisz(okno, Klawisz::F6);
+    auto& filtr = u.okno("Wybierz filtr");
+    u.zaznacz(filtr, "Typ dokumentu");
+    u.nacisnij(filtr, "OK");
+    EXPECT_EQ(numery(), (std::vector<std::string>{"FV/9/2025", "FV/1", "W/1"}));
+    u.klawisz(okno, Klawisz::F9);
+    EXPECT_TRUE(u.otwarte("Wyszukaj"));
+    u.okno("Wyszukaj").destroy();
+}
+
+TEST_P(DokumentyZZaplatami, WydrukListy)
+{
+    otworz();
+    const auto w = lista->wydruk();
+    ASSERT_EQ(w.wiersze().size(), 6U);
+    EXPECT_EQ(w.wiersze()[1].komorki[2], "FV/1");
+    EXPECT_EQ(w.wiersze()[4].komorki[2], "Razem przychody");
+    EXPECT_EQ(w.wiersze()[4].komorki[6], "350,00") << "200 + 100 + 50";
+    EXPECT_EQ(w.wiersze()[5].komorki[7], "80,00");
+    const std::string tekst = tekstPdf(w, "dokumenty_z_zaplatami");
+    EXPECT_NE(tekst.find("Zestawienie zapłat dla dokumentów"), std::string::npos);
+    EXPECT_NE(tekst.find("Razem koszty"), std::string::npos);
+    EXPECT_NE(tekst.find("FV/9/2025"), std::string::npos);
+}
+
+NA_MAGAZYNACH(DokumentyZZaplatami);
+
+}   // namespace
