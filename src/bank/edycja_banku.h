@@ -41,6 +41,10 @@ public:
     void zmianaKontaBankowego();
     void zmianaNumeruDokumentu();
 
+    // The i-th number field (0-based) and the amount shown beside it (none when editing).
+    PoleNumeruRozrachunku& numer(std::size_t i) { return *numery_.at(i); }
+    PoleZlotowki* propozycja(std::size_t i) { return propozycje_.at(i); }
+
     // The longest remarks stored; longer ones are cut after trimming.
     static constexpr std::size_t MaksUwag = 400;
 
