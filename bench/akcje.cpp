@@ -1,5 +1,7 @@
 #include "akcje.h"
 
+#include "akcje_banku.h"
+
 #include <optional>
 #include <stdexcept>
 
@@ -159,7 +161,7 @@ void przesortujListe()
 
 std::vector<Akcja> Akcje()
 {
-    return {
+    std::vector<Akcja> akcje = {
         {"enumerate 200,000 documents, ask each whether it is settled", 2, [] { pytajOKazdy({}); }},
         // The same walk reading only what the question reads, as a long walk over few fields may.
         {"the same, reading only the settlement fields", 2, [] { pytajOKazdy(FunkcjeRozliczenia::polaNaRekordzie()); }},
@@ -172,4 +174,7 @@ std::vector<Akcja> Akcje()
         {"recalculate and store the interest of 10,000 receivables", 6, [] { naliczOdsetki(Dzisiaj()); },
          [] { naliczOdsetki(Dzisiaj() - 30); }, usunOdsetki},
     };
+    for (auto& a : AkcjeBanku())
+        akcje.push_back(std::move(a));
+    return akcje;
 }

@@ -11,6 +11,7 @@
 #include "bank/pole_konta_bankowego.h"
 #include "bank/saldo_banku.h"
 #include "host/klasa.h"
+#include "host/print/wydruk.h"
 #include "host/registers/generator_jpk.h"
 #include "host/registers/opcje.h"
 #include "host/rejestr_klas.h"
@@ -143,6 +144,17 @@ TEST_P(RejestrBankowy, ListaKolumnyFiltrIUsuwanie)
     EXPECT_EQ(kolumna(o, 1), (std::vector<std::string>{"Euro"}));
     plan->poleKonta().ustawDana(KontoPln);
     plan->aktualizujFiltr(std::vector<bool>{false, false, false}, std::nullopt);
+
+    // The listing prints the rows the list shows, with the account and its closing balance.
+    const auto podglady = NowyKatalog();
+    UstawPodgladDoKatalogu(podglady.string());
+    u.nacisnij(o, "Drukuj");
+    const std::string pdf = OstatniPodglad();
+    UstawPodgladDoKatalogu("");
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    if (const char* katalog = std::getenv("ROZ_ZRZUTY"))
+        std::filesystem::copy_file(pdf, std::string(katalog) + "/rejestr_bankowy.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
 
     // One row: its own question; marked rows: one confirmation, one balance run.
     u.wybierzWiersz(o, 0);

@@ -31,7 +31,7 @@ Wydruk WydrukRozliczeniaBanku(const RozliczenieBankuDoDruku& r)
     }
     w.dodajSume({"Razem", "", "", kwota(przychody), kwota(rozchody), "", "", ""});
     w.dodajSume(
-        {"Saldo końcowe", "", "", "", "", r.wiersze.empty() ? kwota(Liczba()) : kwota(r.wiersze.back().saldo), "", ""});
+        {"", "Saldo końcowe", "", "", "", r.wiersze.empty() ? kwota(Liczba()) : kwota(r.wiersze.back().saldo), "", ""});
     return w;
 }
 
