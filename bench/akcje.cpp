@@ -1,5 +1,7 @@
 #include "akcje.h"
 
+#include "akcje_banku.h"
+
 #include <optional>
 #include <stdexcept>
 
@@ -397,7 +399,7 @@ void zestawienieKlienta()
 
 std::vector<Akcja> Akcje()
 {
-    return {
+    std::vector<Akcja> akcje = {
         {"enumerate 200,000 documents, ask each whether it is settled", 2, [] { pytajOKazdy({}); }},
         // The same walk reading only what the question reads, as a long walk over few fields may.
         {"the same, reading only the settlement fields", 2, [] { pytajOKazdy(FunkcjeRozliczenia::polaNaRekordzie()); }},
@@ -436,4 +438,7 @@ std::vector<Akcja> Akcje()
         {"one contractor's settlement history over ten years", 0.25, historia, wybierzKontrahenta},
         {"one contractor's payment statement over ten years", 0.25, zestawienieKlienta, wybierzKontrahenta},
     };
+    for (auto& a : AkcjeBanku())
+        akcje.push_back(std::move(a));
+    return akcje;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <system_error>
 
 #include "bank/czytnik_mt940.h"
@@ -97,4 +98,11 @@ std::string MT940::pytanieODacie(const Data& data)
 std::string MT940::powiadomienie(std::size_t operacji)
 {
     return "Zaimportowano " + std::to_string(operacji) + " operacji";
+}
+
+const OpisKlasy* eksport::MT940()
+{
+    static const OpisKlasy opis{
+        "MT940", nullptr, [] { return std::static_pointer_cast<Obiekt>(std::make_shared<::MT940>(std::string())); }};
+    return &opis;
 }

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "bank/wyciag.h"
+#include "host/klasa.h"
 
-class MT940 {
+class MT940 : public Obiekt {
 public:
     explicit MT940(std::string konto);
 
@@ -42,3 +43,8 @@ private:
     std::string cKonto;
     OdczytWyciagu odczyt_;
 };
+
+// The class function by the reader's name, kept apart from the class of that name.
+namespace eksport {
+ROZ_EKSPORT const OpisKlasy* MT940();
+}   // namespace eksport

@@ -62,6 +62,8 @@ public:
     // Row marking.
     void Zaznacz();
     void ZmienZaznaczenie();
+    // Forgets every mark (after the marked rows were deleted).
+    void odznaczWszystkie() { zaznaczone_.clear(); }
     bool przynajmniejJedenZaznaczony() const { return !zaznaczone_.empty(); }
     bool zaznaczony(std::int64_t rekord) const { return zaznaczone_.count(rekord) != 0; }
     const std::set<std::int64_t>& zaznaczone() const { return zaznaczone_; }

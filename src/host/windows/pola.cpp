@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -50,6 +51,21 @@ QLineEdit* linia(Kontrolka& k)
     return qobject_cast<QLineEdit*>(k.impl().widget.data());
 }
 
+// The Down arrow in a one-line field runs the field's block first and then goes on to the field.
+class StrzalkaWDol : public QObject {
+public:
+    StrzalkaWDol(QObject* rodzic, PoleTekstowe& pole) : QObject(rodzic), pole_(pole) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Down && pole_.naStrzalceWDol)
+            WykonajBezpiecznie(pole_.naStrzalceWDol);
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    PoleTekstowe& pole_;
+};
+
 Rozmiar domyslny(Rozmiar r, int szerokosc)
 {
     return {r.szerokosc ? r.szerokosc : szerokosc, r.wysokosc ? r.wysokosc : 20};
@@ -82,6 +98,7 @@ PoleTekstowe::PoleTekstowe(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar,
     auto* e = liniaEdycji(*this, obszar.widget);
     if (dlugosc > 0)
         e->setMaxLength(dlugosc);
+    e->installEventFilter(new StrzalkaWDol(e, *this));
     osadz(std::make_unique<KontrolkaImpl>(e));
 }
 

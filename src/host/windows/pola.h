@@ -18,6 +18,8 @@ public:
     void ustawDana(std::string_view tekst);
     bool pusta() const override;
     void tylkoDoOdczytu(bool tak = true);
+    // Runs when the Down arrow is pressed in the field; the key then moves on as usual.
+    std::function<void()> naStrzalceWDol;
 
 protected:
     friend class ObszarRysowania;

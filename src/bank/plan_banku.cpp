@@ -1,0 +1,442 @@
+#include "bank/plan_banku.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <map>
+
+#include "bank/czytnik_csv.h"
+#include "bank/edycja_banku.h"
+#include "bank/edycja_konta_bankowego.h"
+#include "bank/filtr_banku.h"
+#include "bank/import_wyciagu.h"
+#include "bank/mt940.h"
+#include "bank/mt940_settings.h"
+#include "bank/plan_kont_bankowych.h"
+#include "bank/pole_konta_bankowego.h"
+#include "bank/saldo_banku.h"
+#include "common/okno_filtru.h"
+#include "host/pliki/blad_pliku.h"
+#include "host/pliki/odczyt_pliku.h"
+#include "host/print/drukuj_banki.h"
+#include "host/registers/firma.h"
+#include "host/registers/generator_jpk.h"
+#include "host/registers/wizytowka_klienta.h"
+#include "host/rejestr_klas.h"
+#include "host/tables/obszar.h"
+#include "host/tables/pola.h"
+#include "host/tables/transakcja.h"
+#include "host/values/strony_kodowe.h"
+#include "host/values/tekst.h"
+#include "host/values/zegar.h"
+#include "host/windows/dialogi.h"
+#include "host/windows/dialogi_plikow.h"
+#include "host/windows/kontrolka.h"
+#include "host/windows/okno_oczekiwania.h"
+
+namespace {
+
+// The accounting month: today's within the accounting year, else its first or its last month.
+int miesiacKsiegowy()
+{
+    const Data dzis = Dzisiaj();
+    if (dzis.rok() == RokKsiegowy())
+        return dzis.miesiac();
+    return dzis.rok() < RokKsiegowy() ? 1 : 12;
+}
+
+Wartosc kwotaLubNic(const Liczba& kwota, bool przychod)
+{
+    if (przychod)
+        return kwota.znak() >= 0 ? Wartosc(kwota) : Wartosc();
+    return kwota.znak() < 0 ? Wartosc(-kwota) : Wartosc();
+}
+
+std::string rozszerzenie(const std::string& sciezka)
+{
+    std::string r = std::filesystem::path(sciezka).extension().string();
+    if (!r.empty())
+        r.erase(0, 1);
+    for (char& c : r)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return r;
+}
+
+const Rozmiar RozmiarZbiornika{400, 40};
+
+}   // namespace
+
+PlanBanku::PlanBanku() : filtr(FiltrBanku(RokKsiegowy(), miesiacKsiegowy(), [this] { return konto(); })) {}
+
+std::shared_ptr<PlanBanku> PlanBanku::nowy(Okno* rodzic)
+{
+    if (PlanKontBankowych::liczbaKont() == 0) {
+        // The register opens anew once the first account is saved.
+        if (auto edytor = EdycjaKontaBankowego::nowy("Nowe konto bankowe", rodzic))
+            edytor->bNaOK = [rodzic] { PlanBanku::nowy(rodzic); };
+        return nullptr;
+    }
+    auto plan = std::make_shared<PlanBanku>();
+    if (!plan->init(rodzic))
+        return nullptr;
+    return plan;
+}
+
+bool PlanBanku::init(Okno* rodzic)
+{
+    migracja();
+    if (!Init(rodzic, {795, 500}, "Bank", 50, 137))
+        return false;
+    oZbiornik = &drawingArea().dodaj<PanelSkalowany>(Pozycja{}, RozmiarZbiornika);
+    oZbiornik->obszar().dodaj<Napis>(Pozycja{10, 10}, "Konto");
+    oKontoBankowe = &oZbiornik->obszar().dodaj<PoleKontaBankowego>(Pozycja{100, 10}, Rozmiar{270, 20});
+    oKontoBankowe->helplink("Konto bankowe, którego operacje są pokazane.");
+    oKontoBankowe->ustawEtykiete("Konto");
+
+    auto bank = OtworzZbior("BANK");
+    // Order 2, the account and then the date: the shown account's rows in date order.
+    bank.ustawPorzadek(2);
+    auto& lista = utworzPrzegladarke({5, 95}, std::move(bank));
+    lista.Wiersze = 2;
+    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[DATA]); }, 10, "  Data\roperacji", Typ::Data, 2);
+    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[OPIS]); }, 30, "Opis", Typ::Tekst);
+    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[TYTUL]); }, 40, "Tytuł", Typ::Tekst);
+    lista.addColumn([](const ObszarRoboczy& o) { return kwotaLubNic(o[KWOTA], true); }, 13, "Przychód", Typ::Liczba);
+    lista.addColumn([](const ObszarRoboczy& o) { return kwotaLubNic(o[KWOTA], false); }, 13, "Rozchód", Typ::Liczba);
+    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[SALDO]); }, 13, "Saldo", Typ::Liczba);
+    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(zaplataZaDokument(o)); }, 25, "Zapłata za dokument",
+                    Typ::Tekst);
+    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[NAZWA_SKR]); }, 25, "Kontrahent", Typ::Tekst);
+    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[BANK_UWAGI]); }, 100, "Uwagi", Typ::Tekst);
+    lista.itemSelected = [this] { edytuj(); };
+    // No account is shown until the field names one.
+    WorkSpace().ustawFiltr(PoczatekFiltruBanku(""));
+    lista.create();
+
+    Ramka->dodaj("Nowy", 6, "Wprowadź nową operację bankową.", [this] { nowy(); }).skrotKlawiszowy(Klawisz::F2);
+    Ramka->dodaj("Edytuj", 8, "Popraw wybraną operację.", [this] { edytuj(); }).skrotKlawiszowy(Klawisz::F4);
+    Ramka->dodaj("Wczytaj", 48, "Wczytaj operacje z wyciągu MT940 albo z pliku CSV banku.", [this] { importuj(); });
+    Ramka->dodaj("Zaznacz", 9, "Zaznacz wybraną operację.", [this] { Zaznacz(); });
+    Ramka->dodaj("Z/O zmień", 9, "Zaznacz albo odznacz wybraną operację.", [this] { ZmienZaznaczenie(); });
+    Ramka->dodaj("Wizytówka", 111, "Pokaż dane kontrahenta wybranej operacji.", [this] { wizytowka(); });
+    Ramka->dodaj("Drukuj", 4, "Wydrukuj pokazane operacje.", [this] { drukuj(); }).skrotKlawiszowy(Klawisz::F5);
+    Ramka->dodaj("Filtr", 16, "Pokaż tylko operacje spełniające wybrane warunki.", [this] { ustawFiltr(); })
+        .skrotKlawiszowy(Klawisz::F6);
+    Ramka->dodaj("JPK", 169, "Przygotuj plik JPK_WB z wyciągów bankowych.", [this] { jpk(); });
+    Ramka->dodaj("Usuń", 12, "Usuń wybraną operację albo wszystkie zaznaczone.", [this] { usun(); })
+        .skrotKlawiszowy(Klawisz::F8);
+    Ramka->rozmiesc(5);
+    drawingAreaResize(drawingAreaCurrentSize(), drawingAreaCurrentSize());
+
+    oKontoBankowe->itemSelected = [this] { zmianaKonta(); };
+    const std::string domyslne = Przytnij(oFirma().konto);
+    if (!domyslne.empty())
+        oKontoBankowe->ustawDana(domyslne);
+    if (Przytnij(oKontoBankowe->cKonto()).empty())
+        oKontoBankowe->ustawPierwszy();
+    // Balances written by other means (an import of rows) are set right when the list opens.
+    PrzeliczSaldaBanku(konto());
+    WorkSpace().odswiez();
+    show();
+    lista.refreshAll();
+    lista.skoczNaKoniec();
+    return true;
+}
+
+std::string PlanBanku::konto() const
+{
+    return oKontoBankowe ? Przytnij(oKontoBankowe->pobierzDana()) : std::string();
+}
+
+void PlanBanku::drawingAreaResize(Rozmiar stary, Rozmiar nowy)
+{
+    const Rozmiar r = drawingAreaCurrentSize();
+    if (oZbiornik)
+        oZbiornik->przesunPanel(
+            Pozycja{(r.szerokosc - RozmiarZbiornika.szerokosc) / 2, r.wysokosc - RozmiarZbiornika.wysokosc - 5},
+            RozmiarZbiornika);
+    Plan::drawingAreaResize(stary, nowy);
+}
+
+bool PlanBanku::naWierszu()
+{
+    if (!Przegladarka || WorkSpace().eof() || Przegladarka->liczbaWierszy() == 0)
+        return false;
+    const auto& r = Przegladarka->rekordy();
+    return std::find(r.begin(), r.end(), WorkSpace().rekord()) != r.end();
+}
+
+void PlanBanku::zmianaKonta()
+{
+    aktualizujFiltr();
+}
+
+void PlanBanku::obliczSaldo(std::optional<Data> od, const std::string& kontoDane)
+{
+    PrzeliczSaldaBanku(kontoDane.empty() ? konto() : kontoDane, od);
+    if (!Przegladarka)
+        return;
+    WorkSpace().odswiez();
+    Przegladarka->refreshAll();
+}
+
+void PlanBanku::nowy()
+{
+    auto edytor = EdycjaBanku::nowy("Wprowadzanie nowej operacji", WorkSpace(), 0, this);
+    if (!edytor)
+        return;
+    edytor->ustawKonto(konto());
+    edytor->bPoZapisie = [this] { obliczSaldo(WorkSpace()[DATA]); };
+}
+
+void PlanBanku::edytuj()
+{
+    if (!naWierszu())
+        return;
+    const Data bylo = WorkSpace()[DATA];
+    auto edytor = EdycjaBanku::nowy("Edycja wprowadzonej operacji", WorkSpace(), WorkSpace().rekord(), this);
+    if (!edytor)
+        return;
+    // An operation moved to a later date leaves wrong balances between its old and its new
+    // place: the run starts at the earlier of the two.
+    edytor->bPoZapisie = [this, bylo] { obliczSaldo(std::min(bylo, WorkSpace()[DATA])); };
+}
+
+std::string PlanBanku::zaplataZaDokument(const ObszarRoboczy& o)
+{
+    std::string t;
+    for (const PoleC* p : {&NUMER_DOK, &NUMER_DOK2, &NUMER_DOK3, &NUMER_DOK4, &NUMER_DOK5}) {
+        const std::string n = Przytnij(o[*p]);
+        if (!n.empty())
+            t += (t.empty() ? "" : ", ") + n;
+    }
+    return t;
+}
+
+void PlanBanku::drukuj()
+{
+    RozliczenieBankuDoDruku r;
+    r.konto = oKontoBankowe->wyswietlJako();
+    if (!Przytnij(oKontoBankowe->cNazwa()).empty())
+        r.konto += ", " + konto();
+    r.filtr = filtr.opisWarunkow();
+    // The rows the list shows, in its order and under its filter.
+    auto o = WorkSpace().drugi();
+    o.ustawPorzadek(WorkSpace().porzadek());
+    o.ustawFiltr(WorkSpace().filtr());
+    for (bool jest = o.idzNaPoczatek(); jest; jest = o.pomin())
+        r.wiersze.push_back({o[DATA], o[OPIS], o[TYTUL], o[KWOTA], o[SALDO], zaplataZaDokument(o), o[NAZWA_SKR]});
+    DrukujRozliczenieBanki(r);
+}
+
+void PlanBanku::wizytowka()
+{
+    if (naWierszu())
+        WizytowkaKlientaDuza::nowa(Przytnij(WorkSpace()[NAZWA_SKR]), this);
+}
+
+void PlanBanku::usun()
+{
+    if (przynajmniejJedenZaznaczony())
+        usunZaznaczone();
+    else
+        usunWiersz();
+}
+
+void PlanBanku::usunWiersz()
+{
+    if (!naWierszu())
+        return;
+    auto& o = WorkSpace();
+    const Data data = o[DATA];
+    if (!Pytanie("Czy naprawdę chcesz usunąć operację " + Przytnij(o[OPIS]) + " z dnia " + data.tekst() + "?"))
+        return;
+    {
+        Transakcja transakcja;
+        o.ForceRecLock();
+        o.UsunRekord();
+        PrzeliczSaldaBanku(konto(), data);
+        transakcja.zatwierdz();
+    }
+    o.odswiez();
+    Przegladarka->refreshAll();
+}
+
+void PlanBanku::usunZaznaczone()
+{
+    if (!Pytanie("Czy jesteś pewien, że chcesz usunąć wybrane operacje?"))
+        return;
+    {
+        Transakcja transakcja;
+        auto bank = OtworzZbior("BANK");
+        bank.ustawPorzadek(0);
+        std::optional<Data> od;
+        for (const std::int64_t rekord : zaznaczone()) {
+            if (!bank.idzDo(rekord))
+                continue;
+            od = od ? std::min(*od, bank[DATA]) : bank[DATA];
+            bank.ForceRecLock();
+            bank.UsunRekord();
+        }
+        bank.ZamknijZbior();
+        if (od)
+            PrzeliczSaldaBanku(konto(), od);
+        transakcja.zatwierdz();
+    }
+    odznaczWszystkie();
+    WorkSpace().odswiez();
+    Przegladarka->refreshAll();
+}
+
+bool PlanBanku::importuj(std::string sciezka)
+{
+    if (Przytnij(sciezka).empty()) {
+        sciezka =
+            WybierzPlikDoOtwarcia("Importuj dane z pliku...",
+                                  {{"Plik importu danych wszystkich dostępnych formatów (*.csv;*.txt;*.mt940;*.mt940x)",
+                                    "*.csv;*.txt;*.mt940;*.mt940x;*.sta"},
+                                   {"Plik importu danych formatu CSV (*.csv)", "*.csv"},
+                                   {"Plik MT940 (*.txt;*.mt940;*.mt940x;*.sta)", "*.txt;*.mt940;*.mt940x;*.sta"},
+                                   {"Wszystkie pliki (*.*)", "*.*"}});
+        if (sciezka.empty())
+            return false;
+    }
+    const std::string rachunek = konto();
+    const std::string r = rozszerzenie(sciezka);
+    const bool csv = r == "CSV";
+    if (!csv && r != "TXT" && r != "MT940" && r != "MT940X" && r != "STA") {
+        Niepowodzenie("Nierozpoznane rozszerzenie pliku");
+        return false;
+    }
+    // Both readers ask for the file's encoding first; the choice is remembered.
+    auto ustawienia = std::make_shared<MT940Settings>();
+    if (!ustawienia->select())
+        return false;
+
+    MT940 czytnik(rachunek);
+    OdczytWyciagu odczytCsv;
+    WyborOperacji wybor;
+    if (csv) {
+        std::string bajty;
+        try {
+            bajty = CzytajPlik(sciezka);
+        } catch (const BladPliku& b) {
+            Niepowodzenie(b.what());
+            return false;
+        }
+        if (bajty.empty()) {
+            Niepowodzenie("Nie można wczytać pliku " + sciezka);
+            return false;
+        }
+        odczytCsv = CzytnikCsv::czytaj(bajty, StronaZNazwy(ustawienia->encoding));
+        if (!odczytCsv.poprawny()) {
+            Niepowodzenie(odczytCsv.komunikat());
+            return false;
+        }
+        wybor = WszystkieOperacje(odczytCsv);
+    } else {
+        czytnik.encoding = ustawienia->encoding;
+        if (!czytnik.wczytaj(sciezka)) {
+            if (!czytnik.error.empty())
+                Niepowodzenie(czytnik.error);
+            return false;
+        }
+        wybor = WybierzOperacjeMT940(czytnik, Dzisiaj(), [](const std::string& t) { return Pytanie(t); });
+    }
+
+    std::size_t zapisane = 0;
+    {
+        OknoOczekiwania czekaj("Trwa zapisywanie operacji");
+        zapisane = ZapiszOperacje(rachunek, wybor.operacje);
+    }
+    // Rows written before a "no" stay: their balance is in and the list shows them.
+    WorkSpace().odswiez();
+    Przegladarka->refreshAll();
+    Przegladarka->skoczNaKoniec();
+    if (wybor.przerwany)
+        return false;
+    std::string notka = zapisane > 0 ? MT940::powiadomienie(zapisane) : std::string();
+    const std::string pominiete = odczytCsv.opisPominietych();
+    if (!pominiete.empty())
+        notka += (notka.empty() ? "" : ".\r\n") + pominiete;
+    if (!notka.empty())
+        Powiadomienie(notka);
+    return true;
+}
+
+void PlanBanku::ustawFiltr()
+{
+    OknoFiltru::pokaz(
+        filtr, [this](std::vector<bool> z, std::vector<Wartosc> f) { aktualizujFiltr(std::move(z), std::move(f)); },
+        this, Przegladarka);
+}
+
+void PlanBanku::aktualizujFiltr(std::optional<std::vector<bool>> zaznacznik,
+                                std::optional<std::vector<Wartosc>> wartosci)
+{
+    const std::string tekst = filtr.aktualizuj(std::move(zaznacznik), std::move(wartosci));
+    WorkSpace().ustawFiltr(tekst);
+    Przegladarka->refreshAll();
+    Przegladarka->skoczNaKoniec();
+}
+
+void PlanBanku::jpk()
+{
+    const OpisKlasy* klasa = ZnajdzKlase("JPK");
+    const auto obiekt = klasa && klasa->utworz ? klasa->utworz() : nullptr;
+    auto* generator = dynamic_cast<GeneratorJPK*>(obiekt.get());
+    if (!generator) {
+        Niepowodzenie("Generator plików JPK nie jest zainstalowany. Plik JPK_WB można przygotować programem, "
+                      "który go dostarcza.");
+        return;
+    }
+    generator->nowy("JPK_WB");
+}
+
+std::size_t PlanBanku::migracja()
+{
+    const std::string domyslne = Przytnij(oFirma().konto);
+    std::map<std::string, Data> zmienione;
+    {
+        Transakcja transakcja;
+        std::vector<std::pair<std::int64_t, std::string>> zmiany;
+        {
+            auto bank = OtworzZbior("BANK");
+            bank.ustawPorzadek(0);
+            bank.czytajTylkoPola(KONTO, DATA);
+            for (bool jest = bank.idzNaPoczatek(); jest; jest = bank.pomin()) {
+                const std::string k = bank[KONTO];
+                const std::string nowe = Przytnij(k).empty() ? domyslne : Przytnij(k);
+                if (nowe == k || nowe.empty())
+                    continue;
+                zmiany.emplace_back(bank.rekord(), nowe);
+                auto [i, dodane] = zmienione.emplace(nowe, bank[DATA]);
+                if (!dodane)
+                    i->second = std::min(i->second, bank[DATA]);
+            }
+        }
+        if (zmiany.empty())
+            return 0;
+        auto bank = OtworzZbior("BANK");
+        bank.ustawPorzadek(0);
+        for (const auto& [rekord, k] : zmiany) {
+            // A row that another workstation holds keeps its account until the next opening.
+            if (!bank.idzDo(rekord) || !bank.RecLock())
+                continue;
+            bank.ustaw(KONTO, k);
+            bank.RecUnlock();
+        }
+        bank.ZamknijZbior();
+        for (const auto& [k, od] : zmienione)
+            PrzeliczSaldaBanku(k, od);
+        transakcja.zatwierdz();
+    }
+    return zmienione.size();
+}
+
+const OpisKlasy* PLANBANKU()
+{
+    static const OpisKlasy opis{"PlanBanku", nullptr,
+                                [] { return std::static_pointer_cast<Obiekt>(PlanBanku::nowy(nullptr)); }};
+    return &opis;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// PlanBanku: the bank register "Bank": the operations of one of the firm's accounts, chosen in
+// the account field at the top, with their running balance. New and edited operations in
+// EdycjaBanku; a filter by date and contractor on top of the account; marked rows deleted
+// together; the register listing; the contractor card; statements read from MT940 and CSV
+// files; and the bank-statement audit file when a generator is installed.
+//
+// The "Saldo" column is the account's balance over its whole history, whatever the filter shows.
+// It is rerun for the shown account when the list opens, after each save, deletion and import,
+// from the earliest date that changed. Opening first gives operations without an account to the
+// firm's default one. With no account yet, the account editor opens instead, and the register
+// once the first account is saved.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/filtr_listy.h"
+#include "host/klasa.h"
+#include "host/windows/plan.h"
+
+class PanelSkalowany;
+class PoleKontaBankowego;
+
+class PlanBanku : public Plan {
+public:
+    PlanBanku();
+    // Builds and shows the register; nullptr when it did not open (no account yet: the account
+    // editor is open instead).
+    static std::shared_ptr<PlanBanku> nowy(Okno* rodzic);
+
+    // Zaznacznik and Filtr, in the order of the bank register's table.
+    FiltrListy filtr;
+
+    std::string konto() const;
+    void zmianaKonta();
+    void nowy();
+    void edytuj();
+    void drukuj() override;
+    void usun();
+    void wizytowka();
+    // Reads a statement; asks for the file when none is given. True when it was read whole.
+    bool importuj(std::string sciezka = "");
+    // The balance of the account (empty: the shown one) from a date, then the list read again.
+    void obliczSaldo(std::optional<Data> od = std::nullopt, const std::string& konto = "");
+    void ustawFiltr();
+    void aktualizujFiltr(std::optional<std::vector<bool>> zaznacznik = std::nullopt,
+                         std::optional<std::vector<Wartosc>> wartosci = std::nullopt);
+    void jpk();
+    void drawingAreaResize(Rozmiar stary, Rozmiar nowy) override;
+
+    // Gives operations without an account (and with blanks before it) the firm's default
+    // account, or the account trimmed. Returns the earliest date changed per account.
+    static std::size_t migracja();
+    // "FV/1, FV/3": the numbers the row names, trimmed, empty ones left out.
+    static std::string zaplataZaDokument(const ObszarRoboczy& o);
+
+    PoleKontaBankowego& poleKonta() { return *oKontoBankowe; }
+
+private:
+    using Plan::edytuj;
+    using Plan::nowy;
+    bool init(Okno* rodzic);
+    bool naWierszu();
+    void usunWiersz();
+    void usunZaznaczone();
+
+    PanelSkalowany* oZbiornik = nullptr;
+    PoleKontaBankowego* oKontoBankowe = nullptr;
+};
+
+ROZ_EKSPORT const OpisKlasy* PLANBANKU();

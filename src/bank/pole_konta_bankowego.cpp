@@ -1,0 +1,193 @@
+#include "bank/pole_konta_bankowego.h"
+
+#include <memory>
+
+#include "bank/edycja_konta_bankowego.h"
+#include "bank/plan_kont_bankowych.h"
+#include "host/registers/firma.h"
+#include "host/tables/obszar.h"
+#include "host/tables/pola.h"
+#include "host/values/tekst.h"
+#include "host/windows/dialogi.h"
+#include "host/windows/okno_modalne.h"
+#include "host/windows/przegladarka.h"
+#include "host/windows/przycisk.h"
+
+namespace {
+
+RekordKontaBankowego czytaj(const ObszarRoboczy& k)
+{
+    return {k[NAZWA], k[BANK], k[KONTO], k[WALUTA], k[SWIFT]};
+}
+
+// The list of accounts that the field opens: choose, new, edit, delete.
+class ListaKont : public OknoModalne {
+public:
+    void otworz(Okno* rodzic, std::function<void(std::string)> wybrano)
+    {
+        wybrano_ = std::move(wybrano);
+        init({560, 300}, "Wybierz konto bankowe", rodzic);
+        auto& o = drawingArea();
+        const Rozmiar r = drawingAreaCurrentSize();
+        lista_ = &o.dodaj<ProstaPrzegladarka>(Pozycja{10, 45}, Rozmiar{r.szerokosc - 20, r.wysokosc - 55},
+                                              OtworzZbior("KONTAB"));
+        lista_->addColumn([](const ObszarRoboczy& k) { return Wartosc(k[NAZWA]); }, 15, "Nazwa", Typ::Tekst, 3);
+        lista_->addColumn([](const ObszarRoboczy& k) { return Wartosc(k[BANK]); }, 10, "Bank", Typ::Tekst, 1);
+        lista_->addColumn([](const ObszarRoboczy& k) { return Wartosc(k[KONTO]); }, 35, "Konto", Typ::Tekst, 2);
+        lista_->addColumn([](const ObszarRoboczy& k) { return Wartosc(k[WALUTA]); }, 3, "Waluta", Typ::Tekst);
+        lista_->itemSelected = [this] { wybierz(); };
+        lista_->create();
+        lista_->przeskalujProporcjonalnie();
+        const int x = (r.szerokosc - 4 * 100 - 3 * 10) / 2;
+        const struct {
+            const char* podpis;
+            int ikona;
+            const char* pomoc;
+            std::function<void()> akcja;
+        } przyciski[] = {
+            {"Wybierz", 9, "Wybierz zaznaczone konto.", [this] { wybierz(); }},
+            {"Nowy", 6, "Dodaj nowe konto bankowe firmy.", [this] { edytuj(true); }},
+            {"Edytuj", 8, "Popraw zaznaczone konto.", [this] { edytuj(false); }},
+            {"Usuń", 12, "Usuń zaznaczone konto.", [this] { usun(); }},
+        };
+        int i = 0;
+        for (const auto& p : przyciski) {
+            auto& b = o.dodaj<Przycisk>(Pozycja{x + i++ * 110, 10}, Rozmiar{100, 25}, p.podpis, p.ikona);
+            b.helplink(p.pomoc);
+            b.activate = p.akcja;
+        }
+        show();
+        lista_->refreshAll();
+        lista_->setInputFocus();
+    }
+
+private:
+    void wybierz()
+    {
+        auto& k = lista_->WorkSpace();
+        if (k.eof() || lista_->liczbaWierszy() == 0)
+            return;
+        const std::string konto = k[KONTO];
+        auto wybrano = std::move(wybrano_);
+        destroy();
+        if (wybrano)
+            wybrano(konto);
+    }
+    void edytuj(bool nowe)
+    {
+        auto& k = lista_->WorkSpace();
+        if (!nowe && k.eof())
+            return;
+        auto edytor = EdycjaKontaBankowego::nowy(nowe ? "Nowe konto bankowe" : "Edycja konta bankowe", k,
+                                                 nowe ? 0 : k.rekord(), this);
+        if (edytor)
+            edytor->bPoZapisie = [this] { lista_->refreshAll(); };
+    }
+    void usun()
+    {
+        auto& k = lista_->WorkSpace();
+        if (k.eof() || lista_->liczbaWierszy() == 0)
+            return;
+        const std::string bank = k[BANK], konto = k[KONTO];
+        if (!PlanKontBankowych::moznaUsunac(bank, konto))
+            return;
+        if (!Pytanie("Czy jesteś pewien, że chcesz usunąć konto bankowe " + Przytnij(bank) + " - " + Przytnij(konto)
+                     + "?"))
+            return;
+        k.UsunRekord();
+        lista_->refreshAll();
+    }
+
+    std::function<void(std::string)> wybrano_;
+    ProstaPrzegladarka* lista_ = nullptr;
+};
+
+}   // namespace
+
+PoleKontaBankowego::PoleKontaBankowego(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar)
+    : PoleTekstowe(obszar, pozycja, {rozmiar.szerokosc - 22, rozmiar.wysokosc ? rozmiar.wysokosc : 20})
+{
+    tylkoDoOdczytu();
+    przycisk_ =
+        &ObszarRysowania(obszar).dodaj<PrzyciskPola>(Pozycja{pozycja.x + rozmiar.szerokosc - 20, pozycja.y}, 117);
+    przycisk_->helplink("Wybierz konto bankowe firmy.");
+    przycisk_->activate = [this] { wybierz(); };
+    naStrzalceWDol = [this] { wybierz(); };
+}
+
+void PoleKontaBankowego::ustawDana(std::string_view konto)
+{
+    wartosc_ = std::string(konto);
+    Rekord = {};
+    if (!Przytnij(wartosc_).empty()) {
+        auto k = OtworzZbior("KONTAB");
+        k.ustawPorzadek(2);
+        if (k.szukaj({Wartosc(Przytnij(wartosc_))}))
+            Rekord = czytaj(k);
+    }
+    PoleTekstowe::ustawDana(wyswietlJako());
+    if (itemSelected)
+        WykonajBezpiecznie(itemSelected);
+}
+
+void PoleKontaBankowego::ustawPierwszy()
+{
+    auto k = OtworzZbior("KONTAB");
+    if (k)
+        ustawDana(k[KONTO]);
+}
+
+void PoleKontaBankowego::ustawDomyslne()
+{
+    ustawDana(oFirma().konto);
+}
+
+void PoleKontaBankowego::ustawDomyslneVAT()
+{
+    auto f = OtworzZbior("FIRMA");
+    ustawDana(f ? f[KONTO_VAT] : std::string());
+}
+
+void PoleKontaBankowego::disable()
+{
+    PoleTekstowe::disable();
+    przycisk_->disable();
+}
+
+void PoleKontaBankowego::enable()
+{
+    PoleTekstowe::enable();
+    przycisk_->enable();
+}
+
+void PoleKontaBankowego::wybierz()
+{
+    if (!aktywna())
+        return;
+    auto lista = std::make_shared<ListaKont>();
+    lista->otworz(nullptr, [this](std::string konto) { wybrano(konto); });
+}
+
+void PoleKontaBankowego::wybrano(std::string_view konto)
+{
+    ustawDana(konto);
+    zgloszZmiane();
+}
+
+std::string PoleKontaBankowego::wyswietlJako(const std::string& konto, const RekordKontaBankowego& r)
+{
+    if (Przytnij(konto).empty())
+        return "";
+    const std::string nazwa = Przytnij(r.nazwa), waluta = Przytnij(r.waluta);
+    if (!nazwa.empty())
+        return waluta.empty() ? nazwa : nazwa + " [" + waluta + "]";
+    const std::string t = Przytnij(konto) + " - " + Przytnij(r.bank);
+    return waluta.empty() ? t : t + " [" + waluta + "]";
+}
+
+const OpisKlasy* POLEKONTABANKOWEGO()
+{
+    // A field lives on a window's drawing area; the description names the class for the host.
+    static const OpisKlasy opis{"PoleKontaBankowego", nullptr, [] { return std::shared_ptr<Obiekt>(); }};
+    return &opis;
+}

@@ -1,0 +1,36 @@
+#include "bank/propozycje_zaplat.h"
+
+#include <algorithm>
+
+#include "host/ledger/funkcje_rozliczenia.h"
+#include "host/tables/pola.h"
+#include "host/values/tekst.h"
+
+std::optional<KluczDokumentu> ZnajdzDokumentOperacji(const std::string& nazwaSkr, const std::string& numer, int rok)
+{
+    if (Przytnij(nazwaSkr).empty() || Przytnij(numer).empty())
+        return std::nullopt;
+    for (int r = rok; r >= rok - 10; --r) {
+        auto dokument = XQLDOKUMENTKSIEGOWY(r, Przytnij(nazwaSkr), Przytnij(numer));
+        if (dokument)
+            return KluczDokumentu{Przytnij(nazwaSkr), Przytnij(numer), dokument[DATA], r};
+    }
+    return std::nullopt;
+}
+
+Liczba ProponowanaKwota(const KluczDokumentu& dokument, const Liczba& pozostalo)
+{
+    const Liczba reszta = FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(dokument)
+                          - FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(dokument);
+    return Zaokraglij(std::min(pozostalo, reszta));
+}
+
+std::array<std::string, 5> UlozNumery(const std::array<std::string, 5>& numery)
+{
+    std::array<std::string, 5> ulozone;
+    std::size_t i = 0;
+    for (const auto& n : numery)
+        if (!Przytnij(n).empty())
+            ulozone[i++] = n;
+    return ulozone;
+}

@@ -1,0 +1,263 @@
+// The bank operation editor: the payments it proposes through the payment window for the
+// documents an operation names, its preview, and the settlement picker of its number fields;
+// the accounts' editor, list and picker, with the default account and the carry-over.
+
+#include <gtest/gtest.h>
+
+#include "bank/bank_testowy.h"
+#include "bank/edycja_banku.h"
+#include "bank/edycja_konta_bankowego.h"
+#include "bank/plan_banku.h"
+#include "bank/plan_kont_bankowych.h"
+#include "bank/pole_konta_bankowego.h"
+#include "bank/pole_numeru_rozrachunku.h"
+#include "host/registers/firma.h"
+#include "host/rejestr_klas.h"
+#include "host/values/zegar.h"
+#include "host/windows/pola.h"
+#include "support/dokumenty.h"
+#include "support/magazyny.h"
+
+namespace {
+
+class OperacjaBankowa : public NaMagazynach {
+protected:
+    void SetUp() override
+    {
+        NaMagazynach::SetUp();
+        if (IsSkipped())
+            return;
+        UstawDzisiaj(Data::zDnia(2026, 5, 4));
+        auto f = OtworzZbior("FZAPLATY");
+        f.RecAppend();
+        f.ustaw(NAZWA, std::string("przelew"));
+        f.ustaw(DOKUMENT, Liczba(0));
+        f.RecUnlock();
+        DopiszKlienta("ALFA", "Alfa Sp. z o.o.", "Kraków");
+        DopiszKonto("Rachunek bieżący", "Bank Testowy", KontoPln);
+        DopiszKonto("Rachunek walutowy", "Bank Testowy", KontoEur, "EUR");
+        UstawFirme("Bank Testowy", KontoPln, "BPKOPLPW");
+        DopiszWiersz("DZIENNIK", {.numerDok = "FV/1", .brutto = L("80"), .wartoscR = L("80")});
+        DopiszWiersz("DZIENNIK", {.numerDok = "FV/2", .brutto = L("80"), .wartoscR = L("80")});
+        // A foreign document: its proposal is in euro, as the payment's amount is.
+        DopiszWiersz(
+            "DZIENNIK",
+            {.numerDok = "FE/1", .brutto = L("430"), .wartoscR = L("100"), .waluta = "EUR", .kurs = L("4.30")});
+        // The same number in an older year is never proposed while the current year has it.
+        DopiszWiersz("DZIENNIK", {.numerDok = "FV/1",
+                                  .data = Data::zDnia(2025, 3, 2),
+                                  .brutto = L("500"),
+                                  .wartoscR = L("500"),
+                                  .rok = 2025});
+        plan = PlanBanku::nowy(nullptr);
+    }
+    void TearDown() override
+    {
+        if (plan)
+            plan->destroy();
+        u.sprawdzOczekiwane();
+        UstawDzisiaj(std::nullopt);
+        NaMagazynach::TearDown();
+    }
+    EdycjaBanku& nowa(const std::string& kwota, std::vector<std::string> numery)
+    {
+        u.nacisnij(u.okno("Bank"), "Nowy");
+        auto& e = u.okno("Wprowadzanie nowej operacji");
+        u.wpisz(e, "Kwota", kwota);
+        u.wpisz(e, "Kontrahent", "ALFA");
+        auto& edytor = dynamic_cast<EdycjaBanku&>(e);
+        for (std::size_t i = 0; i < numery.size(); ++i)
+            edytor.numer(i).wstaw(numery[i], "ALFA");
+        return edytor;
+    }
+    // The payment window: what it proposes, then closed without a payment.
+    void zamknijZaplate(std::vector<std::string>& kwoty, int ile)
+    {
+        u.gdyOtworzy("Wprowadzenie nowej zapłaty", [this, &kwoty, ile](Okno& o) {
+            kwoty.push_back(u.odczytaj(o, "Kwota zapłaty"));
+            u.nacisnij(o, "Anuluj");
+            if (ile > 1)
+                zamknijZaplate(kwoty, ile - 1);
+        });
+    }
+
+    SterownikTestowy u;
+    std::shared_ptr<PlanBanku> plan;
+};
+
+TEST_P(OperacjaBankowa, PropozycjeIdaPrzezOknoZaplaty)
+{
+    ASSERT_TRUE(plan);
+    auto& e = nowa("100", {"FV/1", "FV/2"});
+    Zrzut(u, e, "wprowadzanie_nowej_operacji");
+    EXPECT_TRUE(u.bledyUkladu(e).empty());
+    EXPECT_EQ(e.propozycja(0)->pobierzDana(), L("80"));
+    EXPECT_EQ(e.propozycja(1)->pobierzDana(), L("20"));
+    std::vector<std::string> kwoty;
+    zamknijZaplate(kwoty, 1);
+    u.oczekuj('P', "Czy chcesz wprowadzić zapłatę za dokument FV/1 w kwocie 80.00?");
+    u.oczekuj('P', "Czy chcesz anulować wprowadzanie nowej zapłaty?");
+    // Closed without storing, the remainder still falls by the proposal.
+    u.oczekuj('P', "Czy chcesz wprowadzić zapłatę za dokument FV/2 w kwocie 20.00?", false);
+    u.nacisnij(e, "OK");
+    EXPECT_EQ(kwoty, std::vector<std::string>{"80,00"});
+    EXPECT_EQ(Salda(KontoPln), "100=100");
+}
+
+TEST_P(OperacjaBankowa, WydatekWalutaIPonownaEdycja)
+{
+    ASSERT_TRUE(plan);
+    // An expense previews 0 and proposes from its absolute amount; a foreign document its euro.
+    auto& e = nowa("-300", {"FE/1", "FV/2"});
+    EXPECT_EQ(e.propozycja(0)->pobierzDana(), L("0"));
+    std::vector<std::string> kwoty;
+    zamknijZaplate(kwoty, 2);
+    u.oczekuj('P', "za dokument FE/1 w kwocie 100.00?");
+    u.oczekuj('P', "Czy chcesz anulować wprowadzanie nowej zapłaty?");
+    u.oczekuj('P', "za dokument FV/2 w kwocie 80.00?");
+    u.oczekuj('P', "Czy chcesz anulować wprowadzanie nowej zapłaty?");
+    u.nacisnij(e, "OK");
+    EXPECT_EQ(kwoty, (std::vector<std::string>{"100,00", "80,00"}));
+
+    // Edited: only a number added in this edit is asked about, from the whole amount again.
+    auto& o = u.okno("Bank");
+    u.wybierzWiersz(o, 0);
+    u.nacisnij(o, "Edytuj");
+    auto& ed = dynamic_cast<EdycjaBanku&>(u.okno("Edycja wprowadzonej operacji"));
+    Zrzut(u, ed, "edycja_wprowadzonej_operacji");
+    EXPECT_EQ(ed.propozycja(0), nullptr);
+    ed.numer(2).wstaw("FV/1", "ALFA");
+    u.oczekuj('P', "za dokument FV/1 w kwocie 80.00?", false);
+    u.nacisnij(ed, "OK");
+}
+
+TEST_P(OperacjaBankowa, KontoWalutoweNieProponuje)
+{
+    ASSERT_TRUE(plan);
+    plan->poleKonta().ustawDana(KontoEur);
+    auto& e = nowa("50", {});
+    EXPECT_FALSE(e.numer(0).aktywna());
+    u.nacisnij(e, "OK");
+    EXPECT_EQ(Salda(KontoEur), "50=50");
+}
+
+TEST_P(OperacjaBankowa, WyborRozrachunkuPoNazwie)
+{
+    ASSERT_TRUE(plan);
+    auto& e = nowa("80", {});
+    auto& edytor = dynamic_cast<EdycjaBanku&>(e);
+    u.gdyOtworzy("Wybierz dokument kontrahenta ALFA", [this](Okno& o) {
+        Zrzut(u, o, "wybierz_dokument");
+        EXPECT_EQ(u.lista(o).liczbaWierszy(), 4U);   // FV/1 of two years, FV/2, FE/1
+        u.wybierzWiersz(o, 1);
+        u.nacisnij(o, "Wybierz");
+    });
+    edytor.numer(0).wybierz();
+    StableEvents();
+    EXPECT_FALSE(edytor.numer(0).pobierzDana().empty());
+    EXPECT_NE(edytor.propozycja(0)->pobierzDana(), L("0"));
+
+    // Without the picker class, the field says it is not there.
+    const OpisKlasy* wlasny = ZnajdzKlase("WybierzPozycje");
+    WyrejestrujKlase("WybierzPozycje");
+    u.oczekuj('N', "Wybór dokumentów rozrachunkowych nie jest zainstalowany.");
+    edytor.numer(1).wybierz();
+    ZarejestrujKlase(wlasny);
+    u.oczekuj('P', "Czy chcesz zrezygnować");
+    u.nacisnij(e, "Anuluj");
+}
+
+NA_MAGAZYNACH(OperacjaBankowa);
+
+class KontaBankowe : public NaMagazynach {
+protected:
+    void TearDown() override
+    {
+        u.sprawdzOczekiwane();
+        NaMagazynach::TearDown();
+    }
+    SterownikTestowy u;
+};
+
+TEST_P(KontaBankowe, PierwszeKontoDomyslnePrzeniesienieIUsuwanie)
+{
+    UstawFirme("Bank Stary", KontoPln, "STARPLPW");
+    EXPECT_EQ(PlanKontBankowych::liczbaKont(), 0);
+    auto lista = PlanKontBankowych::nowy(nullptr);
+    auto& l = u.okno("Konta bankowe");
+    u.nacisnij(l, "Nowy");
+    auto& e = u.okno("Nowe konto bankowe");
+    Zrzut(u, e, "nowe_konto_bankowe");
+    EXPECT_TRUE(u.bledyUkladu(e).empty());
+    EXPECT_EQ(u.odczytaj(e, "Konto"), KontoPln);   // the firm's first account starts from its record
+    u.oczekuj('N', "Proszę podać nazwę konta");
+    u.nacisnij(e, "OK");
+    u.wpisz(e, "Nazwa", "Bieżący");
+    u.wpisz(e, "Bank", "Bank Nowy");
+    u.nacisnij(e, "OK");
+    EXPECT_EQ(oFirma().bank, "Bank Nowy");   // the only account is the default
+    EXPECT_EQ(u.komorka(l, 0, 0), "✓");
+
+    // Contractors and stock documents that named the old number, carried over after the questions.
+    {
+        auto k = OtworzZbior("KLIENT");
+        for (const std::string& p : {std::string(KontoPln), std::string(" ") + KontoPln}) {
+            k.RecAppend();
+            k.ustaw(NAZWA_SKR, "K" + std::to_string(k.rekord()));
+            k.ustaw(P_KONTO, p);
+            k.RecUnlock();
+        }
+        DopiszDokumentMagazynowy({});
+        auto d = OtworzZbior("OBROTYD");
+        d.RecLock();
+        d.ustaw(VOK_KONTO, std::string(KontoPln));
+        d.RecUnlock();
+    }
+    DopiszKonto("Drugie", "Bank Inny", KontoEur);
+    u.wybierzWiersz(l, 0);
+    u.nacisnij(l, "Edytuj");
+    auto& ed = u.okno("Edycja konta bankowego");
+    u.wpisz(ed, "Konto", "99 0000");
+    u.oczekuj('P', "W bazie danych są kontrahenci, którzy mieli przypisane to konto do płatności.");
+    u.oczekuj('P', "W bazie są dokumenty magazynowe, w których było przypisane to konto do płatności.");
+    u.nacisnij(ed, "OK");
+    {
+        auto k = OtworzZbior("KLIENT");
+        EXPECT_EQ(k[P_KONTO], "99 0000");
+        EXPECT_EQ(k[P_BANK], "Bank Nowy");
+        k.pomin();
+        EXPECT_EQ(k[P_KONTO], std::string(" ") + KontoPln);   // a blank before it is another number
+        auto d = OtworzZbior("OBROTYD");
+        EXPECT_EQ(d[VOK_KONTO], "99 0000");
+        EXPECT_EQ(d[KONTO], "");
+    }
+    // With another account there, the renumbered default stays under the old number.
+    EXPECT_EQ(oFirma().konto, KontoPln);
+
+    // An account with operations cannot go; one without can.
+    DopiszOperacje(KontoEur, Data::zDnia(2026, 3, 1), L("1"));
+    u.oczekuj('N', "Nie można usunąć konta bankowego. Wskazane konto bankowe Bank Inny - " + std::string(KontoEur)
+                       + " ma wprowadzoną historię.");
+    EXPECT_FALSE(PlanKontBankowych::moznaUsunac("Bank Inny", KontoEur));
+    u.oczekuj('P', "Czy chcesz ustawić konto Bank Nowy 99 0000 jako domyślne konto firmy?");
+    u.oczekuj('W', "Konto Bank Nowy 99 0000 zostało ustawione jako domyślne konto firmy.");
+    u.wybierzWiersz(l, 1);
+    u.nacisnij(l, "Ustaw");
+    EXPECT_EQ(oFirma().konto, "99 0000");
+    lista->destroy();
+}
+
+TEST_P(KontaBankowe, NapisPolaKonta)
+{
+    const RekordKontaBankowego pelne{"Bieżący", "Bank", "123", "EUR", ""};
+    const RekordKontaBankowego bezNazwy{"", "Bank", "123", "", ""};
+    EXPECT_EQ(PoleKontaBankowego::wyswietlJako("123", pelne), "Bieżący [EUR]");
+    EXPECT_EQ(PoleKontaBankowego::wyswietlJako("123", {"Bieżący", "Bank", "123", "", ""}), "Bieżący");
+    EXPECT_EQ(PoleKontaBankowego::wyswietlJako("123", bezNazwy), "123 - Bank");
+    EXPECT_EQ(PoleKontaBankowego::wyswietlJako("123", {"", "Bank", "123", "EUR", ""}), "123 - Bank [EUR]");
+    EXPECT_EQ(PoleKontaBankowego::wyswietlJako("", pelne), "");
+}
+
+NA_MAGAZYNACH(KontaBankowe);
+
+}   // namespace

@@ -1,0 +1,299 @@
+// The bank register on every storage: the running balance per account, the migration of rows
+// without an account, the list's columns, filter and deletion, statement import from MT940 and
+// CSV files in the three encodings with their questions, and the audit-file hand-off.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "bank/bank_testowy.h"
+#include "bank/plan_banku.h"
+#include "bank/pole_konta_bankowego.h"
+#include "bank/saldo_banku.h"
+#include "host/klasa.h"
+#include "host/print/wydruk.h"
+#include "host/registers/generator_jpk.h"
+#include "host/registers/opcje.h"
+#include "host/rejestr_klas.h"
+#include "host/values/strony_kodowe.h"
+#include "host/values/zegar.h"
+#include "support/dokumenty.h"
+#include "support/magazyny.h"
+
+namespace {
+
+class RejestrBankowy : public NaMagazynach {
+protected:
+    void SetUp() override
+    {
+        NaMagazynach::SetUp();
+        if (IsSkipped())
+            return;
+        UstawDzisiaj(Data::zDnia(2026, 5, 4));
+        DopiszKonto("Rachunek bieżący", "Bank Testowy", KontoPln);
+        DopiszKonto("Rachunek walutowy", "Bank Testowy", KontoEur, "EUR");
+        UstawFirme("Bank Testowy", KontoPln, "BPKOPLPW");
+    }
+    void TearDown() override
+    {
+        u.sprawdzOczekiwane();
+        UstawDzisiaj(std::nullopt);
+        NaMagazynach::TearDown();
+    }
+    std::filesystem::path plik(const std::string& nazwa, const std::string& tresc)
+    {
+        const auto p = katalog_ / nazwa;
+        std::ofstream(p, std::ios::binary) << tresc;
+        return p;
+    }
+    // The encoding dialog answered with OK on the given encoding.
+    void wybierzKodowanie(const std::string& kodowanie)
+    {
+        u.gdyOtworzy("Wybierz ustawienia", [this, kodowanie](Okno& o) {
+            Zrzut(u, o, "wybierz_ustawienia");
+            u.wpisz(o, "Kodowanie", kodowanie);
+            u.nacisnij(o, "OK");
+        });
+    }
+    std::vector<std::string> kolumna(Okno& o, std::size_t k)
+    {
+        std::vector<std::string> t;
+        for (std::size_t i = 0; i < u.lista(o).liczbaWierszy(); ++i)
+            t.push_back(u.komorka(o, i, k));
+        return t;
+    }
+
+    SterownikTestowy u;
+    std::filesystem::path katalog_ = NowyKatalog();
+};
+
+TEST_P(RejestrBankowy, SaldoBiegnieWKolejnosciDatDlaJednegoKonta)
+{
+    DopiszOperacje(KontoPln, Data::zDnia(2026, 3, 10), L("100"));
+    DopiszOperacje(KontoEur, Data::zDnia(2026, 3, 5), L("7"));
+    DopiszOperacje(KontoPln, Data::zDnia(2026, 3, 1), L("50"));
+    const auto pozniej = DopiszOperacje(KontoPln, Data::zDnia(2026, 3, 20), L("-30"));
+    PrzeliczSaldaBanku(KontoPln);
+    EXPECT_EQ(Salda(KontoPln), "50=50 100=150 -30=120");
+    EXPECT_EQ(Salda(KontoEur), "7=0");   // another account is never touched
+
+    // A change from a date on reruns from there, seeded with the balance before it.
+    {
+        auto b = OtworzZbior("BANK");
+        ASSERT_TRUE(b.idzDo(pozniej));
+        b.RecLock();
+        b.ustaw(KWOTA, L("-40"));
+        b.RecUnlock();
+    }
+    EXPECT_EQ(PrzeliczSaldaBanku(KontoPln, Data::zDnia(2026, 3, 20)), 1U);
+    EXPECT_EQ(Salda(KontoPln), "50=50 100=150 -40=110");
+    EXPECT_EQ(PrzeliczSaldaBanku(""), 0U);
+}
+
+TEST_P(RejestrBankowy, OtwarciePrzypisujeOperacjeBezKontaDomyslnemu)
+{
+    DopiszOperacje("", Data::zDnia(2026, 3, 2), L("20"));
+    DopiszOperacje(std::string(" ") + KontoPln, Data::zDnia(2026, 3, 1), L("10"));
+    DopiszOperacje(KontoEur, Data::zDnia(2026, 3, 1), L("5"));
+    EXPECT_EQ(PlanBanku::migracja(), 1U);
+    EXPECT_EQ(Salda(KontoPln), "10=10 20=30");
+    EXPECT_EQ(Salda(KontoEur), "5=0");
+    EXPECT_EQ(PlanBanku::migracja(), 0U);
+}
+
+TEST_P(RejestrBankowy, ListaKolumnyFiltrIUsuwanie)
+{
+    DopiszOperacje(KontoPln, Data::zDnia(2026, 3, 5), L("0"), "Zero", "ALFA");
+    DopiszOperacje(KontoPln, Data::zDnia(2026, 3, 12), L("-120.50"), "Opłata", "");
+    DopiszOperacje(KontoPln, Data::zDnia(2026, 3, 15), L("300"), "Wpływ", "BETA");
+    DopiszOperacje(KontoPln, Data::zDnia(2026, 3, 25), L("40"), "Późny", "");
+    DopiszOperacje(KontoEur, Data::zDnia(2026, 3, 14), L("9"), "Euro", "");
+    {
+        auto b = OtworzZbior("BANK");
+        b.ustawPorzadek(0);
+        ASSERT_TRUE(b.idzDo(3));
+        b.RecLock();
+        b.ustaw(NUMER_DOK2, std::string(" FV/2 "));
+        b.ustaw(NUMER_DOK5, std::string("FV/5"));
+        b.RecUnlock();
+    }
+    auto plan = PlanBanku::nowy(nullptr);
+    ASSERT_TRUE(plan);
+    auto& o = u.okno("Bank");
+    Zrzut(u, o, "bank");
+    EXPECT_TRUE(u.bledyUkladu(o).empty());
+    EXPECT_EQ(plan->poleKonta().wyswietlJako(), "Rachunek bieżący");
+    EXPECT_EQ(kolumna(o, 1), (std::vector<std::string>{"Zero", "Opłata", "Wpływ", "Późny"}));
+    EXPECT_EQ(kolumna(o, 3), (std::vector<std::string>{"0,00", "", "300,00", "40,00"}));
+    EXPECT_EQ(kolumna(o, 4), (std::vector<std::string>{"", "120,50", "", ""}));
+    EXPECT_EQ(kolumna(o, 5), (std::vector<std::string>{"0,00", "-120,50", "179,50", "219,50"}));
+    EXPECT_EQ(u.komorka(o, 2, 6), "FV/2, FV/5");
+
+    // Dates from the 10th to the 20th, both inclusive; the balances stay those of the whole account.
+    plan->aktualizujFiltr(std::vector<bool>{true, true, false},
+                          std::vector<Wartosc>{Data::zDnia(2026, 3, 10), Data::zDnia(2026, 3, 20), std::string()});
+    EXPECT_EQ(kolumna(o, 1), (std::vector<std::string>{"Opłata", "Wpływ"}));
+    EXPECT_EQ(kolumna(o, 5), (std::vector<std::string>{"-120,50", "179,50"}));
+    // The contractor ticked empty: only rows without one; another account keeps the conditions.
+    plan->aktualizujFiltr(std::vector<bool>{true, true, true}, std::nullopt);
+    EXPECT_EQ(kolumna(o, 1), (std::vector<std::string>{"Opłata"}));
+    EXPECT_EQ(plan->filtr.tekst(), "(AllTrim(FIELD->KONTO)==\"11 1020 0000 0000 0000 0000 0001\")"
+                                   ".AND.(FIELD->DATA>=CToD(\"10-03-2026\")).AND.(FIELD->DATA<=CToD(\"20-03-2026\"))"
+                                   ".AND.(AllTrim(FIELD->NAZWA_SKR)==AllTrim(\"\"))");
+    plan->poleKonta().ustawDana(KontoEur);
+    EXPECT_EQ(kolumna(o, 1), (std::vector<std::string>{"Euro"}));
+    plan->poleKonta().ustawDana(KontoPln);
+    plan->aktualizujFiltr(std::vector<bool>{false, false, false}, std::nullopt);
+
+    // The listing prints the rows the list shows, with the account and its closing balance.
+    const auto podglady = NowyKatalog();
+    UstawPodgladDoKatalogu(podglady.string());
+    u.nacisnij(o, "Drukuj");
+    const std::string pdf = OstatniPodglad();
+    UstawPodgladDoKatalogu("");
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    if (const char* katalog = std::getenv("ROZ_ZRZUTY"))
+        std::filesystem::copy_file(pdf, std::string(katalog) + "/rejestr_bankowy.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+
+    // One row: its own question; marked rows: one confirmation, one balance run.
+    u.wybierzWiersz(o, 0);
+    u.oczekuj('P', "Czy naprawdę chcesz usunąć operację Zero z dnia 05-03-2026?", false);
+    u.nacisnij(o, "Usuń");
+    EXPECT_EQ(u.lista(o).liczbaWierszy(), 4U);
+    u.wybierzWiersz(o, 0);
+    u.nacisnij(o, "Zaznacz");
+    u.wybierzWiersz(o, 2);
+    u.nacisnij(o, "Zaznacz");
+    u.oczekuj('P', "Czy jesteś pewien, że chcesz usunąć wybrane operacje?");
+    u.nacisnij(o, "Usuń");
+    EXPECT_EQ(kolumna(o, 1), (std::vector<std::string>{"Opłata", "Późny"}));
+    EXPECT_EQ(Salda(KontoPln), "-120.5=-120.5 40=-80.5");
+    plan->destroy();
+}
+
+TEST_P(RejestrBankowy, BezKontaOtwieraEdytorKonta)
+{
+    {
+        auto k = OtworzZbior("KONTAB");
+        for (bool jest = k.idzNaPoczatek(); jest; jest = k.idzNaPoczatek())
+            k.UsunRekord();
+    }
+    EXPECT_FALSE(PlanBanku::nowy(nullptr));
+    auto& e = u.okno("Nowe konto bankowe");
+    u.wpisz(e, "Nazwa", "Pierwsze");
+    u.nacisnij(e, "OK");
+    EXPECT_TRUE(u.otwarte("Bank"));
+    u.okno("Bank").destroy();
+}
+
+// An MT940 statement with Polish letters in its title and remarks, and a second operation.
+std::string Mt940(const std::string& dataDrugiej = "260305")
+{
+    return ":20:WYCIAG1\r\n:25:/PL11102000000000000000000001\r\n:28C:1/1\r\n:60F:C260301PLN1000,00\r\n"
+           ":61:2603020302C150,00NTRFNONREF\r\n:86:020~00PRZELEW\r\n~20Zapłata za fakturę~21 FV/1\r\n"
+           "~32Żółć Sp. z o.o.\r\n:61:"
+           + dataDrugiej + dataDrugiej.substr(2) + "D50,00NTRFNONREF\r\n:86:Opłata za prowadzenie rachunku\r\n"
+           + ":62F:C260305PLN1100,00\r\n-\r\n";
+}
+
+std::string Csv()
+{
+    return "Lista operacji\r\n\r\nData księgowania;Kwota transakcji (waluta rachunku);Opis transakcji;Tytułem;"
+           "Szczegóły;Saldo\r\n"
+           "2026-03-02;150,00;PRZELEW PRZYCHODZĄCY;Zapłata za fakturę FV/1;Żółć Sp. z o.o.;999\r\n"
+           "2026-03-03;;BLOKADA KARTY;;;\r\n"
+           "2026-03-05;-50,00;OPŁATA;;Za marzec Treść: Opłata miesięczna;999\r\n";
+}
+
+TEST_P(RejestrBankowy, ImportWTrzechKodowaniach)
+{
+    for (const StronaKodowa strona : {StronaKodowa::Utf8, StronaKodowa::Windows1250, StronaKodowa::Cp852}) {
+        SCOPED_TRACE(NazwaStrony(strona));
+        {
+            auto b = OtworzZbior("BANK");
+            b.ustawPorzadek(0);
+            for (bool jest = b.idzNaPoczatek(); jest; jest = b.idzNaPoczatek())
+                b.UsunRekord();
+        }
+        DopiszOperacje(KontoPln, Data::zDnia(2026, 3, 1), L("1000"), "Bilans otwarcia");
+        auto plan = PlanBanku::nowy(nullptr);
+        ASSERT_TRUE(plan);
+        const std::string kod = strona == StronaKodowa::Utf8 ? std::string("\xEF\xBB\xBF") : std::string();
+        const auto mt = plik("wyciag.sta", kod + ZakodujTekst(Mt940(), strona));
+        wybierzKodowanie(NazwaStrony(strona));
+        u.oczekuj('W', "Zaimportowano 2 operacji");
+        EXPECT_TRUE(plan->importuj(mt.string()));
+        EXPECT_EQ(OdczytajOpcje("MT940Encoding"), NazwaStrony(strona));
+        const auto csv = plik("operacje.CSV", ZakodujTekst(Csv(), strona));
+        wybierzKodowanie(NazwaStrony(strona));
+        u.oczekuj('W', "Zaimportowano 2 operacji");
+        EXPECT_TRUE(plan->importuj(csv.string()));
+
+        auto& o = u.okno("Bank");
+        EXPECT_EQ(kolumna(o, 2), (std::vector<std::string>{"", "Zapłata za fakturę FV/1", "Zapłata za fakturę FV/1",
+                                                           "Opłata za prowadzenie rachunku", "Opłata miesięczna"}));
+        EXPECT_EQ(kolumna(o, 8)[1], "Żółć Sp. z o.o.");
+        EXPECT_EQ(kolumna(o, 8)[2], "Żółć Sp. z o.o.");
+        EXPECT_EQ(Salda(KontoPln), "1000=1000 150=1150 150=1300 -50=1250 -50=1200");
+        plan->destroy();
+    }
+}
+
+TEST_P(RejestrBankowy, PytaniaImportuIPrzerwanie)
+{
+    auto plan = PlanBanku::nowy(nullptr);
+    ASSERT_TRUE(plan);
+    // Another account's statement, answered no: nothing written.
+    std::string inny = Mt940();
+    inny.replace(inny.find("0001\r\n"), 4, "0009");
+    wybierzKodowanie("UTF-8");
+    u.oczekuj('P', "jest inny niż numer rachunku z importowanego pliku", false);
+    EXPECT_FALSE(plan->importuj(plik("inny.mt940", inny).string()));
+    EXPECT_EQ(Salda(KontoPln), "");
+
+    // A future operation answered no: the earlier one stays, with its balance, and shows.
+    wybierzKodowanie("UTF-8");
+    u.oczekuj('P', "Wczytana data jest z przyszłości 01-06-2026. Czy chcesz kontynuować?", false);
+    EXPECT_FALSE(plan->importuj(plik("przyszly.txt", Mt940("260601")).string()));
+    EXPECT_EQ(Salda(KontoPln), "150=150");
+    EXPECT_EQ(u.lista(u.okno("Bank")).liczbaWierszy(), 1U);
+
+    // The dialog cancelled, an unknown extension, a CSV without an amount column: nothing.
+    u.gdyOtworzy("Wybierz ustawienia", [this](Okno& o) { u.nacisnij(o, "Anuluj"); });
+    EXPECT_FALSE(plan->importuj(plik("a.sta", Mt940()).string()));
+    u.oczekuj('N', "Nierozpoznane rozszerzenie pliku");
+    EXPECT_FALSE(plan->importuj(plik("a.xml", Mt940()).string()));
+    wybierzKodowanie("UTF-8");
+    u.oczekuj('N', "W pliku brak kolumny KWOTA");
+    EXPECT_FALSE(
+        plan->importuj(plik("bez_kwoty.csv", "Data księgowania;Opis transakcji\r\n2026-03-02;x\r\n").string()));
+    EXPECT_EQ(Salda(KontoPln), "150=150");
+    plan->destroy();
+}
+
+class GeneratorTestowy : public Obiekt, public GeneratorJPK {
+public:
+    void nowy(const std::string& rodzaj) override { wywolania.push_back(rodzaj); }
+    static inline std::vector<std::string> wywolania;
+};
+
+TEST_P(RejestrBankowy, JpkSzukanyPoNazwie)
+{
+    auto plan = PlanBanku::nowy(nullptr);
+    ASSERT_TRUE(plan);
+    auto& o = u.okno("Bank");
+    GeneratorTestowy::wywolania.clear();
+    u.oczekuj('N', "Generator plików JPK nie jest zainstalowany.");
+    u.nacisnij(o, "JPK");
+    static const OpisKlasy jpk{"JPK", nullptr, [] { return std::make_shared<GeneratorTestowy>(); }};
+    ZarejestrujKlase(&jpk);
+    u.nacisnij(o, "JPK");
+    WyrejestrujKlase("JPK");
+    EXPECT_EQ(GeneratorTestowy::wywolania, std::vector<std::string>{"JPK_WB"});
+    plan->destroy();
+}
+
+NA_MAGAZYNACH(RejestrBankowy);
+
+}   // namespace
