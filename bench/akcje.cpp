@@ -14,6 +14,8 @@
 #include "host/windows/okno.h"
 #include "host/windows/plan.h"
 #include "interest/odsetki.h"
+#include "interest/plan_odsetek.h"
+#include "interest/wezwanie.h"
 #include "payments/nowa_zaplata.h"
 
 namespace {
@@ -117,6 +119,40 @@ void usunOdsetki()
     t.zatwierdz();
 }
 
+// The interest overview as the user opens it: the list, its pane, and the interest of every
+// receivable of the year stored as of today.
+void otworzPrzegladOdsetek()
+{
+    auto plan = PlanOdsetek::nowy(nullptr);
+    if (!plan)
+        throw std::runtime_error("Przegląd odsetek się nie otworzył");
+    StableEvents();
+    plan->destroy();
+    StableEvents();
+}
+
+// The interest note and the payment reminder of the contractor of an unpaid receivable, each
+// window opened and closed.
+void notaKontrahenta()
+{
+    auto nota = Odsetki::nowy(klucz->nazwaSkr);
+    if (!nota)
+        throw std::runtime_error("Nota odsetkowa się nie otworzyła");
+    StableEvents();
+    nota->destroy();
+    StableEvents();
+}
+
+void wezwanieKontrahenta()
+{
+    auto wezwanie = Wezwanie::nowy(klucz->nazwaSkr);
+    if (!wezwanie)
+        throw std::runtime_error("Wezwanie do zapłaty się nie otworzyło");
+    StableEvents();
+    wezwanie->destroy();
+    StableEvents();
+}
+
 }   // namespace
 
 // A list window over the 20,000 journal rows of the last year, as a user opens it, goes to its
@@ -171,5 +207,9 @@ std::vector<Akcja> Akcje()
         {"re-sort that list", 0.25, przesortujListe, otworzListe, zamknijListe},
         {"recalculate and store the interest of 10,000 receivables", 6, [] { naliczOdsetki(Dzisiaj()); },
          [] { naliczOdsetki(Dzisiaj() - 30); }, usunOdsetki},
+        {"open the interest overview, which stores the interest of 10,000 receivables", 6, otworzPrzegladOdsetek,
+         [] { naliczOdsetki(Dzisiaj() - 30); }, usunOdsetki},
+        {"interest note of one contractor", 0.25, notaKontrahenta, wybierzDokument},
+        {"payment reminder of one contractor", 0.25, wezwanieKontrahenta, wybierzDokument},
     };
 }

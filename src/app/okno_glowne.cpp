@@ -22,6 +22,7 @@ const std::vector<OknoGlowne::Pozycja>& OknoGlowne::pozycje()
         {"&Kasa", "Kasa", "PLANKASY", nullptr},
         {"&Kontrahenci", "Kontrahenci &specjalni", nullptr, [] { PlanKlientowSpecjalnych::nowy(); }},
         {"&Odsetki", "Stawki odsetkowe", "PLANSTAWEKODSETKI", nullptr},
+        {"&Odsetki", "Odsetki od należności", "PLANODSETEK", nullptr},
     };
     return lista;
 }
