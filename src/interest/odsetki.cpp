@@ -311,12 +311,12 @@ void Odsetki::zbudujOkno(const Data& dData, const Data& nData, Okno*)
                                                         "Generowanie noty odsetkowej tylko za niezapłacone faktury");
     tylkoNiezaplacone_->helplink("Zaznacz jeżeli odsetki mają być naliczane tylko od niezapłaconych faktur.");
     obszar.dodaj<Napis>(Pozycja{10, 400}, "Data początkowa");
-    dataPoczatkowa_ = &obszar.dodaj<PoleDaty>(Pozycja{100, 400});
+    dataPoczatkowa_ = &obszar.dodaj<PoleDaty>(Pozycja{115, 400});
     dataPoczatkowa_->ustawEtykiete("Data początkowa");
     dataPoczatkowa_->helplink("Podaj od którego naliczać odsetki");
     dataPoczatkowa_->ustawDana(nData);
     obszar.dodaj<Napis>(Pozycja{250, 400}, "Data naliczenia");
-    dataNaliczenia_ = &obszar.dodaj<PoleDaty>(Pozycja{340, 400});
+    dataNaliczenia_ = &obszar.dodaj<PoleDaty>(Pozycja{350, 400});
     dataNaliczenia_->ustawEtykiete("Data naliczenia");
     dataNaliczenia_->helplink("Podaj na jaki dzień mają być naliczane odsetki");
     dataNaliczenia_->ustawDana(dData);
@@ -368,7 +368,7 @@ void Odsetki::swap()
     const std::size_t i = lista.nPos();
     if (i >= aArray_.size())
         return;
-    PrzelaczDokument(aArray_, std::abs(aArray_[i].grupa));
+    PrzelaczDokument(aArray_, aArray_[i].grupa);
     lista.refreshAll();
     lista.ustawWiersz(i);
     lista.setInputFocus();

@@ -72,13 +72,13 @@ bool PlanOdsetek::init(Okno* rodzic)
             },
             8, "Lp", Typ::Liczba)
         .miejsca = 0;
-    lista.addColumn(BLOKPOLAR("ROZLICZONY"), 6, "Rozliczono", Typ::Logiczna);
+    lista.addColumn(BLOKPOLAR("ROZLICZONY"), 9, "Rozliczono", Typ::Logiczna);
     lista.addColumn(pole(NUMER_DOK), 25, "Numer\rdokumentu", Typ::Tekst, 3);
     lista.addColumn(pole(NAZWA_SKR), 20, "Kontrahent", Typ::Tekst, 2);
     lista.addColumn(pole(DATA), 10, "Data\rdokumentu", Typ::Data, 4);
     lista.addColumn(pole(TERMIN_P), 10, "Termin\rpłatności", Typ::Data, 15);
-    lista.addColumn(BLOKPOLAR("ZWLOKA"), 5, "Zwłoka", Typ::Liczba, 18).miejsca = 0;
-    lista.addColumn(BLOKPOLAR("CZAS_DO_Z"), 5, "Czas do\rzapłaty", Typ::Liczba).miejsca = 0;
+    lista.addColumn(BLOKPOLAR("ZWLOKA"), 7, "Zwłoka", Typ::Liczba, 18).miejsca = 0;
+    lista.addColumn(BLOKPOLAR("CZAS_DO_Z"), 7, "Czas do\rzapłaty", Typ::Liczba).miejsca = 0;
     lista.addColumn(BLOKPOLAR("BRUTTO"), 15, "Wartość\rdokumentu", Typ::Liczba, 6);
     lista.addColumn(BLOKPOLAR("WARTOSC_Z"), 15, "Dotychczas\rzapłacono", Typ::Liczba);
     lista.addColumn(BLOKPOLAR("DO_ZAPLATY"), 13, "Pozostało do \rzapłaty", Typ::Liczba);

@@ -41,7 +41,7 @@ void PrzelaczDokument(std::vector<WierszNoty>& wiersze, int grupa)
         return;
     Liczba suma;
     for (auto& w : wiersze) {
-        if (w.grupa == grupa)
+        if (w.grupa == grupa || w.grupa == -grupa)
             w.grupa = -w.grupa;
         if (!w.razem() && w.grupa > 0)
             suma += w.odsetki;

@@ -26,7 +26,7 @@ struct DokumentNoty {
 };
 
 std::vector<WierszNoty> WierszeNoty(std::vector<DokumentNoty> dokumenty);
-// Unmarks the document of group `grupa`, or marks it again, and sums the marked periods into
+// Unmarks the document of group `grupa` (either sign), or marks it again, and sums the marked periods into
 // the last row. Group 0 (the grand total) changes nothing.
 void PrzelaczDokument(std::vector<WierszNoty>& wiersze, int grupa);
 

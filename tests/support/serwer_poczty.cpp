@@ -18,7 +18,7 @@ namespace {
 
 const char* Serwer = R"(
 import asyncio, email, email.policy, json, os, sys
-from aiosmtpd.smtp import SMTP, AuthResult
+from aiosmtpd.smtp import SMTP
 katalog = sys.argv[1]
 class H:
     async def handle_RCPT(self, server, session, envelope, address, options):
@@ -44,11 +44,11 @@ class H:
         open(os.path.join(katalog, 'list-%d.tmp' % n), 'w').write(json.dumps(wpis))
         os.rename(os.path.join(katalog, 'list-%d.tmp' % n), os.path.join(katalog, 'list-%d.json' % n))
         return '250 Przyjeto'
-def auth(server, session, envelope, mechanism, dane):
-    return AuthResult(success=getattr(dane, 'password', b'') == b'tajne-haslo')
+def auth(mechanizm, uzytkownik, haslo):
+    return haslo == b'tajne-haslo'
 async def main():
     loop = asyncio.get_running_loop()
-    s = await loop.create_server(lambda: SMTP(H(), authenticator=auth, auth_require_tls=False,
+    s = await loop.create_server(lambda: SMTP(H(), auth_callback=auth, auth_require_tls=False,
                                               hostname='poczta.test'), '0.0.0.0', 0)
     open(os.path.join(katalog, 'port.tmp'), 'w').write(str(s.sockets[0].getsockname()[1]))
     os.rename(os.path.join(katalog, 'port.tmp'), os.path.join(katalog, 'port'))
@@ -131,7 +131,7 @@ SerwerPoczty::~SerwerPoczty()
 void SerwerPoczty::ustawPoczte(const std::string& uzytkownik)
 {
     ZapiszOpcje("poczta.serwer", "smtp://127.0.0.1:" + port_);
-    ZapiszOpcje("poczta.nadawca", "biuro@firma.test");
+    ZapiszOpcje("poczta.nadawca", std::string("biuro@firma.test"));
     ZapiszOpcje("poczta.uzytkownik", uzytkownik);
 }
 

@@ -135,15 +135,18 @@ Nadawca nadawca(Pismo& p)
     const std::string miejsce = Przytnij(f.miejscowosc);
     p.miejsceIData = (miejsce.empty() ? "" : miejsce + ", ") + "dnia " + Dzisiaj().tekst();
     if (!Przytnij(f.konto).empty())
-        n.rachunek = (Przytnij(f.bank).empty() ? "" : "w " + Przytnij(f.bank) + ", ") + "nr " + numerRachunku(f.konto);
+        n.rachunek =
+            (Przytnij(f.bank).empty() ? "" : Przytnij(f.bank) + ", ") + "nr rachunku " + numerRachunku(f.konto);
     p.podpis = {"Z poważaniem", "", "", "..................................................", Przytnij(f.nazwa)};
     return n;
 }
 
-// The request to pay, with the account when the firm has one.
-std::string wezwanieDoWplaty(const Nadawca& n, const std::string& prosba)
+// The request to pay, and the account on a line of its own when the firm has one.
+std::vector<std::string> wezwanieDoWplaty(const Nadawca& n, const std::string& prosba)
 {
-    return prosba + (n.rachunek.empty() ? "" : " na nasz rachunek bankowy " + n.rachunek) + ".";
+    if (n.rachunek.empty())
+        return {prosba + "."};
+    return {prosba + " na nasz rachunek bankowy:", n.rachunek};
 }
 
 std::string stawka(const Liczba& s)
@@ -229,9 +232,10 @@ Wydruk WydrukNotyOdsetkowej(const std::string& nazwaSkr, const std::vector<Wiers
     }
     if (dokumentow > 1)
         w.dodajSume({"Razem odsetki", "", "", "", "", "", "", "", "", kwota(razem)});
-    w.pismo->zakonczenie = {
-        "Łączna kwota odsetek do zapłaty: " + kwota(razem) + " zł", "Słownie: " + KwotaSlownie(razem),
-        wezwanieDoWplaty(n, "Prosimy o wpłatę powyższej kwoty w terminie 7 dni od dnia otrzymania noty")};
+    w.pismo->zakonczenie = {"Łączna kwota odsetek do zapłaty: " + kwota(razem) + " zł",
+                            "Słownie: " + KwotaSlownie(razem)};
+    for (auto& a : wezwanieDoWplaty(n, "Prosimy o wpłatę powyższej kwoty w terminie 7 dni od dnia otrzymania noty"))
+        w.pismo->zakonczenie.push_back(std::move(a));
     return w;
 }
 
@@ -262,11 +266,12 @@ Wydruk WydrukWezwaniaDoZaplaty(const std::string& nazwaSkr, const std::vector<Wi
     for (const auto& [waluta, suma] : doZaplaty)
         if (!suma.zero())
             kwoty += (kwoty.empty() ? "" : ", ") + kwota(suma) + " " + waluta;
-    w.pismo->zakonczenie = {
-        "Kwota do zapłaty: " + (kwoty.empty() ? kwota(Liczba()) + " PLN" : kwoty),
-        wezwanieDoWplaty(n, "Wzywamy do zapłaty powyższej kwoty w terminie 7 dni od dnia otrzymania niniejszego "
-                            "wezwania"),
-        "Jeżeli należność została już uregulowana, prosimy uznać niniejsze wezwanie za bezprzedmiotowe."};
+    w.pismo->zakonczenie = {"Kwota do zapłaty: " + (kwoty.empty() ? kwota(Liczba()) + " PLN" : kwoty)};
+    for (auto& a : wezwanieDoWplaty(
+             n, "Wzywamy do zapłaty powyższej kwoty w terminie 7 dni od dnia otrzymania niniejszego wezwania"))
+        w.pismo->zakonczenie.push_back(std::move(a));
+    w.pismo->zakonczenie.push_back(
+        "Jeżeli należność została już uregulowana, prosimy uznać niniejsze wezwanie za bezprzedmiotowe.");
     return w;
 }
 
