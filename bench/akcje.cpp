@@ -22,6 +22,8 @@
 #include "host/windows/okno.h"
 #include "host/windows/plan.h"
 #include "interest/odsetki.h"
+#include "interest/plan_odsetek.h"
+#include "interest/wezwanie.h"
 #include "payment_lists/historia_rozliczenia.h"
 #include "payment_lists/zestawienie_zaplat.h"
 #include "payment_lists/zestawienie_zaplat_dla_dokumentow.h"
@@ -187,6 +189,40 @@ void usunDokumentyKompensaty()
     if (numerKompensaty)
         usunKompensate(numerKompensaty);
     t.zatwierdz();
+}
+
+// The interest overview as the user opens it: the list, its pane, and the interest of every
+// receivable of the year stored as of today.
+void otworzPrzegladOdsetek()
+{
+    auto plan = PlanOdsetek::nowy(nullptr);
+    if (!plan)
+        throw std::runtime_error("Przegląd odsetek się nie otworzył");
+    StableEvents();
+    plan->destroy();
+    StableEvents();
+}
+
+// The interest note and the payment reminder of the contractor of an unpaid receivable, each
+// window opened and closed.
+void notaKontrahenta()
+{
+    auto nota = Odsetki::nowy(klucz->nazwaSkr);
+    if (!nota)
+        throw std::runtime_error("Nota odsetkowa się nie otworzyła");
+    StableEvents();
+    nota->destroy();
+    StableEvents();
+}
+
+void wezwanieKontrahenta()
+{
+    auto wezwanie = Wezwanie::nowy(klucz->nazwaSkr);
+    if (!wezwanie)
+        throw std::runtime_error("Wezwanie do zapłaty się nie otworzyło");
+    StableEvents();
+    wezwanie->destroy();
+    StableEvents();
 }
 
 }   // namespace
@@ -437,6 +473,10 @@ std::vector<Akcja> Akcje()
         {"filter the all-payments list", 1.5, filtrujZaplaty, otworzZaplaty, zamknijZaplaty},
         {"one contractor's settlement history over ten years", 0.25, historia, wybierzKontrahenta},
         {"one contractor's payment statement over ten years", 0.25, zestawienieKlienta, wybierzKontrahenta},
+        {"open the interest overview, which stores the interest of 10,000 receivables", 6, otworzPrzegladOdsetek,
+         [] { naliczOdsetki(Dzisiaj() - 30); }, usunOdsetki},
+        {"interest note of one contractor", 0.25, notaKontrahenta, wybierzDokument},
+        {"payment reminder of one contractor", 0.25, wezwanieKontrahenta, wybierzDokument},
     };
     for (auto& a : AkcjeBanku())
         akcje.push_back(std::move(a));

@@ -28,6 +28,7 @@ const std::vector<OknoGlowne::Pozycja>& OknoGlowne::pozycje()
         {"&Kompensaty", "Rejestr kompensat", "ZESTAWIENIEKOMPENSAT", nullptr},
         {"&Zapłaty", "Zestawienie zapłat dla &dokumentów", "ZESTAWIENIEZAPLATDLADOKUMENTOW", nullptr},
         {"&Zapłaty", "&Zestawienie zapłat", "ZESTAWIENIEZAPLAT", nullptr},
+        {"&Odsetki", "Odsetki od należności", "PLANODSETEK", nullptr},
     };
     return lista;
 }

@@ -37,12 +37,12 @@ ObszarRoboczy jedenRekord(const char* tabela)
 std::shared_ptr<OknoUstawien> OknoUstawien::nowe(Okno* rodzic)
 {
     auto okno = std::make_shared<OknoUstawien>();
-    okno->init({760, 420}, "Dane firmy i ustawienia", rodzic);
+    okno->init({760, 495}, "Dane firmy i ustawienia", rodzic);
     auto& obszar = okno->drawingArea();
     auto firma = OtworzZbior("FIRMA");
     auto ustawienia = OtworzZbior("USTAWIENIA");
 
-    int y = 385;
+    int y = 460;
     auto wiersz = [&](int x, const std::string& etykieta) {
         obszar.dodaj<Napis>(Pozycja{x, y}, etykieta);
         return Pozycja{x + 120, y};
@@ -57,7 +57,7 @@ std::shared_ptr<OknoUstawien> OknoUstawien::nowe(Okno* rodzic)
             Pole{&p, [&p, &pole](ObszarRoboczy& f, ObszarRoboczy&) { f.ustaw(pole, p.pobierzDana()); }}));
         y -= 25;
     };
-    obszar.dodaj<Ramka>(Pozycja{5, 60}, Rozmiar{370, 355}, "Firma");
+    obszar.dodaj<Ramka>(Pozycja{5, 60}, Rozmiar{370, 430}, "Firma");
     y -= 10;
     tekst("Nazwa pełna", NAZWAPELNA, 240);
     tekst("Ulica", ULICA, 240);
@@ -73,8 +73,8 @@ std::shared_ptr<OknoUstawien> OknoUstawien::nowe(Okno* rodzic)
     tekst("SWIFT", SWIFT, 120);
 
     // The settings, in the right-hand column.
-    y = 375;
-    obszar.dodaj<Ramka>(Pozycja{385, 60}, Rozmiar{370, 355}, "Ustawienia");
+    y = 450;
+    obszar.dodaj<Ramka>(Pozycja{385, 60}, Rozmiar{370, 430}, "Ustawienia");
     auto zaznaczenie = [&](const std::string& podpis, std::function<bool()> czytaj,
                            std::function<void(ObszarRoboczy&, ObszarRoboczy&, bool)> pisz) {
         auto& p = obszar.dodaj<PoleZaznaczenia>(Pozycja{395, y}, Rozmiar{350, 20}, podpis);
@@ -126,6 +126,23 @@ std::shared_ptr<OknoUstawien> OknoUstawien::nowe(Okno* rodzic)
     }
     firma.ZamknijZbior();
     ustawienia.ZamknijZbior();
+
+    // Mail: the server and the sender's address and user; the password is never asked for
+    // here, it comes from the environment when a letter is sent.
+    struct Poczta {
+        const char* nazwa;
+        const char* etykieta;
+    };
+    for (const auto& z : {Poczta{"poczta.serwer", "Serwer poczty"}, Poczta{"poczta.nadawca", "Adres nadawcy"},
+                          Poczta{"poczta.uzytkownik", "Użytkownik poczty"}}) {
+        auto& p = obszar.dodaj<PoleTekstowe>(wiersz(395, z.etykieta), Rozmiar{230, 20}, 120);
+        p.ustawEtykiete(z.etykieta);
+        p.ustawDana(OdczytajOpcje(z.nazwa));
+        const std::string nazwa = z.nazwa;
+        okno->pola_.push_back(std::make_unique<Pole>(
+            Pole{&p, [&p, nazwa](ObszarRoboczy&, ObszarRoboczy&) { ZapiszOpcje(nazwa, Przytnij(p.pobierzDana())); }}));
+        y -= 25;
+    }
 
     auto& ok = obszar.dodaj<Przycisk>(Pozycja{270, 15}, Rozmiar{100, 25}, "OK", 9);
     ok.activate = [w = std::weak_ptr<OknoUstawien>(okno)] {

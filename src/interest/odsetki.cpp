@@ -2,16 +2,25 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "host/ledger/funkcje_rozliczenia.h"
+#include "host/tables/enumerator_rekordow.h"
 #include "host/tables/obszar.h"
 #include "host/tables/pola.h"
 #include "host/tables/transakcja.h"
 #include "host/values/tekst.h"
 #include "host/values/zegar.h"
+#include "host/windows/dialogi.h"
+#include "host/windows/okno_oczekiwania.h"
+#include "host/windows/pola.h"
+#include "host/windows/przegladarka.h"
+#include "host/windows/przycisk.h"
+#include "interest/kolory_pism.h"
+#include "interest/wiersze_pism.h"
 
 namespace {
 
@@ -178,7 +187,8 @@ std::vector<OkresOdsetek> Odsetki::nalicz(int nRok, const std::string& cNazwaSkr
     return okresy;
 }
 
-void Odsetki::naliczIZapisz(int nRok, const std::vector<KluczDokumentu>& dokumenty, const Data& dData)
+void Odsetki::naliczIZapisz(int nRok, const std::vector<KluczDokumentu>& dokumenty, const Data& dData,
+                            const std::function<void()>& poDokumencie)
 {
     Transakcja transakcja;
     const auto zasady = Zasady::czytaj();
@@ -190,6 +200,8 @@ void Odsetki::naliczIZapisz(int nRok, const std::vector<KluczDokumentu>& dokumen
     // A document listed once per journal row is reckoned once.
     std::unordered_set<KluczDokumentu, HashKlucza> policzone;
     for (const auto& dokument : dokumenty) {
+        if (poDokumencie)
+            poDokumencie();
         const auto klucz = kluczWRoku(dokument, nRok);
         if (!policzone.insert(klucz).second)
             continue;
@@ -200,4 +212,195 @@ void Odsetki::naliczIZapisz(int nRok, const std::vector<KluczDokumentu>& dokumen
     }
     odsetki.ZamknijZbior();
     transakcja.zatwierdz();
+}
+
+// ---- the interest note ----
+
+namespace {
+
+constexpr int DniWsteczNoty = 1095;
+
+Wartosc kwotaLubNic(const Liczba& l)
+{
+    return l.zero() ? Wartosc() : Wartosc(l);
+}
+
+Wartosc dataLubNic(const Data& d)
+{
+    return d.pusta() ? Wartosc() : Wartosc(d);
+}
+
+struct KluczNoty {
+    std::string numerDok;
+    Data data;
+    bool operator==(const KluczNoty&) const = default;
+};
+
+}   // namespace
+
+std::vector<WierszNoty> Odsetki::utworz(const std::string& cNazwaSkr, const std::optional<KluczDokumentu>& dokument,
+                                        std::optional<Data> dData, bool lZaplacone, std::optional<Data> nData)
+{
+    OknoOczekiwania czekaj("Trwa generowanie noty odsetkowej dla kontrahenta " + Przytnij(cNazwaSkr));
+    const Data naDzien = dData.value_or(Dzisiaj());
+    const Data odDnia = nData.value_or(Dzisiaj() - DniWsteczNoty);
+    const std::string nazwa = PrzytnijPrawo(cNazwaSkr);
+    std::vector<DokumentNoty> dokumenty;
+    std::vector<KluczNoty> wziete;
+    for (const char* tabela : {"DZIENNIK", "WPISY"}) {
+        EnumeratorRekordow e(tabela, 2);
+        e.Seek = std::vector<Wartosc>{nazwa};
+        if (dokument) {
+            e.OdRoku = dokument->rok;
+            e.DoRoku = dokument->rok;
+        }
+        e.TylkoPola = FunkcjeRozliczenia::polaNaRekordzie();
+        e.Otworz();
+        while (e.Nastepny()) {
+            const auto& r = e.obszar();
+            if (dokument && e.Rok() != dokument->rok)
+                continue;
+            if (lZaplacone && !FunkcjeRozliczenia::nieRozliczony(r))
+                continue;
+            const std::string numer = PrzytnijPrawo(r[NUMER_DOK]);
+            const Data data = r[DATA];
+            if (dokument && (numer != PrzytnijPrawo(dokument->numerDok) || data != dokument->dataDok))
+                continue;
+            const Data termin = r[TERMIN_P];
+            if (termin > naDzien || data < odDnia)
+                continue;
+            const KluczNoty klucz{numer, data};
+            if (std::find(wziete.begin(), wziete.end(), klucz) != wziete.end())
+                continue;
+            wziete.push_back(klucz);
+            DokumentNoty d{numer, data, Liczba(), termin, nalicz(e.Rok(), nazwa, numer, data, naDzien, true)};
+            if (!d.okresy.empty())
+                d.wartosc = FunkcjeRozliczenia::wartoscRozrachunkuDokumentu({nazwa, numer, data, e.Rok()});
+            dokumenty.push_back(std::move(d));
+        }
+        e.Zamknij();
+    }
+    return WierszeNoty(std::move(dokumenty));
+}
+
+std::shared_ptr<Odsetki> Odsetki::nowy(const std::string& cNazwaSkr, const std::optional<KluczDokumentu>& dokument,
+                                       std::optional<Data> dData, std::optional<Data> nData, bool lZaplacone,
+                                       Okno* rodzic)
+{
+    const Data naDzien = dData.value_or(Dzisiaj());
+    const Data odDnia = nData.value_or(Dzisiaj() - DniWsteczNoty);
+    auto wiersze = utworz(cNazwaSkr, dokument, naDzien, lZaplacone, odDnia);
+    if (wiersze.empty()) {
+        Niepowodzenie(dokument ? std::string("Tworzenie noty odsetkowej dla danego dokumentu jest zbędne.")
+                               : "Kontrahent " + Przytnij(cNazwaSkr) + " nie zalega na dzień " + naDzien.tekst()
+                                     + " z płatnościami.");
+        return nullptr;
+    }
+    auto okno = std::make_shared<Odsetki>();
+    okno->aArray_ = std::move(wiersze);
+    okno->zbuduj("Nota odsetkowa", cNazwaSkr, rodzic);
+    okno->zbudujOkno(naDzien, odDnia, rodzic);
+    return okno;
+}
+
+void Odsetki::zbudujOkno(const Data& dData, const Data& nData, Okno*)
+{
+    auto& obszar = drawingArea();
+    // It starts unticked whatever the note was built with.
+    tylkoNiezaplacone_ = &obszar.dodaj<PoleZaznaczenia>(Pozycja{10, 428}, Rozmiar{420, 20},
+                                                        "Generowanie noty odsetkowej tylko za niezapłacone faktury");
+    tylkoNiezaplacone_->helplink("Zaznacz jeżeli odsetki mają być naliczane tylko od niezapłaconych faktur.");
+    obszar.dodaj<Napis>(Pozycja{10, 400}, "Data początkowa");
+    dataPoczatkowa_ = &obszar.dodaj<PoleDaty>(Pozycja{115, 400});
+    dataPoczatkowa_->ustawEtykiete("Data początkowa");
+    dataPoczatkowa_->helplink("Podaj od którego naliczać odsetki");
+    dataPoczatkowa_->ustawDana(nData);
+    obszar.dodaj<Napis>(Pozycja{250, 400}, "Data naliczenia");
+    dataNaliczenia_ = &obszar.dodaj<PoleDaty>(Pozycja{350, 400});
+    dataNaliczenia_->ustawEtykiete("Data naliczenia");
+    dataNaliczenia_->helplink("Podaj na jaki dzień mają być naliczane odsetki");
+    dataNaliczenia_->ustawDana(dData);
+
+    auto& lista = dodajPrzegladarke({10, 50}, {760, 340});
+    lista.Wiersze = 2;
+    auto w = [this](std::size_t i) -> const WierszNoty& { return aArray_[i]; };
+    lista.addColumn([w](std::size_t i) { return Wartosc(w(i).grupa > 0); }, 4, "Drukuj", Typ::Logiczna);
+    lista.addColumn([w](std::size_t i) { return Wartosc(w(i).numerDok); }, 20, "Numer faktury", Typ::Tekst);
+    lista.addColumn([w](std::size_t i) { return dataLubNic(w(i).data); }, 10, "Data\rfaktury", Typ::Data);
+    lista.addColumn([w](std::size_t i) { return dataLubNic(w(i).termin); }, 10, "Termin\rpłatności", Typ::Data);
+    lista.addColumn([w](std::size_t i) { return kwotaLubNic(w(i).wartosc); }, 10, "Kwota\rnależności", Typ::Liczba);
+    lista.addColumn([w](std::size_t i) { return kwotaLubNic(w(i).kwota); }, 10, "Od kwoty", Typ::Liczba);
+    lista.addColumn([w](std::size_t i) { return dataLubNic(w(i).od); }, 10, "Od", Typ::Data);
+    lista.addColumn([w](std::size_t i) { return dataLubNic(w(i).do_); }, 10, "Do", Typ::Data);
+    lista.addColumn([w](std::size_t i) { return kwotaLubNic(w(i).stawka); }, 8, "Stawka", Typ::Liczba).miejsca = 4;
+    lista.addColumn([w](std::size_t i) { return kwotaLubNic(w(i).odsetki); }, 8, "Odsetki", Typ::Liczba);
+    lista.liczba = [this] { return aArray_.size(); };
+    if (!TabelaBezKoloru())
+        lista.ColorBlock = [w](std::size_t i) -> std::optional<KoloryWiersza> {
+            if (w(i).grupa < 0)
+                return KolorAlarmu;
+            return KolorWiersza(i, w(i).razem());
+        };
+    lista.itemSelected = [this] { swap(); };
+    lista.create();
+    lista.zamrozPierwszaKolumne();
+
+    dodajPrzycisk("OK", 9, "Naciśnij, aby zamknąć notę odsetkową.", Klawisz::Esc, [this] { destroy(); });
+    dodajPrzycisk("Zaznacz", 9, "Naciśnij, aby wyłączyć dokument z noty albo włączyć go ponownie.", Klawisz::F3,
+                  [this] { swap(); });
+    dodajPrzycisk("Drukuj", 4, "Naciśnij, aby wydrukować notę odsetkową.", Klawisz::F5, [this] { drukuj(); });
+    auto& wyslijPrzycisk = dodajPrzycisk("Wyślij", 7, "Naciśnij, aby wysłać notę odsetkową pocztą elektroniczną.",
+                                         Klawisz::F6, [this] { wyslij(); });
+    rozmiescPrzyciski();
+    auto& oblicz = drawingArea().dodaj<Przycisk>(Pozycja{drawingAreaCurrentSize().szerokosc - 210, 400},
+                                                 Rozmiar{200, 25}, "Oblicz wg. nowych ustawień", 1);
+    oblicz.helplink("Naciśnij jeżeli odsetki mają być naliczane wg wprowadzonych obok danych.");
+    oblicz.activate = [this] { this->oblicz(); };
+    oblicz.skrotKlawiszowy(Klawisz::F4);
+    wysylkaTylkoZAdresem(wyslijPrzycisk);
+    show();
+    lista.refreshAll();
+}
+
+void Odsetki::swap()
+{
+    auto& lista = przegladarka();
+    const std::size_t i = lista.nPos();
+    if (i >= aArray_.size())
+        return;
+    PrzelaczDokument(aArray_, aArray_[i].grupa);
+    lista.refreshAll();
+    lista.ustawWiersz(i);
+    lista.setInputFocus();
+}
+
+void Odsetki::drukuj()
+{
+    (void)DrukujRozliczenieOdsetki(nazwaSkr(), aArray_, false);
+}
+
+void Odsetki::wyslij()
+{
+    pokazWynikWysylki(DrukujRozliczenieOdsetki(nazwaSkr(), aArray_, true), "Notę odsetkową");
+}
+
+void Odsetki::oblicz()
+{
+    // The dates as typed, unchecked; the new note covers all of the contractor's documents.
+    const Data dData = dataNaliczenia_->pobierzDana();
+    const Data nData = dataPoczatkowa_->pobierzDana();
+    const bool lZaplacone = tylkoNiezaplacone_->pobierzDana();
+    const std::string nazwa = nazwaSkr();
+    Okno* rodzic = this->rodzic();
+    auto trzymaj = std::static_pointer_cast<Odsetki>(shared_from_this());
+    destroy();
+    nowy(nazwa, std::nullopt, dData, nData, lZaplacone, rodzic);
+}
+
+const OpisKlasy* ODSETKI()
+{
+    // Opened from the menu, the note asks for no contractor of its own; it is opened with one by
+    // the windows that know it.
+    static const OpisKlasy opis{"Odsetki", nullptr, [] { return std::shared_ptr<Obiekt>(); }};
+    return &opis;
 }

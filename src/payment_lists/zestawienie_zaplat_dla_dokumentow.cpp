@@ -222,7 +222,7 @@ void ZestawienieZaplatDlaDokumentow::podglad()
         Niepowodzenie("Nie można otworzyć dokumentu w tym roku księgowym");
         return;
     }
-    EdycjaDziennika::podglad("Podgląd wprowadzanego dokumentu", o, this);
+    EdycjaDziennika::nowa("Podgląd wprowadzanego dokumentu", o, o.rekord(), this);
 }
 
 void ZestawienieZaplatDlaDokumentow::zaplata()

@@ -1,6 +1,7 @@
 #include "host/print/wydruk.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPageLayout>
@@ -40,6 +41,51 @@ std::string& ostatniPodglad()
 QString Q(const std::string& t)
 {
     return QString::fromStdString(t);
+}
+
+// The first page's head of a letter: the sender's block top left, the place and date top
+// right, and the addressee's block at its place on the sheet (the page starts at its margin).
+// Returns the height it takes.
+int naglowekPisma(const Pismo& pismo, QPainter* p, QPagedPaintDevice* urzadzenie, const QFont& zwykla)
+{
+    const double mm = urzadzenie->logicalDpiY() / 25.4;
+    const QRect strona(0, 0, urzadzenie->width(), urzadzenie->height());
+    const QFontMetrics fm(zwykla, urzadzenie);
+    const int linia = fm.height() + fm.height() / 4;
+    QFont gruba = zwykla;
+    gruba.setBold(true);
+    int y = 0;
+    for (std::size_t i = 0; i < pismo.nadawca.size(); ++i) {
+        p->setFont(i == 0 ? gruba : zwykla);
+        p->drawText(QRect(0, y, strona.width() / 2, linia), Qt::AlignLeft | Qt::AlignVCenter, Q(pismo.nadawca[i]));
+        y += linia;
+    }
+    p->setFont(zwykla);
+    p->drawText(QRect(strona.width() / 2, 0, strona.width() / 2, linia), Qt::AlignRight | Qt::AlignVCenter,
+                Q(pismo.miejsceIData));
+
+    // The box from the sheet's corner, moved onto the page and kept within it.
+    const double margines = 15;
+    const int szerokosc =
+        std::clamp(static_cast<int>(pismo.adresSzerokosc * mm), static_cast<int>(30 * mm), strona.width());
+    const int wysokosc =
+        std::max(static_cast<int>(pismo.adresWysokosc * mm), linia * static_cast<int>(pismo.adresat.size()));
+    const int x = std::clamp(static_cast<int>((pismo.adresX - margines) * mm), 0, strona.width() - szerokosc);
+    const int gora = std::clamp(static_cast<int>((pismo.adresY - margines) * mm), y + linia,
+                                std::max(y + linia, strona.height() / 2));
+    p->save();
+    p->setClipRect(QRect(x, gora, szerokosc, wysokosc));
+    int ya = gora;
+    for (std::size_t i = 0; i < pismo.adresat.size(); ++i) {
+        p->setFont(i == 0 ? gruba : zwykla);
+        const QString tekst =
+            QFontMetrics(p->font(), urzadzenie).elidedText(Q(pismo.adresat[i]), Qt::ElideRight, szerokosc);
+        p->drawText(QRect(x, ya, szerokosc, linia), Qt::AlignLeft | Qt::AlignVCenter, tekst);
+        ya += linia;
+    }
+    p->restore();
+    p->setFont(zwykla);
+    return std::max(y, gora + wysokosc) + 2 * linia;
 }
 
 // Lays the printout out on pages of the painter's device and draws page `tylko` (0: all).
@@ -84,7 +130,19 @@ int rysuj(const Wydruk& w, QPainter* p, QPagedPaintDevice* urzadzenie, const std
     auto glowa = [&] {
         ++numer;
         y = 0;
-        if (numer == 1) {
+        if (numer == 1 && w.pismo) {
+            y = naglowekPisma(*w.pismo, p, urzadzenie, zwykla);
+            p->setFont(tytulowa);
+            const QFontMetrics ft(tytulowa, urzadzenie);
+            p->drawText(QRect(0, y, strona.width(), ft.height()), Qt::AlignHCenter, Q(w.tytul()));
+            y += ft.height() + linia;
+            p->setFont(zwykla);
+            for (const auto& a : w.akapity) {
+                const QRect r = p->boundingRect(QRect(0, y, strona.width(), strona.height()), Qt::TextWordWrap, Q(a));
+                p->drawText(QRect(0, y, strona.width(), r.height()), Qt::TextWordWrap, Q(a));
+                y += r.height() + linia / 2;
+            }
+        } else if (numer == 1) {
             p->setFont(zwykla);
             if (!w.firma.empty()) {
                 p->drawText(QRect(0, y, strona.width(), linia), Qt::AlignLeft, Q(w.firma));
@@ -211,6 +269,32 @@ int rysuj(const Wydruk& w, QPainter* p, QPagedPaintDevice* urzadzenie, const std
         }
         y += 2 * linia;
     }
+    if (w.pismo) {
+        // The closing paragraphs and the signature, each whole on a page.
+        y += linia;
+        auto akapit = [&](const std::string& tekst, int wyrownanie, const QFont& czcionka) {
+            p->setFont(czcionka);
+            const QRect r =
+                p->boundingRect(QRect(0, 0, strona.width(), strona.height()), Qt::TextWordWrap | wyrownanie, Q(tekst));
+            if (y + r.height() > strona.height() - 2 * linia) {
+                stopka();
+                if (!nowaStrona())
+                    return false;
+                glowa();
+            }
+            p->setFont(czcionka);
+            p->drawText(QRect(0, y, strona.width(), r.height()), Qt::TextWordWrap | wyrownanie, Q(tekst));
+            y += r.height() + linia / 2;
+            return true;
+        };
+        for (const auto& a : w.pismo->zakonczenie)
+            if (!akapit(a, Qt::AlignLeft, zwykla))
+                return numer;
+        y += linia * 2;
+        for (const auto& a : w.pismo->podpis)
+            if (!akapit(a, Qt::AlignRight, zwykla))
+                return numer;
+    }
     stopka();
     return numer;
 }
@@ -326,6 +410,27 @@ bool Wydruk::zapiszPdf(const std::string& sciezka) const
         return false;
     rysujWydruk(*this, &p, &pdf, [&] { return pdf.newPage(); });
     return p.end();
+}
+
+std::string Wydruk::pdf() const
+{
+    Aplikacja::zapewnij();
+    QBuffer bufor;
+    bufor.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&bufor);
+        pdf.setResolution(300);
+        pdf.setTitle(Q(tytul_));
+        pdf.setCreator("Rozrachunki");
+        ustawStrone(pdf, poziomo);
+        QPainter p;
+        if (!p.begin(&pdf))
+            return {};
+        rysujWydruk(*this, &p, &pdf, [&] { return pdf.newPage(); });
+        if (!p.end())
+            return {};
+    }
+    return bufor.data().toStdString();
 }
 
 int Wydruk::liczbaStron() const

@@ -2,11 +2,14 @@
 // Wydruk: a printout of a list on A4: the firm, the title, the filter in force, column heads
 // repeated on every page, page numbers and totals. Or a printout of forms (a cash document in
 // its copies): boxes with a small caption and their text, laid one form under another, as many
-// to a page as fit. Data is printed as text, never as markup. It is shown in a preview that
+// to a page as fit. Or a letter: a list printout on paper a firm would post, with the sender,
+// the addressee where an envelope's window shows it, the place and date, and closing paragraphs
+// after the table. Data is printed as text, never as markup. It is shown in a preview that
 // prints and saves as PDF, or written straight to a PDF file.
 // A statement that two parties sign adds their names and addresses side by side under the
 // title, paragraphs after the table and a place for each signature at the foot.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +35,20 @@ struct PoleFormularza {
     bool wysrodkuj = false;
     double punkty = 9;   // font size of the text
     bool gruby = false;
+};
+
+// The parts of a letter around its table. Places are in millimetres from the sheet's top-left
+// corner; the addressee's block is clipped to its box and kept on the sheet.
+struct Pismo {
+    std::vector<std::string> nadawca{};   // lines of the sender's block, top left
+    std::string miejsceIData{};           // "Warszawa, 15-05-2026", top right
+    std::vector<std::string> adresat{};   // lines of the addressee's block
+    double adresX = 110;
+    double adresY = 50;
+    double adresSzerokosc = 85;
+    double adresWysokosc = 30;
+    std::vector<std::string> zakonczenie{};   // paragraphs after the table
+    std::vector<std::string> podpis{};        // lines under them, on the right
 };
 
 // A form of fixed height, such as one copy of a cash document.
@@ -60,6 +77,8 @@ public:
     std::vector<StronaWydruku> strony;    // side by side, before the paragraphs
     std::vector<std::string> akapityPo;   // printed after the table
     std::vector<std::string> podpisy;     // captions under the signature lines, side by side
+    // A letter around the list.
+    std::optional<Pismo> pismo{};
 
     void dodajWiersz(std::vector<std::string> komorki);
     // A total row, printed in bold under a rule.
@@ -69,6 +88,8 @@ public:
 
     // Writes the printout; false when the file cannot be written.
     bool zapiszPdf(const std::string& sciezka) const;
+    // The printout as the bytes of a PDF file (empty when it cannot be made).
+    std::string pdf() const;
     // The preview with print and save-as-PDF.
     void podglad() const;
     int liczbaStron() const;

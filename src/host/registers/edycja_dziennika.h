@@ -1,18 +1,19 @@
 #pragma once
-// EdycjaDziennika: the journal document as a read-only preview: the row of DZIENNIK, WPISY or
-// of a list's working copy of them (the same fields) that is current in the given area.
-// Nothing can be changed in it.
+// EdycjaDziennika: a journal document shown read-only, as its preview: its number, contractor,
+// dates, payment form, currency and figures, and every journal row of the same document with
+// its description, account and amounts. Nothing can be changed in it.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
-#include "host/tables/obszar.h"
-#include "host/windows/okno_podgladu.h"
+#include "host/windows/okno_modalne.h"
 
-class EdycjaDziennika {
+class ObszarRoboczy;
+
+class EdycjaDziennika : public OknoModalne {
 public:
-    // The preview of the current row of `obszar`; nullptr, with nothing shown, when the area
-    // stands on no row.
-    static std::shared_ptr<OknoPodgladu> podglad(const std::string& tytul, const ObszarRoboczy& obszar,
-                                                 Okno* rodzic = nullptr);
+    // The record `rekord` of the journal table that `obszar` has open (DZIENNIK or WPISY).
+    static std::shared_ptr<EdycjaDziennika> nowa(const std::string& tytul, const ObszarRoboczy& obszar,
+                                                 std::int64_t rekord, Okno* rodzic = nullptr);
 };

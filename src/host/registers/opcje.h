@@ -14,6 +14,11 @@ bool OdczytajOpcjeLogiczna(std::string_view nazwa, bool domyslna);
 void ZapiszOpcje(std::string_view nazwa, std::string_view wartosc);
 void ZapiszOpcje(std::string_view nazwa, const Liczba& wartosc);
 void ZapiszOpcje(std::string_view nazwa, bool wartosc);
+// A text given as a literal is a text, not a logical value.
+inline void ZapiszOpcje(std::string_view nazwa, const char* wartosc)
+{
+    ZapiszOpcje(nazwa, std::string_view(wartosc));
+}
 
 // The public settings of the modules: remembered as "zmienna.<name>"; after the modules have
 // defined theirs, each one that was remembered gets its value back.

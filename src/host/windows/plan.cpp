@@ -1,5 +1,7 @@
 #include "host/windows/plan.h"
 
+#include <algorithm>
+
 #include "host/print/wydruk.h"
 #include "host/windows/okno_edycji.h"
 #include "host/windows/qt_impl.h"
@@ -29,10 +31,19 @@ void Plan::ulozPrzegladarke()
     const Rozmiar obszar = drawingAreaCurrentSize();
     if (Ramka)
         Ramka->rozmiescPonownie();
-    if (Przegladarka)
-        Przegladarka->przesun(pozycjaPrzegladarki_,
-                              Rozmiar{obszar.szerokosc - 2 * pozycjaPrzegladarki_.x,
-                                      obszar.wysokosc - pozycjaPrzegladarki_.y - 5 - gornyMargines_});
+    if (!Przegladarka)
+        return;
+    const int szerokosc = obszar.szerokosc - 2 * pozycjaPrzegladarki_.x;
+    const int wysokosc = obszar.wysokosc - pozycjaPrzegladarki_.y - 5 - gornyMargines_;
+    if (PrzegladarkaDodatkowa && PrzegladarkaDodatkowaAktywna) {
+        // The second pane takes the lower third, the list the rest above it.
+        const int dolna = std::max(60, wysokosc / 3);
+        PrzegladarkaDodatkowa->przesun(pozycjaPrzegladarki_, Rozmiar{szerokosc, dolna});
+        Przegladarka->przesun({pozycjaPrzegladarki_.x, pozycjaPrzegladarki_.y + dolna + 5},
+                              Rozmiar{szerokosc, wysokosc - dolna - 5});
+        return;
+    }
+    Przegladarka->przesun(pozycjaPrzegladarki_, Rozmiar{szerokosc, wysokosc});
 }
 
 void Plan::drawingAreaResize(Rozmiar, Rozmiar)
@@ -92,6 +103,7 @@ void Plan::utworzZakladke(PrzegladarkaBazowa& dodatkowa)
 {
     PrzegladarkaDodatkowa = &dodatkowa;
     PrzegladarkaDodatkowaAktywna = true;
+    ulozPrzegladarke();
     if (Przegladarka) {
         auto poprzedni = Przegladarka->itemMarked;
         Przegladarka->itemMarked = [this, poprzedni] {
@@ -108,6 +120,7 @@ void Plan::zmienAktywacjePrzegladarkiDodatkowej()
     if (!PrzegladarkaDodatkowa)
         return;
     PrzegladarkaDodatkowaAktywna = !PrzegladarkaDodatkowaAktywna;
+    ulozPrzegladarke();
     if (PrzegladarkaDodatkowaAktywna) {
         PrzegladarkaDodatkowa->pokaz();
         if (aktualizujPrzegladarkeDodatkowa)

@@ -48,7 +48,7 @@ public:
     ProstaPrzegladarka& utworzPrzegladarke(Pozycja pozycja, ObszarRoboczy tabela);
 
     // The second pane (PLANPODWOJNY): a browser under the list that follows its current row
-    // through aktualizujPrzegladarkeDodatkowa.
+    // through aktualizujPrzegladarkeDodatkowa. It takes the lower third of the list's place.
     void utworzZakladke(PrzegladarkaBazowa& dodatkowa);
     PrzegladarkaBazowa* PrzegladarkaDodatkowa = nullptr;
     std::function<void()> aktualizujPrzegladarkeDodatkowa;

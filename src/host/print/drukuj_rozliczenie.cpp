@@ -1,0 +1,310 @@
+#include "host/print/drukuj_rozliczenie.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+#include "host/print/poczta.h"
+#include "host/print/wydruk.h"
+#include "host/registers/firma.h"
+#include "host/tables/magazyn.h"
+#include "host/tables/obszar.h"
+#include "host/tables/pola.h"
+#include "host/values/slownie.h"
+#include "host/values/tekst.h"
+#include "host/values/zegar.h"
+#include "host/windows/dialogi.h"
+#include "host/zmienne.h"
+
+namespace {
+
+std::string kwota(const Liczba& l)
+{
+    return l.polski(2);
+}
+
+std::string data(const Data& d)
+{
+    return d.pusta() ? "" : d.tekst();
+}
+
+Liczba liczbowa(std::string_view nazwa, int domyslna)
+{
+    return ZmiennaIstnieje(nazwa) ? ZmiennaLiczbowa(nazwa) : Liczba(domyslna);
+}
+
+std::string tekstowa(std::string_view nazwa)
+{
+    return ZmiennaIstnieje(nazwa) ? Przytnij(ZmiennaTekstowa(nazwa)) : std::string();
+}
+
+double milimetry(const Liczba& l)
+{
+    return static_cast<double>(l.zaokraglij(0).calkowita());
+}
+
+// "61 1090 1014 0000 0712 1981 2874": the 26 digits of a Polish account as it is printed.
+std::string numerRachunku(const std::string& konto)
+{
+    std::string cyfry;
+    for (char c : konto)
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            cyfry += c;
+    if (cyfry.size() != 26)
+        return Przytnij(konto);
+    std::string t = cyfry.substr(0, 2);
+    for (std::size_t i = 2; i < 26; i += 4)
+        t += " " + cyfry.substr(i, 4);
+    return t;
+}
+
+struct Kontrahent {
+    std::string nazwa;
+    std::string adres;
+    std::string miejscowosc;
+    std::string nip;
+    std::string email;
+    bool jest = false;
+};
+
+Kontrahent kontrahent(const std::string& nazwaSkr)
+{
+    Kontrahent k;
+    k.nazwa = Przytnij(nazwaSkr);
+    if (!Magazyn::otwarty())
+        return k;
+    auto q = XQL("FROM KLIENT WHERE NAZWA_SKR={1}", {PrzytnijPrawo(nazwaSkr)});
+    if (!q)
+        return k;
+    k.jest = true;
+    if (!Przytnij(q[NAZWA_PEL]).empty())
+        k.nazwa = Przytnij(q[NAZWA_PEL]);
+    k.adres = Przytnij(q[ADRES]);
+    k.miejscowosc = Przytnij(Przytnij(q[KOD]) + " " + Przytnij(q[MIASTO]));
+    k.nip = Przytnij(Przytnij(q[NIP_KOD]) + " " + Przytnij(q[NIP]));
+    k.email = q[EMAIL];
+    return k;
+}
+
+// The addressee's block, placed by the module settings FormatAdresuKontrahenta…:
+//   FormatAdresuKontrahenta: 0 the name, the street and the town; 1 with the tax number too;
+//   …X, …Y: the block's left and top edge in millimetres from the sheet's corner, 0 for the
+//     window of a DL envelope (110, 50);
+//   …Sz: its width in millimetres, cut to what the sheet leaves right of it (the default 210
+//     is the sheet's width, so as wide as it can be);
+//   …Wy: its height in millimetres, 0 for as high as its lines.
+void umiescAdresata(Pismo& p, const Kontrahent& k)
+{
+    p.adresat = {k.nazwa};
+    for (const auto& linia : {k.adres, k.miejscowosc})
+        if (!linia.empty())
+            p.adresat.push_back(linia);
+    if (liczbowa("FormatAdresuKontrahenta", 0) == 1 && !k.nip.empty())
+        p.adresat.push_back("NIP " + k.nip);
+    const double x = milimetry(liczbowa("FormatAdresuKontrahentaX", 0));
+    const double y = milimetry(liczbowa("FormatAdresuKontrahentaY", 0));
+    const double sz = milimetry(liczbowa("FormatAdresuKontrahentaSz", 210));
+    const double wy = milimetry(liczbowa("FormatAdresuKontrahentaWy", 0));
+    p.adresX = x > 0 ? x : 110;
+    p.adresY = y > 0 ? y : 50;
+    p.adresSzerokosc = std::min(sz > 0 ? sz : 210, 210.0 - 15 - p.adresX);
+    p.adresWysokosc = wy > 0 ? wy : 0;
+}
+
+// The firm as sender, the place and date, and the account it is paid to.
+struct Nadawca {
+    DaneFirmy firma;
+    std::string rachunek;   // "w banku X, nr 61 1090 …", empty when the firm has none
+};
+
+Nadawca nadawca(Pismo& p)
+{
+    Nadawca n;
+    if (Magazyn::otwarty())
+        n.firma = oFirma();
+    const auto& f = n.firma;
+    for (const auto& linia : {Przytnij(f.nazwa), f.adresUlica(), f.adresMiejscowosc()})
+        if (!linia.empty())
+            p.nadawca.push_back(linia);
+    if (!Przytnij(f.nip).empty())
+        p.nadawca.push_back("NIP " + Przytnij(f.nip));
+    if (!Przytnij(f.telefon).empty())
+        p.nadawca.push_back("tel. " + Przytnij(f.telefon));
+    if (!Przytnij(f.email).empty())
+        p.nadawca.push_back(Przytnij(f.email));
+    const std::string miejsce = Przytnij(f.miejscowosc);
+    p.miejsceIData = (miejsce.empty() ? "" : miejsce + ", ") + "dnia " + Dzisiaj().tekst();
+    if (!Przytnij(f.konto).empty())
+        n.rachunek =
+            (Przytnij(f.bank).empty() ? "" : Przytnij(f.bank) + ", ") + "nr rachunku " + numerRachunku(f.konto);
+    p.podpis = {"Z poważaniem", "", "", "..................................................", Przytnij(f.nazwa)};
+    return n;
+}
+
+// The request to pay, and the account on a line of its own when the firm has one.
+std::vector<std::string> wezwanieDoWplaty(const Nadawca& n, const std::string& prosba)
+{
+    if (n.rachunek.empty())
+        return {prosba + "."};
+    return {prosba + " na nasz rachunek bankowy:", n.rachunek};
+}
+
+std::string stawka(const Liczba& s)
+{
+    return s.polski(s.zaokraglij(2) == s ? 2 : 4);
+}
+
+Wydruk pismo(const std::string& tytul, const std::string& nazwaSkr, Nadawca& n)
+{
+    Wydruk w(tytul);
+    Pismo p;
+    n = nadawca(p);
+    umiescAdresata(p, kontrahent(nazwaSkr));
+    w.pismo = std::move(p);
+    return w;
+}
+
+// Sends a letter to the contractor; the error text when nothing went.
+std::optional<std::string> wyslij(const Wydruk& w, const std::string& nazwaSkr, const std::string& zmiennaTematu,
+                                  const std::string& zmiennaTresci, const std::string& domyslnyTemat,
+                                  const std::string& domyslnaTresc, const std::string& plik)
+{
+    const auto ustawienia = UstawieniaPoczty::czytaj();
+    const Kontrahent k = kontrahent(nazwaSkr);
+    if (!ustawienia.skonfigurowana())
+        return WyslijPoczte({}, ustawienia);
+    if (Przytnij(k.email).empty())
+        return "Kontrahent " + Przytnij(nazwaSkr) + " nie ma adresu e-mail. Wiadomości nie wysłano.";
+    if (auto b = BladAdresuPoczty(k.email))
+        return "Kontrahent " + Przytnij(nazwaSkr) + ": " + *b + " Wiadomości nie wysłano.";
+    const std::string firma = Przytnij(oFirma().nazwa);
+    ListElektroniczny list;
+    list.adresat = k.email;
+    list.temat = tekstowa(zmiennaTematu);
+    if (list.temat.empty())
+        list.temat = domyslnyTemat + (firma.empty() ? "" : " \u2013 " + firma);
+    list.tresc = tekstowa(zmiennaTresci);
+    if (list.tresc.empty())
+        list.tresc = domyslnaTresc + "\n\nZ poważaniem\n" + firma + "\n";
+    list.nazwaNadawcy = firma;
+    list.nazwaZalacznika = plik;
+    list.zalacznik = w.pdf();
+    if (list.zalacznik.empty())
+        return "Nie można przygotować pliku PDF z pismem. Wiadomości nie wysłano.";
+    return WyslijPoczte(list, ustawienia);
+}
+
+}   // namespace
+
+Wydruk WydrukNotyOdsetkowej(const std::string& nazwaSkr, const std::vector<WierszNoty>& wiersze)
+{
+    Nadawca n;
+    Wydruk w = pismo("NOTA ODSETKOWA", nazwaSkr, n);
+    w.akapity = {"Na podstawie art. 481 § 1 Kodeksu cywilnego obciążamy Państwa odsetkami za opóźnienie w zapłacie "
+                 " niżej wymienionych należności:"};
+    w.kolumny = {{"Numer\rfaktury", 14},
+                 {"Data\rfaktury", 10},
+                 {"Termin\rpłatności", 10},
+                 {"Kwota\rnależności", 12, true},
+                 {"Od kwoty", 12, true},
+                 {"Od", 10},
+                 {"Do", 10},
+                 {"Dni", 4, true},
+                 {"Stawka\r%", 7, true},
+                 {"Odsetki", 11, true}};
+    // Only the marked documents are charged, and the total is reckoned from their periods,
+    // whatever the window's last row says.
+    Liczba razem;
+    int dokumentow = 0;
+    for (const auto& r : wiersze) {
+        if (r.grupa <= 0)
+            continue;
+        if (r.razem()) {
+            w.dodajSume({"Razem", "", "", "", "", "", "", "", "", kwota(r.odsetki)});
+            ++dokumentow;
+            continue;
+        }
+        razem += r.odsetki;
+        const int dni = r.od.pusta() || r.do_.pusta() ? 0 : r.do_ - r.od + 1;
+        w.dodajWiersz({r.numerDok, data(r.data), data(r.termin), r.numerDok.empty() ? "" : kwota(r.wartosc),
+                       kwota(r.kwota), data(r.od), data(r.do_), std::to_string(dni), stawka(r.stawka),
+                       kwota(r.odsetki)});
+    }
+    if (dokumentow > 1)
+        w.dodajSume({"Razem odsetki", "", "", "", "", "", "", "", "", kwota(razem)});
+    w.pismo->zakonczenie = {"Łączna kwota odsetek do zapłaty: " + kwota(razem) + " zł",
+                            "Słownie: " + KwotaSlownie(razem)};
+    for (auto& a : wezwanieDoWplaty(n, "Prosimy o wpłatę powyższej kwoty w terminie 7 dni od dnia otrzymania noty"))
+        w.pismo->zakonczenie.push_back(std::move(a));
+    return w;
+}
+
+Wydruk WydrukWezwaniaDoZaplaty(const std::string& nazwaSkr, const std::vector<WierszWezwania>& wiersze)
+{
+    Nadawca n;
+    Wydruk w = pismo("WEZWANIE DO ZAPŁATY", nazwaSkr, n);
+    w.akapity = {"Uprzejmie informujemy, że według naszej ewidencji na dzień " + Dzisiaj().tekst()
+                 + " pozostają nieuregulowane następujące należności, których termin płatności już minął:"};
+    w.kolumny = {{"Lp", 3, true},       {"Numer faktury", 18},   {"Data\rfaktury", 10},    {"Termin\rpłatności", 10},
+                 {"Wartość", 13, true}, {"Zapłacono", 13, true}, {"Do zapłaty", 13, true}, {"Waluta", 6}};
+    // What remains in each currency, in the order the currencies first appear.
+    std::vector<std::pair<std::string, Liczba>> doZaplaty;
+    int lp = 0;
+    for (const auto& r : wiersze) {
+        if (r.razem()) {
+            w.dodajSume({"", "Razem", "", "", "", "", kwota(r.wartosc - r.zaplacono), r.waluta});
+            continue;
+        }
+        auto s = std::find_if(doZaplaty.begin(), doZaplaty.end(), [&](const auto& p) { return p.first == r.waluta; });
+        if (s == doZaplaty.end())
+            s = doZaplaty.insert(doZaplaty.end(), {r.waluta, Liczba()});
+        s->second += r.wartosc - r.zaplacono;
+        w.dodajWiersz({std::to_string(++lp), r.numerDok, data(r.data), data(r.termin), kwota(r.wartosc),
+                       kwota(r.zaplacono), kwota(r.wartosc - r.zaplacono), r.waluta});
+    }
+    std::string kwoty;
+    for (const auto& [waluta, suma] : doZaplaty)
+        if (!suma.zero())
+            kwoty += (kwoty.empty() ? "" : ", ") + kwota(suma) + " " + waluta;
+    w.pismo->zakonczenie = {"Kwota do zapłaty: " + (kwoty.empty() ? kwota(Liczba()) + " PLN" : kwoty)};
+    for (auto& a : wezwanieDoWplaty(
+             n, "Wzywamy do zapłaty powyższej kwoty w terminie 7 dni od dnia otrzymania niniejszego wezwania"))
+        w.pismo->zakonczenie.push_back(std::move(a));
+    w.pismo->zakonczenie.push_back(
+        "Jeżeli należność została już uregulowana, prosimy uznać niniejsze wezwanie za bezprzedmiotowe.");
+    return w;
+}
+
+std::optional<std::string> DrukujRozliczenieOdsetki(const std::string& nazwaSkr, const std::vector<WierszNoty>& wiersze,
+                                                    bool wyslijPismo)
+{
+    const bool cos = std::any_of(wiersze.begin(), wiersze.end(), [](const auto& r) { return r.grupa > 0; });
+    if (!cos) {
+        // A note that charges nothing is not a letter to post.
+        const std::string blad = "Nota odsetkowa nie obejmuje żadnego zaznaczonego dokumentu.";
+        if (!wyslijPismo)
+            Niepowodzenie(blad);
+        return blad;
+    }
+    const Wydruk w = WydrukNotyOdsetkowej(nazwaSkr, wiersze);
+    if (!wyslijPismo) {
+        w.podglad();
+        return std::nullopt;
+    }
+    return wyslij(w, nazwaSkr, "cNotaOdsetkowaMailTemat", "cNotaOdsetkowaMailTresc", "Nota odsetkowa",
+                  "Dzień dobry,\n\nw załączniku przesyłamy notę odsetkową za opóźnienie w zapłacie należności.",
+                  "nota_odsetkowa.pdf");
+}
+
+std::optional<std::string> DrukujRozliczenieWezwanie(const std::string& nazwaSkr,
+                                                     const std::vector<WierszWezwania>& wiersze, bool wyslijPismo)
+{
+    const Wydruk w = WydrukWezwaniaDoZaplaty(nazwaSkr, wiersze);
+    if (!wyslijPismo) {
+        w.podglad();
+        return std::nullopt;
+    }
+    return wyslij(w, nazwaSkr, "cWezwanieDoZaplatyMailTemat", "cWezwanieDoZaplatyMailTresc", "Wezwanie do zapłaty",
+                  "Dzień dobry,\n\nw załączniku przesyłamy wezwanie do zapłaty zaległych należności.",
+                  "wezwanie_do_zaplaty.pdf");
+}

@@ -1,0 +1,127 @@
+#include "interest/wezwanie.h"
+
+#include "host/ledger/funkcje_rozliczenia.h"
+#include "host/ledger/waluta.h"
+#include "host/tables/enumerator_rekordow.h"
+#include "host/tables/pola.h"
+#include "host/values/tekst.h"
+#include "host/values/zegar.h"
+#include "host/windows/dialogi.h"
+#include "host/windows/okno_oczekiwania.h"
+#include "host/windows/przegladarka.h"
+#include "host/windows/przycisk.h"
+#include "interest/kolory_pism.h"
+#include "interest/wiersze_pism.h"
+
+namespace {
+
+constexpr int Naleznosc = 1;
+
+Wartosc dataLubNic(const Data& d)
+{
+    return d.pusta() ? Wartosc() : Wartosc(d);
+}
+
+}   // namespace
+
+std::vector<WierszWezwania> Wezwanie::utworz(const std::string& cNazwaSkr, const std::string& cNumerDok,
+                                             const Data& dDataDok)
+{
+    OknoOczekiwania czekaj("Trwa generowanie wezwania do zapłaty dla kontrahenta " + Przytnij(cNazwaSkr));
+    const Data dzis = Dzisiaj();
+    const bool jedenDokument = !cNumerDok.empty();
+    const std::string numer = PrzytnijPrawo(cNumerDok);
+    std::vector<WierszWezwania> dokumenty;
+    for (const char* tabela : {"DZIENNIK", "WPISY"}) {
+        EnumeratorRekordow e(tabela, 2);
+        e.Seek = std::vector<Wartosc>{PrzytnijPrawo(cNazwaSkr)};
+        auto pola = FunkcjeRozliczenia::polaNaRekordzie();
+        pola.push_back(ROZL_TYP.id);
+        e.TylkoPola = pola;
+        e.Otworz();
+        while (e.Nastepny()) {
+            const auto& r = e.obszar();
+            if (r[ROZL_TYP] != Naleznosc || !FunkcjeRozliczenia::nieRozliczony(r) || !(r[TERMIN_P] < dzis))
+                continue;
+            if (jedenDokument && (PrzytnijPrawo(r[NUMER_DOK]) != numer || r[DATA] != dDataDok))
+                continue;
+            const std::string waluta = r[WALUTA];
+            dokumenty.push_back(
+                {PrzytnijPrawo(r[NUMER_DOK]), r[DATA], r[TERMIN_P], FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(r),
+                 FunkcjeRozliczenia::zaplaconoWWalucie(r), Waluta::krajowa(waluta) ? std::string("PLN") : waluta});
+        }
+        e.Zamknij();
+    }
+    return WierszeWezwania(std::move(dokumenty));
+}
+
+std::shared_ptr<Wezwanie> Wezwanie::nowy(const std::string& cNazwaSkr, const std::optional<KluczDokumentu>& dokument,
+                                         Okno* rodzic)
+{
+    if (dokument && !XQLDOKUMENTKSIEGOWY(dokument->rok, cNazwaSkr, dokument->numerDok, dokument->dataDok)) {
+        Niepowodzenie("Nie można wystawić wezwania do zapłaty dla niezaksięgowanej faktury.");
+        return nullptr;
+    }
+    auto wiersze = dokument ? utworz(cNazwaSkr, dokument->numerDok, dokument->dataDok) : utworz(cNazwaSkr);
+    if (wiersze.empty()) {
+        // A one-document reminder that finds nothing says nothing.
+        if (!dokument)
+            Niepowodzenie("Kontrahent " + Przytnij(cNazwaSkr) + " nie zalega obecnie z płatnościami.");
+        return nullptr;
+    }
+    auto okno = std::make_shared<Wezwanie>();
+    okno->aArray_ = std::move(wiersze);
+    okno->zbuduj("Wezwanie do zapłaty", cNazwaSkr, rodzic);
+    okno->zbudujOkno(rodzic);
+    return okno;
+}
+
+void Wezwanie::zbudujOkno(Okno*)
+{
+    auto& lista = dodajPrzegladarke({10, 50}, {760, 390});
+    auto w = [this](std::size_t i) -> const WierszWezwania& { return aArray_[i]; };
+    auto kwota = [w](std::size_t i, Liczba l) { return w(i).razem() ? Wartosc() : Wartosc(l); };
+    lista
+        .addColumn([w](std::size_t i) { return w(i).razem() ? Wartosc() : Wartosc(static_cast<long long>(i + 1)); }, 3,
+                   "Lp", Typ::Liczba)
+        .miejsca = 0;
+    lista.addColumn([w](std::size_t i) { return Wartosc(w(i).numerDok); }, 25, "Numer faktury", Typ::Tekst);
+    lista.addColumn([w](std::size_t i) { return dataLubNic(w(i).data); }, 15, "Data faktury", Typ::Data);
+    lista.addColumn([w](std::size_t i) { return dataLubNic(w(i).termin); }, 15, "Termin", Typ::Data);
+    lista.addColumn([w, kwota](std::size_t i) { return kwota(i, w(i).wartosc); }, 13, "Wartość", Typ::Liczba);
+    lista.addColumn([w, kwota](std::size_t i) { return kwota(i, w(i).zaplacono); }, 13, "Zapłacono", Typ::Liczba);
+    lista.addColumn([w](std::size_t i) { return Wartosc(w(i).wartosc - w(i).zaplacono); }, 13, "Do zapłaty",
+                    Typ::Liczba);
+    lista.addColumn([w](std::size_t i) { return Wartosc(w(i).waluta); }, 6, "Waluta", Typ::Tekst);
+    lista.liczba = [this] { return aArray_.size(); };
+    if (!TabelaBezKoloru())
+        lista.ColorBlock = [w](std::size_t i) { return KolorWiersza(i, w(i).razem()); };
+    lista.create();
+    lista.zamrozPierwszaKolumne();
+
+    dodajPrzycisk("OK", 9, "Naciśnij, aby zamknąć wezwanie do zapłaty.", Klawisz::Esc, [this] { destroy(); });
+    dodajPrzycisk("Drukuj", 4, "Naciśnij, aby wydrukować wezwanie do zapłaty.", Klawisz::F5, [this] { drukuj(); });
+    auto& wyslijPrzycisk = dodajPrzycisk("Wyślij", 7, "Naciśnij, aby wysłać wezwanie do zapłaty pocztą elektroniczną.",
+                                         Klawisz::F6, [this] { wyslij(); });
+    show();
+    lista.refreshAll();
+    wysylkaTylkoZAdresem(wyslijPrzycisk);
+    rozmiescPrzyciski();
+}
+
+void Wezwanie::drukuj()
+{
+    (void)DrukujRozliczenieWezwanie(nazwaSkr(), aArray_, false);
+}
+
+void Wezwanie::wyslij()
+{
+    pokazWynikWysylki(DrukujRozliczenieWezwanie(nazwaSkr(), aArray_, true), "Wezwanie do zapłaty");
+}
+
+const OpisKlasy* WEZWANIE()
+{
+    // The reminder is for a contractor that the window opening it knows.
+    static const OpisKlasy opis{"Wezwanie", nullptr, [] { return std::shared_ptr<Obiekt>(); }};
+    return &opis;
+}

@@ -1,0 +1,276 @@
+// The interest note and the payment reminder as letters: printed to PDF and read back as text,
+// and mailed to an SMTP server on this machine with the attachment read back; each way a
+// sending can fail leaves nothing sent.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "host/print/drukuj_rozliczenie.h"
+#include "host/print/poczta.h"
+#include "host/print/wydruk.h"
+#include "host/registers/opcje.h"
+#include "host/tables/obszar.h"
+#include "host/tables/pola.h"
+#include "host/windows/przegladarka.h"
+#include "host/zmienne.h"
+#include "interest/odsetki.h"
+#include "interest/pisma_testowe.h"
+#include "interest/wezwanie.h"
+#include "support/dokumenty.h"
+#include "support/serwer_poczty.h"
+#include "support/sterownik.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+Data D(int m, int d)
+{
+    return Data::zDnia(2026, m, d);
+}
+
+class Pisma : public PismaOdsetkowe {
+protected:
+    void SetUp() override
+    {
+        PismaOdsetkowe::SetUp();
+        if (IsSkipped())
+            return;
+        katalog_ = NowyKatalog();
+        UstawPodgladDoKatalogu(katalog_.string());
+        DopiszWiersz("DZIENNIK", {.numerDok = "FV/1", .brutto = L("1000"), .wartoscR = L("1000")});
+        DopiszWiersz("DZIENNIK", {.numerDok = "FV/7", .data = D(3, 5), .brutto = L("500"), .terminP = D(3, 19)});
+        DopiszWiersz("DZIENNIK", {.numerDok = "FE/1",
+                                  .data = D(2, 1),
+                                  .brutto = L("430.12"),
+                                  .wartoscR = L("100"),
+                                  .waluta = "EUR",
+                                  .kurs = L("4.3012"),
+                                  .terminP = D(2, 15)});
+    }
+    void TearDown() override
+    {
+        UstawPodgladDoKatalogu("");
+        unsetenv(ZmiennaHaslaPoczty);
+        if (!katalog_.empty())
+            fs::remove_all(katalog_);
+        PismaOdsetkowe::TearDown();
+    }
+    std::string tekstPodgladu() { return TekstPdf(OstatniPodglad()); }
+
+    fs::path katalog_;
+    SterownikTestowy u;
+};
+
+TEST_P(Pisma, NotaJakoListBezOdznaczonychDokumentow)
+{
+    Odsetki::nowy("ALFA", std::nullopt, D(4, 10), D(1, 1));
+    auto& nota = u.okno("Nota odsetkowa");
+    // FE/1 first by date, then FV/1 and FV/7; FV/7 is unmarked.
+    u.wybierzWiersz(nota, u.lista(nota).liczbaWierszy() - 2);
+    u.nacisnij(nota, "Zaznacz");
+    u.nacisnij(nota, "Drukuj");
+    const std::string t = tekstPodgladu();
+    for (const char* fragment : {"Hurtownia Zefir Sp. z o.o.", "ul. Długa 5", "00-950 Warszawa", "NIP 5250001009",
+                                 "Warszawa, dnia 29-12-2026", "Alfa Handel Jan Kowalski", "ul. Krótka 7",
+                                 "30-001 Kraków", "NOTA ODSETKOWA", "FV/1", "17-03-2026", "31-03-2026", "4,73", "FE/1",
+                                 "Bank Spółdzielczy, nr rachunku 61 1090 1014 0000 0712 1981 2874", "Z poważaniem"})
+        EXPECT_NE(t.find(fragment), std::string::npos) << fragment << "\n" << t;
+    EXPECT_EQ(t.find("FV/7"), std::string::npos) << "an unmarked document is not charged";
+    // The amount due: FE/1 and FV/1 only, as the window's last row says after unmarking.
+    const auto& w = dynamic_cast<Odsetki&>(u.okno("Nota odsetkowa")).wiersze();
+    const std::string razem = w.back().odsetki.polski(2);
+    EXPECT_NE(t.find("Łączna kwota odsetek do zapłaty: " + razem + " zł"), std::string::npos) << t;
+    if (const char* k = std::getenv("ROZ_ZRZUTY"))
+        fs::copy_file(OstatniPodglad(), fs::path(k) / "nota-odsetkowa.pdf", fs::copy_options::overwrite_existing);
+
+    // With every document unmarked there is nothing to print, and that is said.
+    for (std::size_t i = 0; i < w.size(); ++i)
+        if (w[i].razem() && w[i].grupa > 0) {
+            u.wybierzWiersz(nota, i);
+            u.nacisnij(nota, "Zaznacz");
+        }
+    const std::string przed = OstatniPodglad();
+    u.oczekuj('N', "Nota odsetkowa nie obejmuje żadnego zaznaczonego dokumentu.");
+    u.nacisnij(nota, "Drukuj");
+    u.sprawdzOczekiwane();
+    EXPECT_EQ(OstatniPodglad(), przed);
+}
+
+TEST_P(Pisma, WezwanieJakoListZKwotamiWWalutach)
+{
+    Wezwanie::nowy("ALFA");
+    auto& okno = u.okno("Wezwanie do zapłaty");
+    u.klawisz(okno, Klawisz::F5);
+    const std::string t = tekstPodgladu();
+    for (const char* fragment : {"Hurtownia Zefir Sp. z o.o.", "Alfa Handel Jan Kowalski", "30-001 Kraków",
+                                 "WEZWANIE DO ZAPŁATY", "FE/1", "FV/1", "FV/7", "1 500,00", "100,00",
+                                 "Kwota do zapłaty: 100,00 EUR, 1 500,00 PLN", "61 1090 1014 0000 0712 1981 2874"})
+        EXPECT_NE(t.find(fragment), std::string::npos) << fragment << "\n" << t;
+    if (const char* k = std::getenv("ROZ_ZRZUTY"))
+        fs::copy_file(OstatniPodglad(), fs::path(k) / "wezwanie-do-zaplaty.pdf", fs::copy_options::overwrite_existing);
+}
+
+// Where the addressee's name stands on the sheet, in millimetres from its top-left corner.
+std::pair<double, double> MiejsceAdresata(const fs::path& pdf)
+{
+    const std::string polecenie = "pdftotext -bbox '" + pdf.string() + "' -";
+    std::string html;
+    if (FILE* p = ::popen(polecenie.c_str(), "r")) {
+        char b[4096];
+        std::size_t n;
+        while ((n = std::fread(b, 1, sizeof b, p)) > 0)
+            html.append(b, n);
+        ::pclose(p);
+    }
+    const auto slowo = html.find(">Alfa</word>");
+    const auto poczatek = html.rfind("<word", slowo);
+    const auto x = html.find("xMin=\"", poczatek), y = html.find("yMin=\"", poczatek);
+    const double pt = 25.4 / 72;
+    return {std::stod(html.substr(x + 6)) * pt, std::stod(html.substr(y + 6)) * pt};
+}
+
+TEST_P(Pisma, AdresatStoiTamGdzieMowiaUstawienia)
+{
+    ZdefiniujZmienna("FormatAdresuKontrahentaX", Liczba(0));
+    ZdefiniujZmienna("FormatAdresuKontrahentaY", Liczba(0));
+    WydrukWezwaniaDoZaplaty("ALFA", Wezwanie::utworz("ALFA")).zapiszPdf((katalog_ / "a.pdf").string());
+    const auto [x0, y0] = MiejsceAdresata(katalog_ / "a.pdf");
+    EXPECT_NEAR(x0, 110, 2) << "a DL envelope's window by default";
+    EXPECT_NEAR(y0, 50, 3);
+    ZdefiniujZmienna("FormatAdresuKontrahentaX", Liczba(25));
+    ZdefiniujZmienna("FormatAdresuKontrahentaY", Liczba(60));
+    ZdefiniujZmienna("FormatAdresuKontrahenta", Liczba(1));
+    const Wydruk w = WydrukWezwaniaDoZaplaty("ALFA", Wezwanie::utworz("ALFA"));
+    w.zapiszPdf((katalog_ / "b.pdf").string());
+    const auto [x1, y1] = MiejsceAdresata(katalog_ / "b.pdf");
+    EXPECT_NEAR(x1, 25, 2);
+    EXPECT_NEAR(y1, 60, 3);
+    EXPECT_NE(TekstPdf(katalog_ / "b.pdf").find("NIP 6760001001"), std::string::npos) << "format 1 adds the NIP";
+    for (const char* n : {"FormatAdresuKontrahentaX", "FormatAdresuKontrahentaY", "FormatAdresuKontrahenta"})
+        ZdefiniujZmienna(n, Liczba(0));
+}
+
+TEST_P(Pisma, WyslijWysylaTenSamListJakoPdf)
+{
+    SerwerPoczty serwer(katalog_);
+    serwer.ustawPoczte("biuro");
+    setenv(ZmiennaHaslaPoczty, "tajne-haslo", 1);
+    ZdefiniujZmienna("cNotaOdsetkowaMailTemat", "Nota za marzec – Zefir");
+    Odsetki::nowy("ALFA", std::nullopt, D(4, 10), D(1, 1));
+    auto& nota = u.okno("Nota odsetkowa");
+    u.oczekuj('W', "Notę odsetkową wysłano do kontrahenta ALFA.");
+    u.nacisnij(nota, "Wyślij");
+    u.sprawdzOczekiwane();
+    ZdefiniujZmienna("cNotaOdsetkowaMailTemat", "");
+    ASSERT_EQ(serwer.listy().size(), 1U);
+    const auto l = serwer.listy()[0];
+    EXPECT_EQ(l.nadawca, "biuro@firma.test");
+    EXPECT_EQ(l.odbiorcy, std::vector<std::string>{"ksiegowosc@alfa.test"});
+    EXPECT_EQ(l.temat, "Nota za marzec – Zefir");
+    EXPECT_NE(l.tresc.find("notę odsetkową"), std::string::npos) << "the default body: " << l.tresc;
+    EXPECT_EQ(l.nazwaZalacznika, "nota_odsetkowa.pdf");
+    const std::string t = TekstPdf(l.zalacznik);
+    for (const char* fragment : {"NOTA ODSETKOWA", "Alfa Handel Jan Kowalski", "FV/1", "4,73"})
+        EXPECT_NE(t.find(fragment), std::string::npos) << fragment;
+
+    // The reminder with the default subject.
+    Wezwanie::nowy("ALFA");
+    auto& wezwanie = u.okno("Wezwanie do zapłaty");
+    u.oczekuj('W', "Wezwanie do zapłaty wysłano do kontrahenta ALFA.");
+    u.klawisz(wezwanie, Klawisz::F6);
+    u.sprawdzOczekiwane();
+    ASSERT_EQ(serwer.listy().size(), 2U);
+    EXPECT_EQ(serwer.listy()[1].temat, "Wezwanie do zapłaty – Hurtownia Zefir Sp. z o.o.");
+    EXPECT_NE(TekstPdf(serwer.listy()[1].zalacznik).find("WEZWANIE DO ZAPŁATY"), std::string::npos);
+    // The password is nowhere in the company data.
+    for (auto o = OtworzZbior("OPCJE"); o; o.pomin())
+        EXPECT_EQ(std::string(o[TRESC]).find("tajne"), std::string::npos) << std::string(o[NAZWA]);
+}
+
+TEST_P(Pisma, NieudanaWysylkaMowiDlaczegoINicNieWysyla)
+{
+    SerwerPoczty serwer(katalog_);
+    struct Przypadek {
+        const char* opis;
+        std::function<void()> przygotuj;
+        const char* komunikat;
+    };
+    const std::string port = serwer.port();
+    const Przypadek przypadki[] = {
+        {"not set up", [] { ZapiszOpcje("poczta.serwer", std::string()); }, "Wysyłanie poczty nie jest skonfigurowane"},
+        {"a line break in the address",
+         [&] {
+             serwer.ustawPoczte();
+             UstawEmailKontrahenta("ALFA", "ksiegowosc@alfa.test\r\nBcc: obcy@zly.test");
+         },
+         "zawiera znak końca wiersza"},
+        {"a refused recipient",
+         [&] {
+             serwer.ustawPoczte();
+             UstawEmailKontrahenta("ALFA", "odmowa@alfa.test");
+         },
+         "serwer poczty odrzucił wiadomość (kod 550)"},
+        {"a wrong password",
+         [&] {
+             serwer.ustawPoczte("biuro");
+             UstawEmailKontrahenta("ALFA", "ksiegowosc@alfa.test");
+             setenv(ZmiennaHaslaPoczty, "zle-haslo", 1);
+         },
+         "nie przyjął użytkownika lub hasła"},
+        {"a server that is down",
+         [&] {
+             unsetenv(ZmiennaHaslaPoczty);
+             ZapiszOpcje("poczta.serwer", std::string("smtp://127.0.0.1:1"));
+         },
+         "serwer poczty nie odpowiada"},
+    };
+    Wezwanie::nowy("ALFA");
+    auto& okno = u.okno("Wezwanie do zapłaty");
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        p.przygotuj();
+        u.oczekuj('N', p.komunikat);
+        u.nacisnij(okno, "Wyślij");
+        u.sprawdzOczekiwane();
+        EXPECT_TRUE(u.otwarte("Wezwanie do zapłaty"));
+        for (const auto& d : u.dialogi())
+            EXPECT_EQ(d.find("zle-haslo"), std::string::npos) << "the password is never shown";
+    }
+    EXPECT_TRUE(serwer.listy().empty());
+
+    // Away from this machine the mail must go encrypted: the same server reached by this
+    // machine's own network address offers no TLS, so nothing goes.
+    std::string adres;
+    if (FILE* p = ::popen("hostname -I 2>/dev/null", "r")) {
+        char b[256] = {};
+        if (std::fgets(b, sizeof b, p))
+            adres = b;
+        ::pclose(p);
+    }
+    adres = adres.substr(0, adres.find_first_of(" \n"));
+    if (!adres.empty() && !adres.starts_with("127.") && adres.find(':') == std::string::npos) {
+        ZapiszOpcje("poczta.serwer", "smtp://" + adres + ":" + port);
+        u.oczekuj('N', "Wiadomości nie wysłano");
+        u.nacisnij(okno, "Wyślij");
+        u.sprawdzOczekiwane();
+        EXPECT_TRUE(serwer.listy().empty());
+    }
+
+    // Without an e-mail address the button is disabled.
+    u.nacisnij(okno, "OK");
+    UstawEmailKontrahenta("ALFA", "");
+    Wezwanie::nowy("ALFA");
+    auto& bezAdresu = u.okno("Wezwanie do zapłaty");
+    EXPECT_FALSE(OknoPisma::maAdresEmail("ALFA"));
+    serwer.ustawPoczte();
+    u.nacisnij(bezAdresu, "Wyślij");
+    EXPECT_TRUE(serwer.listy().empty());
+}
+
+NA_MAGAZYNACH(Pisma);
+
+}   // namespace

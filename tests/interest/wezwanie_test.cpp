@@ -1,0 +1,119 @@
+// The payment reminder: the overdue unsettled receivables of all years and both journals in
+// their own currencies with a total per currency, its window, and when it opens no window.
+
+#include "interest/wezwanie.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "host/tables/magazyn.h"
+#include "host/windows/przegladarka.h"
+#include "interest/kolory_pism.h"
+#include "interest/pisma_testowe.h"
+#include "support/dokumenty.h"
+#include "support/sterownik.h"
+
+namespace {
+
+Data D(int m, int d, int r = 2026)
+{
+    return Data::zDnia(r, m, d);
+}
+
+class WezwanieDoZaplaty : public PismaOdsetkowe {
+protected:
+    void SetUp() override
+    {
+        PismaOdsetkowe::SetUp();
+        if (IsSkipped())
+            return;
+        // Today is 29 December 2026.
+        Magazyn::biezacy().dodajRok(2025);
+        DopiszWiersz(
+            "DZIENNIK",
+            {.numerDok = "FV/9", .data = D(11, 20, 2025), .brutto = L("300"), .terminP = D(12, 4, 2025), .rok = 2025});
+        DopiszWiersz(
+            "DZIENNIK",
+            {.numerDok = "FV/1", .data = D(3, 2), .brutto = L("1000"), .wartoscR = L("1000"), .wartoscZ = L("250")});
+        DopiszWiersz("DZIENNIK", {.numerDok = "FE/1",
+                                  .data = D(2, 1),
+                                  .brutto = L("430.12"),
+                                  .wartoscR = L("100"),
+                                  .waluta = "EUR",
+                                  .kurs = L("4.3012"),
+                                  .terminP = D(2, 15)});
+        DopiszWiersz("WPISY", {.numerDok = "FV/3", .data = D(5, 4), .brutto = L("200"), .terminP = D(5, 18)});
+        // Not in it: due today, settled, a payable.
+        DopiszWiersz("DZIENNIK", {.numerDok = "FV/4", .data = D(12, 1), .brutto = L("90"), .terminP = D(12, 29)});
+        DopiszWiersz(
+            "DZIENNIK",
+            {.numerDok = "FV/5", .data = D(6, 1), .brutto = L("90"), .wartoscZ = L("90"), .terminP = D(6, 15)});
+        DopiszWiersz("DZIENNIK", {.numerDok = "FZ/1", .data = D(6, 1), .rozlTyp = 2, .brutto = L("90")});
+        // Yesterday's due date is overdue.
+        DopiszWiersz("DZIENNIK", {.numerDok = "FV/6", .data = D(12, 14), .brutto = L("40"), .terminP = D(12, 28)});
+    }
+    SterownikTestowy u;
+};
+
+std::vector<std::string> Opis(const std::vector<WierszWezwania>& w)
+{
+    std::vector<std::string> o;
+    for (const auto& r : w)
+        o.push_back(r.numerDok + " " + (r.wartosc - r.zaplacono).tekst(2) + " " + r.waluta);
+    return o;
+}
+
+TEST_P(WezwanieDoZaplaty, ZaleglosciWszystkichLatWeWlasnychWalutachZSumami)
+{
+    EXPECT_EQ(Opis(Wezwanie::utworz("ALFA")),
+              (std::vector<std::string>{"FV/9 300.00 PLN", "FE/1 100.00 EUR", "FV/1 750.00 PLN", "FV/3 200.00 PLN",
+                                        "FV/6 40.00 PLN", "R A Z E M 1290.00 PLN", "R A Z E M 100.00 EUR"}));
+    // One document by its number and date, of any year or journal.
+    EXPECT_EQ(Opis(Wezwanie::utworz("ALFA", "FV/9", D(11, 20, 2025))),
+              (std::vector<std::string>{"FV/9 300.00 PLN", "R A Z E M 300.00 PLN"}));
+    EXPECT_TRUE(Wezwanie::utworz("ALFA", "FV/4", D(12, 1)).empty());
+}
+
+TEST_P(WezwanieDoZaplaty, OknoPokazujeSumyTylkoReszta)
+{
+    auto w = Wezwanie::nowy("ALFA");
+    ASSERT_TRUE(w);
+    auto& okno = u.okno("Wezwanie do zapłaty");
+    auto& lista = dynamic_cast<Przegladarka&>(u.lista(okno));
+    ASSERT_EQ(lista.liczbaWierszy(), 7U);
+    EXPECT_EQ(u.komorka(okno, 0, 0), "1");
+    EXPECT_EQ(u.komorka(okno, 2, 4), "1 000,00");
+    EXPECT_EQ(u.komorka(okno, 2, 5), "250,00");
+    EXPECT_EQ(u.komorka(okno, 2, 6), "750,00");
+    // A total row: no position, dates, value or paid amount; the remainder and the currency.
+    EXPECT_EQ(u.komorka(okno, 6, 0), "");
+    EXPECT_EQ(u.komorka(okno, 6, 1), "R A Z E M");
+    EXPECT_EQ(u.komorka(okno, 6, 2), "");
+    EXPECT_EQ(u.komorka(okno, 6, 4), "");
+    EXPECT_EQ(u.komorka(okno, 6, 6), "100,00");
+    EXPECT_EQ(u.komorka(okno, 6, 7), "EUR");
+    EXPECT_EQ(lista.ColorBlock(6)->tlo, KolorSumy.tlo);
+    EXPECT_EQ(lista.ColorBlock(1)->tlo, KolorParzysty.tlo);
+    if (const char* k = std::getenv("ROZ_ZRZUTY"))
+        u.zrzut(okno, std::string(k) + "/wezwanie-do-zaplaty.png");
+    u.nacisnij(okno, "OK");
+    EXPECT_FALSE(u.otwarte("Wezwanie do zapłaty"));
+}
+
+TEST_P(WezwanieDoZaplaty, BezZaleglosciKomunikatAlboNic)
+{
+    u.oczekuj('N', "Nie można wystawić wezwania do zapłaty dla niezaksięgowanej faktury.");
+    EXPECT_FALSE(Wezwanie::nowy("ALFA", KluczDokumentu{"ALFA", "FV/3", D(5, 4), 2026}));
+    u.oczekuj('N', "Kontrahent BETA nie zalega obecnie z płatnościami.");
+    EXPECT_FALSE(Wezwanie::nowy("BETA"));
+    u.sprawdzOczekiwane();
+    // A posted document that is not overdue: no window and not a word.
+    EXPECT_FALSE(Wezwanie::nowy("ALFA", KluczDokumentu{"ALFA", "FV/4", D(12, 1), 2026}));
+    EXPECT_TRUE(u.dialogi().size() == 2U);
+    EXPECT_FALSE(u.otwarte("Wezwanie do zapłaty"));
+}
+
+NA_MAGAZYNACH(WezwanieDoZaplaty);
+
+}   // namespace
