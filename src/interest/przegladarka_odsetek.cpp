@@ -92,3 +92,10 @@ void PrzegladarkaOdsetek::wczytaj()
     lista_->refreshAll();
     lista_->ustawWiersz(pozycja < aArray_.size() ? pozycja : 0);
 }
+
+const OpisKlasy* PRZEGLADARKAODSETEK()
+{
+    // A pane lives on a window's drawing area; the description names the class for the host.
+    static const OpisKlasy opis{"PrzegladarkaOdsetek", nullptr, [] { return std::shared_ptr<Obiekt>(); }};
+    return &opis;
+}

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/klasa.h"
 #include "host/values/data.h"
 #include "host/values/liczba.h"
 #include "host/windows/geometria.h"
@@ -53,3 +54,5 @@ private:
     std::string cNumerDok_;
     Data dDataDok_;
 };
+
+ROZ_EKSPORT const OpisKlasy* PRZEGLADARKAODSETEK();

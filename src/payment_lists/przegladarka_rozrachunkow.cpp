@@ -100,7 +100,7 @@ void PrzegladarkaRozrachunkow::dodajKolumny()
     } else {
         p.addColumn(BLOKPOLAR("ZWLOKA_S"), 5, "Zwłoka", Typ::Liczba).miejsca = 0;
     }
-    p.addColumn(BLOKPOLAR("CZAS_DO_Z_S"), 5, "Czas\rdo zapłaty", Typ::Liczba).miejsca = 0;
+    p.addColumn(BLOKPOLAR("CZAS_DO_Z_S"), 9, "Czas\rdo zapłaty", Typ::Liczba).miejsca = 0;
     p.addColumn(BLOKPOLAR("BRUTTO"), 13, "Wartość", Typ::Liczba);
     p.addColumn(BLOKPOLAR("WARTOSC_Z"), 13, "Dotychczas\rzapłacono", Typ::Liczba);
     p.addColumn(BLOKPOLAR("DO_ZAPLATY"), 13, "Pozostało\rdo zapłaty", Typ::Liczba);

@@ -1,0 +1,239 @@
+#include "settlements/plan_rozliczenia_kontrahentow.h"
+
+#include "common/okno_dat_odsetek.h"
+#include "compensation/edycja_kompensaty.h"
+#include "host/ledger/blok_pola.h"
+#include "host/registers/edycja_dziennika.h"
+#include "host/registers/opcje.h"
+#include "host/registers/wizytowka_klienta.h"
+#include "host/tables/pola.h"
+#include "host/values/tekst.h"
+#include "host/values/zegar.h"
+#include "host/windows/okno_szukania.h"
+#include "interest/odsetki.h"
+#include "interest/wezwanie.h"
+#include "payment_lists/historia_rozliczenia.h"
+#include "payment_lists/przegladarka_rozrachunkow_kontrahenta.h"
+#include "payment_lists/zestawienie_zaplat_klienta.h"
+#include "payments/nowa_zaplata.h"
+
+namespace {
+
+// The pane: its browser with the strip of its check box.
+constexpr int WysokoscPanelu = 180;
+
+struct KolumnaKontrahenta {
+    const PoleC* pole;
+    int szerokosc;
+    const char* naglowek;
+    int porzadek;
+};
+
+const KolumnaKontrahenta KolumnyKontrahentow[] = {
+    {&NAZWA_SKR, 25, "Nazwa\rskrócona", 1}, {&ADRES, 30, "Adres", 0},  {&KOD, 9, "Kod\rpocztowy", 0},
+    {&MIASTO, 25, "Miejscowość", 4},        {&NIP_KOD, 2, "Kod", 0},   {&NIP, 13, "NIP", 5},
+    {&TELEFON, 40, "Telefon", 0},           {&EMAIL, 20, "E-mail", 0},
+};
+
+}   // namespace
+
+std::shared_ptr<PlanRozliczeniaKontrahentow> PlanRozliczeniaKontrahentow::nowy(Okno* rodzic)
+{
+    auto plan = std::make_shared<PlanRozliczeniaKontrahentow>();
+    if (!plan->init(rodzic))
+        return nullptr;
+    return plan;
+}
+
+PlanRozliczeniaKontrahentow::~PlanRozliczeniaKontrahentow() = default;
+
+bool PlanRozliczeniaKontrahentow::init(Okno* rodzic)
+{
+    if (!Init(rodzic, {785, 500}, "Rozrachunki z kontrahentami", 0, 144))
+        return false;
+
+    struct PrzyciskHubu {
+        const char* podpis;
+        int ikona;
+        const char* pomoc;
+        Klawisz klawisz;
+        void (PlanRozliczeniaKontrahentow::*akcja)();
+    };
+    using P = PlanRozliczeniaKontrahentow;
+    static const PrzyciskHubu przyciski[] = {
+        {"Zapłata", 21, "Wprowadź zapłatę za wybrany dokument.", Klawisz::F2, &P::zaplata},
+        {"Wezwanie", 114, "Wezwanie do zapłaty dla wybranego kontrahenta.", Klawisz::F3, &P::wezwanie},
+        {"Kompensata", 123, "Nowa kompensata należności i zobowiązań.", Klawisz::Brak, &P::kompensata},
+        {"Saldo", 21, "Potwierdzenie salda wybranego kontrahenta.", Klawisz::Brak, &P::potwierdzenieSalda},
+        {"Odsetki", 115, "Nota odsetkowa wybranego kontrahenta.", Klawisz::F4, nullptr},
+        {"Historia", 1, "Historia rozliczeń wybranego kontrahenta.", Klawisz::F5, &P::historia},
+        {"Zapłaty", 21, "Zestawienie zapłat wybranego kontrahenta.", Klawisz::F6, &P::zestawienieZaplatKlienta},
+        {"Dokument", 131, "Pokaż dokument księgowy wybranego rozrachunku.", Klawisz::Brak,
+         &P::wyszukajDokumentKsiegowy},
+        {"Wizytówka", 111, "Pokaż dane wybranego kontrahenta.", Klawisz::Brak, nullptr},
+        {"Wyszukaj", 5, "Znajdź kontrahenta.", Klawisz::F9, nullptr},
+    };
+    for (const auto& p : przyciski) {
+        const std::string podpis = p.podpis;
+        auto akcja = p.akcja;
+        auto& b = Ramka->dodaj(p.podpis, p.ikona, p.pomoc, [this, akcja, podpis] {
+            if (akcja)
+                return (this->*akcja)();
+            if (podpis == "Odsetki")
+                return rozpocznij();
+            if (podpis == "Wizytówka") {
+                if (const auto k = kontrahent())
+                    WizytowkaKlientaDuza::nowa(*k, this);
+                return;
+            }
+            OknoSzukania::nowe(
+                {"NAZWA_SKR", "NAZWA_PEL", "ADRES", "KOD", "MIASTO", "NIP", "TELEFON", "EMAIL", "OSOBA_FAKT"},
+                {"Nazwa skrócona", "Nazwa pełna", "Adres", "Kod", "Miasto", "NIP", "Numer telefonu", "Adres E-mail",
+                 "Osoba upoważniona do odbioru faktur"},
+                *Przegladarka, this);
+        });
+        if (p.klawisz != Klawisz::Brak)
+            b.skrotKlawiszowy(p.klawisz);
+    }
+    Ramka->rozmiesc(5);
+    const int dol = Ramka->wysokosc() + 5;
+    const Rozmiar r = drawingAreaCurrentSize();
+
+    auto& lista = utworzPrzegladarke({5, dol + WysokoscPanelu + 5}, OtworzZbior("KLIENT"));
+    lista.Wiersze = 2;
+    for (const auto& k : KolumnyKontrahentow)
+        lista.addColumn(BLOKPOLA(lista.WorkSpace(), k.pole->nazwa), k.szerokosc, k.naglowek, Typ::Tekst, k.porzadek);
+    lista.create();
+
+    rozrachunki_ = std::make_unique<PrzegladarkaRozrachunkowKontrahenta>(drawingArea(), Pozycja{5, dol},
+                                                                         Rozmiar{r.szerokosc - 10, WysokoscPanelu});
+    rozrachunki_->tylkoObecnyRok = !OdczytajOpcjeLogiczna("RozrachunkiZKontrahentamiWszystkieLata", false);
+    aktualizujPrzegladarkeDodatkowa = [this] { rozrachunki_->aktualizuj(kontrahent().value_or("")); };
+    utworzZakladke(rozrachunki_->przegladarka());
+    // The pane keeps its strip; the list takes what is left above it.
+    rozrachunki_->setPosAndSize({5, dol}, {r.szerokosc - 10, WysokoscPanelu});
+    lista.przesun({5, dol + WysokoscPanelu + 5}, {r.szerokosc - 10, r.wysokosc - dol - WysokoscPanelu - 10});
+    show();
+    aktualizujPrzegladarkeDodatkowa();
+    return true;
+}
+
+void PlanRozliczeniaKontrahentow::setInputFocus()
+{
+    Plan::setInputFocus();
+    if (aktualizujPrzegladarkeDodatkowa)
+        aktualizujPrzegladarkeDodatkowa();
+}
+
+std::optional<std::string> PlanRozliczeniaKontrahentow::kontrahent()
+{
+    const auto& klienci = WorkSpace();
+    if (klienci.eof())
+        return std::nullopt;
+    return Przytnij(klienci[NAZWA_SKR]);
+}
+
+void PlanRozliczeniaKontrahentow::zaplata()
+{
+    const auto& wiersz = rozrachunki_->WorkSpace();
+    // The total row and an empty pane name no document.
+    if (wiersz.eof() || Przytnij(wiersz[NAZWA_SKR]).empty())
+        return;
+    const std::string nazwaSkr = wiersz[NAZWA_SKR];
+    auto okno =
+        NowaZaplata::nowy(nazwaSkr, wiersz[NUMER_DOK], wiersz[DATA], static_cast<int>(wiersz[ROK].calkowita()), this);
+    if (!okno->otwarte())
+        return;
+    std::weak_ptr<Okno> hub = shared_from_this();
+    okno->bNaKoniec = [this, hub, nazwaSkr] {
+        if (auto h = hub.lock(); h && !h->zamkniete())
+            rozrachunki_->aktualizuj(nazwaSkr, true);
+    };
+}
+
+void PlanRozliczeniaKontrahentow::wezwanie()
+{
+    if (const auto k = kontrahent())
+        Wezwanie::nowy(*k, std::nullopt, this);
+}
+
+void PlanRozliczeniaKontrahentow::rozpocznij(std::optional<Data> dDate, std::optional<Data> nDate)
+{
+    const Data koniec = dDate.value_or(Dzisiaj());
+    const Data poczatek = nDate.value_or(Dzisiaj() - 1095);
+    auto sprawdz = [](const Data& od, const Data& do_) -> std::optional<std::string> {
+        if (!(do_ > od) || do_ > Dzisiaj())
+            return "Nie można utworzyć odsetek dla tak zdefiniowanych dat.";
+        return std::nullopt;
+    };
+    std::weak_ptr<Okno> hub = shared_from_this();
+    OknoDatOdsetek::pokaz(
+        {.tytul = "Naliczanie odsetek",
+         .etykietaOd = "Od dnia",
+         .pomocOd = "Wprowadź dzień, od którego mają być naliczane odsetki",
+         .etykietaDo = "Na dzień",
+         .pomocDo = "Wprowadź dzień, do którego mają być naliczane odsetki."},
+        poczatek, koniec, sprawdz,
+        [this, hub](const Data& od, const Data& do_) {
+            if (auto h = hub.lock(); h && !h->zamkniete())
+                odsetki(do_, od);
+        },
+        this);
+}
+
+void PlanRozliczeniaKontrahentow::odsetki(const Data& dDate, const Data& nDate)
+{
+    if (const auto k = kontrahent())
+        Odsetki::nowy(*k, std::nullopt, dDate, nDate, false, this);
+}
+
+void PlanRozliczeniaKontrahentow::zestawienieZaplatKlienta()
+{
+    if (const auto k = kontrahent())
+        ZestawienieZaplatKlienta::nowy(*k, this);
+}
+
+void PlanRozliczeniaKontrahentow::historia()
+{
+    if (const auto k = kontrahent())
+        HistoriaRozliczenia::nowy(*k, this);
+}
+
+void PlanRozliczeniaKontrahentow::kompensata()
+{
+    EdycjaKompensaty::nowy(0, this);
+}
+
+void PlanRozliczeniaKontrahentow::potwierdzenieSalda()
+{
+    if (!kontrahent())
+        return;
+}
+
+void PlanRozliczeniaKontrahentow::wyszukajDokumentKsiegowy()
+{
+    const auto& wiersz = rozrachunki_->WorkSpace();
+    if (wiersz.eof() || Przytnij(wiersz[NUMER_DOK]).empty())
+        return;
+    // The row's own document: its contractor, number and date, in the row's year; the posted
+    // journal first, then the entered one.
+    const int rok = static_cast<int>(wiersz[ROK].calkowita());
+    for (const char* tabela : {"DZIENNIK", "WPISY"}) {
+        auto dokument = ObszarRoboczy::zapytanie(
+            std::string("FROM ") + tabela + " WHERE NAZWA_SKR={1} AND NUMER_DOK={2} AND DATA={3} AND ROZL_TYP<>{4}",
+            {wiersz[NAZWA_SKR], wiersz[NUMER_DOK], wiersz[DATA], Liczba()}, rok);
+        if (dokument.XqlNext()) {
+            auto tablica = ObszarRoboczy::otworz(tabela, rok);
+            EdycjaDziennika::nowa("Podgląd dokumentu księgowego", tablica, dokument.rekord(), this);
+            return;
+        }
+    }
+}
+
+const OpisKlasy* PLANROZLICZENIAKONTRAHENTOW()
+{
+    static const OpisKlasy opis{"PlanRozliczeniaKontrahentow", nullptr, [] {
+                                    return std::static_pointer_cast<Obiekt>(PlanRozliczeniaKontrahentow::nowy(nullptr));
+                                }};
+    return &opis;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// PlanRozliczeniaKontrahentow: "Rozrachunki z kontrahentami", the contractor settlement hub.
+// The upper list holds every contractor of the register; the pane under it shows the settled
+// documents of the contractor marked there, with their total. From here the user pays the
+// marked document and opens, for the marked contractor, the reminder, the interest note, the
+// history, the payment statement, the balance confirmation, the card and the search; and a new
+// empty compensation. The hub reckons nothing and writes nothing itself.
+
+#include <memory>
+#include <optional>
+
+#include "host/values/data.h"
+#include "host/windows/plan.h"
+
+class PrzegladarkaRozrachunkowKontrahenta;
+
+class PlanRozliczeniaKontrahentow : public PlanPodwojny {
+public:
+    // Builds and shows the hub; nullptr when the window cannot open.
+    static std::shared_ptr<PlanRozliczeniaKontrahentow> nowy(Okno* rodzic = nullptr);
+    ~PlanRozliczeniaKontrahentow() override;
+
+    void zaplata();
+    void wezwanie();
+    // The dates dialog "Naliczanie odsetek" (the end date today, the start 1095 days before,
+    // unless given), then the note over those dates.
+    void rozpocznij(std::optional<Data> dDate = std::nullopt, std::optional<Data> nDate = std::nullopt);
+    void odsetki(const Data& dDate, const Data& nDate);
+    void zestawienieZaplatKlienta();
+    void historia();
+    void kompensata();
+    void potwierdzenieSalda();
+    void wyszukajDokumentKsiegowy();
+
+    void setInputFocus() override;
+    PrzegladarkaRozrachunkowKontrahenta& rozrachunki() { return *rozrachunki_; }
+
+private:
+    bool init(Okno* rodzic);
+    // The marked contractor, none on an empty register.
+    std::optional<std::string> kontrahent();
+
+    std::unique_ptr<PrzegladarkaRozrachunkowKontrahenta> rozrachunki_;
+};
+
+ROZ_EKSPORT const OpisKlasy* PLANROZLICZENIAKONTRAHENTOW();
