@@ -21,6 +21,7 @@ const std::vector<OknoGlowne::Pozycja>& OknoGlowne::pozycje()
     static const std::vector<Pozycja> lista = {
         {"&Bank", "&Rejestr bankowy", "PLANBANKU", nullptr},
         {"&Bank", "&Konta bankowe", "PLANKONTBANKOWYCH", nullptr},
+        {"&Rozrachunki", "Rozrachunki z &kontrahentami", "PLANROZLICZENIAKONTRAHENTOW", nullptr},
         {"&Kasa", "Kasa", "PLANKASY", nullptr},
         {"&Kontrahenci", "Kontrahenci &specjalni", nullptr, [] { PlanKlientowSpecjalnych::nowy(); }},
         {"&Odsetki", "Stawki odsetkowe", "PLANSTAWEKODSETKI", nullptr},
