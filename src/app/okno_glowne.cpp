@@ -24,6 +24,12 @@ const std::vector<OknoGlowne::Pozycja>& OknoGlowne::pozycje()
         {"&Odsetki", "Stawki odsetkowe", "PLANSTAWEKODSETKI", nullptr},
         {"&Kompensaty", "Nowa kompensata", "EDYCJAKOMPENSATY", nullptr},
         {"&Kompensaty", "Rejestr kompensat", "ZESTAWIENIEKOMPENSAT", nullptr},
+        {"&Rozrachunki", "Terminarz &należności", "TERMINARZNALEZNOSCI", nullptr},
+        {"&Rozrachunki", "Terminarz &zobowiązań", "TERMINARZZOBOWIAZAN", nullptr},
+        {"&Rozrachunki", "Zestawienie n&ależności", "ZESTAWIENIENALEZNOSCI", nullptr},
+        {"&Rozrachunki", "Zestawienie z&obowiązań", "ZESTAWIENIEZOBOWIAZAN", nullptr},
+        {"&Rozrachunki", "Zestawienie &rozrachunków", "ZESTAWIENIEROZRACHUNKOW", nullptr},
+        {"&Rozrachunki", "&Potwierdzenie salda", "POTWIERDZENIESALDA", nullptr},
     };
     return lista;
 }
