@@ -13,7 +13,9 @@
 #include "compensation/numeracja_kompensat.h"
 #include "host/ledger/funkcje_rozliczenia.h"
 #include "host/ledger/klucz_dokumentu.h"
+#include "host/registers/pola_rejestrow.h"
 #include "host/tables/enumerator_rekordow.h"
+#include "host/tables/magazyn.h"
 #include "host/tables/obszar.h"
 #include "host/tables/pola.h"
 #include "host/tables/transakcja.h"
@@ -21,6 +23,7 @@
 #include "host/windows/aplikacja.h"
 #include "host/windows/okno.h"
 #include "host/windows/plan.h"
+#include "host/windows/pola.h"
 #include "interest/odsetki.h"
 #include "interest/plan_odsetek.h"
 #include "interest/wezwanie.h"
@@ -29,6 +32,12 @@
 #include "payment_lists/zestawienie_zaplat_dla_dokumentow.h"
 #include "payment_lists/zestawienie_zaplat_klienta.h"
 #include "payments/nowa_zaplata.h"
+#include "settlements/potwierdzenie_salda.h"
+#include "settlements/terminarz_naleznosci.h"
+#include "settlements/terminarz_zobowiazan.h"
+#include "settlements/zestawienie_naleznosci.h"
+#include "settlements/zestawienie_rozrachunkow.h"
+#include "settlements/zestawienie_zobowiazan.h"
 
 namespace {
 
@@ -433,6 +442,113 @@ void zestawienieKlienta()
     StableEvents();
 }
 
+// The settlement windows over all ten years, opened as a user opens them; closed untimed.
+std::shared_ptr<Okno> oknoRozrachunkow;
+
+void zamknijOknoRozrachunkow()
+{
+    if (oknoRozrachunkow)
+        oknoRozrachunkow->destroy();
+    oknoRozrachunkow.reset();
+    for (auto& o : Okno::otwarte())
+        o->destroy();
+    StableEvents();
+}
+
+template <class T>
+void otworzOkno()
+{
+    oknoRozrachunkow = T::nowy();
+    if (!oknoRozrachunkow)
+        throw std::runtime_error("Okno rozrachunków nie otworzyło się");
+    StableEvents();
+}
+
+void zestawienieRozrachunkow()
+{
+    auto z = ZestawienieRozrachunkow::nowy();
+    oknoRozrachunkow = z;
+    z->przygotuj(std::nullopt, std::nullopt);
+    StableEvents();
+}
+
+// A balance confirmation of a contractor of the last year as of its last day.
+std::string kontrahentSalda;
+
+void wybierzKontrahentaSalda()
+{
+    auto q = XQL("FROM DZIENNIK WHERE ROK={1} AND ROZL_TYP={2}", {RokKsiegowy(), 1});
+    if (!q.XqlNext())
+        throw std::runtime_error("W dużej firmie nie ma należności");
+    kontrahentSalda = q[NAZWA_SKR];
+    q.ZamknijZbior();
+    auto p = PotwierdzenieSalda::nowy();
+    p->oData->ustawDana(Dzisiaj());
+    oknoRozrachunkow = p;
+    StableEvents();
+}
+
+void potwierdzenieSalda()
+{
+    auto p = std::static_pointer_cast<PotwierdzenieSalda>(oknoRozrachunkow);
+    p->oKontrahent->ustawDana(kontrahentSalda);
+    if (p->pozycje().empty())
+        throw std::runtime_error("Potwierdzenie salda nie ma wierszy");
+}
+
+// Settle-all of every open receivable in the receivables schedule, refill included. The payments
+// it appends, those after each year's last record before the run, are deleted afterwards with
+// the paid amounts brought back, untimed.
+std::shared_ptr<TerminarzNaleznosci> terminarzDoRozliczenia;
+std::vector<std::pair<int, std::int64_t>> ostatniePlatnosci;
+
+void przygotujRozliczenieWszystkich()
+{
+    ostatniePlatnosci.clear();
+    for (int rok : Magazyn::biezacy().lata()) {
+        auto z = ObszarRoboczy::otworz("ZAPLATK", rok);
+        z.ustawPorzadek(0);
+        ostatniePlatnosci.push_back({rok, z.idzNaKoniec() ? z.rekord() : 0});
+    }
+    terminarzDoRozliczenia = TerminarzNaleznosci::nowy();
+    StableEvents();
+}
+
+void rozliczWszystkie()
+{
+    UstawOdpowiadacza([](char, const std::string&) { return true; });
+    terminarzDoRozliczenia->rozlicz();
+    UstawOdpowiadacza(nullptr);
+    if (terminarzDoRozliczenia->Przegladarka->liczbaWierszy() > 1000)
+        throw std::runtime_error("Rozliczenie wszystkich zostawiło należności");
+}
+
+void cofnijRozliczenieWszystkich()
+{
+    if (terminarzDoRozliczenia)
+        terminarzDoRozliczenia->destroy();
+    terminarzDoRozliczenia.reset();
+    StableEvents();
+    Transakcja t;
+    for (const auto& [rok, ostatni] : ostatniePlatnosci) {
+        std::vector<KluczDokumentu> klucze;
+        auto z = ObszarRoboczy::otworz("ZAPLATK", rok);
+        z.ustawPorzadek(0);
+        std::vector<std::int64_t> nowe;
+        for (bool jest = ostatni ? z.idzDo(ostatni) && z.pomin() : z.idzNaPoczatek(); jest; jest = z.pomin())
+            nowe.push_back(z.rekord());
+        for (const auto r : nowe)
+            if (z.idzDo(r)) {
+                klucze.push_back({z[NAZWA_SKR], z[NUMER_DOK], z[DATA_DOK], rok});
+                z.UsunRekord();
+            }
+        z.ZamknijZbior();
+        for (const auto& k : klucze)
+            FunkcjeRozliczenia::aktualizujZaplacono(k);
+    }
+    t.zatwierdz();
+}
+
 std::vector<Akcja> Akcje()
 {
     std::vector<Akcja> akcje = {
@@ -477,6 +593,19 @@ std::vector<Akcja> Akcje()
          [] { naliczOdsetki(Dzisiaj() - 30); }, usunOdsetki},
         {"interest note of one contractor", 0.25, notaKontrahenta, wybierzDokument},
         {"payment reminder of one contractor", 0.25, wezwanieKontrahenta, wybierzDokument},
+        {"open the receivables schedule over all years",
+         3,
+         otworzOkno<TerminarzNaleznosci>,
+         {},
+         zamknijOknoRozrachunkow},
+        {"open the payables schedule over all years", 3, otworzOkno<TerminarzZobowiazan>, {}, zamknijOknoRozrachunkow},
+        {"open the statement of receivables", 3, otworzOkno<ZestawienieNaleznosci>, {}, zamknijOknoRozrachunkow},
+        {"open the statement of payables", 3, otworzOkno<ZestawienieZobowiazan>, {}, zamknijOknoRozrachunkow},
+        {"build the statement of settlements over all years", 3, zestawienieRozrachunkow, {}, zamknijOknoRozrachunkow},
+        {"a contractor's balance confirmation as of the last day", 0.25, potwierdzenieSalda, wybierzKontrahentaSalda,
+         zamknijOknoRozrachunkow},
+        {"settle all 10,000 open receivables from the schedule, refill included", 8, rozliczWszystkie,
+         przygotujRozliczenieWszystkich, cofnijRozliczenieWszystkich},
     };
     for (auto& a : AkcjeBanku())
         akcje.push_back(std::move(a));

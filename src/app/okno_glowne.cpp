@@ -30,6 +30,12 @@ const std::vector<OknoGlowne::Pozycja>& OknoGlowne::pozycje()
         {"&Zapłaty", "Zestawienie zapłat dla &dokumentów", "ZESTAWIENIEZAPLATDLADOKUMENTOW", nullptr},
         {"&Zapłaty", "&Zestawienie zapłat", "ZESTAWIENIEZAPLAT", nullptr},
         {"&Odsetki", "Odsetki od należności", "PLANODSETEK", nullptr},
+        {"&Rozrachunki", "Terminarz &należności", "TERMINARZNALEZNOSCI", nullptr},
+        {"&Rozrachunki", "Terminarz &zobowiązań", "TERMINARZZOBOWIAZAN", nullptr},
+        {"&Rozrachunki", "Zestawienie n&ależności", "ZESTAWIENIENALEZNOSCI", nullptr},
+        {"&Rozrachunki", "Zestawienie z&obowiązań", "ZESTAWIENIEZOBOWIAZAN", nullptr},
+        {"&Rozrachunki", "Zestawienie &rozrachunków", "ZESTAWIENIEROZRACHUNKOW", nullptr},
+        {"&Rozrachunki", "&Potwierdzenie salda", "POTWIERDZENIESALDA", nullptr},
     };
     return lista;
 }

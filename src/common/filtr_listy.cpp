@@ -53,7 +53,7 @@ std::string FiltrListy::opisWarunkow() const
                           ? w.pozycje[static_cast<std::size_t>(n - 1)]
                           : std::string();
         } else if (v.typ() == Typ::Liczba) {
-            wartosc = v.liczba().polski(0, false);
+            wartosc = w.rodzaj == RodzajPolaFiltru::Kwota ? v.liczba().polski(2) : v.liczba().polski(0, false);
         } else {
             wartosc = v.pokaz();
         }

@@ -28,6 +28,11 @@ PoleEdycji& utworzPole(ObszarRysowania& obszar, const WarunekFiltru& w)
         p.Ustaw(w.cyfry > 0 ? w.cyfry : 9, 0, false);
         return p;
     }
+    case RodzajPolaFiltru::Kwota: {
+        auto& p = obszar.dodaj<PoleZlotowki>(w.miejscePola, w.rozmiarPola);
+        p.Ustaw(w.cyfry > 0 ? w.cyfry : 12, 2, true);
+        return p;
+    }
     case RodzajPolaFiltru::Tekst:
         break;
     }
@@ -46,6 +51,7 @@ void ustaw(PoleEdycji& pole, RodzajPolaFiltru rodzaj, const Wartosc& w)
         static_cast<PoleDaty&>(pole).ustawDana(w.typ() == Typ::Data ? w.data() : Data());
         return;
     case RodzajPolaFiltru::Liczba:
+    case RodzajPolaFiltru::Kwota:
         static_cast<PoleLiczby&>(pole).ustawDana(w.typ() == Typ::Liczba ? w.liczba() : Liczba());
         return;
     case RodzajPolaFiltru::Kontrahent:
@@ -67,6 +73,7 @@ Wartosc odczytaj(const PoleEdycji& pole, RodzajPolaFiltru rodzaj)
     case RodzajPolaFiltru::Data:
         return Wartosc(static_cast<const PoleDaty&>(pole).pobierzDana());
     case RodzajPolaFiltru::Liczba:
+    case RodzajPolaFiltru::Kwota:
         return Wartosc(static_cast<const PoleLiczby&>(pole).pobierzDana());
     case RodzajPolaFiltru::Kontrahent:
     case RodzajPolaFiltru::FormaPlatnosci:

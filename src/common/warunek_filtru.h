@@ -21,6 +21,7 @@ enum class RodzajPolaFiltru {
     Kontrahent,       // the contractor picker, its short name
     Tekst,            // a line of text
     Liczba,           // a whole number of `cyfry` digits
+    Kwota,            // an amount in złoty, with a minus sign allowed
     FormaPlatnosci,   // the payment-form picker, its name
     Przedstawiciel,   // the sales-representative picker, its code
 };
@@ -68,6 +69,18 @@ FragmentFiltru FragmentOdDaty(const std::string& pole);
 FragmentFiltru FragmentDoDaty(const std::string& pole);
 // ".AND.(AllTrim(FIELD->NAZWA_SKR)=="value")": the field trimmed, the value as it is.
 FragmentFiltru FragmentPrzycietyRowny(const std::string& pole);
+// ".AND.(FIELD->NAZWA_SKR=="ALFA    ")": the field exactly equal to the value padded with blanks
+// to the field's width. A value whose safe form is longer than the width (quotes and
+// backslashes take two characters there) is padded by what it stands for and never cut, so
+// that the text stays whole and still names the value.
+FragmentFiltru FragmentDopelnionyRowny(const std::string& pole, std::size_t szerokosc);
+// ".AND.(VAL(Str(Date()-FIELD->TERMIN_P,5))>=30)" and "<=": the days from the date in the
+// field to today, both bounds inclusive; a difference too wide for five characters counts as 0.
+FragmentFiltru FragmentDniOd(const std::string& pole);
+FragmentFiltru FragmentDniDo(const std::string& pole);
+// ".AND.(POZOSTALO>=100.5)": a numeric field compared with an amount (the operator given),
+// the amount as a plain number text.
+FragmentFiltru FragmentPorownaniaKwoty(const std::string& pole, const std::string& operator_);
 // ".AND.(SYMBOL=="KP")" for the chosen item of a drop-down; an item number outside the list
 // adds nothing.
 FragmentFiltru FragmentPozycji(const std::string& pole, std::vector<std::string> pozycje);

@@ -1,12 +1,11 @@
 #include "payments/nowa_zaplata.h"
 
 #include "cash/edycja_kasy.h"
+#include "common/przelew_dokumentu.h"
 #include "host/ledger/funkcje_rozliczenia.h"
 #include "host/ledger/stawki_vat.h"
-#include "host/ledger/typy_dokumentow.h"
 #include "host/ledger/waluta.h"
 #include "host/registers/edycja_przelewu.h"
-#include "host/registers/firma.h"
 #include "host/registers/rejestr_kontrahentow.h"
 #include "host/tables/pola.h"
 #include "host/tables/transakcja.h"
@@ -212,23 +211,12 @@ void NowaZaplata::wprowadzPrzelew()
     auto przelew = EdycjaPrzelewu::nowy("Wprowadzanie nowego przelewu", this);
     if (!przelew)
         return wprowadzanieRoznicyKursowej();
-    przelew->ustawKwote(Pole.kwota->pobierzDana());
-    std::string nip;
-    if (nRozlTyp == 1) {
-        przelew->ustawOdbiorce();
-        przelew->ustawZleceniodawce(klucz_.nazwaSkr);
-        nip = oFirma().nip;
-    } else {
-        przelew->ustawOdbiorce(klucz_.nazwaSkr);
-        przelew->ustawZleceniodawce();
-        if (const auto klient = XQL("FROM KLIENT WHERE NAZWA_SKR={1}", {Wartosc(klucz_.nazwaSkr)}))
-            nip = klient[NIP];
-    }
-    // The whole number, however long, so that the transfer names its document.
-    przelew->ustawTytulem(klucz_.numerDok);
-    przelew->ustawDokument(klucz_.nazwaSkr, klucz_.numerDok);
-    if (FunkcjeMagazynu::MechanizmPodzielonejPlatnosci(nTypFakt))
-        przelew->ustawPodzielonaPlatnosc(nVAT, nip);
+    UstawPrzelewDokumentu(*przelew, {.rozlTyp = nRozlTyp,
+                                     .nazwaSkr = klucz_.nazwaSkr,
+                                     .numerDok = klucz_.numerDok,
+                                     .kwota = Pole.kwota->pobierzDana(),
+                                     .vat = nVAT,
+                                     .typFakt = nTypFakt});
     przelew->bNaKoniec = [self] { self->wprowadzanieRoznicyKursowej(); };
 }
 

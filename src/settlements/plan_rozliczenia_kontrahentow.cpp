@@ -16,6 +16,7 @@
 #include "payment_lists/przegladarka_rozrachunkow_kontrahenta.h"
 #include "payment_lists/zestawienie_zaplat_klienta.h"
 #include "payments/nowa_zaplata.h"
+#include "settlements/potwierdzenie_salda.h"
 
 namespace {
 
@@ -206,8 +207,12 @@ void PlanRozliczeniaKontrahentow::kompensata()
 
 void PlanRozliczeniaKontrahentow::potwierdzenieSalda()
 {
-    if (!kontrahent())
+    const auto k = kontrahent();
+    if (!k)
         return;
+    // The contractor's field reports the value set, so the confirmation builds its rows.
+    if (auto okno = PotwierdzenieSalda::nowy(this); okno && okno->oKontrahent)
+        okno->oKontrahent->ustawDana(*k);
 }
 
 void PlanRozliczeniaKontrahentow::wyszukajDokumentKsiegowy()

@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "host/ledger/funkcje_rozliczenia.h"
+#include "host/registers/pola_rejestrow.h"
 #include "host/tables/pola.h"
 #include "host/values/zegar.h"
 #include "host/windows/przegladarka.h"
 #include "payment_lists/przegladarka_rozrachunkow_kontrahenta.h"
+#include "settlements/potwierdzenie_salda.h"
 #include "support/dokumenty.h"
 #include "support/magazyny.h"
 #include "support/sterownik.h"
@@ -103,6 +105,14 @@ TEST_P(Hub, DatyOdsetekIDokumentWiersza)
     auto hub = PlanRozliczeniaKontrahentow::nowy();
     ASSERT_TRUE(hub);
     u.okno(Tytul);
+
+    // "Saldo" opens the confirmation with the marked contractor's rows already built.
+    u.nacisnij(u.okno(Tytul), "Saldo");
+    ASSERT_TRUE(u.otwarte("Potwierdzenie salda"));
+    auto& saldo = u.okno("Potwierdzenie salda");
+    EXPECT_EQ(dynamic_cast<PotwierdzenieSalda&>(saldo).oKontrahent->pobierzDana(), "ALFA");
+    EXPECT_GT(u.lista(saldo).liczbaWierszy(), 0U);
+    saldo.destroy();
 
     stanNa(*hub, "FV/9");
     hub->wyszukajDokumentKsiegowy();

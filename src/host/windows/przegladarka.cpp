@@ -265,11 +265,18 @@ void PrzegladarkaBazowa::odswiezSumy()
         return;
     }
     sumy->setColumnCount(static_cast<int>(kolumny_.size()));
+    std::vector<std::size_t> sumowane;
+    for (std::size_t c = 0; c < kolumny_.size(); ++c)
+        if (kolumny_[c].sumowana)
+            sumowane.push_back(c);
+    const std::vector<Liczba> wartosci = policzSumy(sumowane);
+    std::size_t nastepna = 0;
     for (std::size_t c = 0; c < kolumny_.size(); ++c) {
         sumy->setColumnWidth(static_cast<int>(c), p_->widok->columnWidth(static_cast<int>(c)));
-        auto* pozycja = new QTableWidgetItem(kolumny_[c].sumowana ? QString::fromStdString(sumaKolumny(c))
-                                             : c == 0             ? QString("Razem")
-                                                                  : QString());
+        auto* pozycja = new QTableWidgetItem(
+            kolumny_[c].sumowana ? QString::fromStdString(wartosci[nastepna++].polski(kolumny_[c].miejsca))
+            : c == 0             ? QString("Razem")
+                                 : QString());
         pozycja->setTextAlignment(kolumny_[c].sumowana ? Qt::AlignRight | Qt::AlignVCenter
                                                        : Qt::AlignLeft | Qt::AlignVCenter);
         QFont gruba = pozycja->font();
@@ -420,15 +427,21 @@ std::string PrzegladarkaBazowa::tekstKomorki(std::size_t wiersz, std::size_t kol
     return tekstWartosci(wartosc(wiersz, kolumna), kolumny_.at(kolumna));
 }
 
+std::vector<Liczba> PrzegladarkaBazowa::policzSumy(const std::vector<std::size_t>& kolumny)
+{
+    std::vector<Liczba> sumy(kolumny.size());
+    for (std::size_t w = 0; w < liczbaWierszy(); ++w)
+        for (std::size_t i = 0; i < kolumny.size(); ++i) {
+            const Wartosc v = wartosc(w, kolumny[i]);
+            if (v.typ() == Typ::Liczba)
+                sumy[i] += v.liczba();
+        }
+    return sumy;
+}
+
 std::string PrzegladarkaBazowa::sumaKolumny(std::size_t kolumna)
 {
-    Liczba suma;
-    for (std::size_t w = 0; w < liczbaWierszy(); ++w) {
-        const Wartosc v = wartosc(w, kolumna);
-        if (v.typ() == Typ::Liczba)
-            suma += v.liczba();
-    }
-    return suma.polski(kolumny_.at(kolumna).miejsca);
+    return policzSumy({kolumna}).front().polski(kolumny_.at(kolumna).miejsca);
 }
 
 void PrzegladarkaBazowa::kolumnaSumowana(std::size_t kolumna)
@@ -485,6 +498,26 @@ std::size_t ProstaPrzegladarka::policzWiersze()
     if (biezacy)
         obszar_.idzDo(biezacy);
     return rekordy_.size();
+}
+
+std::vector<Liczba> ProstaPrzegladarka::policzSumy(const std::vector<std::size_t>& kolumny)
+{
+    // The rows the list shows, read once in the table's own order: a total does not depend on
+    // the order, and a walk by record number reads pages, not one record at a time.
+    std::vector<Liczba> sumy(kolumny.size());
+    if (kolumny.empty())
+        return sumy;
+    auto licz = obszar_.drugi();
+    licz.ustawPorzadek(0);
+    if (!obszar_.filtr().empty())
+        licz.ustawFiltr(obszar_.filtr());
+    for (bool jest = licz.idzNaPoczatek(); jest; jest = licz.pomin())
+        for (std::size_t i = 0; i < kolumny.size(); ++i) {
+            const Wartosc v = kolumny_[kolumny[i]].blok(licz);
+            if (v.typ() == Typ::Liczba)
+                sumy[i] += v.liczba();
+        }
+    return sumy;
 }
 
 bool ProstaPrzegladarka::naWierszu(std::size_t wiersz)

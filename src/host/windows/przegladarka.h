@@ -66,6 +66,8 @@ protected:
     virtual std::optional<KoloryWiersza> kolory(std::size_t wiersz) = 0;
     virtual void przejdzDo(std::size_t wiersz) = 0;
     virtual void sortuj(int porzadek) = 0;
+    // The totals of the given columns over all rows, in one walk.
+    virtual std::vector<Liczba> policzSumy(const std::vector<std::size_t>& kolumny);
     void zbuduj();
     void odswiezSumy();
 
@@ -105,6 +107,7 @@ private:
     std::optional<KoloryWiersza> kolory(std::size_t wiersz) override;
     void przejdzDo(std::size_t wiersz) override;
     void sortuj(int porzadek) override;
+    std::vector<Liczba> policzSumy(const std::vector<std::size_t>& kolumny) override;
     bool naWierszu(std::size_t wiersz);
 
     ObszarRoboczy obszar_;

@@ -1,0 +1,33 @@
+#include "common/przelew_dokumentu.h"
+
+#include "host/ledger/typy_dokumentow.h"
+#include "host/registers/edycja_przelewu.h"
+#include "host/registers/firma.h"
+#include "host/tables/obszar.h"
+#include "host/tables/pola.h"
+
+std::string NipPodzielonejPlatnosci(int rozlTyp, const std::string& nazwaSkr)
+{
+    if (rozlTyp == 1)
+        return oFirma().nip;
+    if (const auto klient = XQL("FROM KLIENT WHERE NAZWA_SKR={1}", {Wartosc(nazwaSkr)}))
+        return klient[NIP];
+    return {};
+}
+
+void UstawPrzelewDokumentu(EdycjaPrzelewu& przelew, const PrzelewDokumentu& d)
+{
+    przelew.ustawKwote(d.kwota);
+    if (d.rozlTyp == 1) {
+        przelew.ustawOdbiorce();
+        przelew.ustawZleceniodawce(d.nazwaSkr);
+    } else {
+        przelew.ustawOdbiorce(d.nazwaSkr);
+        przelew.ustawZleceniodawce();
+    }
+    // The whole number, however long, so that the transfer names its document.
+    przelew.ustawTytulem(d.numerDok);
+    przelew.ustawDokument(d.nazwaSkr, d.numerDok);
+    if (FunkcjeMagazynu::MechanizmPodzielonejPlatnosci(d.typFakt))
+        przelew.ustawPodzielonaPlatnosc(d.vat, NipPodzielonejPlatnosci(d.rozlTyp, d.nazwaSkr));
+}

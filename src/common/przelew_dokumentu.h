@@ -1,0 +1,28 @@
+#pragma once
+// The transfer order of one settled document, preset in the transfer-order editor the same way
+// wherever it is offered (the payment window, the payment schedules): the amount; for a
+// receivable the contractor pays the firm, for a payable the firm pays the contractor; the
+// document number, whole, as the title and the document the order pays; and, when the
+// document's type falls under the split payment, its VAT with the NIP the VAT is booked under:
+// the firm's for a receivable, the contractor's from the register for a payable (empty when the
+// register lacks the contractor).
+
+#include <string>
+
+#include "host/values/liczba.h"
+
+class EdycjaPrzelewu;
+
+struct PrzelewDokumentu {
+    int rozlTyp = 1;   // 1 receivable, any other payable
+    std::string nazwaSkr;
+    std::string numerDok;
+    Liczba kwota;
+    Liczba vat;
+    int typFakt = 0;
+};
+
+// The NIP of the split payment.
+std::string NipPodzielonejPlatnosci(int rozlTyp, const std::string& nazwaSkr);
+
+void UstawPrzelewDokumentu(EdycjaPrzelewu& przelew, const PrzelewDokumentu& dokument);

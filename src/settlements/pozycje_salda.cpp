@@ -1,0 +1,96 @@
+#include "settlements/pozycje_salda.h"
+
+#include <algorithm>
+
+#include "common/otwarty_dokument_magazynowy.h"
+#include "host/ledger/funkcje_rozliczenia.h"
+#include "host/ledger/waluta.h"
+#include "host/tables/enumerator_rekordow.h"
+#include "host/tables/obszar.h"
+#include "host/tables/pola.h"
+#include "host/values/tekst.h"
+
+namespace {
+
+using F = FunkcjeRozliczenia;
+
+bool tegoKontrahenta(const ObszarRoboczy& r, const std::string& nazwaSkr)
+{
+    return PrzytnijPrawo(r[NAZWA_SKR]) == nazwaSkr;
+}
+
+// A foreign amount in złoty at the document's rate; a rate of 0 leaves it as it is.
+Liczba wZlotych(const Liczba& kwota, const std::string& waluta, const Liczba& kurs)
+{
+    if (Waluta::krajowa(waluta) || kurs.zero())
+        return kwota;
+    return Zaokraglij(kwota * kurs);
+}
+
+// The payments of the document dated after the day, in its currency.
+Liczba zaplaconoPoDniu(const KluczDokumentu& k, const Data& naDzien)
+{
+    Liczba suma;
+    auto q = ObszarRoboczy::zapytanie("FROM ZAPLATK WHERE NAZWA_SKR={1} AND NUMER_DOK={2} AND DATA_DOK={3}",
+                                      {Wartosc(k.nazwaSkr), Wartosc(k.numerDok), Wartosc(k.dataDok)}, k.rok);
+    while (q.XqlNext())
+        if (q[DATA] > naDzien)
+            suma += q[KWOTA];
+    return suma;
+}
+
+}   // namespace
+
+std::vector<PozycjaSalda> PozycjeSalda(const std::string& nazwaSkrPodana, const Data& naDzien)
+{
+    const std::string nazwaSkr = PrzytnijPrawo(nazwaSkrPodana);
+    std::vector<PozycjaSalda> pozycje;
+    if (!nazwaSkr.empty()) {
+        for (const char* tabela : {"DZIENNIK", "WPISY"}) {
+            EnumeratorRekordow e(tabela, 2);
+            e.Seek = std::vector<Wartosc>{Wartosc(nazwaSkr)};
+            e.Otworz();
+            while (e.Nastepny()) {
+                const auto& r = e.obszar();
+                const int typ = static_cast<int>(r[ROZL_TYP].calkowita());
+                if ((typ != 1 && typ != 2) || !tegoKontrahenta(r, nazwaSkr) || r[DATA] > naDzien)
+                    continue;
+                const KluczDokumentu k{r[NAZWA_SKR], r[NUMER_DOK], r[DATA], e.Rok()};
+                const Liczba wWalucie = F::wartoscRozrachunkuDokumentuWWalucie(k) - F::zaplaconoZaDokumentWWalucie(k)
+                                        + zaplaconoPoDniu(k, naDzien);
+                const Liczba wZl = wZlotych(wWalucie, r[WALUTA], r[KURS]);
+                const Liczba kwota = typ == 2 ? -wZl : wZl;
+                if (Zaokraglij(kwota).zero())
+                    continue;
+                PozycjaSalda p{Przytnij(k.numerDok), k.dataDok, kwota};
+                if (std::find(pozycje.begin(), pozycje.end(), p) == pozycje.end())
+                    pozycje.push_back(std::move(p));
+            }
+            e.Zamknij();
+        }
+        EnumeratorRekordow e("OBROTYD", 10);
+        e.Seek = std::vector<Wartosc>{Wartosc(nazwaSkr)};
+        e.Otworz();
+        while (e.Nastepny()) {
+            const auto& r = e.obszar();
+            if (!tegoKontrahenta(r, nazwaSkr) || !OtwartyDokumentMagazynowy(r, 1) || r[DATA_FAKT] > naDzien)
+                continue;
+            const Liczba kwota = F::wartoscRozrachunkuWWalucie(r) - F::zaplaconoWWalucie(r);
+            pozycje.push_back({Przytnij(r[FAKTURA]), r[DATA_FAKT], wZlotych(kwota, r[WALUTA], r[KURS])});
+        }
+        e.Zamknij();
+    }
+    if (pozycje.empty())
+        pozycje.push_back({});
+    std::stable_sort(pozycje.begin(), pozycje.end(),
+                     [](const PozycjaSalda& a, const PozycjaSalda& b) { return a.data < b.data; });
+    return pozycje;
+}
+
+Liczba SaldoPozycji(const std::vector<PozycjaSalda>& pozycje)
+{
+    Liczba suma;
+    for (const auto& p : pozycje)
+        suma += p.kwota;
+    return suma;
+}

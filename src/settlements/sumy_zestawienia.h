@@ -1,0 +1,43 @@
+#pragma once
+// The sums of the statements, per contractor and currency, apart for every currency and never
+// converted; the home currency, whatever code a document stores for it, is the empty code.
+//
+// SumyOtwartych (the statements of receivables and payables): for receivables, each journal row
+// (DZIENNIK, then WPISY, every year) that is an underpaid receivable, or an overpaid payable dated
+// after 1 January 2018, and each open sales stock document; for payables the same with the
+// sides exchanged and the purchase stock documents. The overpaid documents of the other side are
+// added with the value and paid amount the settlement functions give, signs unchanged. A row's
+// year is that of the last document added to it (a stock document's: its invoice year).
+//
+// SumyRozrachunkow (the statement of settlements): each journal row of a settlement type dated
+// within the period (either end may be open; both inclusive), receivables and payables apart.
+// The tables of one year beyond each given end are read too, since a document of the period may
+// be booked in them. A row's year is that of the first document that made it; a row of another
+// settlement type makes a row with no amounts.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/values/data.h"
+#include "host/values/liczba.h"
+
+struct SumaOtwartych {
+    int rok = 0;
+    std::string nazwaSkr;
+    std::string waluta;
+    Liczba wartosc;
+    Liczba zaplacono;
+};
+
+struct SumaRozrachunkow {
+    int rok = 0;
+    std::string nazwaSkr;
+    std::string waluta;
+    Liczba nWartosc, nZaplacono;
+    Liczba zWartosc, zZaplacono;
+};
+
+// rozlTyp 1 receivables, 2 payables. In the order the documents first came.
+std::vector<SumaOtwartych> SumyOtwartych(int rozlTyp);
+std::vector<SumaRozrachunkow> SumyRozrachunkow(std::optional<Data> od, std::optional<Data> do_);

@@ -1,0 +1,119 @@
+#include "settlements/zestawienie_otwartych.h"
+
+#include "common/okno_filtru.h"
+#include "host/ledger/blok_pola.h"
+#include "host/print/drukuj_terminarz.h"
+#include "host/registers/wizytowka_klienta.h"
+#include "host/tables/pola.h"
+#include "host/values/tekst.h"
+#include "host/windows/okno_oczekiwania.h"
+#include "host/windows/okno_szukania.h"
+#include "settlements/filtr_zestawienia.h"
+#include "settlements/sumy_zestawienia.h"
+
+namespace {
+
+// The home currency is kept as the empty code and shown by its name.
+Wartosc walutaWiersza(const ObszarRoboczy& r)
+{
+    const std::string kod = Przytnij(r[WALUTA]);
+    return Wartosc(kod.empty() ? std::string("PLN") : kod);
+}
+
+}   // namespace
+
+ZestawienieOtwartych::ZestawienieOtwartych() : filtr(FiltrZestawienia({{"POZOSTALO", "Pozostało do zapłaty"}})) {}
+
+bool ZestawienieOtwartych::init(Okno* rodzic, OpisZestawienia opis)
+{
+    opis_ = std::move(opis);
+    if (!Init(rodzic, {795, 500}, opis_.tytul, 0, opis_.numer))
+        return false;
+    auto& lista = utworzPrzegladarke({5, 57}, ObszarRoboczy::tymczasowa("ZDLUZN"));
+    lista.Wiersze = 2;
+    const auto& t = lista.WorkSpace();
+    lista.addColumn(BLOKPOLA(t, "NAZWA_SKR"), opis_.szerokoscKontrahenta, "Kontrahent", Typ::Tekst, 1);
+    lista.addColumn(walutaWiersza, 6, "Waluta", Typ::Tekst, opis_.porzadekWaluty);
+    lista.addColumn(BLOKPOLAR("BRUTTO"), 15, "Suma kwot\rdo zapłaty", Typ::Liczba, 3);
+    lista.addColumn(BLOKPOLAR("WARTOSC_Z"), 15, "Dotychczas\rzapłacono", Typ::Liczba);
+    lista.addColumn(BLOKPOLA(t, "POZOSTALO"), 15, "Pozostało do \rzapłaty", Typ::Liczba, 2);
+    lista.itemSelected = [this] { wizytowka(); };
+    lista.create();
+    Ramka->dodaj("Drukuj", 4, "Wydrukuj zestawienie.", [this] { drukuj(); }).skrotKlawiszowy(Klawisz::F5);
+    Ramka->dodaj("Wizytówka", 111, "Pokaż dane wybranego kontrahenta.", [this] { wizytowka(); });
+    Ramka
+        ->dodaj("Filtry", 16, "Pokaż tylko wiersze z kwotą pozostałą do zapłaty w podanych granicach.",
+                [this] { ustawFiltr(); })
+        .skrotKlawiszowy(Klawisz::F6);
+    Ramka->dodaj("Wyszukaj", 5, "Wyszukaj kontrahenta.", [this] { szukaj(); }).skrotKlawiszowy(Klawisz::F9);
+    Ramka->rozmiesc();
+    show();
+    przygotuj();
+    return true;
+}
+
+ZestawienieOtwartych& ZestawienieOtwartych::przygotuj()
+{
+    OknoOczekiwania czekaj(opis_.czekaj);
+    auto& t = WorkSpace();
+    t.wyczysc();
+    for (const auto& s : SumyOtwartych(opis_.rozlTyp)) {
+        t.RecAppend();
+        t.ustaw(ROK, Liczba(s.rok));
+        t.ustaw(NAZWA_SKR, s.nazwaSkr);
+        t.ustaw(WALUTA, s.waluta);
+        t.ustaw(BRUTTO, s.wartosc);
+        t.ustaw(WARTOSC_Z, s.zaplacono);
+        t.ustaw(POZOSTALO, s.wartosc - s.zaplacono);
+        t.RecUnlock();
+    }
+    t.ustawPorzadek(1);
+    t.idzNaPoczatek();
+    czekaj.destroy();
+    Przegladarka->refreshAll();
+    Przegladarka->skoczNaPoczatek();
+    return *this;
+}
+
+void ZestawienieOtwartych::drukuj()
+{
+    ZestawienieDoDruku z;
+    z.tytul = opis_.tytul;
+    z.filtr = filtr.opisWarunkow();
+    auto o = WorkSpace().drugi();
+    o.ustawPorzadek(WorkSpace().porzadek());
+    o.ustawFiltr(WorkSpace().filtr());
+    for (bool jest = o.idzNaPoczatek(); jest; jest = o.pomin())
+        z.wiersze.push_back({Przytnij(o[NAZWA_SKR]), Przytnij(o[WALUTA]), o[BRUTTO], o[WARTOSC_Z], o[POZOSTALO]});
+    DrukujRozliczenieZestawienieNaleznosci(z);
+}
+
+ZestawienieOtwartych& ZestawienieOtwartych::szukaj()
+{
+    OknoSzukania::nowe({"NAZWA_SKR"}, {"Kontrahent"}, *Przegladarka, this);
+    return *this;
+}
+
+ZestawienieOtwartych& ZestawienieOtwartych::ustawFiltr()
+{
+    OknoFiltru::pokaz(
+        filtr, [this](std::vector<bool> z, std::vector<Wartosc> f) { aktualizujFiltr(std::move(z), std::move(f)); },
+        this, Przegladarka);
+    return *this;
+}
+
+ZestawienieOtwartych& ZestawienieOtwartych::aktualizujFiltr(std::optional<std::vector<bool>> zaznacznik,
+                                                            std::optional<std::vector<Wartosc>> wartosci)
+{
+    WorkSpace().ustawFiltr(filtr.aktualizuj(std::move(zaznacznik), std::move(wartosci)));
+    WorkSpace().idzNaPoczatek();
+    Przegladarka->refreshAll();
+    Przegladarka->skoczNaPoczatek();
+    return *this;
+}
+
+void ZestawienieOtwartych::wizytowka()
+{
+    if (!WorkSpace().eof() && Przegladarka->liczbaWierszy() > 0)
+        WizytowkaKlientaDuza::nowa(Przytnij(WorkSpace()[NAZWA_SKR]), this);
+}

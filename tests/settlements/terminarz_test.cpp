@@ -1,0 +1,508 @@
+// The payment schedules: their rows, sums and colours on every storage, the seven-condition
+// filter, payment from a row and the row going, settle-all, the transfer order, the source
+// document, the letters' refusals, and the printout.
+
+#include "settlements/terminarz.h"
+
+#include <gtest/gtest.h>
+
+#include "common/filtr_listy.h"
+#include "host/ledger/funkcje_rozliczenia.h"
+#include "host/print/wydruk.h"
+#include "host/registers/opcje.h"
+#include "host/tables/obszar.h"
+#include "host/tables/pola.h"
+#include "host/values/zegar.h"
+#include "host/windows/menu_podreczne.h"
+#include "settlements/filtr_terminarza.h"
+#include "settlements/na_podstawie_dokumentow.h"
+#include "settlements/rozrachunki_testowe.h"
+#include "settlements/terminarz_naleznosci.h"
+#include "settlements/terminarz_zobowiazan.h"
+#include "support/magazyny.h"
+#include "support/sterownik.h"
+
+namespace {
+
+const char* const Naleznosci = "Terminarz należności";
+const char* const Zobowiazania = "Terminarz zobowiązań";
+// A short name that fills the register's field and holds quotes and a backslash.
+const std::string Cudzyslow = "KOWALSKI \"DOM\" \\ SKLEP 1234567";
+
+Data dzien(int d, int m)
+{
+    return Data::zDnia(2026, m, d);
+}
+
+// Columns of a firm that is no VAT payer.
+enum Kolumna {
+    Numer,
+    Kontrahent,
+    DataDok,
+    Termin,
+    Zwloka,
+    Czas,
+    Wartosc_,
+    Transakcja,
+    Zaplacono,
+    Pozostalo,
+    Forma,
+    Przedstawiciel
+};
+
+class Terminarze : public NaMagazynach {
+protected:
+    void SetUp() override
+    {
+        NaMagazynach::SetUp();
+        if (IsSkipped())
+            return;
+        UstawDzisiaj(dzien(4, 5));
+        DopiszFormyZaplaty();
+        UstawFirme("Firma Testowa sp. z o.o.", "5260250274", false);
+        DopiszKlienta("ALFA", "Alfa Handel sp. z o.o.", "Kraków", "JK");
+        DopiszKlienta("BETA", "Beta S.A.", "Gdańsk", "AN");
+        DopiszKlienta("GAMMA", "Gamma sp.j.", "Łódź");
+        DopiszKlienta(Cudzyslow, "Kowalski Dom", "Radom");
+    }
+    void TearDown() override
+    {
+        u.sprawdzOczekiwane();
+        UstawDzisiaj(std::nullopt);
+        NaMagazynach::TearDown();
+    }
+
+    // Receivables: ALFA's overdue 1000 in cash, BETA's 500 with 200 paid not yet due, ALFA's
+    // settled 300 (not listed), ALFA's entered 100 and the quoted contractor's 70; a payable.
+    void dopiszDokumenty()
+    {
+        alfa = {
+            .numerDok = "FV/1", .data = dzien(2, 3), .brutto = L("1000"), .terminP = dzien(16, 3), .formaP = "gotówka"};
+        DopiszWiersz("DZIENNIK", alfa);
+        beta = {
+            .nazwaSkr = "BETA", .numerDok = "FV/2", .data = dzien(10, 4), .brutto = L("500"), .terminP = dzien(1, 6)};
+        DopiszWiersz("DZIENNIK", beta);
+        DopiszPlatnosc(KluczWiersza(beta), L("200"));
+        FunkcjeRozliczenia::aktualizujZaplacono(KluczWiersza(beta));
+        const WierszDokumentu rozliczony{.numerDok = "FV/3", .brutto = L("300")};
+        DopiszWiersz("DZIENNIK", rozliczony);
+        DopiszPlatnosc(KluczWiersza(rozliczony), L("300"));
+        FunkcjeRozliczenia::aktualizujZaplacono(KluczWiersza(rozliczony));
+        DopiszWiersz("WPISY", {.numerDok = "W/1", .data = dzien(20, 4), .brutto = L("100"), .terminP = dzien(10, 5)});
+        DopiszWiersz("DZIENNIK", {.nazwaSkr = Cudzyslow,
+                                  .numerDok = "FV/4",
+                                  .data = dzien(1, 4),
+                                  .brutto = L("70"),
+                                  .terminP = dzien(15, 4)});
+        DopiszWiersz(
+            "DZIENNIK",
+            {.nazwaSkr = "GAMMA", .numerDok = "Z/1", .rozlTyp = 2, .brutto = L("400"), .terminP = dzien(20, 5)});
+    }
+
+    std::vector<std::string> kolumna(Okno& o, std::size_t k)
+    {
+        std::vector<std::string> w;
+        auto& l = u.lista(o);
+        for (std::size_t i = 0; i < l.liczbaWierszy(); ++i)
+            w.push_back(l.tekstKomorki(i, k));
+        return w;
+    }
+
+    void zrzut(Okno& o, const std::string& nazwa)
+    {
+        EXPECT_TRUE(u.bledyUkladu(o).empty()) << nazwa;
+        if (const std::string z = KatalogZrzutow(); !z.empty())
+            u.zrzut(o, z + "/" + nazwa + ".png");
+    }
+
+    SterownikTestowy u;
+    WierszDokumentu alfa, beta;
+};
+
+TEST_P(Terminarze, WierszeSumyKoloryIPrzyciski)
+{
+    dopiszDokumenty();
+    auto t = TerminarzNaleznosci::nowy();
+    ASSERT_TRUE(t);
+    auto& o = u.okno(Naleznosci);
+    auto& l = u.lista(o);
+    ASSERT_EQ(l.liczbaWierszy(), 4U);
+    // Order 1: by due date.
+    EXPECT_EQ(kolumna(o, Numer), (std::vector<std::string>{"FV/1", "FV/4", "W/1", "FV/2"}));
+    EXPECT_EQ(kolumna(o, Przedstawiciel), (std::vector<std::string>{"JK", "", "JK", "AN"}));
+    EXPECT_EQ(kolumna(o, Zwloka), (std::vector<std::string>{"49", "19", "0", "0"}));
+    EXPECT_EQ(l.tekstKomorki(3, Zaplacono), "200,00");
+    EXPECT_EQ(l.tekstKomorki(0, 14), "Dokumentu zaksięgowanego");
+    EXPECT_EQ(l.tekstKomorki(2, 14), "Dokumentu wprowadzonego");
+    EXPECT_EQ(l.sumaKolumny(Wartosc_), "1 670,00");
+    EXPECT_EQ(l.sumaKolumny(Zaplacono), "200,00");
+    EXPECT_EQ(l.sumaKolumny(Pozostalo), "1 470,00");
+    // No VAT payer: no VAT column, "Transakcja" follows the value.
+    EXPECT_EQ(l.kolumny().size(), 15U);
+    EXPECT_EQ(l.kolumny()[Transakcja].naglowek, "Transakcja");
+    ASSERT_TRUE(t->Przegladarka->ColorBlock);
+    t->Przegladarka->ustawWiersz(0);
+    EXPECT_EQ(t->Przegladarka->ColorBlock(t->WorkSpace()).tlo, 0xFADBD8U) << "overdue";
+    t->Przegladarka->ustawWiersz(3);
+    EXPECT_EQ(t->Przegladarka->ColorBlock(t->WorkSpace()).tlo, 0xFFF4D6U) << "not yet due";
+    EXPECT_EQ(t->Ramka->przyciski().size(), 11U);
+    zrzut(o, "terminarz-naleznosci");
+    t->destroy();
+
+    // A VAT payer's payables schedule: the VAT column with its total, 9 buttons; without colours
+    // when the option says so.
+    UstawFirme("Firma Testowa sp. z o.o.", "5260250274", true);
+    ZapiszOpcje("tabelaBezKoloru", true);
+    auto z = TerminarzZobowiazan::nowy();
+    auto& oz = u.okno(Zobowiazania);
+    ASSERT_EQ(u.lista(oz).liczbaWierszy(), 1U);
+    EXPECT_EQ(u.lista(oz).kolumny().size(), 16U);
+    EXPECT_EQ(u.lista(oz).kolumny()[7].naglowek, "W tym\rVAT");
+    EXPECT_EQ(u.lista(oz).sumaKolumny(6), "400,00");
+    EXPECT_FALSE(z->Przegladarka->ColorBlock);
+    EXPECT_EQ(z->Ramka->przyciski().size(), 9U);
+    zrzut(oz, "terminarz-zobowiazan");
+    z->destroy();
+}
+
+// The filter texts; each one is also applied to a schedule's rows, so that it must compile and
+// select what it says.
+TEST_P(Terminarze, FiltrSiedmiuWarunkow)
+{
+    dopiszDokumenty();
+    auto t = TerminarzNaleznosci::nowy();
+    const std::string puste = "";
+    const std::string dlugi(30, ' ');
+    struct Przypadek {
+        const char* opis;
+        std::vector<bool> zaznaczony;
+        std::vector<Wartosc> wartosci;
+        std::string tekst;
+        std::vector<std::string> numery;
+    };
+    const auto w = [](const Data& od, const Data& do_, int zod, int zdo, std::string k, std::string p, std::string f) {
+        return std::vector<Wartosc>{Wartosc(od), Wartosc(do_), Wartosc(Liczba(zod)), Wartosc(Liczba(zdo)), Wartosc(k),
+                                    Wartosc(p),  Wartosc(f)};
+    };
+    const auto nic = std::vector<bool>(7, false);
+    const auto tylko = [](std::size_t i, std::size_t j = 99) {
+        std::vector<bool> z(7, false);
+        z[i] = true;
+        if (j < 7)
+            z[j] = true;
+        return z;
+    };
+    const std::vector<Przypadek> przypadki = {
+        {"nothing ticked",
+         nic,
+         w(dzien(1, 1), dzien(31, 12), 0, 0, "ALFA", "", ""),
+         "(.T.)",
+         {"FV/1", "FV/4", "W/1", "FV/2"}},
+        {"contractor padded to the register's width",
+         tylko(4),
+         w({}, {}, 0, 0, "ALFA", "", ""),
+         "(.T.).AND.(FIELD->NAZWA_SKR==\"ALFA                          \")",
+         {"FV/1", "W/1"}},
+        {"a full name with quotes and a backslash",
+         tylko(4),
+         w({}, {}, 0, 0, Cudzyslow, "", ""),
+         "(.T.).AND.(FIELD->NAZWA_SKR==\"KOWALSKI \\\"DOM\\\" \\\\ SKLEP 1234567\")",
+         {"FV/4"}},
+        {"representative", tylko(5), w({}, {}, 0, 0, "", "AN", ""), "(.T.).AND.(FIELD->PRZED_HAND==\"AN \")", {"FV/2"}},
+        {"delay from 0: not yet due go",
+         tylko(2),
+         w({}, {}, 0, 0, "", "", ""),
+         "(.T.).AND.(VAL(Str(Date()-FIELD->TERMIN_P,5))>=0)",
+         {"FV/1", "FV/4"}},
+        {"delay 19 to 49, both ends",
+         tylko(2, 3),
+         w({}, {}, 19, 49, "", "", ""),
+         "(.T.).AND.(VAL(Str(Date()-FIELD->TERMIN_P,5))>=19).AND.(VAL(Str(Date()-FIELD->TERMIN_P,5))<=49)",
+         {"FV/1", "FV/4"}},
+        {"one day",
+         tylko(0, 1),
+         w(dzien(10, 4), dzien(10, 4), 0, 0, "", "", ""),
+         "(.T.).AND.(FIELD->DATA>=CToD(\"10-04-2026\")).AND.(FIELD->DATA<=CToD(\"10-04-2026\"))",
+         {"FV/2"}},
+        {"payment form",
+         tylko(6),
+         w({}, {}, 0, 0, "", "", "gotówka"),
+         "(.T.).AND.(AllTrim(FIELD->FORMA_P)==\"gotówka\")",
+         {"FV/1"}},
+        {"an empty contractor ticked selects the blank ones",
+         tylko(4),
+         w({}, {}, 0, 0, puste, "", ""),
+         "(.T.).AND.(FIELD->NAZWA_SKR==\"" + dlugi + "\")",
+         {}},
+    };
+    auto& o = u.okno(Naleznosci);
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        t->aktualizujFiltr(p.zaznaczony, p.wartosci);
+        EXPECT_EQ(t->WorkSpace().filtr(), p.tekst);
+        EXPECT_EQ(kolumna(o, Numer), p.numery);
+        // The kept values are as entered, not made safe.
+        EXPECT_EQ(t->filtr.Filtr[4].tekst(), p.wartosci[4].tekst());
+    }
+    // The dialog opens with the last values; a value typed but not ticked does not filter; the
+    // refill keeps the filter.
+    u.klawisz(o, Klawisz::F6);
+    auto& f = u.okno("Wybierz filtr");
+    zrzut(f, "filtr-terminarza");
+    EXPECT_TRUE(u.zaznaczone(f, "Kontrahent"));
+    u.zaznacz(f, "Kontrahent", false);
+    u.wpisz(f, "Przedstawiciel hand.", "JK");
+    u.zaznacz(f, "Przedstawiciel hand.");
+    u.nacisnij(f, "OK");
+    EXPECT_EQ(t->WorkSpace().filtr(), "(.T.).AND.(FIELD->PRZED_HAND==\"JK \")");
+    u.klawisz(o, Klawisz::F4);
+    EXPECT_EQ(kolumna(o, Numer), (std::vector<std::string>{"FV/1", "W/1"}));
+    t->destroy();
+}
+
+// The road of one payment: from the receivables schedule through the payment window and the
+// cash document back to the row, which goes; a partial payment stays with its new paid amount,
+// and a cancelled window reads the row again all the same.
+TEST_P(Terminarze, ZaplataZWierszaIWierszZnika)
+{
+    dopiszDokumenty();
+    auto t = TerminarzNaleznosci::nowy();
+    auto& o = u.okno(Naleznosci);
+    ASSERT_EQ(u.komorka(o, 0, Numer), "FV/1");
+    u.wybierzWiersz(o, 0);
+    u.klawisz(o, Klawisz::F2);
+    auto& z = u.okno("Wprowadzenie nowej zapłaty");
+    EXPECT_EQ(u.odczytaj(z, "Kwota zapłaty"), "1 000,00");
+    u.wpisz(z, "Kwota zapłaty", "400");
+    u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+    u.nacisnij(z, "OK");
+    auto& kasa = u.okno("Wprowadzanie nowego dokumentu kasowego");
+    u.oczekuj('P', "Czy chcesz wydrukować dokument kasowy teraz?", false);
+    u.klawisz(kasa, Klawisz::F2);
+    EXPECT_FALSE(u.otwarte("Wprowadzenie nowej zapłaty"));
+    EXPECT_TRUE(XQL("FROM KASA WHERE ROK={1} AND NUMER_DOK={2}", {2026, std::string("FV/1")}));
+    ASSERT_EQ(u.lista(o).liczbaWierszy(), 4U);
+    EXPECT_EQ(u.komorka(o, 0, Zaplacono), "400,00");
+    EXPECT_EQ(u.komorka(o, 0, Pozostalo), "600,00");
+
+    // The rest, paid in full: the row goes.
+    u.wybierzWiersz(o, 0);
+    u.klawisz(o, Klawisz::F2);
+    auto& z2 = u.okno("Wprowadzenie nowej zapłaty");
+    EXPECT_EQ(u.odczytaj(z2, "Kwota zapłaty"), "600,00");
+    u.wpisz(z2, "Forma płatności", "przelew");
+    u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+    u.oczekuj('P', "Czy chcesz teraz wprowadzić przelew?", false);
+    u.nacisnij(z2, "OK");
+    EXPECT_EQ(kolumna(o, Numer), (std::vector<std::string>{"FV/4", "W/1", "FV/2"}));
+    EXPECT_EQ(u.lista(o).sumaKolumny(Pozostalo), "470,00");
+
+    // Another workstation paid BETA meanwhile; the cancelled window still reads the row again.
+    DopiszPlatnosc(KluczWiersza(beta), L("50"));
+    FunkcjeRozliczenia::aktualizujZaplacono(KluczWiersza(beta));
+    u.wybierzWiersz(o, 2);
+    u.klawisz(o, Klawisz::F2);
+    u.oczekuj('P', "Czy chcesz anulować wprowadzanie nowej zapłaty?");
+    u.klawisz(u.okno("Wprowadzenie nowej zapłaty"), Klawisz::Esc);
+    EXPECT_EQ(u.komorka(o, 2, Zaplacono), "250,00");
+
+    // An entered document is not posted: the payment window refuses it.
+    u.wybierzWiersz(o, 1);
+    u.oczekuj('N', "Nie można wprowadzić zapłaty dla niezaksięgowanej faktury.");
+    u.klawisz(o, Klawisz::F2);
+    EXPECT_FALSE(u.otwarte("Wprowadzenie nowej zapłaty"));
+    t->destroy();
+}
+
+TEST_P(Terminarze, RozliczWszystkieWidoczne)
+{
+    dopiszDokumenty();
+    auto t = TerminarzNaleznosci::nowy();
+    auto& o = u.okno(Naleznosci);
+    // Under a filter only ALFA's rows are settled; its entered one cannot be and stays.
+    auto z = std::vector<bool>(7, false);
+    z[4] = true;
+    auto wartosci = t->filtr.Filtr;
+    wartosci[4] = Wartosc(std::string("ALFA"));
+    t->aktualizujFiltr(z, wartosci);
+    u.oczekuj('P', "Czy chcesz rozliczyć wszystkie rozrachunki widoczne w terminarzu?", false);
+    WybierzZNastepnegoMenu("Rozlicz wszystkie dokumenty");
+    u.nacisnij(o, "Inne");
+    EXPECT_EQ(LiczbaPlatnosci(), 2) << "a no writes nothing";
+    u.oczekuj('P', "Nie zostaną utworzone dokumenty kasowe i/lub przelewy");
+    WybierzZNastepnegoMenu("Rozlicz wszystkie dokumenty");
+    u.nacisnij(o, "Inne");
+    EXPECT_EQ(LiczbaPlatnosci(), 3);
+    auto q = XQL("FROM ZAPLATK WHERE ROK={1} AND NUMER_DOK={2}", {2026, std::string("FV/1")});
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q[KWOTA], L("1000"));
+    EXPECT_EQ(q[DATA], dzien(4, 5));
+    EXPECT_EQ(q[FORMA_P], "gotówka");
+    q.ZamknijZbior();
+    EXPECT_EQ(kolumna(o, Numer), (std::vector<std::string>{"W/1"})) << "refilled under the same filter";
+    t->aktualizujFiltr(std::vector<bool>(7, false));
+    EXPECT_EQ(kolumna(o, Numer), (std::vector<std::string>{"FV/4", "W/1", "FV/2"}));
+    t->destroy();
+
+    // An empty schedule: the menu item is disabled and nothing asks.
+    auto pusty = TerminarzZobowiazan::nowy();
+    auto& p = u.okno(Zobowiazania);
+    t->destroy();
+    pusty->aktualizujFiltr(std::vector<bool>{false, false, false, false, true, false, false},
+                           std::vector<Wartosc>{Wartosc(Data()), Wartosc(Data()), Wartosc(Liczba()), Wartosc(Liczba()),
+                                                Wartosc(std::string("NIKT")), Wartosc(std::string()),
+                                                Wartosc(std::string())});
+    ASSERT_EQ(u.lista(p).liczbaWierszy(), 0U);
+    WybierzZNastepnegoMenu("Rozlicz wszystkie dokumenty");
+    u.nacisnij(p, "Inne");
+    for (const char* przycisk : {"Zapłata", "Przelew", "Wizytówka", "Dokument"})
+        u.nacisnij(p, przycisk);
+    EXPECT_EQ(Okno::otwarte().size(), 1U);
+    pusty->destroy();
+}
+
+TEST_P(Terminarze, PrzelewNaleznosciIZobowiazania)
+{
+    UstawFirme("Firma Testowa sp. z o.o.", "5260250274", true);
+    {
+        auto k = OtworzZbior("KLIENT");
+        k.ustawPorzadek(1);
+        ASSERT_TRUE(k.szukaj({Wartosc(std::string("GAMMA"))}));
+        k.ForceRecLock();
+        k.ustaw(NIP, std::string("7251801126"));
+        k.RecUnlock();
+    }
+    const auto n =
+        DopiszWiersz("DZIENNIK", {.numerDok = "FV/MPP/2026/05/000123", .brutto = L("1230"), .terminP = dzien(20, 5)});
+    UstawTypDokumentu("DZIENNIK", n, 1, L("230"));
+    const auto z = DopiszWiersz(
+        "DZIENNIK",
+        {.nazwaSkr = "GAMMA", .numerDok = "Z/9", .rozlTyp = 2, .brutto = L("246"), .terminP = dzien(20, 5)});
+    UstawTypDokumentu("DZIENNIK", z, 1, L("46"));
+    DopiszPlatnosc({"GAMMA", "Z/9", dzien(2, 3), 0}, L("46"));
+    FunkcjeRozliczenia::aktualizujZaplacono({"GAMMA", "Z/9", dzien(2, 3), 0});
+    struct Przypadek {
+        bool naleznosc;
+        const char* tytul;
+        const char* kwota;
+        const char* odbiorca;
+        const char* zleceniodawca;
+        const char* nip;
+        const char* vat;
+    };
+    for (const Przypadek& p :
+         {Przypadek{true, "FV/MPP/2026/05/000123", "1 230,00", "Firma Testowa sp. z o.o.", "Alfa Handel sp. z o.o.",
+                    "5260250274", "230,00"},
+          Przypadek{false, "Z/9", "200,00", "Gamma sp.j.", "Firma Testowa sp. z o.o.", "7251801126", "46,00"}}) {
+        SCOPED_TRACE(p.tytul);
+        std::shared_ptr<Terminarz> t;
+        if (p.naleznosc)
+            t = TerminarzNaleznosci::nowy();
+        else
+            t = TerminarzZobowiazan::nowy();
+        auto& o = u.okno(p.naleznosc ? Naleznosci : Zobowiazania);
+        u.wybierzWiersz(o, 0);
+        u.klawisz(o, Klawisz::F3);
+        auto& e = u.okno("Zapłata za dokument");
+        EXPECT_EQ(u.odczytaj(e, "Tytułem"), p.tytul);
+        EXPECT_EQ(u.odczytaj(e, "Kwota"), p.kwota);
+        EXPECT_NE(u.odczytaj(e, "Odbiorca").find(p.odbiorca), std::string::npos) << u.odczytaj(e, "Odbiorca");
+        EXPECT_NE(u.odczytaj(e, "Zleceniodawca").find(p.zleceniodawca), std::string::npos);
+        EXPECT_TRUE(u.zaznaczone(e, "Mechanizm podzielonej płatności"));
+        EXPECT_EQ(u.odczytaj(e, "NIP"), p.nip);
+        EXPECT_EQ(u.odczytaj(e, "Kwota VAT"), p.vat);
+        if (p.naleznosc)
+            zrzut(e, "przelew-z-terminarza");
+        u.klawisz(e, Klawisz::Esc);
+        t->destroy();
+    }
+}
+
+TEST_P(Terminarze, DokumentZrodlowyIPisma)
+{
+    // The same number at two contractors: the row's own document opens.
+    DopiszWiersz("DZIENNIK", {.numerDok = "FV/9", .brutto = L("10"), .terminP = dzien(1, 6)});
+    DopiszWiersz(
+        "DZIENNIK",
+        {.nazwaSkr = "BETA", .numerDok = "FV/9", .data = dzien(3, 3), .brutto = L("20"), .terminP = dzien(2, 6)});
+    DopiszDokumentMagazynowy({.faktura = "FA/1", .termin = dzien(3, 6), .wartoscF = L("30")});
+    auto t = TerminarzNaleznosci::nowy();
+    auto& o = u.okno(Naleznosci);
+    ASSERT_EQ(kolumna(o, Numer), (std::vector<std::string>{"FV/9", "FV/9", "FA/1"}));
+    u.wybierzWiersz(o, 1);
+    u.nacisnij(o, "Dokument");
+    auto& d = u.okno("Dokument księgowy FV/9");
+    EXPECT_EQ(u.odczytaj(d, "Kontrahent"), "BETA");
+    EXPECT_EQ(u.odczytaj(d, "Data dokumentu"), "03-03-2026");
+    zrzut(d, "dokument-ksiegowy");
+    u.klawisz(d, Klawisz::Esc);
+    u.wybierzWiersz(o, 2);
+    EXPECT_EQ(u.komorka(o, 2, 14), "Dokumentu sprzedaży lub zakupu");
+    u.nacisnij(o, "Dokument");
+    auto& m = u.okno("Dokument magazynowy FA 0");
+    EXPECT_EQ(u.odczytaj(m, "Faktura"), "FA/1");
+    zrzut(m, "dokument-magazynowy");
+    u.klawisz(m, Klawisz::Esc);
+
+    // The letters answer for themselves: a stock document is no posted invoice, and the
+    // contractor owes nothing overdue on this day.
+    u.oczekuj('N', "Nie można wystawić wezwania do zapłaty dla niezaksięgowanej faktury.");
+    WybierzZNastepnegoMenu("Wezwanie dla tej faktury");
+    u.klawisz(o, Klawisz::F7);
+    u.oczekuj('N', "nie zalega na dzień 04-05-2026 z płatnościami.");
+    WybierzZNastepnegoMenu("Odsetki dla tego kontrahenta");
+    u.nacisnij(o, "Odsetki");
+    t->aktualizujFiltr(std::vector<bool>{false, false, false, false, true, false, false},
+                       std::vector<Wartosc>{Wartosc(Data()), Wartosc(Data()), Wartosc(Liczba()), Wartosc(Liczba()),
+                                            Wartosc(std::string("NIKT")), Wartosc(std::string()),
+                                            Wartosc(std::string())});
+    WybierzZNastepnegoMenu("Wezwanie dla tej faktury");
+    u.klawisz(o, Klawisz::F7);
+    WybierzZNastepnegoMenu("Odsetki do tej faktury");
+    u.nacisnij(o, "Odsetki");
+    WybierzZNastepnegoMenu("");
+    t->destroy();
+}
+
+TEST(NaPodstawieDokumentow, TekstWedlugLiczb)
+{
+    struct {
+        int wpisy, dziennik, obrotyd;
+        const char* tekst;
+    } const przypadki[] = {
+        {0, 1, 0, "Dokumentu zaksięgowanego"},
+        {1, 0, 0, "Dokumentu wprowadzonego"},
+        {0, 0, 1, "Dokumentu sprzedaży lub zakupu"},
+        {1, 1, 0, "1 dokumentów wprowadzonych, 1 dokumentów zaksięgowanych"},
+        {2, 0, 3, "2 dokumentów wprowadzonych, 3 dokumentów sprzedaży lub zakupu"},
+        {0, 0, 0, ""},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(NaPodstawieDokumentow(p.wpisy, p.dziennik, p.obrotyd), p.tekst);
+}
+
+TEST_P(Terminarze, Wydruk)
+{
+    dopiszDokumenty();
+    const auto katalog = NowyKatalog();
+    UstawPodgladDoKatalogu(katalog.string());
+    auto t = TerminarzNaleznosci::nowy();
+    auto& o = u.okno(Naleznosci);
+    auto z = std::vector<bool>(7, false);
+    z[2] = true;
+    t->aktualizujFiltr(z, t->filtr.Filtr);
+    u.klawisz(o, Klawisz::F5);
+    const std::string tekst = TekstPdf(OstatniPodglad());
+    ZachowajWydruk(OstatniPodglad(), "terminarz-naleznosci.pdf");
+    UstawPodgladDoKatalogu("");
+    for (const char* s :
+         {"Terminarz należności", "Firma Testowa sp. z o.o.", "Zwłoka od: 0", "FV/1", "ALFA", "16-03-2026", "1 000,00",
+          "KOWALSKI \"DOM\" \\ SKLEP 1234567", "Razem (2 dok.)", "1 070,00", "W tym po terminie"})
+        EXPECT_NE(tekst.find(s), std::string::npos) << s << "\n" << tekst;
+    EXPECT_EQ(tekst.find("FV/2"), std::string::npos) << "not due, filtered out";
+    t->destroy();
+}
+
+NA_MAGAZYNACH(Terminarze);
+
+}   // namespace
