@@ -3,6 +3,12 @@
 #include <optional>
 #include <stdexcept>
 
+#include "cash/edycja_kasy.h"
+#include "cash/plan_kasy.h"
+#include "cash/saldo_kasy.h"
+#include "compensation/dopasowanie_kompensaty.h"
+#include "compensation/ksiegowanie_kompensaty.h"
+#include "compensation/numeracja_kompensat.h"
 #include "host/ledger/funkcje_rozliczenia.h"
 #include "host/ledger/klucz_dokumentu.h"
 #include "host/tables/enumerator_rekordow.h"
@@ -117,6 +123,66 @@ void usunOdsetki()
     t.zatwierdz();
 }
 
+// A compensation of 1,000 documents: a contractor of its own gets 500 open receivables and 500
+// open payables over the last two years, untimed; the action loads its lists, matches them and
+// posts the whole; the run after it removes the contractor's rows, payments and compensation.
+const std::string KontrahentKompensaty = "KOMPENSATA 1000";
+int numerKompensaty = 0;
+
+void dopiszDokumentyKompensaty()
+{
+    Transakcja t;
+    const int rok = RokKsiegowy();
+    for (int r : {rok - 1, rok}) {
+        auto d = ObszarRoboczy::otworz("DZIENNIK", r);
+        for (int i = 0; i < 500; ++i) {
+            const Liczba kwota = Liczba::zMantysy(10000 + 37 * i, 2);
+            d.RecAppend();
+            d.ustaw(NAZWA_SKR, KontrahentKompensaty);
+            d.ustaw(NUMER_DOK, "K/" + std::to_string(r) + "/" + std::to_string(i));
+            d.ustaw(DATA, Data::zDnia(r, 1 + i % 12, 1 + i % 28));
+            d.ustaw(TERMIN_P, Data::zDnia(r, 1 + i % 12, 1 + i % 28) + 14);
+            d.ustaw(ROZL_TYP, i % 2 == 0 ? 1 : 2);
+            d.ustaw(BRUTTO, kwota);
+            d.ustaw(WARTOSC_R, kwota);
+            d.RecUnlock();
+        }
+    }
+    t.zatwierdz();
+}
+
+void kompensata1000()
+{
+    DokumentKompensaty d;
+    d.numer = numerKompensaty = kolejnyWolny();
+    d.data = Dzisiaj();
+    d.nazwaSkr = KontrahentKompensaty;
+    d.listy = wczytajOtwarteDokumenty(KontrahentKompensaty);
+    if (d.listy.naleznosci.size() + d.listy.zobowiazania.size() != 1000)
+        throw std::runtime_error("Kompensata nie ma 1000 dokumentów");
+    dopasujKompensate(d.listy);
+    const auto wynik = zaksiegujKompensate(d);
+    if (!wynik.zaksiegowana())
+        throw std::runtime_error(wynik.komunikat);
+}
+
+void usunDokumentyKompensaty()
+{
+    Transakcja t;
+    const int rok = RokKsiegowy();
+    for (int r : {rok - 1, rok})
+        for (const char* tabela : {"DZIENNIK", "ZAPLATK"}) {
+            auto q = ObszarRoboczy::zapytanie(std::string("FROM ") + tabela + " WHERE NAZWA_SKR={1}",
+                                              {KontrahentKompensaty}, r);
+            while (q.XqlNext())
+                q.UsunRekord();
+            q.ZamknijZbior();
+        }
+    if (numerKompensaty)
+        usunKompensate(numerKompensaty);
+    t.zatwierdz();
+}
+
 }   // namespace
 
 // A list window over the 20,000 journal rows of the last year, as a user opens it, goes to its
@@ -157,6 +223,84 @@ void przesortujListe()
     StableEvents();
 }
 
+// The cash register over the 20,000 cash documents of the last year, opened as a user opens it:
+// the balance run over the whole register included.
+std::shared_ptr<PlanKasy> kasa;
+
+void otworzKase()
+{
+    kasa = PlanKasy::nowy(nullptr);
+    StableEvents();
+}
+
+void zamknijKase()
+{
+    if (kasa)
+        kasa->destroy();
+    kasa.reset();
+    StableEvents();
+}
+
+// A new receipt of today, the register's last day, saved from the list: the number tested in
+// the write's transaction, the record appended, the balance rerun from it to the end and the
+// list read again. The print question is answered no. Undone untimed.
+std::shared_ptr<EdycjaKasy> edytorKasy;
+
+void przygotujDokumentKasowy()
+{
+    otworzKase();
+    UstawOdpowiadacza([](char, const std::string&) { return false; });
+    kasa->nowy();
+    for (auto& o : Okno::otwarte())
+        if (auto e = std::dynamic_pointer_cast<EdycjaKasy>(o))
+            edytorKasy = e;
+    if (!edytorKasy)
+        throw std::runtime_error("Nie otworzył się edytor dokumentu kasowego");
+    edytorKasy->ustawKwote(Liczba(125));
+    edytorKasy->ustawSymbol("KP");
+    StableEvents();
+}
+
+void zapiszDokumentKasowy()
+{
+    edytorKasy->zapisz();
+    if (!edytorKasy->zapisany())
+        throw std::runtime_error("Dokument kasowy nie został zapisany");
+    StableEvents();
+}
+
+void cofnijDokumentKasowy()
+{
+    const std::int64_t rekord = edytorKasy->Rekord;
+    edytorKasy.reset();
+    UstawOdpowiadacza(nullptr);
+    zamknijKase();
+    Transakcja t;
+    auto k = OtworzZbior("KASA");
+    if (k.idzDo(rekord)) {
+        const auto miejsce = DokumentKasowy::czytaj(k).miejsce();
+        k.ForceRecLock();
+        k.UsunRekord();
+        k.ZamknijZbior();
+        PrzeliczSaldaKasy(miejsce);
+    }
+    t.zatwierdz();
+}
+
+// Every balance wrong, so that the run writes all 20,000; put right by the run itself.
+void zepsujSalda()
+{
+    Transakcja t;
+    auto k = OtworzZbior("KASA");
+    for (bool jest = k.idzNaPoczatek(); jest; jest = k.pomin()) {
+        k.ForceRecLock();
+        k.ustaw(SALDO, Liczba());
+        k.RecUnlock();
+    }
+    k.ZamknijZbior();
+    t.zatwierdz();
+}
+
 std::vector<Akcja> Akcje()
 {
     return {
@@ -166,10 +310,17 @@ std::vector<Akcja> Akcje()
         {"receivables schedule rows", 2, terminarz},
         {"one full settlement, committed", 0.1, rozliczJeden, wybierzDokument, cofnijRozliczenie},
         {"open the payment window and save a payment", 0.25, zaplacWOknie, wybierzDokumentPrzelewem, cofnijRozliczenie},
+        {"load, match and post a compensation of 1,000 documents", 2, kompensata1000, dopiszDokumentyKompensaty,
+         usunDokumentyKompensaty},
         {"open a list of 20,000 journal rows", 0.25, otworzListe, {}, zamknijListe},
         {"jump to the end of that list", 0.25, naKoniecListy, otworzListe, zamknijListe},
         {"re-sort that list", 0.25, przesortujListe, otworzListe, zamknijListe},
         {"recalculate and store the interest of 10,000 receivables", 6, [] { naliczOdsetki(Dzisiaj()); },
          [] { naliczOdsetki(Dzisiaj() - 30); }, usunOdsetki},
+        {"open the cash register of 20,000 documents, balance run included", 1.5, otworzKase, {}, zamknijKase},
+        {"save a cash document at the end of that register", 0.25, zapiszDokumentKasowy, przygotujDokumentKasowy,
+         cofnijDokumentKasowy},
+        // Not a user's action: the balance run when every balance changed, for comparison.
+        {"the balance run rewriting all 20,000 cash balances", 1.5, [] { PrzeliczSaldaKasy(); }, zepsujSalda},
     };
 }

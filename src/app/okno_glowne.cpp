@@ -24,6 +24,8 @@ const std::vector<OknoGlowne::Pozycja>& OknoGlowne::pozycje()
         {"&Kasa", "Kasa", "PLANKASY", nullptr},
         {"&Kontrahenci", "Kontrahenci &specjalni", nullptr, [] { PlanKlientowSpecjalnych::nowy(); }},
         {"&Odsetki", "Stawki odsetkowe", "PLANSTAWEKODSETKI", nullptr},
+        {"&Kompensaty", "Nowa kompensata", "EDYCJAKOMPENSATY", nullptr},
+        {"&Kompensaty", "Rejestr kompensat", "ZESTAWIENIEKOMPENSAT", nullptr},
     };
     return lista;
 }

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "cash/dokument_kasowy.h"
-#include "cash/sposob_numeracji_kasy.h"
 #include "common/okno_egzemplarzy.h"
 #include "host/print/drukuj_kase.h"
+#include "host/registers/firma.h"
 #include "host/registers/pola_rejestrow.h"
 #include "host/tables/magazyn.h"
 #include "host/tables/pola.h"
@@ -46,7 +46,7 @@ ObszarRoboczy numeracja()
 
 int EdycjaKasy::pierwszyWolny(const std::string& symbol, std::optional<Data> data)
 {
-    const int sposob = SposobNumeracjiKasy();
+    const int sposob = oFirma().sposobNumeracjiKasy;
     if (sposob != 0 && sposob != 1)
         return 1;
     const int miesiac = miesiacKlucza(sposob, dzien(data));
@@ -59,7 +59,7 @@ int EdycjaKasy::pierwszyWolny(const std::string& symbol, std::optional<Data> dat
 
 int EdycjaKasy::kolejnyWolny(const std::string& symbol, std::optional<Data> data)
 {
-    const int sposob = SposobNumeracjiKasy();
+    const int sposob = oFirma().sposobNumeracjiKasy;
     if (sposob != 0 && sposob != 1)
         return 1;
     const int miesiac = miesiacKlucza(sposob, dzien(data));
@@ -79,7 +79,7 @@ int EdycjaKasy::kolejnyWolny(const std::string& symbol, std::optional<Data> data
 
 bool EdycjaKasy::wolny(const std::string& symbol, std::optional<Data> data, int numer)
 {
-    const int sposob = SposobNumeracjiKasy();
+    const int sposob = oFirma().sposobNumeracjiKasy;
     if (sposob != 0 && sposob != 1)
         return true;
     const int miesiac = miesiacKlucza(sposob, dzien(data));
@@ -130,7 +130,7 @@ void EdycjaKasy::TworzPola()
     WewnetrznyZbior = "KASA";
     KluczPowtarzalny = true;
     Rozmiar_ = {420, 280};
-    numeracja_ = SposobNumeracjiKasy();
+    numeracja_ = oFirma().sposobNumeracjiKasy;
     const bool miesieczna = numeracja_ == 1;
     auto& o = drawingArea();
 

@@ -58,14 +58,12 @@ std::size_t PrzeliczSaldaKasy(std::optional<MiejsceWKasie> od)
         }
     }
     if (!zmiany.empty()) {
+        // The whole table locked for the run's writes, one statement each, no record read again.
         auto zapis = OtworzZbior("KASA");
-        for (const auto& [rekord, saldo] : zmiany) {
-            if (!zapis.idzDo(rekord))
-                continue;
-            zapis.ForceRecLock();
-            zapis.ustaw(SALDO, saldo);
-            zapis.RecUnlock();
-        }
+        zapis.ForceFileLock();
+        for (const auto& [rekord, saldo] : zmiany)
+            zapis.zapiszPole(rekord, SALDO, saldo);
+        zapis.odblokujTabele();
         zapis.ZamknijZbior();
     }
     transakcja.zatwierdz();

@@ -6,10 +6,12 @@
 #include "host/ledger/funkcje_rozliczenia.h"
 #include "host/tables/pola.h"
 #include "host/values/zegar.h"
+#include "host/windows/przegladarka.h"
 #include "payments/nowa_zaplata.h"
 #include "support/dokumenty.h"
 #include "support/magazyny.h"
 #include "support/pomocnik.h"
+#include "support/serwer_wykazu.h"
 #include "support/sterownik.h"
 
 namespace {
@@ -247,6 +249,52 @@ TEST_P(OknoZaplaty, FormaRozliczajacaCaloscIPrzelewBezDrugiegoOK)
     EXPECT_EQ(naKoniec, 1);
 }
 
+TEST_P(OknoZaplaty, GotowkaOtwieraDokumentKasowyZCalymNumerem)
+{
+    struct Przypadek {
+        int rozlTyp;
+        const char* kwota;
+        const char* symbol;   // shown in the cash editor, with the amount positive
+        const char* kwotaKasy;
+    };
+    const Przypadek przypadki[] = {
+        {1, "100", "KP", "100"}, {1, "-100", "KW", "-100"}, {2, "100", "KW", "-100"}, {2, "-100", "KP", "100"}};
+    int n = 0;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string(p.symbol) + " " + p.kwota);
+        const std::string numer = "FAKTURA-GOTOWKOWA/2026/05/" + std::to_string(++n);
+        const WierszDokumentu w{.numerDok = numer,
+                                .rozlTyp = p.rozlTyp,
+                                .brutto = L(p.kwota) * 3,
+                                .wartoscR = L(p.kwota) * 3,
+                                .formaP = "gotówka"};
+        DopiszWiersz("DZIENNIK", w);
+        auto okno = otworz(w);
+        auto& o = u.okno(Tytul);
+        u.wpisz(o, "Kwota zapłaty", p.kwota);
+        u.wpisz(o, "Uwagi", "wpłata w kasie");
+        u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+        u.nacisnij(o, "OK");
+        ASSERT_TRUE(u.otwarte("Wprowadzanie nowego dokumentu kasowego"));
+        auto& kasa = u.okno("Wprowadzanie nowego dokumentu kasowego");
+        EXPECT_EQ(u.odczytaj(kasa, "Zapłata za dok."), numer);
+        EXPECT_EQ(u.odczytaj(kasa, "Kwota"), "100,00");
+        u.oczekuj('P', "Czy chcesz wydrukować dokument kasowy teraz?", false);
+        u.klawisz(kasa, Klawisz::F2);
+        EXPECT_FALSE(u.otwarte(Tytul)) << "the cash document closed the chain";
+
+        auto k = XQL("FROM KASA WHERE ROK={1} AND NUMER_DOK={2}", {RokKsiegowy(), numer});
+        ASSERT_TRUE(k);
+        EXPECT_EQ(k[SYMBOL], p.symbol);
+        EXPECT_EQ(k[KWOTA], L(p.kwotaKasy));
+        EXPECT_EQ(k[OPIS], "wpłata w kasie");
+        EXPECT_EQ(k[NAZWA_SKR], "ALFA");
+        EXPECT_EQ(k[DATA_DOK], w.data);
+    }
+    EXPECT_EQ(naOK.size(), 4U);
+    EXPECT_EQ(naKoniec, 4);
+}
+
 TEST_P(OknoZaplaty, DokumentWEuroMaKursOdRazu)
 {
     const WierszDokumentu w{.numerDok = "EX/7",
@@ -298,6 +346,33 @@ TEST_P(OknoZaplaty, DokumentWEuroMaKursOdRazu)
     EXPECT_EQ(naOK[0], L("40")) << "in the document's currency";
 }
 
+TEST_P(OknoZaplaty, RoznicaKursowaZamykaOknoPoEdytorzeWpisu)
+{
+    const WierszDokumentu w{.numerDok = "EX/9",
+                            .brutto = L("430"),
+                            .wartoscR = L("100"),
+                            .waluta = "EUR",
+                            .kurs = L("4.3000"),
+                            .formaP = "kompensata"};
+    DopiszWiersz("DZIENNIK", w);
+    auto okno = otworz(w);
+    auto& o = u.okno(Tytul);
+    u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+    u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?");
+    u.oczekuj('N', "Nie można było odnaleźć odpowiedniego konta księgowego.");
+    u.nacisnij(o, "OK");
+    ASSERT_TRUE(u.otwarte("Księgowanie różnic kursowych"));
+    EXPECT_TRUE(u.otwarte(Tytul)) << "open until the entry editor closes";
+    EXPECT_EQ(LiczbaPlatnosci(), 1);
+    auto& wpis = u.okno("Księgowanie różnic kursowych");
+    EXPECT_EQ(u.odczytaj(wpis, "Kwota"), "5,00");
+    // Only the program's presets there: closed without a question, nothing posted.
+    u.klawisz(wpis, Klawisz::Esc);
+    EXPECT_FALSE(u.otwarte(Tytul));
+    EXPECT_EQ(naOK.size(), 1U);
+    EXPECT_EQ(naKoniec, 1);
+}
+
 TEST_P(OknoZaplaty, InnaWalutaObcaJestOdrzucana)
 {
     DopiszKurs("USD", Data::zDnia(2026, 4, 30), L("3.9"));
@@ -339,6 +414,56 @@ TEST_P(OknoZaplaty, NieudanyZapisJestZglaszanyINicNieNastepuje)
     EXPECT_EQ(ZaplaconoWDzienniku("DZIENNIK", rekord), L("0"));
     EXPECT_TRUE(naOK.empty());
     EXPECT_EQ(naKoniec, 0);
+}
+
+TEST_P(OknoZaplaty, KontaKontrahentaZWykazuPodatnikow)
+{
+    UstawDzisiaj(Data::zDnia(2026, 12, 29));
+    SerwerWykazu serwer(NowyKatalog());
+    const WierszDokumentu w{.numerDok = "N/1", .brutto = L("50"), .wartoscR = L("50"), .formaP = "kompensata"};
+    DopiszWiersz("DZIENNIK", w);
+    auto okno = otworz(w);
+    auto& o = u.okno(Tytul);
+    auto ustawNip = [](const std::string& kod, const std::string& nip) {
+        auto k = XQL("FROM KLIENT WHERE NAZWA_SKR={1}", {std::string("ALFA")});
+        ASSERT_TRUE(k.RecLock());
+        k.ustaw(NIP_KOD, kod);
+        k.ustaw(NIP, nip);
+        k.RecUnlock();
+    };
+
+    u.oczekuj('N', "Kontrahent nie ma wprowadzonego numeru NIP");
+    EXPECT_FALSE(okno->rejestrKontrahentowWybierz());
+    ustawNip("DE", "1111111111");
+    u.oczekuj('N', "Pobieranie danych z Wykazu Podatników nie jest obsługiwane dla kodów NIP DE");
+    EXPECT_FALSE(okno->rejestrKontrahentowWybierz());
+
+    // Found: the accounts, one to a row, until OK closes the list.
+    ustawNip("PL", "111-111-11-11");
+    std::vector<std::string> konta;
+    u.gdyOtworzy("Konta bankowe kontrahenta znajdujące się w Wykazie Podatników", [&](Okno& lista) {
+        for (std::size_t i = 0; i < u.lista(lista).liczbaWierszy(); ++i)
+            konta.push_back(u.komorka(lista, i, 0));
+        u.nacisnij(lista, "OK");
+    });
+    EXPECT_TRUE(okno->rejestrKontrahentowWybierz());
+    ASSERT_EQ(konta.size(), 2U);
+    EXPECT_EQ(konta[0].size(), 26U);
+
+    ustawNip("", "2222222222");
+    u.oczekuj('W', "Nie znaleziono podatnika o numerze NIP 2222222222");
+    EXPECT_FALSE(okno->rejestrKontrahentowWybierz());
+    ustawNip("PL", "3333333333");
+    u.oczekuj('N', "");
+    EXPECT_FALSE(okno->rejestrKontrahentowWybierz());
+    serwer.zatrzymaj();
+    ustawNip("PL", "1111111111");
+    u.oczekuj('N', "");
+    EXPECT_FALSE(okno->rejestrKontrahentowWybierz());
+    // The window as it was.
+    EXPECT_TRUE(u.otwarte(Tytul));
+    EXPECT_EQ(u.odczytaj(o, "Kwota zapłaty"), "50,00");
+    EXPECT_EQ(LiczbaPlatnosci(), 0);
 }
 
 NA_MAGAZYNACH(OknoZaplaty);

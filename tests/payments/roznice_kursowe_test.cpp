@@ -105,6 +105,87 @@ TEST_P(PostingRoznic, BezPostinguBlokBiegnieOdRazu)
     EXPECT_FALSE(u.otwarte("Księgowanie różnic kursowych"));
 }
 
+void DopiszKonto(const std::string& konto, const std::string& ksiega, int rejestr)
+{
+    auto k = OtworzZbior("KONTA");
+    k.RecAppend();
+    k.ustaw(KONTO, konto);
+    k.ustaw(NAZWA, "Konto " + konto);
+    k.ustaw(KSIEGA, ksiega);
+    k.ustaw(REJESTR, Liczba(rejestr));
+    k.RecUnlock();
+}
+
+void UstawRyczalt(bool tak)
+{
+    auto f = OtworzZbior("FIRMA");
+    if (f)
+        ASSERT_TRUE(f.RecLock());
+    else
+        f.RecAppend();
+    f.ustaw(RYCZALT, tak);
+    f.RecUnlock();
+}
+
+TEST_P(PostingRoznic, KontoKolumnyIWpisRoznicy)
+{
+    EXPECT_EQ(RK::znajdzKonto(8), "") << "no accounts";
+    DopiszKonto("700", "8", 1);
+    DopiszKonto("701", "K8", 0);
+    DopiszKonto("702", "8", 0);   // equal to 701, later: not chosen
+    DopiszKonto("750", "13", 2);
+    DopiszKonto("751", "13", 3);   // equal to 750, later
+    DopiszKonto("760", "", 0);     // register 0 alone is not enough
+    EXPECT_EQ(RK::znajdzKonto(8), "701");
+    EXPECT_EQ(RK::znajdzKonto(13), "750");
+    EXPECT_EQ(RK::znajdzKonto(5), "");
+
+    // A loss: the expense column's account, the amount positive, the calculation in the notes.
+    u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?");
+    EXPECT_TRUE(RK::wprowadz(" FV/9 ", 2, Data::zDnia(2026, 5, 4), L("-5"), "EUR", L("4.3"), "EUR", L("4.35"), L("100"),
+                             Liczba(), blok()));
+    auto& wpis = u.okno("Księgowanie różnic kursowych");
+    EXPECT_EQ(u.odczytaj(wpis, "Konto księgowe"), "750");
+    EXPECT_EQ(u.odczytaj(wpis, "Kwota"), "5,00");
+    EXPECT_EQ(u.odczytaj(wpis, "Opis zdarzenia"), "Różnice kursowe FV/9");
+    EXPECT_EQ(naKoniec, 0) << "the block waits for the editor";
+    u.klawisz(wpis, Klawisz::F2);
+    EXPECT_FALSE(u.otwarte("Księgowanie różnic kursowych"));
+    EXPECT_EQ(naKoniec, 1);
+    auto w = OtworzZbior("WPISY");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w[KONTO], "750");
+    EXPECT_EQ(w[KWOTA], L("5"));
+    EXPECT_EQ(w[DATA], Data::zDnia(2026, 5, 4));
+    EXPECT_TRUE(w[ROZL_TYP].zero());
+    EXPECT_EQ(w[NAZWA_SKR], "KSIĘGOWANIE RÓŻNIC KURSOWYCH") << "the contractor kept for the purpose, made once";
+    EXPECT_EQ(w[NOTATKI], "Ujemne różnice kursowe FV/9 (100.00 EUR * 4.3000 PLN/EUR - 100.00 EUR * 4.3500 PLN/EUR = "
+                          "-5.00 PLN)");
+
+    // At a flat rate no account is looked for, and the loss keeps its sign.
+    UstawRyczalt(true);
+    u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?");
+    EXPECT_TRUE(RK::wprowadz("FV/9", 2, Data::zDnia(2026, 5, 4), L("-5"), "EUR", L("4.3"), "EUR", L("4.35"), L("100"),
+                             Liczba(), blok()));
+    auto& ryczalt = u.okno("Księgowanie różnic kursowych");
+    EXPECT_EQ(u.odczytaj(ryczalt, "Konto księgowe"), "");
+    EXPECT_EQ(u.odczytaj(ryczalt, "Kwota"), "-5,00");
+    ryczalt.destroy();
+    EXPECT_EQ(naKoniec, 2);
+
+    // Without a flat rate and with no account for the column, the editor opens all the same and
+    // the message says where a difference belongs.
+    UstawRyczalt(false);
+    auto konta = OtworzZbior("KONTA");
+    for (bool jest = konta.idzNaPoczatek(); jest; jest = konta.idzNaPoczatek())
+        konta.UsunRekord();
+    u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?");
+    u.oczekuj('N', "Nie można było odnaleźć odpowiedniego konta księgowego.");
+    EXPECT_TRUE(RK::wprowadz("FV/9", 1, Data::zDnia(2026, 5, 4), L("5"), "EUR", L("4.3"), "EUR", L("4.35"), L("100"),
+                             Liczba(), blok()));
+    EXPECT_TRUE(u.otwarte("Księgowanie różnic kursowych"));
+}
+
 TEST_P(PostingRoznic, OknoDlaZapisanejZaplaty)
 {
     const WierszDokumentu w{.numerDok = "EX/1",

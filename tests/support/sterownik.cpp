@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -34,8 +35,9 @@ QWidget* widzet(Okno& okno)
     return okno.impl().dialog;
 }
 
-// The field right of the label (or the check box) that reads so, on its line.
-QWidget* poleObok(Okno& okno, const std::string& etykieta)
+// The field right of the label (or the check box) that reads so, on its line; `ktore` counts
+// the fields further right.
+QWidget* poleObok(Okno& okno, const std::string& etykieta, std::size_t ktore = 0)
 {
     QWidget* d = widzet(okno);
     const QString szukana = QString::fromStdString(etykieta);
@@ -50,22 +52,19 @@ QWidget* poleObok(Okno& okno, const std::string& etykieta)
         if (l->isHidden())
             continue;
         const QRect r = l->geometry();
-        QWidget* najblizszy = nullptr;
-        int odleglosc = 1 << 30;
+        std::vector<std::pair<int, QWidget*>> wLinii;
         for (auto* w : d->findChildren<QWidget*>()) {
             if (w->parentWidget() != d || w->isHidden() || w == l)
                 continue;
             if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w) && !qobject_cast<QCheckBox*>(w))
                 continue;
             const QRect g = w->geometry();
-            const bool wLinii = g.top() < r.bottom() + 4 && g.bottom() > r.top() - 4;
-            if (wLinii && g.left() >= r.left() && g.left() - r.right() < odleglosc) {
-                odleglosc = g.left() - r.right();
-                najblizszy = w;
-            }
+            if (g.top() < r.bottom() + 4 && g.bottom() > r.top() - 4 && g.left() >= r.left())
+                wLinii.emplace_back(g.left() - r.right(), w);
         }
-        if (najblizszy)
-            return najblizszy;
+        std::sort(wLinii.begin(), wLinii.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        if (ktore < wLinii.size())
+            return wLinii[ktore].second;
     }
     return nullptr;
 }
@@ -135,9 +134,9 @@ Okno& SterownikTestowy::okno(const std::string& tytul)
     throw std::runtime_error("Nie ma otwartego okna \"" + tytul + "\"");
 }
 
-void SterownikTestowy::wpisz(Okno& okno, const std::string& etykieta, const std::string& tekst)
+void SterownikTestowy::wpisz(Okno& okno, const std::string& etykieta, const std::string& tekst, std::size_t ktore)
 {
-    QWidget* w = poleObok(okno, etykieta);
+    QWidget* w = poleObok(okno, etykieta, ktore);
     if (!w)
         throw std::runtime_error("Nie ma pola obok napisu \"" + etykieta + "\"");
     // A picker that is typed in: its line.
@@ -167,9 +166,9 @@ void SterownikTestowy::wpisz(Okno& okno, const std::string& etykieta, const std:
     QApplication::processEvents();
 }
 
-std::string SterownikTestowy::odczytaj(Okno& okno, const std::string& etykieta)
+std::string SterownikTestowy::odczytaj(Okno& okno, const std::string& etykieta, std::size_t ktore)
 {
-    QWidget* w = poleObok(okno, etykieta);
+    QWidget* w = poleObok(okno, etykieta, ktore);
     if (auto* e = qobject_cast<QLineEdit*>(w))
         return e->text().toStdString();
     if (auto* c = qobject_cast<QComboBox*>(w))

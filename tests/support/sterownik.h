@@ -32,8 +32,9 @@ public:
     // The open window with this title (fails the test when there is none).
     Okno& okno(const std::string& tytul);
     bool otwarte(const std::string& tytul) const;
-    void wpisz(Okno& okno, const std::string& etykieta, const std::string& tekst);
-    std::string odczytaj(Okno& okno, const std::string& etykieta);
+    // `ktore` counts the fields further right on the label's line (0: the nearest).
+    void wpisz(Okno& okno, const std::string& etykieta, const std::string& tekst, std::size_t ktore = 0);
+    std::string odczytaj(Okno& okno, const std::string& etykieta, std::size_t ktore = 0);
     void nacisnij(Okno& okno, const std::string& podpis);
     // A check box by its caption.
     void zaznacz(Okno& okno, const std::string& podpis, bool tak = true);

@@ -99,6 +99,26 @@ int rysuj(const Wydruk& w, QPainter* p, QPagedPaintDevice* urzadzenie, const std
                 p->drawText(QRect(0, y, strona.width(), linia), Qt::AlignLeft, Q("Filtr: " + w.filtr));
                 y += linia;
             }
+            // The parties side by side, each in an equal share of the width.
+            if (!w.strony.empty()) {
+                const int szer = strona.width() / static_cast<int>(w.strony.size());
+                int wysokosc = 0;
+                for (std::size_t i = 0; i < w.strony.size(); ++i) {
+                    const int x = static_cast<int>(i) * szer;
+                    int yy = y;
+                    p->setFont(gruba);
+                    p->drawText(QRect(x, yy, szer - znak, linia), Qt::AlignLeft, Q(w.strony[i].naglowek));
+                    yy += linia;
+                    p->setFont(zwykla);
+                    for (const auto& l : w.strony[i].linie) {
+                        p->drawText(QRect(x, yy, szer - znak, linia), Qt::AlignLeft,
+                                    fm.elidedText(Q(l), Qt::ElideRight, szer - znak));
+                        yy += linia;
+                    }
+                    wysokosc = std::max(wysokosc, yy - y);
+                }
+                y += wysokosc + linia / 2;
+            }
             for (const auto& a : w.akapity) {
                 const QRect r = p->boundingRect(QRect(0, y, strona.width(), strona.height()), Qt::TextWordWrap, Q(a));
                 p->drawText(QRect(0, y, strona.width(), r.height()), Qt::TextWordWrap, Q(a));
@@ -132,6 +152,14 @@ int rysuj(const Wydruk& w, QPainter* p, QPagedPaintDevice* urzadzenie, const std
                 return numer;
             glowa();
         }
+        if (wiersz.naglowek) {
+            p->setFont(gruba);
+            p->drawText(QRect(0, y, strona.width(), linia), Qt::AlignLeft | Qt::AlignVCenter,
+                        Q(wiersz.komorki.empty() ? std::string() : wiersz.komorki.front()));
+            p->setFont(zwykla);
+            y += linia;
+            continue;
+        }
         if (wiersz.suma) {
             p->drawLine(0, y, strona.width(), y);
             p->setFont(gruba);
@@ -146,6 +174,42 @@ int rysuj(const Wydruk& w, QPainter* p, QPagedPaintDevice* urzadzenie, const std
         if (wiersz.suma)
             p->setFont(zwykla);
         y += linia;
+    }
+
+    // What follows the table goes on a new page, under the title alone, when it does not fit.
+    auto miejsce = [&](int wysokosc) {
+        if (y + wysokosc <= strona.height() - 2 * linia)
+            return true;
+        stopka();
+        if (!nowaStrona())
+            return false;
+        ++numer;
+        p->setFont(zwykla);
+        p->drawText(QRect(0, 0, strona.width(), linia), Qt::AlignLeft, Q(w.tytul()));
+        y = 2 * linia;
+        return true;
+    };
+    if (!w.akapityPo.empty())
+        y += linia / 2;
+    for (const auto& a : w.akapityPo) {
+        const QRect r = p->boundingRect(QRect(0, 0, strona.width(), strona.height()), Qt::TextWordWrap, Q(a));
+        if (!miejsce(r.height()))
+            return numer;
+        p->drawText(QRect(0, y, strona.width(), r.height()), Qt::TextWordWrap, Q(a));
+        y += r.height() + linia / 2;
+    }
+    if (!w.podpisy.empty()) {
+        // Room to sign above each line.
+        if (!miejsce(6 * linia))
+            return numer;
+        y += 4 * linia;
+        const int szer = strona.width() / static_cast<int>(w.podpisy.size());
+        for (std::size_t i = 0; i < w.podpisy.size(); ++i) {
+            const int x = static_cast<int>(i) * szer;
+            p->drawLine(x + szer / 8, y, x + szer * 7 / 8, y);
+            p->drawText(QRect(x, y + linia / 4, szer, linia), Qt::AlignHCenter, Q(w.podpisy[i]));
+        }
+        y += 2 * linia;
     }
     stopka();
     return numer;
@@ -242,6 +306,11 @@ void Wydruk::dodajWiersz(std::vector<std::string> komorki)
 void Wydruk::dodajSume(std::vector<std::string> komorki)
 {
     wiersze_.push_back({std::move(komorki), true});
+}
+
+void Wydruk::dodajNaglowek(std::string tekst)
+{
+    wiersze_.push_back({{std::move(tekst)}, false, true});
 }
 
 bool Wydruk::zapiszPdf(const std::string& sciezka) const

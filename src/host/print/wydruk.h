@@ -4,6 +4,8 @@
 // its copies): boxes with a small caption and their text, laid one form under another, as many
 // to a page as fit. Data is printed as text, never as markup. It is shown in a preview that
 // prints and saves as PDF, or written straight to a PDF file.
+// A statement that two parties sign adds their names and addresses side by side under the
+// title, paragraphs after the table and a place for each signature at the foot.
 
 #include <string>
 #include <vector>
@@ -38,6 +40,12 @@ struct Formularz {
     std::vector<PoleFormularza> pola{};
 };
 
+// One party of a statement: a caption ("Firma", "Kontrahent") over its lines.
+struct StronaWydruku {
+    std::string naglowek;
+    std::vector<std::string> linie;
+};
+
 class Wydruk {
 public:
     explicit Wydruk(std::string tytul);
@@ -49,10 +57,15 @@ public:
     bool poziomo = false;   // landscape when the columns need it
     // Forms instead of a list: each one under the other, a dashed line between them.
     std::vector<Formularz> formularze{};
+    std::vector<StronaWydruku> strony;    // side by side, before the paragraphs
+    std::vector<std::string> akapityPo;   // printed after the table
+    std::vector<std::string> podpisy;     // captions under the signature lines, side by side
 
     void dodajWiersz(std::vector<std::string> komorki);
     // A total row, printed in bold under a rule.
     void dodajSume(std::vector<std::string> komorki);
+    // A bold line across the table that heads the rows after it.
+    void dodajNaglowek(std::string tekst);
 
     // Writes the printout; false when the file cannot be written.
     bool zapiszPdf(const std::string& sciezka) const;
@@ -65,6 +78,7 @@ public:
     struct Wiersz {
         std::vector<std::string> komorki;
         bool suma = false;
+        bool naglowek = false;
     };
     const std::vector<Wiersz>& wiersze() const { return wiersze_; }
 

@@ -280,14 +280,16 @@ std::vector<OpisTabeli> zbudujTabele()
         // Compensation documents: one header per number.
         {.nazwa = "KOMPENS",
          .roczna = false,
-         .pola = {N("NUMER", 5), C("NAZWA_SKR", NazwaSkr), D("DATA_DOK"), Kwota("WARTOSC")},
+         // WARTOSC is the amount netted on each side, in the currency WALUTA ("" the home one).
+         .pola = {N("NUMER", 5), C("NAZWA_SKR", NazwaSkr), D("DATA_DOK"), Kwota("WARTOSC"), C("WALUTA", Waluta)},
          .porzadki = {wg("NUMER"), wg("NAZWA_SKR"), wg("DATA_DOK")}},
 
         // Lines of compensation documents: TYP 0 a receivable, 1 a payable; in the order written.
+        // The amounts are in the settled document's currency WALUTA.
         {.nazwa = "KompensP",
          .roczna = false,
          .pola = {N("NUMER", 5), N("TYP", 1), C("NUMER_DOK", NumerDok), Kwota("ROZLICZ"), Kwota("DO_ROZL"),
-                  Kwota("WARTOSC_D"), D("DATA_DOK"), D("TERMIN_P")},
+                  Kwota("WARTOSC_D"), D("DATA_DOK"), D("TERMIN_P"), C("WALUTA", Waluta)},
          .porzadki = {wg("NUMER")}},
 
         // Statutory interest rates, each in force from its DATA to the day before the next one.

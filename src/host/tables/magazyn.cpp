@@ -7,6 +7,7 @@
 #include <cctype>
 #include <chrono>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 #include "host/tables/blokady.h"
@@ -217,6 +218,22 @@ void Magazyn::utworzTabele(const OpisTabeli& t, const std::string& schemat, bool
     for (const auto& pole : t.pola)
         ddl += ", " + Kolumna(pole.nazwa) + " " + typSql(pole, p.silnik());
     ddl += ");\n";
+    p.wykonajSkrypt(ddl);
+    ddl.clear();
+    // Data made before a field was declared gets it, with the field's empty value.
+    std::set<std::string> sa;
+    const std::string lista =
+        pg ? "SELECT column_name FROM information_schema.columns WHERE table_schema = "
+                 + (schemat.empty() ? std::string("current_schema()") : "'" + schemat + "'") + " AND table_name = $1"
+           : "SELECT name FROM pragma_table_info(?1" + std::string(schemat.empty() ? ")" : ", '" + schemat + "')");
+    p.zapytaj(lista, {Wielkie(t.nazwa)}, [&](const WierszSql& w) {
+        sa.insert(Wielkie(w.tekst(0)));
+        return true;
+    });
+    for (const auto& pole : t.pola)
+        if (!sa.count(Wielkie(pole.nazwa)))
+            ddl +=
+                "ALTER TABLE " + pelna + " ADD COLUMN " + Kolumna(pole.nazwa) + " " + typSql(pole, p.silnik()) + ";\n";
     for (std::size_t i = 0; i < t.porzadki.size(); ++i) {
         std::string kolumny;
         // In SQL storage a yearly table's rows of one year are read together: ROK leads.
@@ -244,7 +261,8 @@ void Magazyn::utworzTabele(const OpisTabeli& t, const std::string& schemat, bool
         ddl += "CREATE INDEX IF NOT EXISTS \"" + Wielkie(t.nazwa) + "_ROK\" ON " + nazwa + " (\"ROK\", \"RECNO\");\n";
     if (zRokiem && sql() && pg)
         ddl += "CREATE INDEX IF NOT EXISTS \"" + Wielkie(t.nazwa) + "_ROK\" ON " + nazwa + " (\"ROK\", \"RECNO\");\n";
-    p.wykonajSkrypt(ddl);
+    if (!ddl.empty())
+        p.wykonajSkrypt(ddl);
 }
 
 std::vector<int> Magazyn::lata()

@@ -988,6 +988,28 @@ void ObszarRoboczy::odblokujTabele()
     s.tabelaZablokowana = false;
 }
 
+void ObszarRoboczy::zapiszPole(std::int64_t rekord, int idPola, const Wartosc& wartosc)
+{
+    auto& s = *s_;
+    if (s.rzutowanie)
+        throw std::logic_error("Przegląd części pól nie zapisuje rekordów.");
+    if (!s.tymczasowa && !s.tabelaZablokowana)
+        throw BladMagazynu("Tabela " + s.t().nazwa + " nie jest zablokowana do zapisu.");
+    if (!maPole(idPola))
+        throw BladMagazynu("Tabela " + s.t().nazwa + " nie ma tego pola.");
+    const auto& p = s.pole(s.mapaPol[static_cast<std::size_t>(idPola)]);
+    if (s.magazyn && !s.tymczasowa)
+        s.magazyn->zapewnij(s.lok);
+    s.sql().wykonaj("UPDATE " + s.lok.nazwaSql + " SET " + Kolumna(p.nazwa) + " = " + s.sql().znacznik(1)
+                        + " WHERE \"RECNO\" = " + s.sql().znacznik(2),
+                    {ZakodujPole(p, DopasujDoPola(p, doTypuPola(p, wartosc)), s.silnik()), rekord});
+    // The current record, if it is this one, shows the new value.
+    if (!s.eof && s.biezacy.recno == rekord)
+        s.biezacy.wiersz[static_cast<std::size_t>(s.mapaPol[static_cast<std::size_t>(idPola)])] =
+            DopasujDoPola(p, doTypuPola(p, wartosc));
+    s.stronaAktualna = false;
+}
+
 void ObszarRoboczy::UsunRekord()
 {
     auto& s = *s_;

@@ -122,6 +122,14 @@ public:
     void ForceFileLock(std::chrono::milliseconds czas = std::chrono::seconds(5));
     bool zablokujTabele();
     void odblokujTabele();
+    // Writes one field of records named by number, without reading them: for a run that
+    // rewrites many (a balance run). The table must be locked by this area (ForceFileLock).
+    void zapiszPole(std::int64_t rekord, int idPola, const Wartosc& wartosc);
+    template <Typ T, class V>
+    void zapiszPole(std::int64_t rekord, const PoleTypowane<T>& pole, V&& wartosc)
+    {
+        zapiszPole(rekord, pole.id, Wartosc(std::forward<V>(wartosc)));
+    }
     // USUNREKORD: deletes the current record; no seek or browse finds it afterwards.
     void UsunRekord();
     // ZAP: deletes every record (temporary tables, and tables the caller holds locked).

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QCompleter>
+#include <QEvent>
 #include <QLineEdit>
 
 #include "host/tables/obszar.h"
@@ -14,6 +15,23 @@ QComboBox* lista(const Kontrolka& k)
 {
     return qobject_cast<QComboBox*>(const_cast<Kontrolka&>(k).impl().widget.data());
 }
+
+// The list is read when the user first reaches the field, not when the window is built: a
+// window with a disabled picker over thousands of contractors never reads them.
+class PrzedUzyciem : public QObject {
+public:
+    PrzedUzyciem(QObject* rodzic, std::function<void()> wczytaj) : QObject(rodzic), wczytaj_(std::move(wczytaj)) {}
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override
+    {
+        const auto t = zdarzenie->type();
+        if (t == QEvent::FocusIn || t == QEvent::MouseButtonPress || t == QEvent::KeyPress)
+            wczytaj_();
+        return QObject::eventFilter(obiekt, zdarzenie);
+    }
+
+private:
+    std::function<void()> wczytaj_;
+};
 }   // namespace
 
 PoleWyboru::PoleWyboru(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar, std::string tabela, std::string pole,
@@ -35,12 +53,27 @@ PoleWyboru::PoleWyboru(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar, std
             WykonajBezpiecznie(itemSelected);
     });
     QObject::connect(c->lineEdit(), &QLineEdit::editingFinished, c, [this] { zgloszWyjscie(); });
+    auto* filtr = new PrzedUzyciem(c, [this] { zapewnijWartosci(); });
+    c->installEventFilter(filtr);
+    c->lineEdit()->installEventFilter(filtr);
     osadz(std::make_unique<KontrolkaImpl>(c));
-    odswiez();
+}
+
+const std::vector<std::string>& PoleWyboru::wartosci() const
+{
+    zapewnijWartosci();
+    return wartosci_;
+}
+
+void PoleWyboru::zapewnijWartosci() const
+{
+    if (!wczytane_)
+        const_cast<PoleWyboru*>(this)->odswiez();
 }
 
 void PoleWyboru::odswiez()
 {
+    wczytane_ = true;
     wartosci_.clear();
     auto t = OtworzZbior(tabela_);
     t.ustawPorzadek(porzadek_);
@@ -63,18 +96,21 @@ std::string PoleWyboru::pobierzDana() const
 
 void PoleWyboru::ustawDana(std::string_view wartosc)
 {
-    auto* c = lista(*this);
-    {
-        const QSignalBlocker cisza(c);
-        const QString q = QString::fromUtf8(wartosc.data(), static_cast<int>(wartosc.size()));
-        const int i = c->findText(q);
-        if (i >= 0)
-            c->setCurrentIndex(i);
-        c->setEditText(q);
-    }
+    setData(wartosc);
     // A picker reports a value set by the program too, so that what depends on it follows.
     if (itemSelected)
         WykonajBezpiecznie(itemSelected);
+}
+
+void PoleWyboru::setData(std::string_view wartosc)
+{
+    auto* c = lista(*this);
+    const QSignalBlocker cisza(c);
+    const QString q = QString::fromUtf8(wartosc.data(), static_cast<int>(wartosc.size()));
+    if (wczytane_)
+        if (const int i = c->findText(q); i >= 0)
+            c->setCurrentIndex(i);
+    c->setEditText(q);
 }
 
 bool PoleWyboru::pusta() const
@@ -87,7 +123,7 @@ bool PoleWyboru::poprawna(std::string& powod) const
     const std::string w = pobierzDana();
     if (w.empty() || dowolnaWartosc)
         return true;
-    for (const auto& x : wartosci_)
+    for (const auto& x : wartosci())
         if (x == w)
             return true;
     powod = "\"" + w + "\" nie występuje w rejestrze; wybierz wartość z listy.";

@@ -14,11 +14,15 @@ class PoleWyboru : public PoleEdycji {
 public:
     std::string pobierzDana() const;
     void ustawDana(std::string_view wartosc);
+    // setData: the same value set, reported to nobody; for a value that is only shown, whose
+    // choice must not start what a choice starts.
+    void setData(std::string_view wartosc);
     bool pusta() const override;
     bool poprawna(std::string& powod) const override;
     // Reads the table's values again.
     void odswiez();
-    const std::vector<std::string>& wartosci() const { return wartosci_; }
+    // The table's values, read when first needed.
+    const std::vector<std::string>& wartosci() const;
 
     std::function<void()> itemSelected;
     // Whether a value that the table lacks may stay (false: it is refused).
@@ -34,5 +38,7 @@ private:
     std::string tabela_;
     std::string pole_;
     int porzadek_;
+    void zapewnijWartosci() const;
     std::vector<std::string> wartosci_;
+    bool wczytane_ = false;
 };
