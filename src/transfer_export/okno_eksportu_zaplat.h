@@ -38,6 +38,7 @@ public:
 
     void setInputFocus() override;
     PrzegladarkaPolecenPrzelewu& przegladarka() { return *przegladarka_; }
+    PoleKontaBankowego& poleKonta() { return *konto_; }
 
 private:
     void zbuduj();

@@ -326,6 +326,8 @@ PrzegladarkaBazowa::PrzegladarkaBazowa(ObszarImpl& obszar, Pozycja pozycja, Rozm
     w->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                        | QAbstractItemView::AnyKeyPressed);
     p_->widok = w;
+    // The focus given to the browser goes to its list.
+    kontener->setFocusProxy(w);
     p_->model = new ModelPrzegladarki(*this);
     w->setModel(p_->model);
 
