@@ -26,14 +26,14 @@ bool PlanPrzelewow::init(Okno* rodzic)
     auto& lista = utworzPrzegladarke({5, 57}, OtworzZbior("PRZELEWY"));
     lista.Wiersze = 2;
     lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[DATA]); }, 10, "Data\rwykonania", Typ::Data, 1);
-    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[KWOTA]); }, 13, "Kwota", Typ::Liczba);
+    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[KWOTA]); }, 12, "Kwota", Typ::Liczba);
     lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[WALUTA]); }, 6, "Waluta", Typ::Tekst);
-    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[TYTULEM]); }, 35, "Tytułem", Typ::Tekst);
-    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[NAZWA]); }, 35, "Odbiorca", Typ::Tekst);
-    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[KONTO]); }, 30, "Rachunek\rodbiorcy", Typ::Tekst);
-    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[NAZWA_SKR]); }, 15, "Kontrahent", Typ::Tekst, 2);
+    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[TYTULEM]); }, 25, "Tytułem", Typ::Tekst);
+    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[NAZWA]); }, 22, "Odbiorca", Typ::Tekst);
+    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[KONTO]); }, 28, "Rachunek\rodbiorcy", Typ::Tekst);
     lista.itemSelected = [this] { edytuj("Edycja polecenia przelewu"); };
     lista.create();
+    lista.przeskalujProporcjonalnie();
 
     Ramka->dodaj("Nowy", 6, "Wprowadź nowe polecenie przelewu.", [this] { Plan::nowy("Nowe polecenie przelewu"); })
         .skrotKlawiszowy(Klawisz::F2);
