@@ -2,9 +2,11 @@
 
 #include "akcje_banku.h"
 
+#include <fstream>
 #include <optional>
 #include <stdexcept>
 
+#include "bank/pole_konta_bankowego.h"
 #include "cash/edycja_kasy.h"
 #include "cash/plan_kasy.h"
 #include "cash/saldo_kasy.h"
@@ -19,8 +21,10 @@
 #include "host/tables/obszar.h"
 #include "host/tables/pola.h"
 #include "host/tables/transakcja.h"
+#include "host/values/liczba.h"
 #include "host/values/zegar.h"
 #include "host/windows/aplikacja.h"
+#include "host/windows/dialogi_plikow.h"
 #include "host/windows/okno.h"
 #include "host/windows/plan.h"
 #include "host/windows/pola.h"
@@ -38,6 +42,13 @@
 #include "settlements/zestawienie_naleznosci.h"
 #include "settlements/zestawienie_rozrachunkow.h"
 #include "settlements/zestawienie_zobowiazan.h"
+#include "transfer_export/eksport_przelewow.h"
+#include "transfer_export/eksport_zaplat.h"
+#include "transfer_export/okno_eksportu_przelewow.h"
+#include "transfer_export/okno_eksportu_zaplat.h"
+
+#include <QTimer>
+#include <filesystem>
 
 namespace {
 
@@ -549,6 +560,123 @@ void cofnijRozliczenieWszystkich()
     t.zatwierdz();
 }
 
+// The transfer exports of 10,000 transfers. The documents list's table holds the open payables
+// of all ten years, marked one by one, as the list's button offers them; the dialog is accepted
+// as it opens, with the firm's account, and the file written to a temporary directory. The
+// stored orders are 10,000 rows of PRZELEWY, every one exported.
+ObszarRoboczy listaZaplat;
+const std::string PlikPrzelewow = (std::filesystem::temp_directory_path() / "roz-bench-przelewy.txt").string();
+
+void przygotujListeZaplat()
+{
+    listaZaplat = ObszarRoboczy::tymczasowa("ZZAPLAT");
+    for (const int rok : Magazyn::biezacy().lata()) {
+        auto d = ObszarRoboczy::otworz("DZIENNIK", rok);
+        d.ustawFiltr("ROZL_TYP = 2 .AND. FunkcjeRozliczenia():nierozliczony()");
+        listaZaplat.dopiszZ(d);
+    }
+    std::filesystem::remove(PlikPrzelewow);
+}
+
+// Accepts the export's dialog as soon as it opens: looked for again until it is there.
+template <class Dialog>
+void przyjmijGdyOtworzy(std::function<void(Dialog&)> przygotuj)
+{
+    QTimer::singleShot(1, [przygotuj] {
+        for (auto& o : Okno::otwarte())
+            if (auto d = std::dynamic_pointer_cast<Dialog>(o); d && !d->zamkniete()) {
+                przygotuj(*d);
+                d->ok();
+                // Refused: closed as a cancel, and the action then finds no file.
+                if (!d->zamkniete())
+                    d->destroy();
+                return;
+            }
+        przyjmijGdyOtworzy(przygotuj);
+    });
+}
+
+template <class Dialog>
+void przyjmijDialog(std::function<void(Dialog&)> przygotuj)
+{
+    przyjmijGdyOtworzy(std::move(przygotuj));
+    WybierzPlikWNastepnymOknie(PlikPrzelewow);
+}
+
+void sprawdzPlik(std::size_t wierszy)
+{
+    std::size_t n = 0;
+    std::string linia;
+    for (std::ifstream f(PlikPrzelewow, std::ios::binary); std::getline(f, linia);)
+        ++n;
+    if (n != wierszy)
+        throw std::runtime_error("Plik przelewów ma " + std::to_string(n) + " wierszy zamiast "
+                                 + std::to_string(wierszy));
+    std::filesystem::remove(PlikPrzelewow);
+}
+
+void eksportujZaplaty()
+{
+    UstawOdpowiadacza([](char, const std::string&) { return true; });
+    EksportZaplat e;
+    // The user marks the payables to pay; an overpaid one would be refused.
+    for (bool jest = listaZaplat.idzNaPoczatek(); jest; jest = listaZaplat.pomin())
+        if (FunkcjeRozliczenia::doZaplaty(listaZaplat).znak() > 0)
+            e.dodajWiersz(listaZaplat);
+    const std::size_t n = e.wiersze().size();
+    przyjmijDialog<OknoEksportuZaplat>(
+        [](OknoEksportuZaplat& d) { d.poleKonta().ustawDana("12 3456 7890 1234 5678 9012 3456"); });
+    e.eksport(listaZaplat);
+    UstawOdpowiadacza(nullptr);
+    StableEvents();
+    sprawdzPlik(n);
+}
+
+void zamknijListeZaplat()
+{
+    listaZaplat = ObszarRoboczy();
+}
+
+void dopiszPolecenia()
+{
+    Transakcja t;
+    auto p = OtworzZbior("PRZELEWY");
+    for (int i = 0; i < 10000; ++i) {
+        p.RecAppend();
+        p.ustaw(DATA, Dzisiaj());
+        p.ustaw(KWOTA, Liczba::zMantysy(10000 + i, 2));
+        p.ustaw(TYTULEM, "Zapłata za fakturę FV " + std::to_string(i) + "/2025");
+        p.ustaw(NAZWA, "Odbiorca " + std::to_string(i % 500) + ", ul. Długa 1, 00-950 Warszawa");
+        p.ustaw(KONTO, "98 7654 3210 9876 5432 1098 7654");
+        p.ustaw(NAZWAZL, "Firma, ul. Krótka 2, 30-001 Kraków");
+        p.ustaw(NRRACH, "12 3456 7890 1234 5678 9012 3456");
+        p.RecUnlock();
+    }
+    t.zatwierdz();
+    std::filesystem::remove(PlikPrzelewow);
+}
+
+void eksportujPolecenia()
+{
+    UstawOdpowiadacza([](char, const std::string&) { return true; });
+    EksportPrzelewow e;
+    auto p = OtworzZbior("PRZELEWY");
+    przyjmijDialog<OknoEksportuPrzelewow>([](OknoEksportuPrzelewow&) {});
+    e.eksport(p);
+    UstawOdpowiadacza(nullptr);
+    StableEvents();
+    sprawdzPlik(10000);
+}
+
+void usunPolecenia()
+{
+    Transakcja t;
+    auto p = OtworzZbior("PRZELEWY");
+    for (bool jest = p.idzNaPoczatek(); jest; jest = p.idzNaPoczatek())
+        p.UsunRekord();
+    t.zatwierdz();
+}
+
 std::vector<Akcja> Akcje()
 {
     std::vector<Akcja> akcje = {
@@ -606,6 +734,10 @@ std::vector<Akcja> Akcje()
          zamknijOknoRozrachunkow},
         {"settle all 10,000 open receivables from the schedule, refill included", 8, rozliczWszystkie,
          przygotujRozliczenieWszystkich, cofnijRozliczenieWszystkich},
+        {"export the open payables of ten years (10,000) to a transfer file", 2, eksportujZaplaty, przygotujListeZaplat,
+         zamknijListeZaplat},
+        {"export 10,000 stored transfer orders to a transfer file", 2, eksportujPolecenia, dopiszPolecenia,
+         usunPolecenia},
     };
     for (auto& a : AkcjeBanku())
         akcje.push_back(std::move(a));

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "host/rejestr_klas.h"
+
 namespace {
 
 // The directory of the running executable, not of argv[0], which a shell may have found on PATH.
@@ -35,6 +37,10 @@ ModulRozliczen ModulRozliczen::zaladuj()
     // Defining the module's settings is the host's call, made once the module has registered.
     if (opis->inicjalizujZmienne)
         opis->inicjalizujZmienne();
+    // The module's classes that windows of the host look up by name.
+    for (const char* funkcja : {"EKSPORTPRZELEWOW"})
+        if (const FunkcjaKlasy f = m.funkcjaKlasy(funkcja))
+            ZarejestrujKlase(f());
     return m;
 }
 

@@ -10,6 +10,7 @@
 #include "app/modul_rozliczen.h"
 #include "app/okno_ustawien.h"
 #include "host/registers/klienci_specjalni.h"
+#include "host/registers/plan_przelewow.h"
 #include "host/tables/magazyn.h"
 #include "host/tables/opis_tabeli.h"
 #include "host/windows/dialogi.h"
@@ -22,6 +23,7 @@ const std::vector<OknoGlowne::Pozycja>& OknoGlowne::pozycje()
         {"&Bank", "&Rejestr bankowy", "PLANBANKU", nullptr},
         {"&Bank", "&Konta bankowe", "PLANKONTBANKOWYCH", nullptr},
         {"&Rozrachunki", "Rozrachunki z &kontrahentami", "PLANROZLICZENIAKONTRAHENTOW", nullptr},
+        {"&Bank", "&Polecenia przelewu", nullptr, [] { PlanPrzelewow::nowy(); }},
         {"&Kasa", "Kasa", "PLANKASY", nullptr},
         {"&Kontrahenci", "Kontrahenci &specjalni", nullptr, [] { PlanKlientowSpecjalnych::nowy(); }},
         {"&Odsetki", "Stawki odsetkowe", "PLANSTAWEKODSETKI", nullptr},

@@ -365,16 +365,12 @@ void ZestawienieZaplatDlaDokumentow::wyszukajDokumentMagazynowy()
 
 void ZestawienieZaplatDlaDokumentow::przelew()
 {
-    std::vector<std::int64_t> rekordy(zaznaczone().begin(), zaznaczone().end());
-    if (rekordy.empty() && !WorkSpace().eof())
-        rekordy.push_back(WorkSpace().rekord());
-    if (rekordy.empty())
-        return;
-    auto eksport = EksportZaplat::nowy();
-    for (const auto r : rekordy)
+    EksportZaplat eksport;
+    for (const auto r : zaznaczone())
         if (WorkSpace().idzDo(r))
-            eksport->dodajWiersz(WorkSpace());
-    eksport->eksport();
+            eksport.dodajWiersz(WorkSpace());
+    // With no row marked, every row the list shows is offered.
+    eksport.eksport(WorkSpace());
 }
 
 Wydruk ZestawienieZaplatDlaDokumentow::wydruk()

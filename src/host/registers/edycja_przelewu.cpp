@@ -53,6 +53,16 @@ std::shared_ptr<EdycjaPrzelewu> EdycjaPrzelewu::nowy(const std::string& tytul, O
     return edytor;
 }
 
+std::shared_ptr<EdycjaPrzelewu> EdycjaPrzelewu::edycja(const std::string& tytul, ObszarRoboczy& przelewy,
+                                                       std::int64_t rekord, Okno* rodzic)
+{
+    auto edytor = std::make_shared<EdycjaPrzelewu>();
+    edytor->init(tytul, przelewy, rekord, rodzic);
+    if (!edytor->otworz())
+        return nullptr;
+    return edytor;
+}
+
 void EdycjaPrzelewu::TworzPola()
 {
     Rozmiar_ = {600, 300};
@@ -119,6 +129,24 @@ void EdycjaPrzelewu::TworzPola()
 void EdycjaPrzelewu::WypelnijPola()
 {
     data_->ustawDana(Dzisiaj());
+    if (Rekord != 0) {
+        const auto& p = Workspace();
+        data_->ustawDana(p[DATA]);
+        kwota_->ustawDana(p[KWOTA]);
+        waluta_->setData(p[WALUTA]);
+        tytulem_->ustawDana(p[TYTULEM]);
+        odbiorca_->ustawDana(p[NAZWA]);
+        kontoOdbiorcy_->ustawDana(p[KONTO]);
+        zleceniodawca_->ustawDana(p[NAZWAZL]);
+        kontoZleceniodawcy_->ustawDana(p[NRRACH]);
+        podzielona_->ustawDana(p[PODZIELONA]);
+        vat_->ustawDana(p[VAT]);
+        nip_->ustawDana(p[NIP]);
+        // The order keeps the document it pays.
+        nazwaSkr_ = p[NAZWA_SKR];
+        numerDok_ = p[NUMER_DOK];
+        dokumentUstawiony_ = true;
+    }
     poWalucie();
     poPodzielonej();
     zapamietaj();

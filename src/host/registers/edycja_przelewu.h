@@ -3,7 +3,7 @@
 // recipient and the ordering party (name with address, and account), currency, the document it
 // pays and the split payment (VAT amount and the NIP it is booked under). OK stores it as a row
 // of PRZELEWY, which the stored-orders export writes to bank files; bNaOK runs after that, and
-// bNaKoniec whenever the editor closes.
+// bNaKoniec whenever the editor closes. A stored order is opened with its values and saved in place.
 //
 // A contractor given as recipient or ordering party is also the order's NAZWA_SKR, unless
 // ustawDokument names another. OK refuses an order without a positive amount, a recipient or
@@ -29,6 +29,10 @@ class EdycjaPrzelewu : public OknoEdycji {
 public:
     // Opens the editor for a new order.
     static std::shared_ptr<EdycjaPrzelewu> nowy(const std::string& tytul, Okno* rodzic = nullptr);
+    // Opens the editor on a stored order, record `rekord` of the work area over PRZELEWY (0: a
+    // new one there); nullptr when there is no such record.
+    static std::shared_ptr<EdycjaPrzelewu> edycja(const std::string& tytul, ObszarRoboczy& przelewy,
+                                                  std::int64_t rekord, Okno* rodzic = nullptr);
 
     void ustawKwote(const Liczba& kwota);
     // The recipient and the ordering party: a contractor by short name (its full name, address

@@ -64,14 +64,20 @@ std::string WybierzPlikDoOtwarcia(const std::string& tytul, const std::vector<Fi
 }
 
 std::string WybierzPlikDoZapisu(const std::string& tytul, const std::vector<FiltrPlikow>& f,
-                                const std::string& proponowany)
+                                const std::string& proponowany, const std::string& rozszerzenie, bool pytajOZastapienie)
 {
     if (auto t = zTestu())
         return *t;
     Aplikacja::zapewnij();
     const QString katalog = QDir::currentPath();
-    const QString p = QFileDialog::getSaveFileName(WidzetRodzica(nullptr), QString::fromStdString(tytul),
-                                                   QString::fromStdString(proponowany), filtry(f), nullptr, opcje());
+    QFileDialog dialog(WidzetRodzica(nullptr), QString::fromStdString(tytul), QString::fromStdString(proponowany),
+                       filtry(f));
+    dialog.setOptions(opcje() | (pytajOZastapienie ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!rozszerzenie.empty())
+        dialog.setDefaultSuffix(QString::fromStdString(rozszerzenie));
+    const bool wybrany = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     QDir::setCurrent(katalog);
-    return p.toStdString();
+    return wybrany ? dialog.selectedFiles().constFirst().toStdString() : std::string();
 }

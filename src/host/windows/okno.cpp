@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -364,6 +365,21 @@ void Okno::skrot(Klawisz klawisz, std::function<void()> akcja)
         if (!zamkniete())
             WykonajBezpiecznie(akcja);
     });
+}
+
+void Okno::wyslijKlawisz(Klawisz klawisz)
+{
+    if (!impl_->dialog || klawisz == Klawisz::Brak)
+        return;
+    const int k = static_cast<int>(klawisz);
+    const auto klucz = k >= 65648 ? static_cast<Qt::Key>(Qt::Key_F1 + (k - 65648))
+                       : k == 27  ? Qt::Key_Escape
+                                  : Qt::Key_Return;
+    QWidget* cel = QApplication::focusWidget();
+    if (!cel || !impl_->dialog->isAncestorOf(cel))
+        cel = impl_->dialog;
+    // Not spontaneous, so the application tries the window's shortcuts before the widget.
+    QCoreApplication::postEvent(cel, new QKeyEvent(QEvent::KeyPress, klucz, Qt::NoModifier));
 }
 
 Okno* Okno::rodzic() const

@@ -50,6 +50,9 @@ public:
 
     // A key of the window, working wherever the focus is inside it.
     void skrot(Klawisz klawisz, std::function<void()> akcja);
+    // Posts a key to the window, as if pressed where its focus is: it is handled once the
+    // events queued before it are, by the window's shortcut for that key among others.
+    void wyslijKlawisz(Klawisz klawisz);
 
     // The window that opened this one, or nullptr.
     Okno* rodzic() const;

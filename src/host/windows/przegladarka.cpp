@@ -107,6 +107,9 @@ QVariant ModelPrzegladarki::data(const QModelIndex& i, int rola) const
                                                             : Qt::AlignLeft | Qt::AlignVCenter);
     if (rola == Qt::BackgroundRole || rola == Qt::ForegroundRole) {
         const auto kol = p_.kolory(w);
+        // With a cell cursor, a cell that takes no input says so by its colour.
+        if (!kol && rola == Qt::ForegroundRole && p_.komorkowy() && !k.zapisz)
+            return QVariant(QColor(0x80, 0x80, 0x80));
         if (!kol)
             return {};
         return rola == Qt::BackgroundRole ? QVariant(kolor(kol->tlo)) : QVariant(kolor(kol->tekst));
@@ -155,6 +158,50 @@ bool ModelPrzegladarki::setData(const QModelIndex& i, const QVariant& v, int rol
 }
 
 namespace {
+
+// A Qt key as the module names keys: a named key 65536 plus its virtual-key code, Tab 9 and
+// Shift+Tab 131081, Enter 13, Esc 27, a character its code; 0 for a key it has no code for.
+int kodKlawisza(const QKeyEvent& e)
+{
+    constexpr int Nazwany = 65536;
+    const int k = e.key();
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
+        return Nazwany + 0x70 + (k - Qt::Key_F1);
+    switch (k) {
+    case Qt::Key_Tab:
+        return e.modifiers() & Qt::ShiftModifier ? 131081 : 9;
+    case Qt::Key_Backtab:
+        return 131081;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_PageUp:
+        return Nazwany + 0x21;
+    case Qt::Key_PageDown:
+        return Nazwany + 0x22;
+    case Qt::Key_End:
+        return Nazwany + 0x23;
+    case Qt::Key_Home:
+        return Nazwany + 0x24;
+    case Qt::Key_Left:
+        return Nazwany + 0x25;
+    case Qt::Key_Up:
+        return Nazwany + 0x26;
+    case Qt::Key_Right:
+        return Nazwany + 0x27;
+    case Qt::Key_Down:
+        return Nazwany + 0x28;
+    case Qt::Key_Insert:
+        return Nazwany + 0x2D;
+    case Qt::Key_Delete:
+        return Nazwany + 0x2E;
+    default:
+        return e.text().isEmpty() ? 0 : static_cast<int>(e.text().at(0).unicode());
+    }
+}
+
 class Widok : public QTableView {
 public:
     explicit Widok(PrzegladarkaBazowa& p, QWidget* rodzic) : QTableView(rodzic), p_(p) {}
@@ -162,6 +209,15 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override
     {
+        if (p_.keyboard) {
+            const int kod = kodKlawisza(*e);
+            auto akcja = p_.keyboard;
+            bool wziety = false;
+            if (kod && WykonajBezpiecznie([&] { wziety = akcja(kod); }) && wziety) {
+                e->accept();
+                return;
+            }
+        }
         if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && state() != EditingState && p_.itemSelected) {
             auto akcja = p_.itemSelected;
             akcja();
@@ -170,7 +226,82 @@ protected:
         QTableView::keyPressEvent(e);
     }
 
+    // The cell after (or before) the current one across row ends; none past either end.
+    QModelIndex sasiednia(bool nastepna) const
+    {
+        const QModelIndex c = currentIndex();
+        const int kolumny = model()->columnCount({});
+        const int wiersze = model()->rowCount({});
+        if (!c.isValid())
+            return wiersze > 0 && kolumny > 0 ? model()->index(0, 0) : QModelIndex();
+        const int w = c.row(), k = c.column();
+        if (nastepna) {
+            if (k + 1 < kolumny)
+                return model()->index(w, k + 1);
+            return w + 1 < wiersze ? model()->index(w + 1, 0) : QModelIndex();
+        }
+        if (k > 0)
+            return model()->index(w, k - 1);
+        return w > 0 ? model()->index(w - 1, kolumny - 1) : QModelIndex();
+    }
+
+    QModelIndex moveCursor(CursorAction ruch, Qt::KeyboardModifiers modyfikatory) override
+    {
+        if (p_.komorkowy() && (ruch == MoveNext || ruch == MovePrevious))
+            return sasiednia(ruch == MoveNext);
+        return QTableView::moveCursor(ruch, modyfikatory);
+    }
+
+    // Tab pressed on the list itself.
+    bool focusNextPrevChild(bool nastepny) override
+    {
+        if (!p_.komorkowy())
+            return QTableView::focusNextPrevChild(nastepny);
+        const QModelIndex cel = sasiednia(nastepny);
+        if (!cel.isValid())
+            return QWidget::focusNextPrevChild(nastepny);
+        setCurrentIndex(cel);
+        return true;
+    }
+
+    // Tab pressed inside a cell editor: the value is already handed over; the cursor walks on,
+    // or past the ends the focus leaves the list.
+    void closeEditor(QWidget* edytor, QAbstractItemDelegate::EndEditHint wskazowka) override
+    {
+        const bool dalej = wskazowka == QAbstractItemDelegate::EditNextItem;
+        if (!p_.komorkowy() || (!dalej && wskazowka != QAbstractItemDelegate::EditPreviousItem)) {
+            QTableView::closeEditor(edytor, wskazowka);
+            return;
+        }
+        const QModelIndex cel = sasiednia(dalej);
+        QTableView::closeEditor(edytor, QAbstractItemDelegate::NoHint);
+        if (cel.isValid())
+            setCurrentIndex(cel);
+        else
+            QWidget::focusNextPrevChild(dalej);
+    }
+
+    void focusInEvent(QFocusEvent* e) override
+    {
+        QTableView::focusInEvent(e);
+        otworzEdytor();
+    }
+
+    void currentChanged(const QModelIndex& biezacy, const QModelIndex& poprzedni) override
+    {
+        QTableView::currentChanged(biezacy, poprzedni);
+        if (hasFocus())
+            otworzEdytor();
+    }
+
 private:
+    void otworzEdytor()
+    {
+        const QModelIndex c = currentIndex();
+        if (p_.komorkowy() && c.isValid() && state() != EditingState && (model()->flags(c) & Qt::ItemIsEditable))
+            edit(c);
+    }
+
     PrzegladarkaBazowa& p_;
 };
 }   // namespace
@@ -195,6 +326,8 @@ PrzegladarkaBazowa::PrzegladarkaBazowa(ObszarImpl& obszar, Pozycja pozycja, Rozm
     w->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                        | QAbstractItemView::AnyKeyPressed);
     p_->widok = w;
+    // The focus given to the browser goes to its list.
+    kontener->setFocusProxy(w);
     p_->model = new ModelPrzegladarki(*this);
     w->setModel(p_->model);
 
@@ -292,6 +425,7 @@ void PrzegladarkaBazowa::refreshAll()
     if (!p_->utworzona)
         return;
     const std::size_t byl = biezacyWiersz();
+    const std::size_t kolumna = biezacaKolumna();
     // A reset of the model gives every column the header's default width; the widths the list
     // was built with, or the user dragged, stay.
     auto* w = p_->widok;
@@ -303,7 +437,9 @@ void PrzegladarkaBazowa::refreshAll()
         w->setColumnWidth(k, szerokosci[static_cast<std::size_t>(k)]);
     odswiezSumy();
     ulozZamrozona();
-    if (p_->model->wiersze_ > 0)
+    if (p_->model->wiersze_ > 0 && komorkowy_)
+        ustawKomorke(std::min(byl, p_->model->wiersze_ - 1), kolumna);
+    else if (p_->model->wiersze_ > 0)
         ustawWiersz(std::min(byl, p_->model->wiersze_ - 1));
 }
 
@@ -416,7 +552,10 @@ void PrzegladarkaBazowa::ustawWiersz(std::size_t wiersz)
 {
     if (wiersz >= p_->model->wiersze_)
         return;
-    const auto i = p_->model->index(static_cast<int>(wiersz), 0);
+    // A cell cursor stays in its column.
+    const auto biezacy = p_->widok->currentIndex();
+    const int kolumna = komorkowy_ && biezacy.isValid() ? biezacy.column() : 0;
+    const auto i = p_->model->index(static_cast<int>(wiersz), kolumna);
     p_->widok->setCurrentIndex(i);
     p_->widok->scrollTo(i);
     przejdzDo(wiersz);
@@ -447,6 +586,30 @@ std::string PrzegladarkaBazowa::sumaKolumny(std::size_t kolumna)
 void PrzegladarkaBazowa::kolumnaSumowana(std::size_t kolumna)
 {
     kolumny_.at(kolumna).sumowana = true;
+}
+
+void PrzegladarkaBazowa::kursorKomorkowy(bool tak)
+{
+    komorkowy_ = tak;
+    auto* w = p_->widok;
+    w->setSelectionBehavior(tak ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
+    w->setTabKeyNavigation(tak);
+}
+
+std::size_t PrzegladarkaBazowa::biezacaKolumna() const
+{
+    const auto i = p_->widok->currentIndex();
+    return i.isValid() ? static_cast<std::size_t>(i.column()) : 0;
+}
+
+void PrzegladarkaBazowa::ustawKomorke(std::size_t wiersz, std::size_t kolumna)
+{
+    if (wiersz >= p_->model->wiersze_ || kolumna >= kolumny_.size())
+        return;
+    const auto i = p_->model->index(static_cast<int>(wiersz), static_cast<int>(kolumna));
+    p_->widok->setCurrentIndex(i);
+    p_->widok->scrollTo(i);
+    przejdzDo(wiersz);
 }
 
 // ---- table browser ----

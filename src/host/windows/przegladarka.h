@@ -57,6 +57,20 @@ public:
     // Sums shown under the columns that are summed.
     void kolumnaSumowana(std::size_t kolumna);
 
+    // A cursor that moves cell by cell rather than row by row. An editable cell opens its editor
+    // as soon as the cursor comes to it and whenever the list gets the focus; a cell that cannot
+    // be edited shows greyed. Tab and Shift+Tab walk the cells across row ends, from the last
+    // cell of a row to the first of the next and back; past the last cell of the list, or
+    // before its first, the focus leaves the list as Tab leaves any control.
+    void kursorKomorkowy(bool tak = true);
+    bool komorkowy() const { return komorkowy_; }
+    std::size_t biezacaKolumna() const;   // 0-based
+    void ustawKomorke(std::size_t wiersz, std::size_t kolumna);
+    // A key pressed in the list (not inside an open cell editor), before the list's own handling,
+    // by the module's codes: a named key is 65536 plus its virtual-key code (Delete 65582), Tab 9,
+    // Shift+Tab 131081, Enter 13, Esc 27, a character its code. True when the key was taken.
+    std::function<bool(int klawisz)> keyboard;
+
     PrzegladarkaImpl& implPrzegladarki() { return *p_; }
 
 protected:
@@ -79,6 +93,7 @@ protected:
     friend class ModelPrzegladarki;
     std::vector<KolumnaPrzegladarki> kolumny_;
     std::unique_ptr<PrzegladarkaImpl> p_;
+    bool komorkowy_ = false;
 };
 
 // PROSTAPRZEGLADARKA over a table: the browser opens it (or takes an area it is given) and
