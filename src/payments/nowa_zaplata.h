@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/ledger/klucz_dokumentu.h"
 #include "host/values/data.h"
@@ -73,6 +74,9 @@ public:
     // all or nothing. False, with nothing written, when the document is not posted or nothing
     // remains. It shows nothing and makes no cash document, transfer or exchange difference.
     static bool rozlicz(const KluczDokumentu& klucz);
+    // The same for many documents at once, in one transaction, each year's journal and payments
+    // read once: what settle-all of the schedules does. Returns how many were paid.
+    static int rozliczWszystkie(const std::vector<KluczDokumentu>& klucze);
 
     // Appends the payment to the payment table of the document's year (the caller brings the
     // paid amount up to date afterwards, in the same transaction).

@@ -334,10 +334,7 @@ Terminarz& Terminarz::rozlicz()
                 klucze.push_back({o[NAZWA_SKR], o[NUMER_DOK], o[DATA], calkowita(o[ROK])});
         o.ZamknijZbior();
         // One transaction for the whole batch: all of it or none, and one commit.
-        Transakcja transakcja;
-        for (const auto& k : klucze)
-            (void)NowaZaplata::rozlicz(k);
-        transakcja.zatwierdz();
+        (void)NowaZaplata::rozliczWszystkie(klucze);
     }
     przygotuj();
     return *this;

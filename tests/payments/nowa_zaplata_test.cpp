@@ -153,6 +153,64 @@ TEST_P(PelneRozliczenie, BladPrzedAktualizacjaZaplaconegoNieZostawiaPlatnosci)
     EXPECT_EQ(LiczbaPlatnosci(), 1);
 }
 
+TEST_P(PelneRozliczenie, WszystkieNaRazPlaciJakKazdyZOsobna)
+{
+    Magazyn::biezacy().dodajRok(2025);
+    struct Przypadek {
+        WierszDokumentu wiersz;
+        const char* zaplacono;   // before
+        const char* kwota;       // the payment written, "" for none
+    };
+    const Przypadek przypadki[] = {
+        {{.numerDok = "A", .brutto = L("100"), .wartoscR = L("100")}, "30.5", "69.5"},
+        {{.numerDok = "B", .brutto = L("100"), .wartoscR = L("100")}, "130", "-30"},
+        {{.numerDok = "C", .brutto = L("-100"), .wartoscR = L("-100")}, "0", "-100"},
+        {{.numerDok = "D", .brutto = L("430.12"), .wartoscR = L("100.03"), .waluta = "EUR", .kurs = L("4.2999")},
+         "0.01",
+         "100.02"},
+        {{.numerDok = "E", .brutto = L("10"), .wartoscR = L("10")}, "10", ""},
+        {{.numerDok = "S", .data = Data::zDnia(2025, 11, 30), .brutto = L("40"), .wartoscR = L("40"), .rok = 2025},
+         "0",
+         "40"},
+    };
+    std::vector<KluczDokumentu> klucze;
+    for (const auto& p : przypadki) {
+        DopiszWiersz("DZIENNIK", p.wiersz);
+        const auto k = KluczWiersza(p.wiersz);
+        if (!L(p.zaplacono).zero())
+            DopiszPlatnosc(k, L(p.zaplacono));
+        F::aktualizujZaplacono(k);
+        klucze.push_back(k);
+    }
+    // A second row of A in the entered journal, and a document that is only entered.
+    const WierszDokumentu drugiA{.numerDok = "A", .brutto = L("20"), .wartoscR = L("20")};
+    const auto rekordDrugiegoA = DopiszWiersz("WPISY", drugiA);
+    const WierszDokumentu wpis{.numerDok = "W", .brutto = L("10"), .wartoscR = L("10")};
+    DopiszWiersz("WPISY", wpis);
+    klucze.push_back(KluczWiersza(wpis));
+
+    EXPECT_EQ(NowaZaplata::rozliczWszystkie(klucze), 5);
+    for (std::size_t i = 0; i < std::size(przypadki); ++i) {
+        const auto& p = przypadki[i];
+        SCOPED_TRACE(p.wiersz.numerDok);
+        const auto& k = klucze[i];
+        // Settled, the row's paid amount with it.
+        EXPECT_EQ(F::zaplaconoZaDokumentWWalucie(k), F::wartoscRozrachunkuDokumentuWWalucie(k));
+        if (!*p.kwota)
+            continue;
+        auto z =
+            ObszarRoboczy::zapytanie("FROM ZAPLATK WHERE NAZWA_SKR={1} AND NUMER_DOK={2} AND DATA_DOK={3} AND DATA={4}",
+                                     {k.nazwaSkr, k.numerDok, k.dataDok, Dzisiaj()}, k.rokLubBiezacy());
+        ASSERT_TRUE(z.XqlNext());
+        // A's second row adds its 20 to the payment.
+        EXPECT_EQ(z[KWOTA], p.wiersz.numerDok == "A" ? L("89.5") : L(p.kwota));
+        EXPECT_EQ(z[WALUTA], p.wiersz.waluta);
+    }
+    EXPECT_EQ(ZaplaconoWDzienniku("WPISY", rekordDrugiegoA), L("20"));
+    EXPECT_EQ(LiczbaPlatnosci(2025), 1);
+    EXPECT_EQ(NowaZaplata::rozliczWszystkie(klucze), 0) << "nothing remains";
+}
+
 NA_MAGAZYNACH(PelneRozliczenie);
 
 // The second process: locks the first journal row of the current year and waits to be killed.
