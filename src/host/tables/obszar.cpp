@@ -1309,41 +1309,62 @@ std::vector<std::int64_t> ObszarRoboczy::rekordyWPorzadku()
                         });
         return wynik;
     }
-    // The filter is the table layer's own: the rows are read in large pages and tested here,
-    // never under an open statement, so that the filter may read tables itself.
+    // The filter is the table layer's own: the rows are read in large pages in record-number
+    // order, which walks the table straight through, and tested here, never under an open
+    // statement, so that the filter may read tables itself. The order then comes from its
+    // index alone.
     constexpr std::size_t Strona = 4096;
-    // Only the fields the filter and the order read are fetched, when the filter says which.
     struct Przywroc {
         ObszarRoboczy::Stan& s;
+        int porzadek = s.porzadek;
         bool rzutowanie = s.rzutowanie;
         std::vector<char> czytane = s.czytane;
         ~Przywroc()
         {
+            s.ustawPorzadek(porzadek);
             s.rzutowanie = rzutowanie;
             s.czytane = std::move(czytane);
+            s.stronaAktualna = false;
         }
     } przywroc{s};
+    s.ustawPorzadek(0);
+    // Only the fields the filter reads are fetched, when it says which.
     if (const auto& pola = s.filtr->czytanePola()) {
         s.rzutowanie = true;
         s.czytane.assign(s.t().pola.size(), 0);
         for (int k : *pola)
             s.czytane[static_cast<std::size_t>(k)] = 1;
-        for (int k : s.kolumnyPorzadku)
-            s.czytane[static_cast<std::size_t>(k)] = 1;
     }
+    std::vector<std::int64_t> pasujace;   // ascending
     Rekord ostatni;
     bool odOstatniego = false;
     for (;;) {
         const std::size_t n = s.stronaOd(odOstatniego ? &ostatni : nullptr, false, false, Strona);
         for (std::size_t i = 0; i < n; ++i)
             if (s.pasuje(s.bufor[i]))
-                wynik.push_back(s.bufor[i].recno);
+                pasujace.push_back(s.bufor[i].recno);
         if (n < Strona)
             break;
-        ostatni = s.bufor[n - 1];
+        ostatni.recno = s.bufor[n - 1].recno;
         odOstatniego = true;
     }
-    s.stronaAktualna = false;
+    if (przywroc.porzadek == 0)
+        return pasujace;
+    s.ustawPorzadek(przywroc.porzadek);
+    s.zapewnijIndeks();
+    if (s.magazyn && !s.tymczasowa)
+        s.magazyn->zapewnij(s.lok);
+    ParametrySql parametry;
+    int numer = 1;
+    const std::string where = s.warunki(parametry, "", numer);
+    wynik.reserve(pasujace.size());
+    s.sql().zapytaj("SELECT \"RECNO\" FROM " + s.lok.nazwaSql + where + s.kolejnosc(false), parametry,
+                    [&](const WierszSql& w) {
+                        const std::int64_t r = w.calkowita(0);
+                        if (std::binary_search(pasujace.begin(), pasujace.end(), r))
+                            wynik.push_back(r);
+                        return true;
+                    });
     return wynik;
 }
 
