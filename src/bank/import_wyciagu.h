@@ -4,8 +4,8 @@
 // the transaction: a statement of another account is asked about before its operations, and an
 // operation dated after today before itself; a "no" stops the import there, and what came
 // before it is written all the same. The rows go in one transaction, every one with the
-// register's account (never one from the file), and the account's balance is rerun from the
-// earliest date written, in the same transaction.
+// register's account (never one from the file) and its balance reckoned as it is appended; the
+// account's later operations get their balances set right in the same transaction.
 
 #include <cstddef>
 #include <functional>

@@ -109,8 +109,15 @@ bool PlanBanku::init(Okno* rodzic)
     lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[NAZWA_SKR]); }, 25, "Kontrahent", Typ::Tekst);
     lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[BANK_UWAGI]); }, 100, "Uwagi", Typ::Tekst);
     lista.itemSelected = [this] { edytuj(); };
-    // No account is shown until the field names one.
-    WorkSpace().ustawFiltr(PoczatekFiltruBanku(""));
+    // The account first, and its balances set right (an import of rows by other means may have
+    // left them wrong), so that the list reads its rows once, with its account's filter.
+    const std::string domyslne = Przytnij(oFirma().konto);
+    if (!domyslne.empty())
+        oKontoBankowe->ustawDana(domyslne);
+    if (Przytnij(oKontoBankowe->cKonto()).empty())
+        oKontoBankowe->ustawPierwszy();
+    PrzeliczSaldaBanku(konto());
+    WorkSpace().ustawFiltr(filtr.tekst());
     lista.create();
 
     Ramka->dodaj("Nowy", 6, "Wprowadź nową operację bankową.", [this] { nowy(); }).skrotKlawiszowy(Klawisz::F2);
@@ -129,16 +136,7 @@ bool PlanBanku::init(Okno* rodzic)
     drawingAreaResize(drawingAreaCurrentSize(), drawingAreaCurrentSize());
 
     oKontoBankowe->itemSelected = [this] { zmianaKonta(); };
-    const std::string domyslne = Przytnij(oFirma().konto);
-    if (!domyslne.empty())
-        oKontoBankowe->ustawDana(domyslne);
-    if (Przytnij(oKontoBankowe->cKonto()).empty())
-        oKontoBankowe->ustawPierwszy();
-    // Balances written by other means (an import of rows) are set right when the list opens.
-    PrzeliczSaldaBanku(konto());
-    WorkSpace().odswiez();
     show();
-    lista.refreshAll();
     lista.skoczNaKoniec();
     return true;
 }
@@ -396,6 +394,15 @@ void PlanBanku::jpk()
 std::size_t PlanBanku::migracja()
 {
     const std::string domyslne = Przytnij(oFirma().konto);
+    // Only a row whose account is empty (when the firm has one to give) or begins with a blank
+    // needs it; one query finds whether there is any, so that an up-to-date register is not walked.
+    {
+        auto q = domyslne.empty() ? XQL("FROM BANK WHERE KONTO LIKE {1}", {Wartosc(std::string(" %"))})
+                                  : XQL("FROM BANK WHERE KONTO={1} OR KONTO LIKE {2}",
+                                        {Wartosc(std::string()), Wartosc(std::string(" %"))});
+        if (!q.XqlNext())
+            return 0;
+    }
     std::map<std::string, Data> zmienione;
     {
         Transakcja transakcja;

@@ -7,13 +7,33 @@
 //
 // PrzeliczSaldaBanku reruns it from a date to the account's end, seeded with the SALDO of the
 // account's last operation before that date (0 when there is none, or when no date is given).
-// Only balances that change are written, each under its record lock, all in one transaction:
-// all or nothing. It returns how many were written. An empty account computes nothing.
+// Only balances that change are written, under the table's lock (one short statement each,
+// no record read again), all in one transaction: all or nothing. It returns how many were
+// written. An empty account computes nothing.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/values/data.h"
+#include "host/values/liczba.h"
 
 std::size_t PrzeliczSaldaBanku(const std::string& konto, std::optional<Data> od = std::nullopt);
+
+// One operation of a balance run, as stored.
+struct OperacjaSalda {
+    std::int64_t rekord = 0;
+    Data data;
+    Liczba kwota;
+    Liczba saldo;
+};
+
+// The account's operations from a date on (all with no date), in balance order, and the SALDO
+// that seeds the run over them.
+struct PrzebiegSalda {
+    Liczba saldoPrzed;
+    std::vector<OperacjaSalda> operacje;
+};
+PrzebiegSalda OperacjeKontaOd(const std::string& konto, std::optional<Data> od);

@@ -548,7 +548,8 @@ WezelPtr zewnetrzna(std::string_view nazwa, std::size_t bajt, Argumenty argument
 
 }   // namespace
 
-WezelPtr WywolanieFunkcji(std::string_view nazwa, std::size_t bajt, Argumenty argumenty, const OpisTabeli& tabela)
+namespace {
+const std::unordered_map<std::string, const OpisFunkcji*>& funkcjeWgNazwy()
 {
     static const std::unordered_map<std::string, const OpisFunkcji*> wgNazwy = [] {
         std::unordered_map<std::string, const OpisFunkcji*> m;
@@ -556,6 +557,18 @@ WezelPtr WywolanieFunkcji(std::string_view nazwa, std::size_t bajt, Argumenty ar
             m.emplace(klucz(f.nazwa), &f);
         return m;
     }();
+    return wgNazwy;
+}
+}   // namespace
+
+bool FunkcjaWbudowana(std::string_view nazwa)
+{
+    return funkcjeWgNazwy().count(klucz(nazwa)) > 0;
+}
+
+WezelPtr WywolanieFunkcji(std::string_view nazwa, std::size_t bajt, Argumenty argumenty, const OpisTabeli& tabela)
+{
+    const auto& wgNazwy = funkcjeWgNazwy();
     const auto it = wgNazwy.find(klucz(nazwa));
     if (it == wgNazwy.end())
         return zewnetrzna(nazwa, bajt, std::move(argumenty), tabela);

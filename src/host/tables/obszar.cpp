@@ -21,24 +21,108 @@ struct Rekord {
     Wiersz wiersz;
 };
 
-// A temporary table's own database in memory; shared by the work areas opened on it.
-// The indexes of a temporary table's orders.
-std::string indeksyTymczasowej(const OpisTabeli& opis)
+// The index of a temporary table's order n (1-based).
+std::string indeksTymczasowej(const OpisTabeli& opis, std::size_t n)
 {
-    std::string ddl;
-    for (std::size_t i = 0; i < opis.porzadki.size(); ++i) {
-        ddl += "CREATE INDEX \"P" + std::to_string(i + 1) + "\" ON \"T\" (";
-        for (const auto& pole : opis.porzadki[i].pola)
-            ddl += Kolumna(pole) + ", ";
-        ddl += "\"RECNO\");";
-    }
-    return ddl;
+    std::string ddl = "CREATE INDEX IF NOT EXISTS \"P" + std::to_string(n) + "\" ON \"T\" (";
+    for (const auto& pole : opis.porzadki[n - 1].pola)
+        ddl += Kolumna(pole) + ", ";
+    return ddl + "\"RECNO\")";
 }
 
+// A temporary table's own database in memory; shared by the work areas opened on it. An
+// order's index is built when the order is first used: a list opens in one order and most of
+// the others are never asked for.
 struct BazaTymczasowa {
     std::unique_ptr<Polaczenie> polaczenie;
     std::shared_ptr<const OpisTabeli> opis;
+    std::vector<char> indeksy;   // built, by order
+    // Database files attached to copy rows from, as "z1", "z2", ...; "" where let go. A file
+    // read inside the connection's transaction stays attached until its end.
+    std::vector<std::string> dolaczone;
+
+    static std::string alias(std::size_t i) { return "z" + std::to_string(i + 1); }
+
+    // The alias of a database file, attached if need be; nothing when no more can be attached.
+    std::optional<std::string> dolacz(const std::string& plik)
+    {
+        for (std::size_t i = 0; i < dolaczone.size(); ++i)
+            if (dolaczone[i] == plik)
+                return alias(i);
+        for (int proba = 0; proba < 2; ++proba) {
+            if (proba)
+                odlacz();
+            auto wolne = std::find(dolaczone.begin(), dolaczone.end(), std::string());
+            const auto i = static_cast<std::size_t>(wolne - dolaczone.begin());
+            try {
+                polaczenie->wykonaj("ATTACH DATABASE ?1 AS " + alias(i), {plik});
+            } catch (const BladMagazynu&) {
+                continue;   // the engine's limit of attached files
+            }
+            if (wolne == dolaczone.end())
+                dolaczone.push_back(plik);
+            else
+                *wolne = plik;
+            return alias(i);
+        }
+        return std::nullopt;
+    }
+
+    // Lets go of the attached files that no open transaction holds.
+    void odlacz()
+    {
+        for (std::size_t i = 0; i < dolaczone.size(); ++i) {
+            if (dolaczone[i].empty())
+                continue;
+            try {
+                polaczenie->wykonajSkrypt("DETACH DATABASE " + alias(i));
+                dolaczone[i].clear();
+            } catch (const BladMagazynu&) {
+                // Read in the transaction under way; let go of at its end.
+            }
+        }
+    }
+
+    void zapewnijIndeks(int porzadek)
+    {
+        const auto n = static_cast<std::size_t>(porzadek);
+        if (porzadek <= 0 || n > indeksy.size() || indeksy[n - 1] || opis->porzadki[n - 1].pola.empty())
+            return;
+        polaczenie->wykonajSkrypt(indeksTymczasowej(*opis, n));
+        indeksy[n - 1] = 1;
+    }
+
+    // The indexes as the database has them (after a rollback undid some work on them).
+    void wczytajIndeksy()
+    {
+        indeksy.assign(opis->porzadki.size(), 0);
+        polaczenie->zapytaj("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'P%'", {},
+                            [&](const WierszSql& w) {
+                                const auto n = std::stoul(std::string(w.tekst(0).substr(1)));
+                                if (n >= 1 && n <= indeksy.size())
+                                    indeksy[n - 1] = 1;
+                                return true;
+                            });
+    }
 };
+
+// Whether a stored value of `zrodlo` is stored the same way and fits `cel` unchanged, so that
+// the engine may copy it without the table layer's conversion.
+bool kopiowalnaBezZmian(const OpisPola& cel, const OpisPola& zrodlo)
+{
+    if (cel.typ != zrodlo.typ)
+        return false;
+    switch (cel.typ) {
+    case Typ::Tekst:
+        return cel.szerokosc >= zrodlo.szerokosc && zrodlo.szerokosc > 0;
+    case Typ::Liczba:
+        return cel.miejsca == zrodlo.miejsca && cel.szerokosc >= zrodlo.szerokosc;
+    case Typ::Memo:
+        return false;
+    default:
+        return true;
+    }
+}
 
 Wartosc doTypuPola(const OpisPola& pole, const Wartosc& w)
 {
@@ -244,9 +328,17 @@ struct ObszarRoboczy::Stan {
         return n;
     }
 
+    // A temporary table's index of the active order, before a query that walks or seeks in it.
+    void zapewnijIndeks()
+    {
+        if (tymczasowa)
+            tymczasowa->zapewnijIndeks(porzadek);
+    }
+
     // One page of rows from a position (nullptr: from the start or the end) into `bufor`.
     std::size_t stronaOd(const Rekord* od, bool wstecz, bool wlacznie, std::size_t ile)
     {
+        zapewnijIndeks();
         ParametrySql parametry;
         int numer = 1;
         std::string where = warunki(parametry, "", numer);
@@ -558,8 +650,8 @@ ObszarRoboczy ObszarRoboczy::tymczasowa(const OpisTabeli& opis)
                                                            : " INTEGER NOT NULL DEFAULT 0";
     }
     ddl += ");";
-    ddl += indeksyTymczasowej(opis);
     baza->polaczenie->wykonajSkrypt(ddl);
+    baza->indeksy.assign(opis.porzadki.size(), 0);
     auto s = std::make_unique<Stan>();
     s->opis = baza->opis;
     s->tymczasowa = baza;
@@ -711,6 +803,7 @@ bool ObszarRoboczy::szukaj(const std::vector<Wartosc>& klucz, bool miekko)
     s.opusc();
     if (s.porzadek == 0 || klucz.empty() || klucz.size() > s.kolumnyPorzadku.size())
         throw BladMagazynu("Szukanie w tabeli " + s.t().nazwa + " wymaga klucza porządku.");
+    s.zapewnijIndeks();
     // The first row whose key is not below the sought one, filter ignored.
     ParametrySql parametry;
     int numer = 1;
@@ -1062,21 +1155,26 @@ void ObszarRoboczy::dopiszWsadowo(const std::function<void()>& dopisywanie)
         return;
     }
     s.opusc();
-    // The indexes are built once over all the rows, not row by row.
+    // The indexes are built over all the rows when their orders are next used, not row by row.
+    auto& baza = *s.tymczasowa;
     std::string bez;
-    for (std::size_t i = 0; i < s.t().porzadki.size(); ++i)
-        bez += "DROP INDEX IF EXISTS \"P" + std::to_string(i + 1) + "\";";
+    for (std::size_t i = 0; i < baza.indeksy.size(); ++i)
+        if (baza.indeksy[i])
+            bez += "DROP INDEX IF EXISTS \"P" + std::to_string(i + 1) + "\";";
     s.sql().wykonaj("BEGIN");
     try {
         s.sql().wykonajSkrypt(bez);
+        baza.indeksy.assign(baza.indeksy.size(), 0);
         dopisywanie();
         s.opusc();
-        s.sql().wykonajSkrypt(indeksyTymczasowej(s.t()));
         s.sql().wykonaj("COMMIT");
     } catch (...) {
         s.sql().wykonaj("ROLLBACK");
+        baza.wczytajIndeksy();
+        baza.odlacz();
         throw;
     }
+    baza.odlacz();
     s.stronaAktualna = false;
 }
 
@@ -1096,6 +1194,178 @@ void ObszarRoboczy::dopiszZ(ObszarRoboczy& zrodlo)
             ustawKolumne(k, zrodlo.wartoscKolumny(z));
         RecUnlock();
     }
+}
+
+namespace {
+
+// Copies the rows of the SQLite source `z` into the temporary table `cel` in one INSERT ... SELECT
+// of the temporary database, which attaches the source's file. False, with nothing written, when
+// the rows cannot be copied so.
+bool kopiujWSilniku(ObszarRoboczy::Stan& cel, ObszarRoboczy::Stan& z,
+                    const std::vector<std::pair<std::size_t, int>>& mapa, int kolumnaRoku,
+                    std::optional<int> rokZerowego)
+{
+    if (!z.magazyn || z.tymczasowa || z.silnik() != Silnik::SQLite || z.filtr || z.rzutowanie)
+        return false;
+    // A transaction's uncommitted rows are seen by the company connection alone.
+    if (!Magazyn::otwarty() || Magazyn::biezacy().glebokoscTransakcji() > 0)
+        return false;
+    for (const auto& [k, zk] : mapa)
+        if (!kopiowalnaBezZmian(cel.pole(static_cast<int>(k)), z.pole(zk)))
+            return false;
+    z.magazyn->zapewnij(z.lok);
+    const auto kropka = z.lok.nazwaSql.rfind(".\"");
+    const std::string schemat = kropka == std::string::npos ? "main" : z.lok.nazwaSql.substr(0, kropka);
+    const std::string tabela = kropka == std::string::npos ? z.lok.nazwaSql : z.lok.nazwaSql.substr(kropka + 1);
+    const auto plik = z.sql().jednaWartosc("SELECT file FROM pragma_database_list WHERE name = ?1", {schemat});
+    if (!plik || plik->empty())
+        return false;
+    const auto alias = cel.tymczasowa->dolacz(*plik);
+    if (!alias)
+        return false;
+
+    ParametrySql parametry;
+    int numer = 1;
+    const std::string where = z.warunki(parametry, "", numer);
+    std::string kolumny;
+    std::string wyrazenia;
+    bool jestRok = false;
+    for (const auto& [k, zk] : mapa) {
+        const std::string nazwa = Kolumna(cel.pole(static_cast<int>(k)).nazwa);
+        kolumny += (kolumny.empty() ? "" : ", ") + nazwa;
+        std::string w = Kolumna(z.pole(zk).nazwa);
+        if (static_cast<int>(k) == kolumnaRoku && rokZerowego) {
+            w = "CASE " + w + " WHEN 0 THEN " + z.sql().znacznik(numer++) + " ELSE " + w + " END";
+            parametry.push_back(static_cast<std::int64_t>(*rokZerowego));
+            jestRok = true;
+        }
+        wyrazenia += (wyrazenia.empty() ? "" : ", ") + w;
+    }
+    if (kolumnaRoku >= 0 && rokZerowego && !jestRok) {
+        kolumny += (kolumny.empty() ? "" : ", ") + Kolumna(cel.pole(kolumnaRoku).nazwa);
+        wyrazenia += (wyrazenia.empty() ? "" : ", ") + z.sql().znacznik(numer++);
+        parametry.push_back(static_cast<std::int64_t>(*rokZerowego));
+    }
+    if (kolumny.empty())
+        return false;
+    try {
+        cel.sql().wykonaj("INSERT INTO \"T\" (" + kolumny + ") SELECT " + wyrazenia + " FROM " + *alias + "." + tabela
+                              + where + " ORDER BY \"RECNO\"",
+                          parametry);
+    } catch (...) {
+        cel.tymczasowa->odlacz();
+        throw;
+    }
+    cel.tymczasowa->odlacz();
+    return true;
+}
+
+}   // namespace
+
+void ObszarRoboczy::dopiszWiersze(ObszarRoboczy& zrodlo, std::optional<int> rokZerowego)
+{
+    auto& s = *s_;
+    if (!s.tymczasowa)
+        throw std::logic_error("Wiersze zapytania kopiuje się tylko do tabeli tymczasowej.");
+    std::vector<std::pair<std::size_t, int>> mapa;   // target column <- source column
+    for (std::size_t k = 0; k < s.t().pola.size(); ++k)
+        if (s.t().pola[k].typ != Typ::Memo)
+            if (const int z = zrodlo.opis().indeksPola(s.t().pola[k].nazwa); z >= 0)
+                mapa.emplace_back(k, z);
+    const int kolumnaRoku = s.t().indeksPola("ROK");
+    s.opusc();
+    if (!kopiujWSilniku(s, *zrodlo.s_, mapa, kolumnaRoku, rokZerowego)) {
+        zrodlo.ustawPorzadek(0);
+        for (bool jest = zrodlo.idzNaPoczatek(); jest; jest = zrodlo.pomin(1)) {
+            RecAppend();
+            for (const auto& [k, z] : mapa)
+                ustawKolumne(static_cast<int>(k), zrodlo.wartoscKolumny(z));
+            if (kolumnaRoku >= 0 && rokZerowego
+                && s.biezacy.wiersz[static_cast<std::size_t>(kolumnaRoku)].liczba().zero())
+                ustawKolumne(kolumnaRoku, Wartosc(Liczba(*rokZerowego)));
+            RecUnlock();
+        }
+    }
+    zrodlo.ZamknijZbior();
+    s.naKoniec();
+}
+
+std::vector<std::int64_t> ObszarRoboczy::rekordyWPorzadku()
+{
+    auto& s = *s_;
+    s.opusc();
+    s.zapewnijIndeks();
+    std::vector<std::int64_t> wynik;
+    if (!s.filtr) {
+        if (s.magazyn && !s.tymczasowa)
+            s.magazyn->zapewnij(s.lok);
+        ParametrySql parametry;
+        int numer = 1;
+        const std::string where = s.warunki(parametry, "", numer);
+        s.sql().zapytaj("SELECT \"RECNO\" FROM " + s.lok.nazwaSql + where + s.kolejnosc(false), parametry,
+                        [&](const WierszSql& w) {
+                            wynik.push_back(w.calkowita(0));
+                            return true;
+                        });
+        return wynik;
+    }
+    // The filter is the table layer's own: the rows are read in large pages in record-number
+    // order, which walks the table straight through, and tested here, never under an open
+    // statement, so that the filter may read tables itself. The order then comes from its
+    // index alone.
+    constexpr std::size_t Strona = 4096;
+    struct Przywroc {
+        ObszarRoboczy::Stan& s;
+        int porzadek = s.porzadek;
+        bool rzutowanie = s.rzutowanie;
+        std::vector<char> czytane = s.czytane;
+        ~Przywroc()
+        {
+            s.ustawPorzadek(porzadek);
+            s.rzutowanie = rzutowanie;
+            s.czytane = std::move(czytane);
+            s.stronaAktualna = false;
+        }
+    } przywroc{s};
+    s.ustawPorzadek(0);
+    // Only the fields the filter reads are fetched, when it says which.
+    if (const auto& pola = s.filtr->czytanePola()) {
+        s.rzutowanie = true;
+        s.czytane.assign(s.t().pola.size(), 0);
+        for (int k : *pola)
+            s.czytane[static_cast<std::size_t>(k)] = 1;
+    }
+    std::vector<std::int64_t> pasujace;   // ascending
+    Rekord ostatni;
+    bool odOstatniego = false;
+    for (;;) {
+        const std::size_t n = s.stronaOd(odOstatniego ? &ostatni : nullptr, false, false, Strona);
+        for (std::size_t i = 0; i < n; ++i)
+            if (s.pasuje(s.bufor[i]))
+                pasujace.push_back(s.bufor[i].recno);
+        if (n < Strona)
+            break;
+        ostatni.recno = s.bufor[n - 1].recno;
+        odOstatniego = true;
+    }
+    if (przywroc.porzadek == 0)
+        return pasujace;
+    s.ustawPorzadek(przywroc.porzadek);
+    s.zapewnijIndeks();
+    if (s.magazyn && !s.tymczasowa)
+        s.magazyn->zapewnij(s.lok);
+    ParametrySql parametry;
+    int numer = 1;
+    const std::string where = s.warunki(parametry, "", numer);
+    wynik.reserve(pasujace.size());
+    s.sql().zapytaj("SELECT \"RECNO\" FROM " + s.lok.nazwaSql + where + s.kolejnosc(false), parametry,
+                    [&](const WierszSql& w) {
+                        const std::int64_t r = w.calkowita(0);
+                        if (std::binary_search(pasujace.begin(), pasujace.end(), r))
+                            wynik.push_back(r);
+                        return true;
+                    });
+    return wynik;
 }
 
 std::int64_t ObszarRoboczy::policz()

@@ -136,10 +136,23 @@ public:
     // ZAP: deletes every record (temporary tables, and tables the caller holds locked).
     void wyczysc();
     // Runs `dopisywanie` (appends to this area) as one write: for a temporary table its rows
-    // go in in one go, far faster than one write each; other tables write as usual.
+    // go in in one go, far faster than one write each; other tables write as usual. The index of
+    // a temporary table's order is built when the order is first used after it, not for every
+    // order at once.
     void dopiszWsadowo(const std::function<void()>& dopisywanie);
     // APPEND FROM: appends the rows of another area, field by field of the same name.
     void dopiszZ(ObszarRoboczy& zrodlo);
+    // Appends every row of a query or table area (its condition decides which, in record-number
+    // order) to this temporary table, field by field of the same name, memo fields left out;
+    // a ROK of 0 becomes `rokZerowego` when given. The source is read from its start and closed.
+    // From SQLite storage, outside a transaction, the engine copies the rows in one statement;
+    // otherwise (PostgreSQL, a source with a filter, fields of other widths, or uncommitted
+    // writes that only the company connection sees) they are copied row by row, with the same
+    // result.
+    void dopiszWiersze(ObszarRoboczy& zrodlo, std::optional<int> rokZerowego = std::nullopt);
+    // The record numbers of the rows that pass the filter, in the active order, read in one
+    // query: what a list that shows every row needs. The current record stays.
+    std::vector<std::int64_t> rekordyWPorzadku();
     // Rows that pass the filter from here in this order (reads them all).
     std::int64_t policz();
     // Re-reads the current record and forgets cached pages, to see what others wrote.

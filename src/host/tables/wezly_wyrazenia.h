@@ -159,4 +159,6 @@ WezelPtr Alternatywa(std::size_t bajt, Argumenty argumenty);
 // A built-in or registered function by its name (without case), or a registered method such as
 // FunkcjeRozliczenia():nierozliczony. Throws BladWezla for an unknown name, a wrong count or a
 // wrong type of arguments.
+// Whether the name is one of the expression language's own functions (not one lent by the host).
+bool FunkcjaWbudowana(std::string_view nazwa);
 WezelPtr WywolanieFunkcji(std::string_view nazwa, std::size_t bajt, Argumenty argumenty, const OpisTabeli& tabela);

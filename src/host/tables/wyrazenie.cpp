@@ -36,6 +36,8 @@ public:
     }
 
     std::size_t polaWiersza() const { return polaWiersza_; }
+    const std::vector<int>& czytane() const { return czytane_; }
+    bool wszystkie() const { return wszystkie_; }
 
 private:
     const OpisTabeli& tabela_;
@@ -43,6 +45,8 @@ private:
     std::size_t i_ = 0;
     int zagniezdzenie_ = 0;
     std::size_t polaWiersza_ = 0;
+    std::vector<int> czytane_;   // the fields the text names
+    bool wszystkie_ = false;     // a lent function may read any field
 
     struct Zagniezdzenie {
         explicit Zagniezdzenie(Parser& p, std::size_t bajt) : p_(p)
@@ -263,6 +267,8 @@ private:
             argumenty = listaArgumentow();
             funkcja += "():" + std::string(m.zapis);
         }
+        if (!FunkcjaWbudowana(funkcja))
+            wszystkie_ = true;
         return WywolanieFunkcji(funkcja, n.bajt, std::move(argumenty), tabela_);
     }
 
@@ -307,6 +313,8 @@ private:
             throw BladWezla{t.bajt, "nieznane pole " + OpisTokenu(t) + " w tabeli " + tabela_.nazwa};
         const auto i = static_cast<std::size_t>(indeks);
         polaWiersza_ = std::max(polaWiersza_, i + 1);
+        if (std::find(czytane_.begin(), czytane_.end(), indeks) == czytane_.end())
+            czytane_.push_back(indeks);
         return PoleWiersza(tabela_.pola.at(i), indeks, t.bajt);
     }
 };
@@ -323,6 +331,8 @@ Wyrazenie Wyrazenie::kompiluj(std::string_view tekst, const OpisTabeli& tabela)
         w.korzen_ = std::shared_ptr<const Wezel>(std::move(korzen));
         w.tekst_ = std::string(tekst);
         w.polaWiersza_ = parser.polaWiersza();
+        if (!parser.wszystkie())
+            w.czytane_ = parser.czytane();
         return w;
     } catch (const BladWezla& b) {
         ZglosBladWyrazenia(tekst, b.bajt, b.opis);
@@ -336,6 +346,10 @@ Typ Wyrazenie::typ() const
 const std::string& Wyrazenie::tekst() const
 {
     return tekst_;
+}
+const std::optional<std::vector<int>>& Wyrazenie::czytanePola() const
+{
+    return czytane_;
 }
 
 void Wyrazenie::sprawdzWiersz(const Wiersz& wiersz) const

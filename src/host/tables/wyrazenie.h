@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -52,6 +53,9 @@ public:
     Wartosc oblicz(const Wiersz& wiersz) const;
     bool prawda(const Wiersz& wiersz) const;   // throws std::logic_error unless typ() is Logiczna
     const std::string& tekst() const;
+    // The indexes of the fields the value depends on, in no order; nothing when a function lent
+    // by the host takes part, which may read any.
+    const std::optional<std::vector<int>>& czytanePola() const;
 
     struct Wezel;   // the compiled tree
 
@@ -60,6 +64,7 @@ private:
     std::string tekst_;
     Typ typ_ = Typ::Logiczna;
     std::size_t polaWiersza_ = 0;   // the row must hold this many values
+    std::optional<std::vector<int>> czytane_;
 
     void sprawdzWiersz(const Wiersz& wiersz) const;
 };

@@ -5,6 +5,9 @@
 #include <unicode/ucol.h>
 #include <unicode/unorm2.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 
@@ -146,6 +149,62 @@ struct Kolator {
     Kolator& operator=(const Kolator&) = delete;
 };
 
+// The primary weights of the ASCII characters in the Polish alphabet, as ranks that the
+// collator itself gives them (equal for a letter and its capital); 0 for a character that it
+// ignores. No ASCII character contracts with another nor expands, so two texts whose first
+// difference is between two ASCII characters of different rank, after a common ASCII beginning,
+// are ordered by those two characters alone: the primary level decides, and the collator need
+// not be asked.
+struct RangiAscii {
+    std::array<std::uint8_t, 128> ranga{};
+    RangiAscii()
+    {
+        Kolator k;
+        UErrorCode blad = U_ZERO_ERROR;
+        ucol_setStrength(k.kolator, UCOL_PRIMARY);
+        auto porownaj = [&](char a, char b) { return ucol_strcollUTF8(k.kolator, &a, 1, &b, 1, &blad); };
+        std::vector<char> znaki;
+        for (int c = 1; c < 128; ++c) {
+            const char z = static_cast<char>(c);
+            if (ucol_strcollUTF8(k.kolator, &z, 1, "", 0, &blad) != UCOL_EQUAL)
+                znaki.push_back(z);
+        }
+        std::stable_sort(znaki.begin(), znaki.end(), [&](char a, char b) { return porownaj(a, b) == UCOL_LESS; });
+        int r = 0;
+        for (std::size_t i = 0; i < znaki.size(); ++i) {
+            if (i == 0 || porownaj(znaki[i - 1], znaki[i]) != UCOL_EQUAL)
+                ++r;
+            ranga[static_cast<unsigned char>(znaki[i])] = static_cast<std::uint8_t>(r);
+        }
+        if (U_FAILURE(blad))
+            ranga.fill(0);   // the collator alone, then
+    }
+};
+
+// -1 or 1 when the ranks decide, 0 when the collator must.
+int porownajAscii(std::string_view a, std::string_view b)
+{
+    static const RangiAscii rangi;
+    const std::size_t n = std::min(a.size(), b.size());
+    std::size_t i = 0;
+    while (i < n && a[i] == b[i] && static_cast<unsigned char>(a[i]) < 0x80)
+        ++i;
+    if (i < n) {
+        const auto ca = static_cast<unsigned char>(a[i]);
+        const auto cb = static_cast<unsigned char>(b[i]);
+        if (ca >= 0x80 || cb >= 0x80)
+            return 0;
+        const int ra = rangi.ranga[ca];
+        const int rb = rangi.ranga[cb];
+        return ra && rb && ra != rb ? (ra < rb ? -1 : 1) : 0;
+    }
+    // One is the other's beginning: a further character that weighs makes it the later one.
+    const auto c = static_cast<unsigned char>((a.size() > b.size() ? a : b)[n]);
+    if (c < 0x80 && rangi.ranga[c])
+        return a.size() < b.size() ? -1 : 1;
+    return 0;
+}
+
 }   // namespace
 
 std::size_t DlugoscZnakow(std::string_view utf8)
@@ -274,6 +333,8 @@ int PorownajPolsku(std::string_view a, std::string_view b)
 {
     if (a == b)
         return 0;
+    if (const int r = porownajAscii(a, b))
+        return r;
     // One collator per thread: opening one is costly, and one may not be shared between threads.
     thread_local Kolator k;
     UErrorCode blad = U_ZERO_ERROR;

@@ -647,12 +647,10 @@ std::size_t ProstaPrzegladarka::policzWiersze()
     licz.ustawPorzadek(obszar_.porzadek());
     if (!obszar_.filtr().empty())
         licz.ustawFiltr(obszar_.filtr());
-    else
-        licz.czytajTylko({-1});
     const std::int64_t naKoncu = rekordNaKoncu ? rekordNaKoncu() : 0;
-    for (bool jest = licz.idzNaPoczatek(); jest; jest = licz.pomin())
-        if (licz.rekord() != naKoncu)
-            rekordy_.push_back(licz.rekord());
+    rekordy_ = licz.rekordyWPorzadku();
+    if (naKoncu)
+        std::erase(rekordy_, naKoncu);
     if (naKoncu)
         rekordy_.push_back(naKoncu);
     odczyt_.ustawPorzadek(0);

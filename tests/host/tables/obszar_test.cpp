@@ -325,6 +325,66 @@ TEST_P(Tabele, ZapytanieUsuwaSwojWierszIMagazynMowiCzyJestSQL)
     EXPECT_EQ(IsSql("KLIENT"), XDLISSQLTABLE("KLIENT"));
 }
 
+// A working copy filled in one go (the engine's copy where the storage allows it, outside a
+// transaction) holds the same rows as one filled row by row (inside one); its orders, whose
+// indexes are built when first used, and the list's record numbers, filtered or not, agree with
+// a walk.
+TEST_P(Tabele, KopiaWierszyWJednymRuchuJakWierszPoWierszuIPorzadkiZgodne)
+{
+    {
+        auto z = OtworzZbior("ZAPLATK");
+        dopiszZaplate(z, "ŻABA", "3", Liczba::zMantysy(125, 2), Data::zDnia(2026, 2, 1));
+        dopiszZaplate(z, "Ala", "1", 7, Data::zDnia(2026, 1, 5));
+        dopiszZaplate(z, "ala", "2", -3);
+        dopiszZaplate(z, "Łukasz", "10", 4, Data());
+    }
+    const auto wiersze = [](ObszarRoboczy& t) {
+        std::vector<std::string> w;
+        for (bool jest = t.idzNaPoczatek(); jest; jest = t.pomin()) {
+            std::string r = std::to_string(t.rekord());
+            for (const auto& v : t.wiersz())
+                r += "|" + v.pokaz();
+            w.push_back(r);
+        }
+        return w;
+    };
+    const auto wypelnij = [](ObszarRoboczy& t) {
+        t.wyczysc();
+        t.dopiszWsadowo([&] {
+            auto q = ObszarRoboczy::zapytanie("FROM ZAPLATK", {});
+            t.dopiszWiersze(q, 2026);
+        });
+    };
+    auto wJednymRuchu = ObszarRoboczy::tymczasowa("ZAPLATZ");
+    auto poWierszu = ObszarRoboczy::tymczasowa("ZAPLATZ");
+    wypelnij(wJednymRuchu);
+    {
+        Transakcja t;
+        wypelnij(poWierszu);
+        t.zatwierdz();
+    }
+    for (int porzadek : {0, 1, 3, 4}) {
+        wJednymRuchu.ustawPorzadek(porzadek);
+        poWierszu.ustawPorzadek(porzadek);
+        ASSERT_EQ(wiersze(wJednymRuchu), wiersze(poWierszu)) << "porządek " << porzadek;
+        std::vector<std::int64_t> krokami;
+        for (bool jest = wJednymRuchu.idzNaPoczatek(); jest; jest = wJednymRuchu.pomin())
+            krokami.push_back(wJednymRuchu.rekord());
+        EXPECT_EQ(wJednymRuchu.rekordyWPorzadku(), krokami) << "porządek " << porzadek;
+    }
+    wJednymRuchu.ustawPorzadek(3);
+    EXPECT_EQ(nazwy(wJednymRuchu), (std::vector<std::string>{"ala", "Ala", "Łukasz", "ŻABA"}));
+    // Filled again, the order's index is built anew over the new rows.
+    wypelnij(wJednymRuchu);
+    EXPECT_EQ(nazwy(wJednymRuchu), (std::vector<std::string>{"ala", "Ala", "Łukasz", "ŻABA"}));
+    wJednymRuchu.ustawFiltr("FIELD->KWOTA > 0");
+    std::vector<std::int64_t> krokami;
+    for (bool jest = wJednymRuchu.idzNaPoczatek(); jest; jest = wJednymRuchu.pomin())
+        krokami.push_back(wJednymRuchu.rekord());
+    EXPECT_EQ(krokami.size(), 3u);
+    EXPECT_EQ(wJednymRuchu.rekordyWPorzadku(), krokami);
+}
+
 NA_MAGAZYNACH(Tabele);
 
 // The second process of the lock test: locks the first payment row and waits to be killed.

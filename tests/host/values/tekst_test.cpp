@@ -1,8 +1,11 @@
 #include "host/values/tekst.h"
 
 #include <gtest/gtest.h>
+#include <unicode/ucol.h>
 
 #include <algorithm>
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -108,6 +111,41 @@ TEST(Tekst, PorzadekPolskiegoAlfabetu)
     EXPECT_EQ(PorownajPolsku(zlozone, rozlozone), -PorownajPolsku(rozlozone, zlozone));
     EXPECT_LT(PorownajPolsku(rozlozone, zlozone), 0);   // 'a' < 0xC4
     EXPECT_NE(PorownajPolsku("a\x01", "a"), 0);
+}
+
+// The comparison takes a short cut for texts that differ first in plain ASCII characters; the
+// order must still be the collator's, ties by bytes, for every kind of text.
+TEST(Tekst, PorzadekPolskiTakiJakKolatoraDlaKazdegoTekstu)
+{
+    UErrorCode blad = U_ZERO_ERROR;
+    UCollator* kolator = ucol_open("pl", &blad);
+    ASSERT_FALSE(U_FAILURE(blad));
+    const auto wzor = [&](const std::string& a, const std::string& b) {
+        const auto r = ucol_strcollUTF8(kolator, a.data(), static_cast<int32_t>(a.size()), b.data(),
+                                        static_cast<int32_t>(b.size()), &blad);
+        if (r != UCOL_EQUAL)
+            return r == UCOL_LESS ? -1 : 1;
+        const int c = std::memcmp(a.data(), b.data(), std::min(a.size(), b.size()));
+        return c != 0 ? (c < 0 ? -1 : 1) : a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+    };
+    // Letters of both cases, digits, blanks, punctuation, an ignored control character, Polish
+    // letters precomposed and as a letter with a combining ogonek.
+    const std::vector<std::string> znaki = {"a",    "A",      "b",      "B",      "c",      "l",      "L",     "z", "Z",
+                                            "0",    "1",      "9",      " ",      "\t",     "-",      "/",     ".", "_",
+                                            "\x01", "\u0105", "\u0104", "\u0142", "\u017c", "\u0328", "\u00e9"};
+    std::mt19937 los(20240611);
+    const auto tekst = [&] {
+        std::string t = los() % 2 ? "FV/2019/" : "";
+        for (auto n = los() % 5; n > 0; --n)
+            t += znaki[los() % znaki.size()];
+        return t;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const std::string a = tekst();
+        const std::string b = los() % 4 ? tekst() : a + znaki[los() % znaki.size()];
+        ASSERT_EQ(PorownajPolsku(a, b), wzor(a, b)) << '"' << a << "\" vs \"" << b << '"';
+    }
+    ucol_close(kolator);
 }
 
 }   // namespace
