@@ -3,6 +3,7 @@
 #include "bank/pole_konta_bankowego.h"
 #include "bank/pole_numeru_rozrachunku.h"
 #include "bank/propozycje_zaplat.h"
+#include "bank/saldo_banku.h"
 #include "host/ledger/waluta.h"
 #include "host/registers/pola_rejestrow.h"
 #include "host/tables/pola.h"
@@ -114,6 +115,7 @@ void EdycjaBanku::WypelnijPola()
     konto_->ustawDana(b[KONTO]);
     konto_->disable();
     data_->ustawDana(b[DATA]);
+    dataRekordu_ = b[DATA];
     opis_->ustawDana(b[OPIS]);
     tytul_->ustawDana(b[TYTUL]);
     kwota_->ustawDana(b[KWOTA]);
@@ -241,6 +243,12 @@ void EdycjaBanku::ZapiszZmiany()
     for (std::size_t i = 0; i < 5; ++i)
         b.ustaw(*PolaNumerow[i], numery_[i]->pobierzDana());
     b.ustaw(BANK_UWAGI, uwagiDoZapisu(uwagi_->pobierzDana()));
+}
+
+void EdycjaBanku::ZapisanoWTransakcji()
+{
+    const Data teraz = data_->pobierzDana();
+    PrzeliczSaldaBanku(Przytnij(konto_->pobierzDana()), dataRekordu_ ? std::min(*dataRekordu_, teraz) : teraz);
 }
 
 void EdycjaBanku::PoZapisaniu()

@@ -3,21 +3,23 @@
 // signed amount (income positive, expense negative), contractor, up to five numbers of the
 // settled documents it pays, and remarks.
 //
-// After a save, outside its transaction, each number that is new or changed in this edit is
-// looked up among the contractor's posted documents; for each one found it asks whether to pay
-// the proposed part of the amount, and on yes opens the payment window for a transfer, preset
-// with the operation's date, the amount and the description, and waits until that window is
-// gone before the next number. The remainder starts from the whole absolute amount and falls
-// by each accepted proposal. Operations of a foreign-currency account propose nothing. A new
-// operation shows beside each number the amount it would get, reckoned from the signed amount.
-// A record that cannot be locked is not written and proposes nothing.
+// The account's running balance is rerun in the save's transaction, from the earlier of the
+// operation's old and new dates. After a save, outside its transaction, each number that is new or changed in this edit
+// is looked up among the contractor's posted documents; for each one found it asks whether to pay the proposed part of
+// the amount, and on yes opens the payment window for a transfer, preset with the operation's date, the amount and the
+// description, and waits until that window is gone before the next number. The remainder starts from the whole absolute
+// amount and falls by each accepted proposal. Operations of a foreign-currency account propose nothing. A new operation
+// shows beside each number the amount it would get, reckoned from the signed amount. A record that cannot be locked is
+// not written and proposes nothing.
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "host/klasa.h"
+#include "host/values/data.h"
 #include "host/windows/okno_edycji.h"
 
 class PoleDaty;
@@ -54,6 +56,7 @@ protected:
     bool SaZmiany() override;
     bool PolaWypelnione() override;
     void ZapiszZmiany() override;
+    void ZapisanoWTransakcji() override;
     void PoZapisaniu() override;
 
 private:
@@ -71,6 +74,7 @@ private:
     PoleMemo* uwagi_ = nullptr;
     // The number slots that this save changed, and what the proposals start from.
     std::array<bool, 5> zmienione_{};
+    std::optional<Data> dataRekordu_;
 };
 
 ROZ_EKSPORT const OpisKlasy* EDYCJABANKU();

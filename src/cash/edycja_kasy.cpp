@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "cash/dokument_kasowy.h"
+#include "cash/saldo_kasy.h"
 #include "common/okno_egzemplarzy.h"
 #include "host/print/drukuj_kase.h"
 #include "host/registers/firma.h"
@@ -218,6 +219,7 @@ void EdycjaKasy::WypelnijPola()
     symbolRekordu_ = d.symbol;
     numerRekordu_ = d.numer;
     miesiacRekordu_ = d.miesiac;
+    miejsceRekordu_ = d.miejsce();
 }
 
 std::string EdycjaKasy::symbol() const
@@ -309,6 +311,15 @@ void EdycjaKasy::ZapiszZmiany()
     k.ustaw(NAZWA_SKR, kontrahent_->pobierzDana());
     k.ustaw(NUMER_DOK, numerDok_->pobierzDana());
     k.ustaw(DATA_DOK, dataDok_->pobierzDana());
+}
+
+void EdycjaKasy::ZapisanoWTransakcji()
+{
+    // A document moved to a later date leaves wrong balances between its old and its new
+    // place: the run starts at the earlier of the two.
+    const Godzina g = czas_->pobierzDana();
+    const MiejsceWKasie teraz{data_->pobierzDana(), g.godzina, g.minuta};
+    PrzeliczSaldaKasy(miejsceRekordu_ ? std::min(*miejsceRekordu_, teraz) : teraz);
 }
 
 void EdycjaKasy::PoZapisaniu()

@@ -6,7 +6,9 @@
 // The amount is shown as entered, always positive; KWOTA stores it negated for "KW". The number
 // is proposed as the next free one of the symbol (and month under monthly numbering) and tested
 // again inside the transaction that writes it, so two workstations never store the same number.
-// After the save it offers the cash document's printout, outside the transaction.
+// The register's running balance is rerun in the same transaction, from the earlier of the
+// document's old and new places, so that no balance is left stale. After the save it offers the cash document's
+// printout, outside the transaction.
 //
 // The numbering operations need no window: they open their own copy of KASA, change nothing and
 // leave the caller's work areas as they were. A date left out means today.
@@ -16,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "cash/dokument_kasowy.h"
 #include "host/klasa.h"
 #include "host/windows/okno_edycji.h"
 
@@ -69,6 +72,7 @@ protected:
     bool PolaWypelnione() override;
     bool SprawdzWTransakcji() override;
     void ZapiszZmiany() override;
+    void ZapisanoWTransakcji() override;
     void PoZapisaniu() override;
 
 private:
@@ -94,6 +98,7 @@ private:
     std::string symbolRekordu_;
     int numerRekordu_ = 0;
     int miesiacRekordu_ = 0;
+    std::optional<MiejsceWKasie> miejsceRekordu_;
 };
 
 ROZ_EKSPORT const OpisKlasy* EDYCJAKASY();

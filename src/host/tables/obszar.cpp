@@ -470,6 +470,27 @@ struct ObszarRoboczy::Stan {
         }
         for (std::size_t k = 0; k < pola.size(); ++k)
             parametry.push_back(ZakodujPole(pola[k], biezacy.wiersz[k], silnik()));
+        try {
+            zapiszWiersz(parametry);
+        } catch (...) {
+            // A write that failed belonged to a transaction that is now rolled back: it is
+            // dropped, never tried again on its own when the area moves on. A new record
+            // leaves the area standing on nothing.
+            if (nowy) {
+                eof = true;
+                biezacy.recno = 0;
+            }
+            nowy = false;
+            zmieniony = false;
+            throw;
+        }
+        zmieniony = false;
+        stronaAktualna = false;
+    }
+
+    void zapiszWiersz(ParametrySql& parametry)
+    {
+        const auto& pola = opis->pola;
         if (nowy) {
             if (opis->roczna && magazyn && !tymczasowa)
                 magazyn->dodajRok(lok.rokDopisania);
@@ -496,8 +517,6 @@ struct ObszarRoboczy::Stan {
             parametry.push_back(biezacy.recno);
             sql().wykonaj(sqlZmien, parametry);
         }
-        zmieniony = false;
-        stronaAktualna = false;
     }
 
     // Leaving a record writes it and releases its lock.

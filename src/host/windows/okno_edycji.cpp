@@ -126,6 +126,7 @@ void OknoEdycji::zapisz()
         if (sprawdzony) {
             ZapiszZmiany();
             obszar.RecUnlock();
+            ZapisanoWTransakcji();
             transakcja.zatwierdz();
             Rekord = obszar.rekord();
         }

@@ -3,7 +3,7 @@
 // then WypelnijPola (from the record, or defaults for a new one). OK runs PolaWypelnione
 // (false keeps the window open), checks the required fields and the unique key, then, in one
 // transaction, runs SprawdzWTransakcji (a check that must still hold at the commit), appends a
-// blank record when new, runs ZapiszZmiany and writes the record. After the commit come
+// blank record when new, runs ZapiszZmiany, writes the record and runs ZapisanoWTransakcji. After the commit come
 // PoZapisaniu (a question about what was saved, which no transaction may span), the caller's
 // bPoZapisie and bNaOK. A record that cannot be locked or written is said so; the window
 // stays open with what was typed and runs nothing that follows a save. Cancelling with
@@ -55,6 +55,9 @@ protected:
     // once the transaction is rolled back, since no dialog may wait inside a transaction.
     virtual bool SprawdzWTransakcji() { return true; }
     void NieprawidlowePoleWTransakcji(std::string komunikat, PoleEdycji& pole);
+    // Inside the write's transaction, after the record is written: the writes that must stand
+    // or fall with it (a running balance, say).
+    virtual void ZapisanoWTransakcji() {}
     // After the commit, before bPoZapisie.
     virtual void PoZapisaniu() {}
     void poZamknieciu() override;

@@ -1,0 +1,251 @@
+// A bookkeeper's seeded random day on each storage: payments in the payment window (złoty and
+// euro, cash making a cash document, transfer), full settlements, payments deleted from the list
+// of all payments, cash documents deleted with their payment, compensations across the years,
+// statements imported, bank operations and cash documents saved. After every step the books must
+// agree with themselves, and at the end every storage must hold the same data.
+//
+// ROZ_ZIARNO gives the seed to replay a failure, ROZ_KROKI the number of steps.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include "bank/plan_banku.h"
+#include "cash/edycja_kasy.h"
+#include "cash/plan_kasy.h"
+#include "host/tables/magazyn.h"
+#include "host/values/zegar.h"
+#include "host/windows/aplikacja.h"
+#include "host/windows/przegladarka.h"
+#include "payment_lists/zestawienie_zaplat.h"
+#include "payments/nowa_zaplata.h"
+#include "support/magazyny.h"
+#include "support/sterownik.h"
+#include "system/ksiegi.h"
+
+namespace {
+
+int zmienna(const char* nazwa, int domyslna)
+{
+    const char* t = std::getenv(nazwa);
+    return t && *t ? std::atoi(t) : domyslna;
+}
+
+class Ksiegowa {
+public:
+    Ksiegowa(unsigned ziarno) : los_(ziarno)
+    {
+        // After the driver's own answerer: this one answers as a careful user would.
+        UstawOdpowiadacza([this](char rodzaj, const std::string& tekst) {
+            if (rodzaj == 'N')
+                bledy_.push_back(tekst);
+            if (tekst.find("przelew?") != std::string::npos || tekst.find("różnicę kursową") != std::string::npos
+                || tekst.find("wydrukować") != std::string::npos)
+                return false;
+            if (tekst.find("powiązaną") != std::string::npos)
+                return usunZaplate_;
+            return true;
+        });
+    }
+
+    // One action; returns its name.
+    std::string krok(int n)
+    {
+        godzina_ = (n % 10 < 2 ? "0" : "") + std::to_string(8 + n % 10) + ":" + std::to_string(10 + n % 50);
+        switch (los_() % 9) {
+        case 0:
+        case 1:
+        case 2:
+            return zaplacWOknie();
+        case 3:
+            return RozliczLosowy(los_) ? "rozliczenie" : "rozliczenie (nic)";
+        case 4:
+            return usunZaplate();
+        case 5:
+            return usunDokumentKasowy();
+        case 6:
+            return KompensujLosowo(los_) ? "kompensata" : "kompensata (nic)";
+        case 7:
+            return los_() % 2 ? (ImportujWyciag(los_), "import wyciągu") : operacjaBankowa();
+        default:
+            return dokumentKasowy();
+        }
+    }
+
+    // The failures shown since the last call.
+    std::vector<std::string> bledy() { return std::exchange(bledy_, {}); }
+
+    void zamknijOkna()
+    {
+        for (auto& o : Okno::otwarte())
+            if (!o->zamkniete()) {
+                bledy_.push_back("okno zostało otwarte: " + o->title());
+                o->destroy();
+            }
+    }
+
+private:
+    std::string zaplacWOknie()
+    {
+        std::vector<DokumentKsiegi> otwarte;
+        for (auto& d : DokumentyKsiegi())
+            if (!d.pozostalo.zero())
+                otwarte.push_back(d);
+        if (otwarte.empty())
+            return "zapłata (nic)";
+        const auto& d = otwarte[los_() % otwarte.size()];
+        const char* formy[] = {"kompensata", "przelew", "gotówka"};
+        // Cash pays only the accounting year's documents in złoty.
+        const bool gotowka = d.waluta.empty() && d.klucz.rok == RokBiezacy;
+        const std::string forma = formy[los_() % (gotowka ? 3 : 2)];
+        const Liczba kwota = Czesc(los_, d.pozostalo);
+        auto okno = NowaZaplata::nowy(d.klucz.nazwaSkr, d.klucz.numerDok, d.klucz.dataDok, d.klucz.rok);
+        if (!okno->otwarte())
+            return "zapłata: okno się nie otworzyło";
+        auto& o = u_.okno("Wprowadzenie nowej zapłaty");
+        u_.wpisz(o, "Kwota zapłaty", kwota.polski(2, false));
+        u_.wpisz(o, "Forma płatności", forma);
+        u_.nacisnij(o, "OK");
+        if (forma == "gotówka") {
+            auto& kasa = u_.okno("Wprowadzanie nowego dokumentu kasowego");
+            u_.wpisz(kasa, "Godzina", godzina_);
+            u_.klawisz(kasa, Klawisz::F2);
+        }
+        return "zapłata " + kwota.tekst(2) + " " + d.waluta + " " + forma + " za " + d.klucz.numerDok;
+    }
+
+    std::string usunZaplate()
+    {
+        auto plan = ZestawienieZaplat::nowy(nullptr);
+        auto& o = u_.okno("Zestawienie zapłat");
+        const std::size_t wierszy = u_.lista(o).liczbaWierszy();
+        std::string opis = "usunięcie zapłaty (nic)";
+        if (wierszy > 0) {
+            u_.wybierzWiersz(o, los_() % wierszy);
+            u_.nacisnij(o, "Usuń");
+            opis = "usunięcie zapłaty";
+        }
+        plan->destroy();
+        return opis;
+    }
+
+    std::string usunDokumentKasowy()
+    {
+        auto plan = PlanKasy::nowy(nullptr);
+        auto& o = u_.okno("Kasa");
+        const std::size_t wierszy = u_.lista(o).liczbaWierszy();
+        std::string opis = "usunięcie dokumentu kasowego (nic)";
+        if (wierszy > 0) {
+            usunZaplate_ = los_() % 2;
+            u_.wybierzWiersz(o, los_() % wierszy);
+            u_.nacisnij(o, "Usuń");
+            opis = usunZaplate_ ? "usunięcie dokumentu kasowego z zapłatą" : "usunięcie dokumentu kasowego";
+        }
+        plan->destroy();
+        return opis;
+    }
+
+    std::string operacjaBankowa()
+    {
+        auto plan = PlanBanku::nowy(nullptr);
+        u_.nacisnij(u_.okno("Bank"), "Nowy");
+        auto& e = u_.okno("Wprowadzanie nowej operacji");
+        const Liczba kwota = Liczba(static_cast<int>(los_() % 100000) - 50000) / 100;
+        u_.wpisz(e, "Data", "0" + std::to_string(1 + los_() % 6) + "-06-2026");
+        u_.wpisz(e, "Kwota", kwota.zero() ? "1" : kwota.polski(2, false));
+        u_.nacisnij(e, "OK");
+        plan->destroy();
+        return "operacja bankowa";
+    }
+
+    std::string dokumentKasowy()
+    {
+        auto e = EdycjaKasy::nowy("Wprowadzanie nowego dokumentu kasowego");
+        auto& o = u_.okno("Wprowadzanie nowego dokumentu kasowego");
+        const int kwota = 1 + static_cast<int>(los_() % 5000);
+        u_.wpisz(o, "Kwota", std::to_string(kwota));
+        u_.wpisz(o, "Godzina", godzina_);
+        e->ustawSymbol(los_() % 2 ? "KP" : "KW");
+        u_.nacisnij(o, "OK");
+        return "dokument kasowy";
+    }
+
+    std::mt19937 los_;
+    SterownikTestowy u_;
+    std::vector<std::string> bledy_;
+    bool usunZaplate_ = false;
+    std::string godzina_;
+};
+
+// One storage of each kind, made afresh and closed at the end.
+struct Dane {
+    RodzajTestu rodzaj;
+    std::filesystem::path katalog;
+    std::string schemat;
+    ~Dane()
+    {
+        Magazyn::zamknij();
+        if (!katalog.empty())
+            std::filesystem::remove_all(katalog);
+        UsunSchematPG(schemat);
+    }
+    bool otworz()
+    {
+        if (rodzaj == RodzajTestu::PostgreSQL) {
+            const std::string adres = NowySchematPG(schemat);
+            if (adres.empty())
+                return false;
+            Magazyn::otworz(adres, std::nullopt, RokBiezacy);
+            return true;
+        }
+        katalog = NowyKatalog();
+        Magazyn::otworz(katalog.string(),
+                        rodzaj == RodzajTestu::SQLite ? RodzajMagazynu::BazaSQL : RodzajMagazynu::PlikiTabel,
+                        RokBiezacy);
+        return true;
+    }
+};
+
+TEST(LosowyDzienKsiegowej, KsiegiZgodneNaKazdymMagazynieITakieSame)
+{
+    const unsigned ziarno = static_cast<unsigned>(zmienna("ROZ_ZIARNO", static_cast<int>(std::random_device{}() >> 1)));
+    const int kroki = zmienna("ROZ_KROKI", 30);
+    SCOPED_TRACE("ROZ_ZIARNO=" + std::to_string(ziarno));
+    UstawDzisiaj(Data::zDnia(2026, 6, 15));
+    std::map<std::string, std::string> zrzuty;
+    for (RodzajTestu rodzaj : {RodzajTestu::SQLite, RodzajTestu::Pliki, RodzajTestu::PostgreSQL}) {
+        const std::string nazwa = NazwaRodzaju({rodzaj, 0});
+        SCOPED_TRACE(nazwa);
+        Dane dane{rodzaj, {}, {}};
+        if (!dane.otworz())
+            continue;
+        ZalozFirme();
+        Ksiegowa ksiegowa(ziarno);
+        std::vector<std::string> historia;
+        for (int n = 0; n < kroki; ++n) {
+            historia.push_back(ksiegowa.krok(n));
+            ksiegowa.zamknijOkna();
+            auto bledy = ksiegowa.bledy();
+            for (const auto& b : NiezgodnosciKsiag())
+                bledy.push_back(b);
+            if (!bledy.empty()) {
+                std::string t;
+                for (const auto& h : historia)
+                    t += "\n  " + h;
+                t += "\nniezgodności:";
+                for (const auto& b : bledy)
+                    t += "\n  " + b;
+                FAIL() << "po kroku " << n << ":" << t;
+            }
+        }
+        zrzuty[nazwa] = ZrzutDanych();
+    }
+    UstawDzisiaj(std::nullopt);
+    ASSERT_FALSE(zrzuty.empty());
+    for (const auto& [nazwa, zrzut] : zrzuty)
+        EXPECT_EQ(zrzut, zrzuty.begin()->second) << nazwa << " a " << zrzuty.begin()->first;
+}
+
+}   // namespace
