@@ -408,6 +408,10 @@ int NowaZaplata::rozliczWszystkie(const std::vector<KluczDokumentu>& klucze)
         for (const char* tabela : {"DZIENNIK", "WPISY"}) {
             auto t = ObszarRoboczy::otworz(tabela, rok);
             t.ustawPorzadek(2);
+            auto pola = FunkcjeRozliczenia::polaNaRekordzie();
+            for (const int p : {NAZWA_SKR.id, NUMER_DOK.id, DATA.id, ROZL_TYP.id, FORMA_P.id, WALUTA.id, KURS.id})
+                pola.push_back(p);
+            t.czytajTylko(pola);
             for (bool jest = t.idzNaPoczatek(); jest; jest = t.pomin()) {
                 if (t[ROZL_TYP].zero())
                     continue;
@@ -427,12 +431,18 @@ int NowaZaplata::rozliczWszystkie(const std::vector<KluczDokumentu>& klucze)
         }
         {
             auto z = ObszarRoboczy::otworz("ZAPLATK", rok);
+            z.czytajTylkoPola(NAZWA_SKR, NUMER_DOK, DATA_DOK, KWOTA);
             for (bool jest = z.idzNaPoczatek(); jest; jest = z.pomin())
                 if (auto it = dokumenty.find(kluczMapy(z[NAZWA_SKR], z[NUMER_DOK], z[DATA_DOK])); it != dokumenty.end())
                     it->second.zaplaty += z[KWOTA];
         }
+        // The batch rewrites many rows: the journal tables are held whole while it runs, and
+        // only the paid amount of a row is written.
         auto dziennik = ObszarRoboczy::otworz("DZIENNIK", rok);
         auto wpisy = ObszarRoboczy::otworz("WPISY", rok);
+        dziennik.ForceFileLock();
+        wpisy.ForceFileLock();
+        auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", rok);
         for (const auto& k : dokumentyRoku) {
             auto& d = dokumenty.at(kluczMapy(k.nazwaSkr, k.numerDok, k.dataDok));
             if (!d.zaksiegowany)
@@ -448,7 +458,7 @@ int NowaZaplata::rozliczWszystkie(const std::vector<KluczDokumentu>& klucze)
                 zaplata.waluta = d.waluta;
                 zaplata.kurs = d.kurs;
             }
-            dopiszZaplate(k, zaplata);
+            dopiszZaplate(zaplaty, k, zaplata);
             d.zaplaty += kwota;
             // The paid amount spread over the rows as the settlement functions spread it.
             std::vector<Liczba> wartosci;
@@ -460,11 +470,7 @@ int NowaZaplata::rozliczWszystkie(const std::vector<KluczDokumentu>& klucze)
                 if (czesci[i] == w.zaplacono)
                     continue;
                 auto& t = w.tabela == "DZIENNIK" ? dziennik : wpisy;
-                if (!t.idzDo(w.rekord))
-                    throw BladMagazynu("Dokumentu " + k.numerDok + " już nie ma.");
-                t.ForceRecLock();
-                t.ustaw(WARTOSC_Z, czesci[i]);
-                t.RecUnlock();
+                t.zapiszPole(w.rekord, WARTOSC_Z, czesci[i]);
                 w.zaplacono = czesci[i];
             }
             ++zaplacone;
@@ -481,6 +487,12 @@ void NowaZaplata::dopiszZaplate(const KluczDokumentu& klucz, const Zaplata& zapl
     const int rok = klucz.rokLubBiezacy();
     auto zaplaty = OtworzZbior(rok == RokKsiegowy() ? std::string("ZaplatK")
                                                     : KatalogKorzenia() + "\\" + std::to_string(rok) + "\\ZaplatK");
+    dopiszZaplate(zaplaty, klucz, zaplata);
+    zaplaty.ZamknijZbior();
+}
+
+void NowaZaplata::dopiszZaplate(ObszarRoboczy& zaplaty, const KluczDokumentu& klucz, const Zaplata& zaplata)
+{
     zaplaty.RecAppend();
     zaplaty.ustaw(NAZWA_SKR, klucz.nazwaSkr);
     zaplaty.ustaw(NUMER_DOK, klucz.numerDok);
@@ -494,7 +506,6 @@ void NowaZaplata::dopiszZaplate(const KluczDokumentu& klucz, const Zaplata& zapl
     zaplaty.ustaw(TABELA, zaplata.tabela);
     zaplaty.ustaw(TABELA_D, zaplata.tabelaData);
     zaplaty.RecUnlock();
-    zaplaty.ZamknijZbior();
 }
 
 const OpisKlasy* NOWAZAPLATA()

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "host/ledger/klucz_dokumentu.h"
+#include "host/tables/obszar.h"
 #include "host/values/data.h"
 #include "host/values/liczba.h"
 #include "payments/okno_zaplaty.h"
@@ -81,6 +82,8 @@ public:
     // Appends the payment to the payment table of the document's year (the caller brings the
     // paid amount up to date afterwards, in the same transaction).
     static void dopiszZaplate(const KluczDokumentu& klucz, const Zaplata& zaplata);
+    // The same into a payment table of the document's year that the caller holds open.
+    static void dopiszZaplate(ObszarRoboczy& zaplaty, const KluczDokumentu& klucz, const Zaplata& zaplata);
 
 protected:
     void poZamknieciu() override;
