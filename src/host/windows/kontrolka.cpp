@@ -19,7 +19,16 @@ Kontrolka::Kontrolka(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar)
     : obszar_(obszar), pozycja_(pozycja), rozmiar_(rozmiar)
 {}
 
-Kontrolka::~Kontrolka() = default;
+Kontrolka::~Kontrolka()
+{
+    // The widget may outlive its control until Qt deletes it later, and still send signals as it
+    // loses the focus: nothing it sends may reach a control that is gone.
+    if (impl_ && impl_->widget) {
+        QObject::disconnect(impl_->widget, nullptr, nullptr, nullptr);
+        for (QObject* dziecko : impl_->widget->findChildren<QObject*>())
+            QObject::disconnect(dziecko, nullptr, nullptr, nullptr);
+    }
+}
 
 void Kontrolka::osadz(std::unique_ptr<KontrolkaImpl> impl)
 {
