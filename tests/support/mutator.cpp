@@ -38,7 +38,7 @@ std::string Mutator::nastepny()
 
 void Mutator::uszkodz(std::string& t)
 {
-    switch (losowa(12)) {
+    switch (losowa(13)) {
     case 0:   // a bit flipped
         if (!t.empty())
             t[losowa(t.size())] ^= static_cast<char>(1U << losowa(8));
@@ -111,7 +111,10 @@ void Mutator::uszkodz(std::string& t)
         t.replace(od, do_ - od, w);
         break;
     }
-    case 10:   // the end cut off
+    case 10:   // the whole joined to itself, so that what grows with its input is seen to grow
+        t = t + token() + t;
+        break;
+    case 11:   // the end cut off
         t.resize(miejsce(t));
         break;
     default: {   // two lines swapped

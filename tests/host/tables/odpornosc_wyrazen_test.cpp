@@ -142,4 +142,54 @@ TEST(OdpornoscWyrazen, UszkodzoneTeksty)
     RecordProperty("najdluzej_ms", static_cast<int>(straznik.najdluzej().count()));
 }
 
+// Shapes that cost a careless compiler its stack, its memory or its time. A text that adds
+// padded texts to themselves grows twice with each level: twelve levels of 78 KB once made
+// 400 MB on every row.
+TEST(OdpornoscWyrazen, KsztaltyNaCzasIPamiec)
+{
+    const auto podwojone = [](std::string t, int poziomy) {
+        for (int i = 0; i < poziomy; ++i)
+            t = "(" + t + ")+(" + t + ")";
+        return t;
+    };
+    std::string dlugiFiltr = "(.T.)";
+    for (int i = 0; i < 20000; ++i)
+        dlugiFiltr += ".AND.(NUMER<>" + std::to_string(i) + ")";
+    std::string dlugaSuma = "NUMER";
+    for (int i = 0; i < 100000; ++i)
+        dlugaSuma += "+1";
+    struct Przypadek {
+        std::string tekst;
+        bool kompiluje;   // else the compile fails; a compiled text fails on every row
+    };
+    const Przypadek przypadki[] = {
+        {podwojone("PadL(\"\",100000)", 12), false},
+        {podwojone("PadL(NAZWA_SKR,100000)", 12), true},
+        {std::string(100000, '(') + "1" + std::string(100000, ')'), false},
+        {std::string(100000, '-') + "1", false},
+        {std::string(100000, '!') + ".T.", false},
+        {dlugaSuma, false},
+        {std::string(100000, '"'), false},
+        {"\"" + std::string(1U << 20, '\\'), false},
+    };
+    Straznik straznik(std::chrono::seconds(10));
+    const std::vector<Wiersz> rzedy = wiersze();
+    for (std::size_t i = 0; i < std::size(przypadki); ++i) {
+        const Przypadek& p = przypadki[i];
+        straznik.zacznij(i, p.tekst);
+        SCOPED_TRACE(i);
+        if (!p.kompiluje) {
+            EXPECT_THROW(Wyrazenie::kompiluj(p.tekst, tabela()), BladWyrazenia);
+            continue;
+        }
+        const Wyrazenie w = Wyrazenie::kompiluj(p.tekst, tabela());
+        for (const Wiersz& r : rzedy)
+            EXPECT_THROW(w.oblicz(r), BladWyrazenia);
+    }
+    straznik.zacznij(std::size(przypadki), dlugiFiltr);
+    const Wyrazenie w = Wyrazenie::kompiluj(dlugiFiltr, tabela());
+    EXPECT_FALSE(w.prawda(rzedy[1]));
+    EXPECT_TRUE(w.prawda(rzedy[2]));
+}
+
 }   // namespace
