@@ -7,7 +7,7 @@ std::shared_ptr<EksportZaplat> EksportZaplat::nowy()
     return std::make_shared<EksportZaplat>();
 }
 
-void EksportZaplat::dodajWiersz(const ObszarRoboczy&)
+void EksportZaplat::dodajWiersz(const ObszarRoboczy& /*unused*/)
 {
     ++wierszy_;
 }
