@@ -17,4 +17,4 @@ int ImportujZWierszaPolecen(const Opcje& opcje);
 // The same for an open window: the rows of `plik` into `tabela`, `otworzDane` run after the
 // file was checked (nothing for data already open). Returns the summary for the user; throws
 // std::runtime_error with the message otherwise.
-std::string ImportujTabele(const std::string& tabela, const std::string& plik, const std::function<void()>& otworzDane);
+std::string ImportujTabele(const std::string& nazwa, const std::string& plik, const std::function<void()>& otworzDane);

@@ -75,8 +75,8 @@ std::shared_ptr<OknoUstawien> OknoUstawien::nowe(Okno* rodzic)
     // The settings, in the right-hand column.
     y = 450;
     obszar.dodaj<Ramka>(Pozycja{385, 60}, Rozmiar{370, 430}, "Ustawienia");
-    auto zaznaczenie = [&](const std::string& podpis, std::function<bool()> czytaj,
-                           std::function<void(ObszarRoboczy&, ObszarRoboczy&, bool)> pisz) {
+    auto zaznaczenie = [&](const std::string& podpis, const std::function<bool()>& czytaj,
+                           const std::function<void(ObszarRoboczy&, ObszarRoboczy&, bool)>& pisz) {
         auto& p = obszar.dodaj<PoleZaznaczenia>(Pozycja{395, y}, Rozmiar{350, 20}, podpis);
         p.ustawDana(czytaj());
         okno->pola_.push_back(std::make_unique<Pole>(

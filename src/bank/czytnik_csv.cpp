@@ -111,7 +111,8 @@ OdczytWyciagu Rozbior::czytaj()
     std::vector<std::string> naglowki;
     for (const auto& n : plik_.naglowki)
         naglowki.push_back(NormalizujNaglowek(n));
-    Kolumny kwota, data;
+    Kolumny kwota;
+    Kolumny data;
     for (const PoleCsv& pole : polaCsv()) {
         Kolumny k{&pole, {}};
         for (const std::string& nazwa : nazwy(pole))

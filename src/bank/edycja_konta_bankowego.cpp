@@ -205,7 +205,10 @@ void EdycjaKontaBankowego::ZapiszZmiany()
 void EdycjaKontaBankowego::PoZapisaniu()
 {
     auto& k = Workspace();
-    const std::string bank = k[BANK], swift = k[SWIFT], konto = k[KONTO], waluta = k[WALUTA];
+    const std::string bank = k[BANK];
+    const std::string swift = k[SWIFT];
+    const std::string konto = k[KONTO];
+    const std::string waluta = k[WALUTA];
     if (!Przytnij(staryNumer_).empty())
         SprawdzIZmienWKontrahentachIDokumentach(staryNumer_, bank, swift, konto);
     const DaneFirmy f = oFirma();

@@ -53,7 +53,10 @@ void PlanKontBankowych::ustaw()
     auto& o = WorkSpace();
     if (o.eof())
         return;
-    const std::string bank = o[BANK], konto = o[KONTO], swift = o[SWIFT], waluta = o[WALUTA];
+    const std::string bank = o[BANK];
+    const std::string konto = o[KONTO];
+    const std::string swift = o[SWIFT];
+    const std::string waluta = o[WALUTA];
     const std::string nazwa = Przytnij(bank) + " " + Przytnij(konto);
     if (!Pytanie("Czy chcesz ustawić konto " + nazwa + " jako domyślne konto firmy?"))
         return;
@@ -67,7 +70,8 @@ void PlanKontBankowych::usun()
     auto& o = WorkSpace();
     if (o.eof())
         return;
-    const std::string bank = o[BANK], konto = o[KONTO];
+    const std::string bank = o[BANK];
+    const std::string konto = o[KONTO];
     if (!moznaUsunac(bank, konto))
         return;
     if (!Pytanie("Czy jesteś pewien, że chcesz usunąć konto " + Przytnij(bank) + " " + Przytnij(konto) + "?"))

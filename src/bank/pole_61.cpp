@@ -81,7 +81,9 @@ Pole61 Pole61::czytaj(std::string_view t)
     const std::string_view waluty = t.substr(0, 6);
     if (!cyfry(waluty))
         return nieczytelne("niepoprawna data waluty " + pokaz(waluty) + " (RRMMDD)");
-    const int rok = 2000 + liczba(waluty), miesiac = liczba(waluty.substr(2)), dzien = liczba(waluty.substr(4));
+    const int rok = 2000 + liczba(waluty);
+    const int miesiac = liczba(waluty.substr(2));
+    const int dzien = liczba(waluty.substr(4));
     std::optional<Data> dataWaluty = Data::sprobuj(rok, miesiac, dzien);
     p = 6;
     if (p == t.size())

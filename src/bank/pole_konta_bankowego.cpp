@@ -88,7 +88,8 @@ private:
         auto& k = lista_->WorkSpace();
         if (k.eof() || lista_->liczbaWierszy() == 0)
             return;
-        const std::string bank = k[BANK], konto = k[KONTO];
+        const std::string bank = k[BANK];
+        const std::string konto = k[KONTO];
         if (!PlanKontBankowych::moznaUsunac(bank, konto))
             return;
         if (!Pytanie("Czy jesteś pewien, że chcesz usunąć konto bankowe " + Przytnij(bank) + " - " + Przytnij(konto)
@@ -165,7 +166,7 @@ void PoleKontaBankowego::wybierz()
     if (!aktywna())
         return;
     auto lista = std::make_shared<ListaKont>();
-    lista->otworz(nullptr, [this](std::string konto) { wybrano(konto); });
+    lista->otworz(nullptr, [this](const std::string& konto) { wybrano(konto); });
 }
 
 void PoleKontaBankowego::wybrano(std::string_view konto)
@@ -178,7 +179,8 @@ std::string PoleKontaBankowego::wyswietlJako(const std::string& konto, const Rek
 {
     if (Przytnij(konto).empty())
         return "";
-    const std::string nazwa = Przytnij(r.nazwa), waluta = Przytnij(r.waluta);
+    const std::string nazwa = Przytnij(r.nazwa);
+    const std::string waluta = Przytnij(r.waluta);
     if (!nazwa.empty())
         return waluta.empty() ? nazwa : nazwa + " [" + waluta + "]";
     const std::string t = Przytnij(konto) + " - " + Przytnij(r.bank);

@@ -23,7 +23,7 @@ Liczba poczatekPrzebiegu(ObszarRoboczy& kasa, const std::optional<MiejsceWKasie>
     kasa.szukaj(klucz, true);
     if (kasa.eof()) {
         jest = false;
-        return Liczba();
+        return {};
     }
     // The document before the start seeds the run, unless the start is the first or the second.
     kasa.pomin(-1);

@@ -69,20 +69,20 @@ Wartosc odczytaj(const PoleEdycji& pole, RodzajPolaFiltru rodzaj)
 {
     switch (rodzaj) {
     case RodzajPolaFiltru::Wybor:
-        return Wartosc(Liczba(static_cast<const PoleZwijane&>(pole).indeks() + 1));
+        return {Liczba(static_cast<const PoleZwijane&>(pole).indeks() + 1)};
     case RodzajPolaFiltru::Data:
-        return Wartosc(static_cast<const PoleDaty&>(pole).pobierzDana());
+        return {static_cast<const PoleDaty&>(pole).pobierzDana()};
     case RodzajPolaFiltru::Liczba:
     case RodzajPolaFiltru::Kwota:
-        return Wartosc(static_cast<const PoleLiczby&>(pole).pobierzDana());
+        return {static_cast<const PoleLiczby&>(pole).pobierzDana()};
     case RodzajPolaFiltru::Kontrahent:
     case RodzajPolaFiltru::FormaPlatnosci:
     case RodzajPolaFiltru::Przedstawiciel:
-        return Wartosc(static_cast<const PoleWyboru&>(pole).pobierzDana());
+        return {static_cast<const PoleWyboru&>(pole).pobierzDana()};
     case RodzajPolaFiltru::Tekst:
         break;
     }
-    return Wartosc(static_cast<const PoleTekstowe&>(pole).pobierzDana());
+    return {static_cast<const PoleTekstowe&>(pole).pobierzDana()};
 }
 
 }   // namespace

@@ -15,8 +15,7 @@ namespace {
 Wartosc numerKolumny(const ObszarRoboczy& o)
 {
     const std::string numer = std::to_string(o[NUMER].calkowita());
-    return Wartosc(std::string(numer.size() < 5 ? 5 - numer.size() : 0, ' ') + numer + "/"
-                   + std::to_string(RokKsiegowy()));
+    return {std::string(numer.size() < 5 ? 5 - numer.size() : 0, ' ') + numer + "/" + std::to_string(RokKsiegowy())};
 }
 
 struct Kolumna {
@@ -70,7 +69,7 @@ bool ZestawienieKompensat::init(Okno* rodzic)
     return true;
 }
 
-void ZestawienieKompensat::nowy(const std::string&)
+void ZestawienieKompensat::nowy(const std::string& /*tytul*/)
 {
     EdycjaKompensaty::nowy(0, this);
 }

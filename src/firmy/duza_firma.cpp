@@ -251,7 +251,7 @@ private:
             w.terminP = w.data + (w.formaP == Przelew14 ? 14 : w.formaP == Przelew30 ? 30 : 0);
 
             // How it is paid.
-            const long long wartosc = static_cast<long long>(w.wartoscR.mantysaWSkali(2));
+            const auto wartosc = static_cast<long long>(w.wartoscR.mantysaWSkali(2));
             std::vector<long long> zaplaty;
             const int j = otwarty[static_cast<std::size_t>(i)];
             if (j < 0) {

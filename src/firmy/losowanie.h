@@ -37,7 +37,7 @@ private:
 };
 
 // An amount of whole grosze.
-inline Liczba Grosze(long long grosze)
+inline Liczba Grosze(__int128 grosze)
 {
     return Liczba::zMantysy(grosze, 2);
 }

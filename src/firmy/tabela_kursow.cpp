@@ -6,7 +6,7 @@
 
 #include "host/values/dni_robocze.h"
 
-TabelaKursow::TabelaKursow(std::string waluta, const Data& od, const Data& doDnia, long long poczatek,
+TabelaKursow::TabelaKursow(const std::string& waluta, const Data& od, const Data& doDnia, long long poczatek,
                            long long najnizszy, long long najwyzszy, Losowanie& los)
 {
     long long kurs = poczatek;

@@ -14,7 +14,7 @@ class TabelaKursow {
 public:
     // Rates from `od` to `doDnia`, starting near `poczatek` and kept between `najnizszy` and
     // `najwyzszy` (all in units of 0.0001 złoty).
-    TabelaKursow(std::string waluta, const Data& od, const Data& doDnia, long long poczatek, long long najnizszy,
+    TabelaKursow(const std::string& waluta, const Data& od, const Data& doDnia, long long poczatek, long long najnizszy,
                  long long najwyzszy, Losowanie& los);
 
     const std::vector<WierszKursu>& wiersze() const { return wiersze_; }

@@ -240,133 +240,133 @@ void ZapisWierszy::zapisz(const KsiegiFirmy& k)
     }
 }
 
-void ZapisWierszy::dopisz(ObszarRoboczy& o, const WierszDziennika& w)
+void ZapisWierszy::dopisz(ObszarRoboczy& dziennik, const WierszDziennika& w)
 {
-    o.RecAppend();
-    o.ustaw(ROK, w.rok);
-    o.ustaw(LP, w.lp);
-    o.ustaw(DATA, w.data);
-    o.ustaw(DATA_KS, w.dataKs);
-    o.ustaw(NUMER_DOK, w.numerDok);
-    o.ustaw(NAZWA_SKR, w.nazwaSkr);
-    o.ustaw(OPIS, w.opis);
-    o.ustaw(KONTO, w.konto);
-    o.ustaw(REJESTR, w.rejestr);
-    o.ustaw(KWOTA, w.kwota);
-    o.ustaw(NETTO, w.netto);
-    o.ustaw(VAT, w.vat);
-    o.ustaw(BRUTTO, w.brutto);
-    o.ustaw(WARTOSC_R, w.wartoscR);
-    o.ustaw(WARTOSC_Z, w.wartoscZ);
-    o.ustaw(ROZL_TYP, w.rozlTyp);
-    o.ustaw(TERMIN_P, w.terminP);
-    o.ustaw(FORMA_P, w.formaP);
-    o.ustaw(WALUTA, w.waluta);
-    o.ustaw(KURS, w.kurs);
-    o.ustaw(TABELA, w.tabela);
-    o.ustaw(TABELA_D, w.tabelaD);
-    o.ustaw(TYP_FAKT, w.typFakt);
-    o.ustaw(UWAGI, w.uwagi);
-    o.ustaw(NOTATKI, w.notatki);
-    o.RecUnlock();
+    dziennik.RecAppend();
+    dziennik.ustaw(ROK, w.rok);
+    dziennik.ustaw(LP, w.lp);
+    dziennik.ustaw(DATA, w.data);
+    dziennik.ustaw(DATA_KS, w.dataKs);
+    dziennik.ustaw(NUMER_DOK, w.numerDok);
+    dziennik.ustaw(NAZWA_SKR, w.nazwaSkr);
+    dziennik.ustaw(OPIS, w.opis);
+    dziennik.ustaw(KONTO, w.konto);
+    dziennik.ustaw(REJESTR, w.rejestr);
+    dziennik.ustaw(KWOTA, w.kwota);
+    dziennik.ustaw(NETTO, w.netto);
+    dziennik.ustaw(VAT, w.vat);
+    dziennik.ustaw(BRUTTO, w.brutto);
+    dziennik.ustaw(WARTOSC_R, w.wartoscR);
+    dziennik.ustaw(WARTOSC_Z, w.wartoscZ);
+    dziennik.ustaw(ROZL_TYP, w.rozlTyp);
+    dziennik.ustaw(TERMIN_P, w.terminP);
+    dziennik.ustaw(FORMA_P, w.formaP);
+    dziennik.ustaw(WALUTA, w.waluta);
+    dziennik.ustaw(KURS, w.kurs);
+    dziennik.ustaw(TABELA, w.tabela);
+    dziennik.ustaw(TABELA_D, w.tabelaD);
+    dziennik.ustaw(TYP_FAKT, w.typFakt);
+    dziennik.ustaw(UWAGI, w.uwagi);
+    dziennik.ustaw(NOTATKI, w.notatki);
+    dziennik.RecUnlock();
 }
 
-void ZapisWierszy::dopisz(ObszarRoboczy& o, const WierszZaplaty& w)
+void ZapisWierszy::dopisz(ObszarRoboczy& zaplatk, const WierszZaplaty& w)
 {
-    o.RecAppend();
-    o.ustaw(ROK, w.rok);
-    o.ustaw(NAZWA_SKR, w.nazwaSkr);
-    o.ustaw(NUMER_DOK, w.numerDok);
-    o.ustaw(DATA_DOK, w.dataDok);
-    o.ustaw(DATA, w.data);
-    o.ustaw(KWOTA, w.kwota);
-    o.ustaw(FORMA_P, w.formaP);
-    o.ustaw(UWAGI, w.uwagi);
-    o.ustaw(WALUTA, w.waluta);
-    o.ustaw(KURS, w.kurs);
-    o.ustaw(TABELA, w.tabela);
-    o.ustaw(TABELA_D, w.tabelaD);
-    o.RecUnlock();
+    zaplatk.RecAppend();
+    zaplatk.ustaw(ROK, w.rok);
+    zaplatk.ustaw(NAZWA_SKR, w.nazwaSkr);
+    zaplatk.ustaw(NUMER_DOK, w.numerDok);
+    zaplatk.ustaw(DATA_DOK, w.dataDok);
+    zaplatk.ustaw(DATA, w.data);
+    zaplatk.ustaw(KWOTA, w.kwota);
+    zaplatk.ustaw(FORMA_P, w.formaP);
+    zaplatk.ustaw(UWAGI, w.uwagi);
+    zaplatk.ustaw(WALUTA, w.waluta);
+    zaplatk.ustaw(KURS, w.kurs);
+    zaplatk.ustaw(TABELA, w.tabela);
+    zaplatk.ustaw(TABELA_D, w.tabelaD);
+    zaplatk.RecUnlock();
 }
 
-void ZapisWierszy::dopisz(ObszarRoboczy& o, const WierszMagazynowy& w)
+void ZapisWierszy::dopisz(ObszarRoboczy& obrotyd, const WierszMagazynowy& w)
 {
-    o.RecAppend();
-    o.ustaw(ROK, w.rok);
-    o.ustaw(SYMBOL, w.symbol);
-    o.ustaw(NUMER, w.numer);
-    o.ustaw(DATA, w.data);
-    o.ustaw(NAZWA_SKR, w.nazwaSkr);
-    o.ustaw(FAKTURA, w.faktura);
-    o.ustaw(DATA_FAKT, w.dataFakt);
-    o.ustaw(TERMIN, w.termin);
-    o.ustaw(FORMA_P, w.formaP);
-    o.ustaw(STAN, w.stan);
-    o.ustaw(TYP_FAKT, w.typFakt);
-    o.ustaw(WALUTA, w.waluta);
-    o.ustaw(KURS, w.kurs);
-    o.ustaw(VAT, w.vat);
-    o.ustaw(WARTOSC_F, w.wartoscF);
-    o.ustaw(WARTOSC_Z, w.wartoscZ);
-    o.ustaw(BANK, w.bank);
-    o.ustaw(SWIFT, w.swift);
-    o.ustaw(KONTO, w.konto);
-    o.ustaw(UWAGI, w.uwagi);
-    o.RecUnlock();
+    obrotyd.RecAppend();
+    obrotyd.ustaw(ROK, w.rok);
+    obrotyd.ustaw(SYMBOL, w.symbol);
+    obrotyd.ustaw(NUMER, w.numer);
+    obrotyd.ustaw(DATA, w.data);
+    obrotyd.ustaw(NAZWA_SKR, w.nazwaSkr);
+    obrotyd.ustaw(FAKTURA, w.faktura);
+    obrotyd.ustaw(DATA_FAKT, w.dataFakt);
+    obrotyd.ustaw(TERMIN, w.termin);
+    obrotyd.ustaw(FORMA_P, w.formaP);
+    obrotyd.ustaw(STAN, w.stan);
+    obrotyd.ustaw(TYP_FAKT, w.typFakt);
+    obrotyd.ustaw(WALUTA, w.waluta);
+    obrotyd.ustaw(KURS, w.kurs);
+    obrotyd.ustaw(VAT, w.vat);
+    obrotyd.ustaw(WARTOSC_F, w.wartoscF);
+    obrotyd.ustaw(WARTOSC_Z, w.wartoscZ);
+    obrotyd.ustaw(BANK, w.bank);
+    obrotyd.ustaw(SWIFT, w.swift);
+    obrotyd.ustaw(KONTO, w.konto);
+    obrotyd.ustaw(UWAGI, w.uwagi);
+    obrotyd.RecUnlock();
 }
 
-void ZapisWierszy::dopisz(ObszarRoboczy& o, const WierszKasy& w)
+void ZapisWierszy::dopisz(ObszarRoboczy& kasa, const WierszKasy& w)
 {
-    o.RecAppend();
-    o.ustaw(ROK, w.rok);
-    o.ustaw(DATA, w.data);
-    o.ustaw(GODZINA, w.godzina);
-    o.ustaw(MINUTA, w.minuta);
-    o.ustaw(SYMBOL, w.symbol);
-    o.ustaw(NUMER, w.numer);
-    o.ustaw(MIESIAC, w.miesiac);
-    o.ustaw(KWOTA, w.kwota);
-    o.ustaw(SALDO, w.saldo);
-    o.ustaw(OPIS, w.opis);
-    o.ustaw(NAZWA_SKR, w.nazwaSkr);
-    o.ustaw(NUMER_DOK, w.numerDok);
-    o.ustaw(DATA_DOK, w.dataDok);
-    o.RecUnlock();
+    kasa.RecAppend();
+    kasa.ustaw(ROK, w.rok);
+    kasa.ustaw(DATA, w.data);
+    kasa.ustaw(GODZINA, w.godzina);
+    kasa.ustaw(MINUTA, w.minuta);
+    kasa.ustaw(SYMBOL, w.symbol);
+    kasa.ustaw(NUMER, w.numer);
+    kasa.ustaw(MIESIAC, w.miesiac);
+    kasa.ustaw(KWOTA, w.kwota);
+    kasa.ustaw(SALDO, w.saldo);
+    kasa.ustaw(OPIS, w.opis);
+    kasa.ustaw(NAZWA_SKR, w.nazwaSkr);
+    kasa.ustaw(NUMER_DOK, w.numerDok);
+    kasa.ustaw(DATA_DOK, w.dataDok);
+    kasa.RecUnlock();
 }
 
-void ZapisWierszy::dopisz(ObszarRoboczy& o, const WierszBanku& w)
+void ZapisWierszy::dopisz(ObszarRoboczy& bank, const WierszBanku& w)
 {
-    o.RecAppend();
-    o.ustaw(KONTO, w.konto);
-    o.ustaw(DATA, w.data);
-    o.ustaw(OPIS, w.opis);
-    o.ustaw(TYTUL, w.tytul);
-    o.ustaw(KWOTA, w.kwota);
-    o.ustaw(SALDO, w.saldo);
-    o.ustaw(NAZWA_SKR, w.nazwaSkr);
-    o.ustaw(NUMER_DOK, w.numerDok);
-    o.ustaw(BANK_UWAGI, w.uwagi);
-    o.RecUnlock();
+    bank.RecAppend();
+    bank.ustaw(KONTO, w.konto);
+    bank.ustaw(DATA, w.data);
+    bank.ustaw(OPIS, w.opis);
+    bank.ustaw(TYTUL, w.tytul);
+    bank.ustaw(KWOTA, w.kwota);
+    bank.ustaw(SALDO, w.saldo);
+    bank.ustaw(NAZWA_SKR, w.nazwaSkr);
+    bank.ustaw(NUMER_DOK, w.numerDok);
+    bank.ustaw(BANK_UWAGI, w.uwagi);
+    bank.RecUnlock();
 }
 
-void ZapisWierszy::dopisz(ObszarRoboczy& o, const WierszKontrahenta& w)
+void ZapisWierszy::dopisz(ObszarRoboczy& klient, const WierszKontrahenta& w)
 {
-    o.RecAppend();
-    o.ustaw(NAZWA_SKR, w.nazwaSkr);
-    o.ustaw(NAZWA_PEL, w.nazwaPel);
-    o.ustaw(ADRES, w.adres);
-    o.ustaw(KOD, w.kod);
-    o.ustaw(MIASTO, w.miasto);
-    o.ustaw(NIP_KOD, w.nipKod);
-    o.ustaw(NIP, w.nip);
-    o.ustaw(TELEFON, w.telefon);
-    o.ustaw(EMAIL, w.email);
-    o.ustaw(OSOBA_FAKT, w.osobaFakt);
-    o.ustaw(BANK, w.bank);
-    o.ustaw(KONTO, w.konto);
-    o.ustaw(P_BANK, w.pBank);
-    o.ustaw(P_SWIFT, w.pSwift);
-    o.ustaw(P_KONTO, w.pKonto);
-    o.ustaw(PRZED_HAND, w.przedHand);
-    o.RecUnlock();
+    klient.RecAppend();
+    klient.ustaw(NAZWA_SKR, w.nazwaSkr);
+    klient.ustaw(NAZWA_PEL, w.nazwaPel);
+    klient.ustaw(ADRES, w.adres);
+    klient.ustaw(KOD, w.kod);
+    klient.ustaw(MIASTO, w.miasto);
+    klient.ustaw(NIP_KOD, w.nipKod);
+    klient.ustaw(NIP, w.nip);
+    klient.ustaw(TELEFON, w.telefon);
+    klient.ustaw(EMAIL, w.email);
+    klient.ustaw(OSOBA_FAKT, w.osobaFakt);
+    klient.ustaw(BANK, w.bank);
+    klient.ustaw(KONTO, w.konto);
+    klient.ustaw(P_BANK, w.pBank);
+    klient.ustaw(P_SWIFT, w.pSwift);
+    klient.ustaw(P_KONTO, w.pKonto);
+    klient.ustaw(PRZED_HAND, w.przedHand);
+    klient.RecUnlock();
 }

@@ -116,7 +116,8 @@ struct ZapisanyOkres {
 
 ZapisanyOkres zapisanyOkres(const ObszarRoboczy& o)
 {
-    const Data od = o[OD], do_ = o[DO];
+    const Data od = o[OD];
+    const Data do_ = o[DO];
     const int dni = od.pusta() || do_.pusta() ? 0 : do_ - od + 1;
     return {o.rekord(), {od, do_, dni, o[KWOTA], o[STAWKA], o[ODSETKI_ODSETKI]}};
 }
@@ -303,7 +304,7 @@ std::shared_ptr<Odsetki> Odsetki::nowy(const std::string& cNazwaSkr, const std::
     return okno;
 }
 
-void Odsetki::zbudujOkno(const Data& dData, const Data& nData, Okno*)
+void Odsetki::zbudujOkno(const Data& dData, const Data& nData, Okno* /*unused*/)
 {
     auto& obszar = drawingArea();
     // It starts unticked whatever the note was built with.

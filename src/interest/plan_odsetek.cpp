@@ -123,7 +123,7 @@ bool PlanOdsetek::init(Okno* rodzic)
 void PlanOdsetek::ustawFiltr(const Data& dOd, const Data& dDo)
 {
     char tekst[160];
-    std::snprintf(tekst, sizeof tekst, "ROZL_TYP=%d .AND. DATA>=CToD(\"%s\") .AND. DATA<=CToD(\"%s\")", Naleznosc,
+    std::snprintf(tekst, sizeof tekst, R"(ROZL_TYP=%d .AND. DATA>=CToD("%s") .AND. DATA<=CToD("%s"))", Naleznosc,
                   dOd.tekst().c_str(), dDo.tekst().c_str());
     WorkSpace().ustawFiltr(tekst);
 }

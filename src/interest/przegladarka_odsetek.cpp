@@ -17,9 +17,8 @@ PrzegladarkaOdsetek::PrzegladarkaOdsetek(ObszarRysowania& obszar, Pozycja pozycj
     lista_ = &lista;
     const auto ostatni = [this](std::size_t i) { return i + 1 == aArray_.size(); };
     lista
-        .addColumn(
-            [this, ostatni](std::size_t i) { return ostatni(i) ? Wartosc() : Wartosc(static_cast<long long>(i + 1)); },
-            3, "Lp", Typ::Liczba)
+        .addColumn([ostatni](std::size_t i) { return ostatni(i) ? Wartosc() : Wartosc(static_cast<long long>(i + 1)); },
+                   3, "Lp", Typ::Liczba)
         .miejsca = 0;
     lista.addColumn([this](std::size_t i) { return Wartosc(aArray_[i].kwota); }, 13, "Kwota", Typ::Liczba);
     lista.addColumn([this](std::size_t i) { return Wartosc(aArray_[i].od); }, 10, "Od", Typ::Data);
@@ -73,7 +72,8 @@ void PrzegladarkaOdsetek::wczytaj()
     const std::size_t pozycja = lista_->nPos();
     aArray_.clear();
     if (!Przytnij(cNazwaSkr_).empty()) {
-        Data od, do_;
+        Data od;
+        Data do_;
         Liczba suma;
         for (auto q = XQL("FROM ODSETKI WHERE ROK={1} AND NAZWA_SKR={2} AND NUMER_DOK={3} AND DATA_DOK={4}",
                           {RokKsiegowy(), PrzytnijPrawo(cNazwaSkr_), PrzytnijPrawo(cNumerDok_), dDataDok_});

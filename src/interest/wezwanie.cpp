@@ -76,7 +76,7 @@ std::shared_ptr<Wezwanie> Wezwanie::nowy(const std::string& cNazwaSkr, const std
     return okno;
 }
 
-void Wezwanie::zbudujOkno(Okno*)
+void Wezwanie::zbudujOkno(Okno* /*unused*/)
 {
     auto& lista = dodajPrzegladarke({10, 50}, {760, 390});
     auto w = [this](std::size_t i) -> const WierszWezwania& { return aArray_[i]; };

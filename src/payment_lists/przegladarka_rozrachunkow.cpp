@@ -20,7 +20,7 @@ const Rozmiar DomyslnyRozmiar{600, 220};
 
 Wartosc typRozliczenia(const ObszarRoboczy& o)
 {
-    return Wartosc(std::string(o[ROZL_TYP] == Liczba(1) ? "Przychód" : "Koszt"));
+    return {std::string(o[ROZL_TYP] == Liczba(1) ? "Przychód" : "Koszt")};
 }
 
 }   // namespace

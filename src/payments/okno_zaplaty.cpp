@@ -138,7 +138,7 @@ void OknoZaplaty::zmianaWaluty(bool pobierz)
     obliczRozniceKursowe();
 }
 
-void OknoZaplaty::obliczRozniceKursowe()
+void OknoZaplaty::obliczRozniceKursowe() const
 {
     if (!obca())
         return;

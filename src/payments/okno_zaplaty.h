@@ -52,7 +52,7 @@ public:
     // day before the payment date anew) or the field left; then the rate row is shown as the
     // payment currency says and the difference recomputed.
     void zmianaWaluty(bool pobierz = false);
-    void obliczRozniceKursowe();
+    void obliczRozniceKursowe() const;
     bool obca() const { return Pole.walutaDokumentu != nullptr; }
 
 protected:

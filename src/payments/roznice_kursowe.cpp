@@ -49,7 +49,7 @@ bool RozniceKursowe::waliduj(const std::string& walutaDokumentu, const std::stri
         Niepowodzenie("Nie można wprowadzić zapłaty w innej walucie niż \"PLN\".");
     else
         Niepowodzenie("Nie można wprowadzić zapłaty w innej walucie niż waluta dokumentu \"" + walutaDokumentu
-                      + "\" lub \"PLN\".");
+                      + R"(" lub "PLN".)");
     return false;
 }
 
@@ -63,13 +63,13 @@ Liczba RozniceKursowe::oblicz(int rozlTyp, const std::string& walutaDokumentu, c
     switch (para(walutaDokumentu, walutaZaplaty)) {
     case Para::ZaplataWZlotych: {
         if (kursDokumentu.zero())
-            return Liczba();
+            return {};
         const Liczba zaksiegowano = wPln(kwota, kursDokumentu, walutaDokumentu);
         return naleznosc ? kwotaPln - zaksiegowano : zaksiegowano - kwotaPln;
     }
     case Para::TaSamaWaluta: {
         if (kursDokumentu.zero() || kursZaplaty.zero())
-            return Liczba();
+            return {};
         const Liczba zaplacono = wPln(kwota, kursZaplaty, walutaZaplaty);
         const Liczba zaksiegowano = wPln(kwota, kursDokumentu, walutaDokumentu);
         return naleznosc ? zaplacono - zaksiegowano : zaksiegowano - zaplacono;
@@ -77,7 +77,7 @@ Liczba RozniceKursowe::oblicz(int rozlTyp, const std::string& walutaDokumentu, c
     case Para::BezRoznicy:
         break;
     }
-    return Liczba();
+    return {};
 }
 
 std::string RozniceKursowe::tekstObliczenia(int rozlTyp, const std::string& walutaDokumentu,

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
 
 #include "bank/czytnik_csv.h"
 #include "bank/czytnik_mt940.h"
 #include "bank/wyciagi_testowe.h"
+#include "host/tables/czytnik_dsv.h"
 #include "host/values/tekst.h"
+#include "support/mutator.h"
 
 namespace {
 
@@ -41,61 +44,84 @@ void czytajObydwoma(const std::string& bajty, StronaKodowa strona)
     sprawdzOdczyt(csv);
 }
 
-// One damage of the kinds files suffer: a byte changed, bytes lost or doubled, a cut, lines swapped.
-void uszkodz(std::string& t, std::mt19937& los)
+// What the readers take as meaningful, so that damage reaches past their first checks.
+OpisMutacji mutacjeWyciagow()
 {
-    static constexpr char Znaczace[] = {':',    '~',  '^', '\n', '\r', '"', ';', ',', '\t', ' ',
-                                        '\xFF', '\0', '-', '/',  '0',  '9', 'C', 'D', 'R',  'N'};
-    const auto gdzie = [&] { return t.empty() ? 0 : std::uniform_int_distribution<std::size_t>(0, t.size() - 1)(los); };
-    switch (los() % 6) {
-    case 0:
-        if (!t.empty())
-            t[gdzie()] = los() % 2 ? Znaczace[los() % sizeof(Znaczace)] : static_cast<char>(los());
-        break;
-    case 1:
-        t.insert(gdzie(), 1 + los() % 3, Znaczace[los() % sizeof(Znaczace)]);
-        break;
-    case 2:
-        t.erase(gdzie(), 1 + los() % 40);
-        break;
-    case 3: {
-        const std::size_t od = gdzie();
-        t.insert(gdzie(), t.substr(od, 1 + los() % 80));
-        break;
-    }
-    case 4:
-        t.resize(gdzie());
-        break;
-    default: {
-        const std::size_t a = t.find('\n', gdzie()), b = t.find('\n', gdzie());
-        if (a != std::string::npos && b != std::string::npos && a != b) {
-            const std::size_t p = std::min(a, b), k = std::max(a, b);
-            t = t.substr(0, p) + t.substr(k) + t.substr(p, k - p);
-        }
-    }
-    }
+    OpisMutacji opis;
+    for (const char* nazwa : {"wyciag_luty.sta", "wyciag_grudzien.txt", "wyciag_oem.sta", "historia_operacji.csv",
+                              "karta_1250.csv", "operacje_pola.csv"})
+        opis.wzorce.push_back(WyciagTestowy(nazwa));
+    opis.tokeny = {":",
+                   "~",
+                   "^",
+                   "\n",
+                   "\r\n",
+                   "\"",
+                   ";",
+                   ",",
+                   "\t",
+                   " ",
+                   "\xFF",
+                   std::string(1, '\0'),
+                   "-",
+                   "/",
+                   "0",
+                   "9",
+                   "C",
+                   "D",
+                   "RC",
+                   "N",
+                   ":20:",
+                   ":25:",
+                   ":28C:",
+                   ":60F:",
+                   ":61:",
+                   ":62F:",
+                   ":86:",
+                   "~20",
+                   "~00",
+                   "-}",
+                   "{4:",
+                   "\xEF\xBB\xBF",
+                   "\xC5\x82",
+                   "\xB3",
+                   "\"\"",
+                   "#Kwota",
+                   "Data;Kwota\n",
+                   "\n\n"};
+    opis.nawiasy = {{"\"", "\""}, {"{4:", "-}"}, {"\"", "\"\""}};
+    return opis;
 }
 
+// Every input ends, under the watchdog, with operations or messages; CzytnikDsv, which the CSV
+// reader stands on, is fed too with a caller that knows every short cell as a header.
 TEST(OdpornoscWyciagow, UszkodzoneKopiePrzykladow)
 {
-    const std::vector<std::string> przyklady = {
-        WyciagTestowy("wyciag_luty.sta"), WyciagTestowy("wyciag_grudzien.txt"),
-        WyciagTestowy("wyciag_oem.sta"),  WyciagTestowy("historia_operacji.csv"),
-        WyciagTestowy("karta_1250.csv"),  WyciagTestowy("operacje_pola.csv"),
-    };
-    for (const std::string& p : przyklady)
-        ASSERT_FALSE(p.empty());
     constexpr StronaKodowa Strony[] = {StronaKodowa::Windows1250, StronaKodowa::Cp852, StronaKodowa::Utf8};
-    std::mt19937 los(20260203);
-    for (int i = 0; i < 4000; ++i) {
-        std::string t = przyklady[static_cast<std::size_t>(i) % przyklady.size()];
-        for (int n = 1 + static_cast<int>(los() % 4); n > 0; --n)
-            uszkodz(t, los);
+    Mutator mutator(mutacjeWyciagow(), 20260203);
+    const std::size_t ile = LiczbaMutacji(4000);
+    Straznik straznik(std::chrono::seconds(10));
+    for (std::size_t i = 0; i < ile; ++i) {
+        const std::string t = mutator.nastepny();
+        straznik.zacznij(i, t);
         SCOPED_TRACE(i);
-        czytajObydwoma(t, Strony[los() % 3]);
+        czytajObydwoma(t, Strony[mutator.losowa(3)]);
+        try {
+            const TabelaDsv tabela = CzytnikDsv::czytaj(t, [](std::string_view k) { return k.size() < 12; });
+            int linia = tabela.liniaNaglowka;
+            for (const TabelaDsv::Wiersz& w : tabela.wiersze) {
+                EXPECT_GT(w.linia, linia);
+                EXPECT_LE(w.ile, CzytnikDsv::MaksKomorek);
+                linia = w.linia;
+            }
+        } catch (const BladDsv& e) {
+            EXPECT_NE(std::string_view(e.what()), "");
+        }
         if (HasFatalFailure() || HasNonfatalFailure())
             return;
     }
+    RecordProperty("wejscia", static_cast<int>(ile));
+    RecordProperty("najdluzej_ms", static_cast<int>(straznik.najdluzej().count()));
 }
 
 TEST(OdpornoscWyciagow, KsztaltyNaCzasIPamiec)

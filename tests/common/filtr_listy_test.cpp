@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "cash/filtr_kasy.h"
 #include "cash/kasa_testowa.h"
 #include "host/tables/obszar.h"
+#include "host/tables/opis_tabeli.h"
 #include "host/tables/pola.h"
+#include "host/tables/wyrazenie.h"
 #include "support/magazyny.h"
+#include "support/mutator.h"
 
 namespace {
 
@@ -78,6 +83,49 @@ TEST(FiltrListy, TablicaInnejDlugosciJestBledem)
 {
     FiltrListy f(FiltrKasy(2026, 3));
     EXPECT_THROW(f.aktualizuj(std::vector<bool>{true}), std::invalid_argument);
+}
+
+// Contractor names of any bytes (quotes, backslashes, control characters, text that reads like
+// the expression's own operators, names far longer than the field) stay one value inside the
+// filter text: it compiles, and lets through the contractor of that name and no other.
+TEST(FiltrListy, WrogieNazwyKontrahentow)
+{
+    const OpisTabeli& kasa = *ZnajdzDefinicje("KASA");
+    const auto nazwaSkr = static_cast<std::size_t>(kasa.indeksPola("NAZWA_SKR"));
+    Wiersz wiersz;
+    for (const OpisPola& p : kasa.pola)
+        wiersz.push_back(p.typ == Typ::Liczba     ? Wartosc(Liczba())
+                         : p.typ == Typ::Data     ? Wartosc(Data())
+                         : p.typ == Typ::Logiczna ? Wartosc(false)
+                                                  : Wartosc(std::string()));
+    OpisMutacji opis;
+    opis.wzorce = {"Kowalski \"Ko\" \\ {1}", "ALFA",
+                   "Zbo\xC5\xBC"
+                   "ex Sp. z o.o.",
+                   "\"", "\\"};
+    opis.tokeny = {"\"",   "\\",  "\\\"",    "'",          "\r", "\n", "\t", "\x01", "\x1B",
+                   "\x7F", "\")", ".OR..T.", "\").OR.(\"", "{",  "}",  "%",  "\xFF", "\xC5"};
+    opis.najwiekszy = 4096;
+    Mutator mutator(opis, 20260301);
+    const std::size_t ile = LiczbaMutacji(2000);
+    Straznik straznik(std::chrono::seconds(10));
+    for (std::size_t i = 0; i < ile; ++i) {
+        std::string nazwa = mutator.nastepny();
+        // AllTrim takes the field's leading blanks away, so a name with them is another name.
+        nazwa.erase(0, nazwa.find_first_not_of(' '));
+        straznik.zacznij(i, nazwa);
+        FiltrListy f(FiltrKasy(2026, 3));
+        const std::string tekst =
+            f.aktualizuj(std::vector<bool>{false, false, false, true}, wartosci(1, Od, Do, nazwa));
+        SCOPED_TRACE(tekst);
+        const Wyrazenie w = Wyrazenie::kompiluj(tekst, kasa);
+        wiersz[nazwaSkr] = Wartosc(nazwa);
+        EXPECT_TRUE(w.prawda(wiersz));
+        wiersz[nazwaSkr] = Wartosc(nazwa + "x");
+        EXPECT_FALSE(w.prawda(wiersz));
+        if (HasFailure())
+            return;
+    }
 }
 
 class FiltrKasyNaMagazynach : public NaMagazynach {};

@@ -22,7 +22,7 @@ Liczba kursZKlucza(const ObszarRoboczy& r)
 {
     const int data = r.maPole(DATA_DOK.id) ? DATA_DOK.id : DATA.id;
     if (!r.maPole(NAZWA_SKR.id) || !r.maPole(NUMER_DOK.id) || !r.maPole(data))
-        return Liczba();
+        return {};
     const int rok = r.maPole(ROK.id) ? static_cast<int>(r[ROK].calkowita()) : 0;
     return RozrachunekDokumentu(KluczDokumentu{r[NAZWA_SKR], r[NUMER_DOK], r.wartosc(data).data(), rok}).kurs();
 }
@@ -46,7 +46,7 @@ int dniPomiedzy(const Data& od, const Data& do_)
 Data dataZaplatyWCalosci(const RozrachunekDokumentu& d, const FiguryWiersza& f)
 {
     if (f.niedoplata() || d.magazynowy())
-        return Data();
+        return {};
     return RozrachunekDokumentu::ostatniaZaplata(d.klucz());
 }
 

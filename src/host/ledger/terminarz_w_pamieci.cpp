@@ -161,7 +161,7 @@ public:
     }
 
 private:
-    static constexpr std::uint32_t Puste = 0xFFFFFFFFu;
+    static constexpr std::uint32_t Puste = 0xFFFFFFFFU;
 
     Dokument& dokument(const ObszarRoboczy& t, const PoleC& numer, const PoleD& data)
     {
@@ -169,7 +169,7 @@ private:
         const std::string& numerDok = t.wartosc(numer.id).tekst();
         const int dzien = t[data].numer();
         const std::hash<std::string_view> h;
-        const std::size_t skrot = h(nazwaSkr) ^ (h(numerDok) * 0x9E3779B97F4A7C15ull) ^ static_cast<std::size_t>(dzien);
+        const std::size_t skrot = h(nazwaSkr) ^ (h(numerDok) * 0x9E3779B97F4A7C15ULL) ^ static_cast<std::size_t>(dzien);
         const std::size_t maska = miejsca_.size() - 1;
         std::size_t i = skrot & maska;
         for (; miejsca_[i] != Puste; i = (i + 1) & maska) {

@@ -51,7 +51,7 @@ bool zapiszWszystko(int fd, std::string_view bajty)
 
 }   // namespace
 
-ZapisPliku::ZapisPliku(std::string sciezka) : sciezka_(cel(sciezka))
+ZapisPliku::ZapisPliku(const std::string& sciezka) : sciezka_(cel(sciezka))
 {
     // A replaced file keeps its permissions; a new one gets 0666 under the user's umask, as any
     // new file of theirs.

@@ -12,7 +12,7 @@
 
 class ZapisPliku {
 public:
-    explicit ZapisPliku(std::string sciezka);
+    explicit ZapisPliku(const std::string& sciezka);
     ~ZapisPliku();
     ZapisPliku(const ZapisPliku&) = delete;
     ZapisPliku& operator=(const ZapisPliku&) = delete;

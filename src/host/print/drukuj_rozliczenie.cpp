@@ -270,7 +270,7 @@ Wydruk WydrukWezwaniaDoZaplaty(const std::string& nazwaSkr, const std::vector<Wi
     for (auto& a : wezwanieDoWplaty(
              n, "Wzywamy do zapłaty powyższej kwoty w terminie 7 dni od dnia otrzymania niniejszego wezwania"))
         w.pismo->zakonczenie.push_back(std::move(a));
-    w.pismo->zakonczenie.push_back(
+    w.pismo->zakonczenie.emplace_back(
         "Jeżeli należność została już uregulowana, prosimy uznać niniejsze wezwanie za bezprzedmiotowe.");
     return w;
 }

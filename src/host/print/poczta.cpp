@@ -103,13 +103,13 @@ std::string losowe()
 std::string tekstCrLf(std::string_view tekst)
 {
     std::string wynik;
-    for (std::size_t i = 0; i < tekst.size(); ++i) {
-        if (tekst[i] == '\r')
+    for (char i : tekst) {
+        if (i == '\r')
             continue;
-        if (tekst[i] == '\n')
+        if (i == '\n')
             wynik += "\r\n";
         else
-            wynik += tekst[i];
+            wynik += i;
     }
     return wynik;
 }

@@ -1,5 +1,7 @@
 #include "host/print/wydruk.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QBuffer>
 #include <QFont>
@@ -193,7 +195,8 @@ int rysuj(const Wydruk& w, QPainter* p, QPagedPaintDevice* urzadzenie, const std
             QString n = Q(w.kolumny[i].naglowek);
             n.replace('\r', '\n');
             p->drawText(QRect(x, y, szerokosci[i] - znak, linia * naglowekLinii),
-                        (w.kolumny[i].doPrawej ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignBottom, n);
+                        static_cast<int>((w.kolumny[i].doPrawej ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignBottom),
+                        n);
             x += szerokosci[i];
         }
         y += linia * naglowekLinii;
@@ -226,7 +229,8 @@ int rysuj(const Wydruk& w, QPainter* p, QPagedPaintDevice* urzadzenie, const std
         for (std::size_t i = 0; i < w.kolumny.size() && i < wiersz.komorki.size(); ++i) {
             const QString tekst = fm.elidedText(Q(wiersz.komorki[i]), Qt::ElideRight, szerokosci[i] - znak);
             p->drawText(QRect(x, y, szerokosci[i] - znak, linia),
-                        (w.kolumny[i].doPrawej ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, tekst);
+                        static_cast<int>((w.kolumny[i].doPrawej ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter),
+                        tekst);
             x += szerokosci[i];
         }
         if (wiersz.suma)
@@ -306,7 +310,7 @@ int rysujFormularze(const Wydruk& w, QPainter* p, QPagedPaintDevice* urzadzenie,
     const double mm = urzadzenie->logicalDpiY() / 25.4;
     const double wysokoscStrony = urzadzenie->height();
     const double odstep = 8 * mm;
-    auto px = [mm](double milimetry) { return static_cast<int>(milimetry * mm + 0.5); };
+    auto px = [mm](double milimetry) { return static_cast<int>(std::lround(milimetry * mm)); };
     QFont etykieta("Liberation Sans");
     etykieta.setPointSizeF(6.5);
     int strona = 1;

@@ -43,7 +43,7 @@ public:
     void ustawKwoty(const std::vector<Liczba>& kwoty);
     // The booking account (KONTA.KONTO); "" for none, which the user then chooses.
     void ustawKonto(const std::string& konto);
-    void ustawRejestr(int rejestr);
+    void ustawRejestr(int numer);
     void moznaZmienicRodzajRejestru(bool tak);
     void ustawDate(const Data& data);
     void ustawDateKsiegowania(const Data& data);

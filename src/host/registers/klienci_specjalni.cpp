@@ -19,7 +19,7 @@ bool jestKlient(const std::string& nazwaSkr)
 // the purpose cut shorter so that the whole still fits.
 std::string wolnaNazwa(const std::string& cel)
 {
-    const std::size_t szerokosc = static_cast<std::size_t>(XDLLENGTH("KLIENT", "NAZWA_SKR"));
+    const auto szerokosc = static_cast<std::size_t>(XDLLENGTH("KLIENT", "NAZWA_SKR"));
     const std::string baza = Wielkie(cel);
     std::string nazwa = PrzytnijPrawo(Obetnij(baza, szerokosc));
     for (int n = 2; jestKlient(nazwa); ++n) {

@@ -26,7 +26,7 @@ std::shared_ptr<OknoPodgladu> WyszukajDokumentMagazynowy::wyszukaj(const ObszarR
         Niepowodzenie("Nie znaleziono dokumentu magazynowego do dokumentu " + numer + ".");
         return nullptr;
     }
-    const auto typ = TypDokumentuOKodzie(static_cast<int>(d[TYP_FAKT].calkowita()));
+    const auto* const typ = TypDokumentuOKodzie(static_cast<int>(d[TYP_FAKT].calkowita()));
     return OknoPodgladu::pokaz("Podgląd dokumentu magazynowego",
                                {
                                    {"Dokument", Przytnij(d[SYMBOL]) + " " + d[NUMER].tekst()},

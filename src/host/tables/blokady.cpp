@@ -125,10 +125,13 @@ protected:
     {
         return zamek(tabela, rekord, wspolna ? F_RDLCK : F_WRLCK);
     }
-    void zwolnijSystemowa(std::uint32_t tabela, std::int64_t rekord, bool) override { zamek(tabela, rekord, F_UNLCK); }
+    void zwolnijSystemowa(std::uint32_t tabela, std::int64_t rekord, bool /*wspolna*/) override
+    {
+        zamek(tabela, rekord, F_UNLCK);
+    }
 
 private:
-    bool zamek(std::uint32_t tabela, std::int64_t rekord, short rodzaj)
+    bool zamek(std::uint32_t tabela, std::int64_t rekord, short rodzaj) const
     {
         struct flock f {};
         f.l_type = rodzaj;

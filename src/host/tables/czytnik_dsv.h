@@ -32,7 +32,7 @@ public:
 };
 
 // Without surrounding blanks, line breaks and no-break spaces.
-std::string_view PrzytnijKomorke(std::string_view komorka);
+std::string_view PrzytnijKomorke(std::string_view t);
 // A header compared the way banks' exports need: without case, diacritics, a leading "#" or
 // surrounding and doubled blanks ("#Data księgowania" is "DATA KSIEGOWANIA").
 std::string NormalizujNaglowek(std::string_view naglowek);

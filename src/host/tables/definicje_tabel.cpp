@@ -435,9 +435,9 @@ char Wielka(char znak)
 struct SkrotBezWielkosci {
     std::size_t operator()(std::string_view tekst) const noexcept
     {
-        std::size_t skrot = 14695981039346656037ull;
+        std::size_t skrot = 14695981039346656037ULL;
         for (char znak : tekst)
-            skrot = (skrot ^ static_cast<unsigned char>(Wielka(znak))) * 1099511628211ull;
+            skrot = (skrot ^ static_cast<unsigned char>(Wielka(znak))) * 1099511628211ULL;
         return skrot;
     }
 };

@@ -20,7 +20,8 @@ std::string wCudzyslowie(std::string_view t)
 // The Polish form for a count: 1 wiersz, 2 wiersze, 5 wierszy, 22 wiersze, 112 wierszy.
 std::string ile(std::int64_t n, const char* jeden, const char* kilka, const char* wiele)
 {
-    const std::int64_t j = n % 10, d = n % 100;
+    const std::int64_t j = n % 10;
+    const std::int64_t d = n % 100;
     const char* forma = n == 1 ? jeden : (j >= 2 && j <= 4 && (d < 12 || d > 14)) ? kilka : wiele;
     return std::to_string(n) + " " + forma;
 }

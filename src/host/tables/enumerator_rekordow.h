@@ -40,6 +40,5 @@ private:
     std::size_t indeksRoku_ = 0;
     int rok_ = 0;
     ObszarRoboczy obszar_;
-    bool pierwszy_ = false;
     bool otwarty_ = false;
 };

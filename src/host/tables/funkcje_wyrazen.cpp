@@ -180,7 +180,8 @@ template <bool Lewo>
 WezelPtr dopelnienie(std::size_t bajt, Argumenty a)
 {
     return Funkcja<Typ::Tekst>(bajt, std::move(a), [](A x, W w, B b) {
-        std::string bt, bw;
+        std::string bt;
+        std::string bw;
         const Widok t = x[0]->tekst(w, bt);
         const long long n = std::max(0LL, std::min(calkowita(x[1]->liczba(w)), 100'000LL));
         Widok wypelnienie = " ";

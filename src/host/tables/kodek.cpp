@@ -29,17 +29,17 @@ Wartosc DopasujDoPola(const OpisPola& pole, const Wartosc& wejscie)
         std::string t = PrzytnijPrawo(w.tekst());
         if (pole.szerokosc > 0 && DlugoscZnakow(t) > static_cast<std::size_t>(pole.szerokosc))
             t = PrzytnijPrawo(Obetnij(t, static_cast<std::size_t>(pole.szerokosc)));
-        return Wartosc(std::move(t));
+        return {std::move(t)};
     }
     case Typ::Memo:
-        return Wartosc(PrzytnijPrawo(w.tekst()));
+        return {PrzytnijPrawo(w.tekst())};
     case Typ::Liczba: {
         const Liczba n = w.liczba().zaokraglij(pole.miejsca);
         const int calkowite = pole.szerokosc - pole.miejsca;
         if (pole.szerokosc > 0 && n.bezwzgledna().mantysaWSkali(pole.miejsca) >= potega10(calkowite + pole.miejsca))
             throw BladMagazynu("Wartość " + n.polski(pole.miejsca, false) + " nie mieści się w polu " + pole.nazwa
                                + ".");
-        return Wartosc(n);
+        return {n};
     }
     default:
         return w;

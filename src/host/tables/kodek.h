@@ -10,8 +10,8 @@
 #include "host/values/wartosc.h"
 
 // The value as it is stored. Throws BladMagazynu when a number is too wide for the field.
-ParametrSql ZakodujPole(const OpisPola& pole, const Wartosc& wartosc, Silnik silnik);
+ParametrSql ZakodujPole(const OpisPola& pole, const Wartosc& wejscie, Silnik silnik);
 // Reads a column into `cel`, reusing its storage.
 void OdkodujPole(const OpisPola& pole, const WierszSql& wiersz, int kolumna, Silnik silnik, Wartosc& cel);
 // The value made to fit the field, as it will read back.
-Wartosc DopasujDoPola(const OpisPola& pole, const Wartosc& wartosc);
+Wartosc DopasujDoPola(const OpisPola& pole, const Wartosc& wejscie);

@@ -105,7 +105,7 @@ Magazyn& Magazyn::otworz(const std::string& miejsce, std::optional<RodzajMagazyn
             auto probna = PolaczSQLite((katalog / "firma.db").string(), false, Kronika::Bez);
             std::optional<std::string> rodzaj;
             try {
-                rodzaj = probna->jednaWartosc("SELECT \"WARTOSC\" FROM \"ROZ_META\" WHERE \"KLUCZ\"='rodzaj'");
+                rodzaj = probna->jednaWartosc(R"(SELECT "WARTOSC" FROM "ROZ_META" WHERE "KLUCZ"='rodzaj')");
             } catch (const BladMagazynu&) {
                 throw BladMagazynu("Plik " + (katalog / "firma.db").string()
                                    + " nie zawiera danych firmy albo jest uszkodzony.");
@@ -177,9 +177,9 @@ void Magazyn::przygotujSchemat()
         if (!p.jednaWartosc("SELECT 1 FROM pg_collation WHERE collname = 'pl-x-icu'"))
             throw BladMagazynu("Serwer PostgreSQL nie ma polskiego porządku alfabetycznego (ICU).");
     }
-    p.wykonajSkrypt("CREATE TABLE IF NOT EXISTS \"ROZ_META\" (\"KLUCZ\" " + std::string(pg ? "text" : "TEXT")
+    p.wykonajSkrypt(R"(CREATE TABLE IF NOT EXISTS "ROZ_META" ("KLUCZ" )" + std::string(pg ? "text" : "TEXT")
                     + " PRIMARY KEY, \"WARTOSC\" " + (pg ? "text" : "TEXT") + " NOT NULL)");
-    auto wersja = p.jednaWartosc("SELECT \"WARTOSC\" FROM \"ROZ_META\" WHERE \"KLUCZ\"='wersja'");
+    auto wersja = p.jednaWartosc(R"(SELECT "WARTOSC" FROM "ROZ_META" WHERE "KLUCZ"='wersja')");
     if (wersja) {
         if (std::stoi(*wersja) > WersjaFormatu)
             throw BladMagazynu("Dane firmy zapisano nowszą wersją programu (format " + *wersja
@@ -192,7 +192,7 @@ void Magazyn::przygotujSchemat()
                                  : "INSERT OR IGNORE INTO \"ROZ_META\" VALUES (?1, ?2)";
     p.wykonaj(wstaw, {std::string("wersja"), std::to_string(WersjaFormatu)});
     p.wykonaj(wstaw, {std::string("rodzaj"), std::string(sql() ? "sql" : "pliki")});
-    p.wykonajSkrypt(std::string("CREATE TABLE IF NOT EXISTS \"ROZ_LATA\" (\"ROK\" ") + (pg ? "integer" : "INTEGER")
+    p.wykonajSkrypt(std::string(R"(CREATE TABLE IF NOT EXISTS "ROZ_LATA" ("ROK" )") + (pg ? "integer" : "INTEGER")
                     + " PRIMARY KEY)");
     for (const auto& t : DefinicjeTabel()) {
         if (t.tymczasowa || (t.roczna && !sql()))
@@ -201,7 +201,7 @@ void Magazyn::przygotujSchemat()
     }
     // The years with data are registered in the main database on both storages.
     lata_.clear();
-    p.zapytaj("SELECT \"ROK\" FROM \"ROZ_LATA\" ORDER BY 1", {}, [&](const WierszSql& w) {
+    p.zapytaj(R"(SELECT "ROK" FROM "ROZ_LATA" ORDER BY 1)", {}, [&](const WierszSql& w) {
         lata_.push_back(static_cast<int>(w.calkowita(0)));
         return true;
     });
@@ -231,7 +231,7 @@ void Magazyn::utworzTabele(const OpisTabeli& t, const std::string& schemat, bool
         return true;
     });
     for (const auto& pole : t.pola)
-        if (!sa.count(Wielkie(pole.nazwa)))
+        if (!sa.contains(Wielkie(pole.nazwa)))
             ddl +=
                 "ALTER TABLE " + pelna + " ADD COLUMN " + Kolumna(pole.nazwa) + " " + typSql(pole, p.silnik()) + ";\n";
     for (std::size_t i = 0; i < t.porzadki.size(); ++i) {
@@ -344,7 +344,7 @@ Magazyn::Cel Magazyn::rozwiaz(std::string_view nazwaLubSciezka) const
     if (ukosnik != std::string::npos) {
         std::string korzen = katalog_;
         std::replace(korzen.begin(), korzen.end(), '\\', '/');
-        auto zwin = [](std::string s) {
+        auto zwin = [](const std::string& s) {
             std::string w;
             for (char c : s)
                 if (!(c == '/' && !w.empty() && w.back() == '/'))

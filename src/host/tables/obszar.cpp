@@ -130,12 +130,12 @@ Wartosc doTypuPola(const OpisPola& pole, const Wartosc& w)
         return w;
     if (w.tekstowa() && pole.typ == Typ::Data)
         if (auto d = Data::zTekstu(w.tekst()))
-            return Wartosc(*d);
+            return {*d};
     if (w.tekstowa() && pole.typ == Typ::Liczba)
         if (auto n = Liczba::sprobuj(w.tekst()))
-            return Wartosc(*n);
+            return {*n};
     if (w.typ() == Typ::Liczba && pole.typ == Typ::Logiczna)
-        return Wartosc(!w.liczba().zero());
+        return {!w.liczba().zero()};
     throw BladMagazynu("Wartość " + w.pokaz() + " nie pasuje do pola " + pole.nazwa + ".");
 }
 
@@ -185,8 +185,8 @@ struct ObszarRoboczy::Stan {
 
     ~Stan() { zwolnijBlokady(); }
 
-    Polaczenie& sql() { return *lok.polaczenie; }
-    Silnik silnik() { return lok.polaczenie->silnik(); }
+    Polaczenie& sql() const { return *lok.polaczenie; }
+    Silnik silnik() const { return lok.polaczenie->silnik(); }
     const OpisTabeli& t() const { return *opis; }
     const OpisPola& pole(int k) const { return opis->pola[static_cast<std::size_t>(k)]; }
 
@@ -575,7 +575,7 @@ ObszarRoboczy::ObszarRoboczy(std::unique_ptr<Stan> stan) : s_(std::move(stan)) {
 namespace {
 std::shared_ptr<const OpisTabeli> bezWlasnosci(const OpisTabeli* t)
 {
-    return std::shared_ptr<const OpisTabeli>(t, [](const OpisTabeli*) {});
+    return {t, [](const OpisTabeli*) {}};
 }
 }   // namespace
 
@@ -620,7 +620,7 @@ ObszarRoboczy::Stan* stanZapytania(ObszarRoboczy::Stan& s, ZapytanieSql& z)
 }
 }   // namespace
 
-ObszarRoboczy ObszarRoboczy::zapytanie(std::string_view tekst, std::vector<Wartosc> wartosci, int rok)
+ObszarRoboczy ObszarRoboczy::zapytanie(std::string_view tekst, const std::vector<Wartosc>& wartosci, int rok)
 {
     auto& m = Magazyn::biezacy();
     auto z = PrzetlumaczZapytanie(tekst, wartosci);
@@ -635,7 +635,7 @@ ObszarRoboczy ObszarRoboczy::zapytanie(std::string_view tekst, std::vector<Warto
     return o;
 }
 
-ObszarRoboczy ObszarRoboczy::zapytanie(std::string_view tekst, std::vector<Wartosc> wartosci)
+ObszarRoboczy ObszarRoboczy::zapytanie(std::string_view tekst, const std::vector<Wartosc>& wartosci)
 {
     auto& m = Magazyn::biezacy();
     auto z = PrzetlumaczZapytanie(tekst, wartosci);
@@ -661,7 +661,7 @@ ObszarRoboczy ObszarRoboczy::tymczasowa(const OpisTabeli& opis)
     auto baza = std::make_shared<BazaTymczasowa>();
     baza->polaczenie = PolaczSQLite(":memory:", true, Kronika::Bez);
     baza->opis = std::make_shared<const OpisTabeli>(opis);
-    std::string ddl = "CREATE TABLE \"T\" (\"RECNO\" INTEGER PRIMARY KEY";
+    std::string ddl = R"(CREATE TABLE "T" ("RECNO" INTEGER PRIMARY KEY)";
     for (const auto& p : opis.pola) {
         ddl += ", " + Kolumna(p.nazwa);
         ddl += (p.typ == Typ::Tekst || p.typ == Typ::Memo) ? " TEXT NOT NULL DEFAULT '' COLLATE PL"
@@ -993,7 +993,7 @@ void ObszarRoboczy::ustawWartosc(int idPola, Wartosc wartosc)
     ustawKolumne(m[static_cast<std::size_t>(idPola)], std::move(wartosc));
 }
 
-void ObszarRoboczy::ustawKolumne(int indeks, Wartosc wartosc)
+void ObszarRoboczy::ustawKolumne(int indeks, const Wartosc& wartosc)
 {
     auto& s = *s_;
     if (s.rzutowanie)

@@ -26,8 +26,8 @@ class ObszarRoboczy {
 public:
     ObszarRoboczy();
     ~ObszarRoboczy();
-    ObszarRoboczy(ObszarRoboczy&&) noexcept;
-    ObszarRoboczy& operator=(ObszarRoboczy&&) noexcept;
+    ObszarRoboczy(ObszarRoboczy&& /*unused*/) noexcept;
+    ObszarRoboczy& operator=(ObszarRoboczy&& /*inny*/) noexcept;
 
     // OTWORZZBIOR: a table by name (any case) or year path, on its first record in order 1.
     static ObszarRoboczy otworz(std::string_view nazwaLubSciezka);
@@ -35,9 +35,9 @@ public:
     static ObszarRoboczy otworz(std::string_view nazwa, int rok);
     // XQL: "[SELECT * ]FROM TABLE [WHERE condition]" with {n} standing for the n-th value.
     // Positioned on the first row; XqlNext() then gives the rows, its first call the first.
-    static ObszarRoboczy zapytanie(std::string_view tekst, std::vector<Wartosc> wartosci);
+    static ObszarRoboczy zapytanie(std::string_view tekst, const std::vector<Wartosc>& wartosci);
     // The same, limited to the rows of one year of a yearly table.
-    static ObszarRoboczy zapytanie(std::string_view tekst, std::vector<Wartosc> wartosci, int rok);
+    static ObszarRoboczy zapytanie(std::string_view tekst, const std::vector<Wartosc>& wartosci, int rok);
     // A new, empty temporary table of the given declaration, in memory, of its own.
     static ObszarRoboczy tymczasowa(const OpisTabeli& opis);
     static ObszarRoboczy tymczasowa(std::string_view nazwaDeklaracji);
@@ -106,7 +106,7 @@ public:
         ustawWartosc(pole.id, Wartosc(std::forward<V>(wartosc)));
     }
     void ustawWartosc(int idPola, Wartosc wartosc);
-    void ustawKolumne(int indeks, Wartosc wartosc);
+    void ustawKolumne(int indeks, const Wartosc& wartosc);
 
     // RECAPPEND: a blank record, current and locked; stored at its unlock.
     void RecAppend();

@@ -27,7 +27,7 @@ std::string_view bezSpacjiNaKoncu(std::string_view s)
 class StalaL final : public Wezel {
 public:
     StalaL(bool w, std::size_t b) : Wezel(Typ::Logiczna, b), w_(w) { staly = true; }
-    bool logiczna(const Wiersz&) const override { return w_; }
+    bool logiczna(const Wiersz& /*wiersz*/) const override { return w_; }
 
 private:
     bool w_;
@@ -36,7 +36,7 @@ private:
 class StalaN final : public Wezel {
 public:
     StalaN(Liczba w, std::size_t b) : Wezel(Typ::Liczba, b), w_(w) { staly = true; }
-    Liczba liczba(const Wiersz&) const override { return w_; }
+    Liczba liczba(const Wiersz& /*wiersz*/) const override { return w_; }
 
 private:
     Liczba w_;
@@ -45,7 +45,7 @@ private:
 class StalaD final : public Wezel {
 public:
     StalaD(Data w, std::size_t b) : Wezel(Typ::Data, b), w_(w) { staly = true; }
-    Data data(const Wiersz&) const override { return w_; }
+    Data data(const Wiersz& /*wiersz*/) const override { return w_; }
 
 private:
     Data w_;
@@ -54,7 +54,7 @@ private:
 class StalaC final : public Wezel {
 public:
     StalaC(std::string w, std::size_t b) : Wezel(Typ::Tekst, b), w_(std::move(w)) { staly = true; }
-    std::string_view tekst(const Wiersz&, std::string&) const override { return w_; }
+    std::string_view tekst(const Wiersz& /*wiersz*/, std::string& /*bufor*/) const override { return w_; }
 
 private:
     std::string w_;
@@ -91,7 +91,7 @@ private:
 class PoleC final : public Wezel {
 public:
     PoleC(int i, std::size_t b) : Wezel(Typ::Tekst, b), i_(i) {}
-    std::string_view tekst(const Wiersz& w, std::string&) const override { return w[i_].tekst(); }
+    std::string_view tekst(const Wiersz& w, std::string& /*bufor*/) const override { return w[i_].tekst(); }
 
 private:
     std::size_t i_;
@@ -100,7 +100,7 @@ private:
 class ZmiennaN final : public Wezel {
 public:
     ZmiennaN(std::string n, std::size_t b) : Wezel(Typ::Liczba, b), n_(std::move(n)) {}
-    Liczba liczba(const Wiersz&) const override
+    Liczba liczba(const Wiersz& /*wiersz*/) const override
     {
         try {
             return ZmiennaLiczbowa(n_);
@@ -116,7 +116,7 @@ private:
 class ZmiennaC final : public Wezel {
 public:
     ZmiennaC(std::string n, std::size_t b) : Wezel(Typ::Tekst, b), n_(std::move(n)) {}
-    std::string_view tekst(const Wiersz&, std::string& bufor) const override
+    std::string_view tekst(const Wiersz& /*wiersz*/, std::string& bufor) const override
     {
         try {
             bufor = ZmiennaTekstowa(n_);
@@ -246,7 +246,8 @@ template <class P>
 WezelPtr testTekstow(std::size_t bajt, Argumenty a, P test)
 {
     return Funkcja<Typ::Logiczna>(bajt, std::move(a), [test](const Argumenty& x, const Wiersz& w) {
-        std::string bl, bp;
+        std::string bl;
+        std::string bp;
         return test(x[0]->tekst(w, bl), x[1]->tekst(w, bp));
     });
 }
@@ -276,7 +277,8 @@ WezelPtr porownanieTekstow(Operator op, std::size_t bajt, Argumenty a)
         });
     default:
         return porzadek(op, bajt, std::move(a), [](const Argumenty& x, const Wiersz& w) {
-            std::string bl, bp;
+            std::string bl;
+            std::string bp;
             return PorownajPolsku(bezSpacjiNaKoncu(x[0]->tekst(w, bl)), bezSpacjiNaKoncu(x[1]->tekst(w, bp)));
         });
     }
@@ -298,7 +300,8 @@ int dni(const Liczba& n)
 
 WezelPtr arytmetyka(Operator op, std::size_t bajt, WezelPtr l, WezelPtr p)
 {
-    const Typ tl = l->typ, tp = p->typ;
+    const Typ tl = l->typ;
+    const Typ tp = p->typ;
     Argumenty a;
     a.push_back(std::move(l));
     a.push_back(std::move(p));
@@ -318,9 +321,13 @@ WezelPtr arytmetyka(Operator op, std::size_t bajt, WezelPtr l, WezelPtr p)
     }
     if (op == Operator::Plus && tl == Typ::Tekst && tp == Typ::Tekst)
         return Funkcja<Typ::Tekst>(bajt, std::move(a), [](A x, W w, std::string& bufor) {
-            std::string bl, bp;
+            std::string bl;
+            std::string bp;
             const std::string_view lewy = x[0]->tekst(w, bl);
             const std::string_view prawy = x[1]->tekst(w, bp);
+            if (lewy.size() + prawy.size() > Wyrazenie::MaksDlugoscTekstu)
+                throw std::runtime_error("tekst dłuższy niż " + std::to_string(Wyrazenie::MaksDlugoscTekstu >> 20)
+                                         + " MB");
             bufor.reserve(lewy.size() + prawy.size());
             bufor.assign(lewy);
             bufor.append(prawy);
@@ -342,19 +349,19 @@ WezelPtr arytmetyka(Operator op, std::size_t bajt, WezelPtr l, WezelPtr p)
 
 }   // namespace
 
-bool Wezel::logiczna(const Wiersz&) const
+bool Wezel::logiczna(const Wiersz& /*unused*/) const
 {
     zlyTyp(Typ::Logiczna, typ);
 }
-Liczba Wezel::liczba(const Wiersz&) const
+Liczba Wezel::liczba(const Wiersz& /*unused*/) const
 {
     zlyTyp(Typ::Liczba, typ);
 }
-Data Wezel::data(const Wiersz&) const
+Data Wezel::data(const Wiersz& /*unused*/) const
 {
     zlyTyp(Typ::Data, typ);
 }
-std::string_view Wezel::tekst(const Wiersz&, std::string&) const
+std::string_view Wezel::tekst(const Wiersz& /*unused*/, std::string& /*unused*/) const
 {
     zlyTyp(Typ::Tekst, typ);
 }
@@ -363,14 +370,14 @@ Wartosc Wezel::wartosc(const Wiersz& wiersz) const
 {
     switch (typ) {
     case Typ::Logiczna:
-        return Wartosc(logiczna(wiersz));
+        return {logiczna(wiersz)};
     case Typ::Liczba:
-        return Wartosc(liczba(wiersz));
+        return {liczba(wiersz)};
     case Typ::Data:
-        return Wartosc(data(wiersz));
+        return {data(wiersz)};
     default: {
         std::string bufor;
-        return Wartosc(std::string(tekst(wiersz, bufor)));
+        return {std::string(tekst(wiersz, bufor))};
     }
     }
 }

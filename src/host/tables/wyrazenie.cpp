@@ -289,7 +289,8 @@ private:
     static Liczba liczba(const Token& t)
     {
         __int128 mantysa = 0;
-        int skala = 0, cyfry = 0;
+        int skala = 0;
+        int cyfry = 0;
         bool poKropce = false;
         for (const char c : t.zapis) {
             if (c == '.') {

@@ -15,6 +15,8 @@
 // Functions, named without case: AllTrim Trim RTrim LTrim Upper Lower Left Right SubStr Len
 // PadL PadR Val Str StrZero StrTrim Empty CToD DToC DToS SToD Date Year Month Day Abs Int Round
 // IIf, and those registered below.
+// No text that an expression makes is longer than MaksDlugoscTekstu bytes: a longer one is an
+// error of its value, so that a short text cannot make gigabytes by adding texts to themselves.
 
 #include <functional>
 #include <memory>
@@ -44,6 +46,8 @@ using Wiersz = std::vector<Wartosc>;
 
 class Wyrazenie {
 public:
+    static constexpr std::size_t MaksDlugoscTekstu = 1U << 20;
+
     // Throws BladWyrazenia with a Polish message.
     static Wyrazenie kompiluj(std::string_view tekst, const OpisTabeli& tabela);
 

@@ -121,7 +121,9 @@ std::optional<Data> Data::zTekstu(std::string_view tekst)
         tekst.remove_suffix(1);
     if (tekst.empty())
         return Data();
-    int r = -1, m = -1, d = -1;
+    int r = -1;
+    int m = -1;
+    int d = -1;
     if (tekst.size() == 8) {   // YYYYMMDD
         r = liczba(tekst, 0, 4);
         m = liczba(tekst, 4, 2);

@@ -6,12 +6,15 @@ namespace {
 Data Wielkanoc(int rok)
 {
     const int a = rok % 19;
-    const int b = rok / 100, c = rok % 100;
-    const int d = b / 4, e = b % 4;
+    const int b = rok / 100;
+    const int c = rok % 100;
+    const int d = b / 4;
+    const int e = b % 4;
     const int f = (b + 8) / 25;
     const int g = (b - f + 1) / 3;
     const int h = (19 * a + b - d - g + 15) % 30;
-    const int i = c / 4, k = c % 4;
+    const int i = c / 4;
+    const int k = c % 4;
     const int l = (32 + 2 * e + 2 * i - h - k) % 7;
     const int m = (a + 11 * h + 22 * l) / 451;
     const int miesiac = (h + l - 7 * m + 114) / 31;
@@ -46,7 +49,8 @@ bool SwietoPanstwowe(const Data& dzien)
 {
     if (dzien.pusta())
         return false;
-    const int rok = dzien.rok(), miesiac = dzien.miesiac();
+    const int rok = dzien.rok();
+    const int miesiac = dzien.miesiac();
     if (stale(rok, miesiac, dzien.dzien()))
         return true;
     // The movable feasts fall between 22 March (Easter) and 24 June (Corpus Christi).

@@ -67,7 +67,8 @@ I128 podzielZaokraglij(I128 x, int n)
     if (n <= 19 && (m >> 64) == 0) {
         const auto d = static_cast<std::uint64_t>(potegi[n]);
         const auto m64 = static_cast<std::uint64_t>(m);
-        const std::uint64_t q64 = m64 / d, r = m64 - q64 * d;
+        const std::uint64_t q64 = m64 / d;
+        const std::uint64_t r = m64 - q64 * d;
         q = q64 + (r >= d - r ? 1 : 0);   // r >= d / 2, without overflow
     } else {
         const U128 d = potegi[n];
@@ -95,9 +96,14 @@ struct U256 {
 
     static U256 iloczyn(U128 a, U128 b)
     {
-        const std::uint64_t a0 = static_cast<std::uint64_t>(a), a1 = static_cast<std::uint64_t>(a >> 64);
-        const std::uint64_t b0 = static_cast<std::uint64_t>(b), b1 = static_cast<std::uint64_t>(b >> 64);
-        const U128 p00 = U128{a0} * b0, p01 = U128{a0} * b1, p10 = U128{a1} * b0, p11 = U128{a1} * b1;
+        const std::uint64_t a0 = static_cast<std::uint64_t>(a);
+        const std::uint64_t a1 = static_cast<std::uint64_t>(a >> 64);
+        const std::uint64_t b0 = static_cast<std::uint64_t>(b);
+        const std::uint64_t b1 = static_cast<std::uint64_t>(b >> 64);
+        const U128 p00 = U128{a0} * b0;
+        const U128 p01 = U128{a0} * b1;
+        const U128 p10 = U128{a1} * b0;
+        const U128 p11 = U128{a1} * b1;
         U256 w;
         const U128 srodek = (p00 >> 64) + static_cast<std::uint64_t>(p01) + static_cast<std::uint64_t>(p10);
         w.s[3] = static_cast<std::uint64_t>(p00);
@@ -200,7 +206,8 @@ void podzielPrzezPotegeZaokraglij(U256& x, int n)
 // `przepelnione` when the quotient does not fit in 128 bits.
 U128 podziel256(const U256& licznik, U128 dzielnik, bool& przepelnione)
 {
-    U128 q = 0, r = 0;
+    U128 q = 0;
+    U128 r = 0;
     przepelnione = false;
     for (int i = 255; i >= 0; --i) {
         const bool przeniesienie = (r >> 127) != 0;
@@ -231,7 +238,8 @@ U128 podzielDziesietnie(U128 a, U128 d, int e, bool& przepelnione)
     while (cyfryD < MaksPotega && potegi[cyfryD] <= d)
         ++cyfryD;
     const int krok = MaksPotega - cyfryD;   // d < 10^cyfryD, so r * 10^krok < 10^38
-    U128 q = a / d, r = a % d;
+    U128 q = a / d;
+    U128 r = a % d;
     przepelnione = false;
     while (e > 0) {
         const int k = e < krok ? e : krok;
@@ -357,10 +365,12 @@ template <bool Odejmij>
 Liczba sumaSzeroka(I128 ma, int sa, I128 mb, int sb)
 {
     const int skala = sa > sb ? sa : sb;
-    U256 a = U256::z128(modul(ma)), b = U256::z128(modul(mb));
+    U256 a = U256::z128(modul(ma));
+    U256 b = U256::z128(modul(mb));
     a.pomnoz64(static_cast<std::uint64_t>(potegi[skala - sa]));
     b.pomnoz64(static_cast<std::uint64_t>(potegi[skala - sb]));
-    const bool ujemnaA = ma < 0, ujemnaB = (mb < 0) != Odejmij;
+    const bool ujemnaA = ma < 0;
+    const bool ujemnaB = (mb < 0) != Odejmij;
     if (ujemnaA == ujemnaB) {
         a.dodaj(b);
         return zSzerokiej(a, ujemnaA, skala);
@@ -440,12 +450,14 @@ Liczba Liczba::operator/(const Liczba& b) const
     if (b.mantysa_ == 0)
         throw BladLiczby("Dzielenie przez zero");
     const bool ujemna = (mantysa_ < 0) != (b.mantysa_ < 0);
-    const U128 ma = modul(mantysa_), mb = modul(b.mantysa_);
+    const U128 ma = modul(mantysa_);
+    const U128 mb = modul(b.mantysa_);
     // a/b at scale s: round(ma * 10^(s + sb - sa) / mb). Scale 18 when the quotient fits there,
     // else the largest scale at which it does (a huge quotient has no room for 18 places).
     for (int s = MaksymalnaSkala; s >= 0; --s) {
         const int wykladnik = s + b.skala_ - skala_;   // may be negative
-        U128 licznik = ma, dzielnik = mb;
+        U128 licznik = ma;
+        U128 dzielnik = mb;
         bool wielki = false;
         if (wykladnik >= 0) {
             if (__builtin_mul_overflow(ma, potegi[wykladnik], &licznik))
@@ -482,7 +494,8 @@ std::strong_ordering operator<=>(const Liczba& a, const Liczba& b)
 {
     if (a.skala_ == b.skala_)
         return a.mantysa_ <=> b.mantysa_;
-    const int za = a.znak(), zb = b.znak();
+    const int za = a.znak();
+    const int zb = b.znak();
     if (za != zb)
         return za <=> zb;
     // Same sign: bring the smaller scale up. If that overflows, its magnitude is the larger one.
@@ -536,7 +549,7 @@ std::string zapisz(I128 mantysa, int skala, char przecinek, bool grupy)
     const int calkowite = dl - skala;
 
     std::string w;
-    w.reserve(static_cast<std::size_t>(dl + dl / 3 + 3));
+    w.reserve(static_cast<std::size_t>(dl) + static_cast<std::size_t>(dl) / 3 + 3);
     if (mantysa < 0)
         w.push_back('-');
     for (int i = 0; i < calkowite; ++i) {
@@ -592,7 +605,8 @@ std::size_t odstep(std::string_view t, std::size_t i)
 // Parses into `wynik`; false on any text that is not a plain decimal. Throws only on overflow.
 bool parsuj(std::string_view t, Liczba& wynik)
 {
-    std::size_t i = 0, koniec = t.size();
+    std::size_t i = 0;
+    std::size_t koniec = t.size();
     while (i < koniec && odstep(t, i) != 0)
         i += odstep(t, i);
     // Trailing blanks: step back over whole blanks only.

@@ -83,7 +83,7 @@ int bajt(const Odwrotna& o, UChar32 c)
         return c;
     if (c > 0xFFFF)
         return -1;
-    const auto it =
+    const auto* const it =
         std::lower_bound(o.begin(), o.end(), std::pair<char16_t, unsigned char>{static_cast<char16_t>(c), 0});
     return it != o.end() && it->first == c ? it->second : -1;
 }
@@ -159,7 +159,7 @@ std::string ZakodujTekst(std::string_view utf8, StronaKodowa strona, char zastep
     const auto n = static_cast<int32_t>(u.size());
     for (int32_t i = 0; i < n;) {
         UChar32 c;
-        U16_NEXT(u.data(), i, n, c);
+        U16_NEXT(u, i, n, c);
         const int b = bajt(o, c);
         w.push_back(b < 0 ? zastepczy : static_cast<char>(b));
     }
@@ -176,7 +176,7 @@ std::string TekstZlozony(std::string_view utf8)
     const auto n = static_cast<int32_t>(u.size());
     for (int32_t i = 0; i < n;) {
         UChar32 c;
-        U16_NEXT(u.data(), i, n, c);
+        U16_NEXT(u, i, n, c);
         utf8::zakoduj(static_cast<char32_t>(c), w);
     }
     return w;

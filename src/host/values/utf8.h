@@ -21,7 +21,8 @@ inline char32_t dekoduj(std::string_view t, std::size_t& i, bool* zly = nullptr)
         return b0;
     }
     int dlugosc;
-    unsigned char dolna = 0x80, gorna = 0xBF;   // the allowed range of the second byte
+    unsigned char dolna = 0x80;
+    unsigned char gorna = 0xBF;   // the allowed range of the second byte
     char32_t c;
     if (b0 >= 0xC2 && b0 <= 0xDF) {
         dlugosc = 2;

@@ -21,11 +21,11 @@ Wartosc Wartosc::pusta(Typ typ)
 {
     switch (typ) {
     case Typ::Liczba:
-        return Wartosc(Liczba());
+        return {Liczba()};
     case Typ::Data:
-        return Wartosc(Data());
+        return {Data()};
     case Typ::Logiczna:
-        return Wartosc(false);
+        return {false};
     case Typ::Memo: {
         Wartosc w;
         w.typ_ = Typ::Memo;
@@ -34,7 +34,7 @@ Wartosc Wartosc::pusta(Typ typ)
     case Typ::Tekst:
         break;
     }
-    return Wartosc();
+    return {};
 }
 
 const std::string& Wartosc::tekst() const

@@ -23,7 +23,7 @@ QString filtry(const std::vector<FiltrPlikow>& f)
         wzorce.replace(';', ' ');
         QString podpis = QString::fromStdString(x.podpis);
         // The dialog reads the patterns from the brackets of a caption; give them plainly.
-        if (const int k = podpis.indexOf(" ("); k >= 0)
+        if (const auto k = podpis.indexOf(" ("); k >= 0)
             podpis = podpis.left(k);
         l << podpis + " (" + wzorce + ")";
     }

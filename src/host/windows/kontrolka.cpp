@@ -132,7 +132,7 @@ void Napis::ustawTekst(const std::string& tekst)
     }
 }
 
-Ramka::Ramka(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar, std::string podpis)
+Ramka::Ramka(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar, const std::string& podpis)
     : Kontrolka(obszar, pozycja, rozmiar)
 {
     auto* g = new QGroupBox(QString::fromStdString(podpis), obszar.widget);

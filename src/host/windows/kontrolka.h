@@ -83,7 +83,7 @@ private:
 class Ramka : public Kontrolka {
 private:
     friend class ObszarRysowania;
-    Ramka(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar, std::string podpis);
+    Ramka(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar, const std::string& podpis);
 };
 
 // PANELSKALOWANY: a panel that holds controls of its own, placed from its bottom-left corner;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ranges>
 #include <stdexcept>
 
 #include "host/windows/aplikacja.h"
@@ -123,9 +124,9 @@ QWidget* WidzetRodzica(Okno* rodzic)
         return rodzic->impl().dialog;
     if (QWidget* aktywne = QApplication::activeModalWidget())
         return aktywne;
-    for (auto it = otwarteOkna().rbegin(); it != otwarteOkna().rend(); ++it)
-        if ((*it)->impl().dialog && !(*it)->zamkniete())
-            return (*it)->impl().dialog;
+    for (auto& it : std::ranges::reverse_view(otwarteOkna()))
+        if (it->impl().dialog && !it->zamkniete())
+            return it->impl().dialog;
     return QApplication::activeWindow();
 }
 
@@ -347,7 +348,7 @@ void Okno::anuluj()
     destroy();
 }
 
-void Okno::drawingAreaResize(Rozmiar, Rozmiar) {}
+void Okno::drawingAreaResize(Rozmiar /*unused*/, Rozmiar /*unused*/) {}
 
 void Okno::setInputFocus() {}
 

@@ -6,7 +6,7 @@
 #include "host/windows/przegladarka.h"
 #include "host/windows/przycisk.h"
 
-std::shared_ptr<OknoSzukania> OknoSzukania::nowe(std::vector<std::string> pola, std::vector<std::string> podpisy,
+std::shared_ptr<OknoSzukania> OknoSzukania::nowe(std::vector<std::string> pola, const std::vector<std::string>& podpisy,
                                                  ProstaPrzegladarka& lista, Okno* rodzic)
 {
     auto o = std::make_shared<OknoSzukania>();

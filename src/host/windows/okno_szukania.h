@@ -14,7 +14,7 @@ class PoleZwijane;
 
 class OknoSzukania : public OknoModalne {
 public:
-    static std::shared_ptr<OknoSzukania> nowe(std::vector<std::string> pola, std::vector<std::string> podpisy,
+    static std::shared_ptr<OknoSzukania> nowe(std::vector<std::string> pola, const std::vector<std::string>& podpisy,
                                               ProstaPrzegladarka& lista, Okno* rodzic = nullptr);
     // Finds the next row from the current one down; false (and a notice) when there is none.
     bool szukaj();

@@ -6,7 +6,7 @@
 #include "host/windows/okno_edycji.h"
 #include "host/windows/qt_impl.h"
 
-bool Plan::Init(Okno* rodzic, Rozmiar rozmiar, std::string tytul, int gornyMargines, int)
+bool Plan::Init(Okno* rodzic, Rozmiar rozmiar, std::string tytul, int gornyMargines, int /*unused*/)
 {
     gornyMargines_ = gornyMargines;
     utworz(rodzic, rozmiar, std::move(tytul), true);
@@ -46,7 +46,7 @@ void Plan::ulozPrzegladarke()
     Przegladarka->przesun(pozycjaPrzegladarki_, Rozmiar{szerokosc, wysokosc});
 }
 
-void Plan::drawingAreaResize(Rozmiar, Rozmiar)
+void Plan::drawingAreaResize(Rozmiar /*stary*/, Rozmiar /*nowy*/)
 {
     ulozPrzegladarke();
 }

@@ -33,7 +33,7 @@ public:
     // The editor of a row: makes one for the given title and record number (0: new).
     std::function<std::shared_ptr<OknoEdycji>(const std::string& tytul, std::int64_t rekord)> oOknoEdycji;
 
-    ObszarRoboczy& WorkSpace() { return Przegladarka->WorkSpace(); }
+    ObszarRoboczy& WorkSpace() const { return Przegladarka->WorkSpace(); }
     // nowy, edytuj: the editor for a new record or the current one; the list is redrawn after a save.
     virtual void nowy(const std::string& tytul);
     virtual void edytuj(const std::string& tytul);
@@ -65,7 +65,7 @@ public:
     // Forgets every mark (after the marked rows were deleted).
     void odznaczWszystkie() { zaznaczone_.clear(); }
     bool przynajmniejJedenZaznaczony() const { return !zaznaczone_.empty(); }
-    bool zaznaczony(std::int64_t rekord) const { return zaznaczone_.count(rekord) != 0; }
+    bool zaznaczony(std::int64_t rekord) const { return zaznaczone_.contains(rekord); }
     const std::set<std::int64_t>& zaznaczone() const { return zaznaczone_; }
 
 private:

@@ -73,7 +73,7 @@ Rozmiar domyslny(Rozmiar r, int szerokosc)
 
 }   // namespace
 
-bool PoleEdycji::poprawna(std::string&) const
+bool PoleEdycji::poprawna(std::string& /*unused*/) const
 {
     return true;
 }
@@ -84,7 +84,7 @@ void PoleEdycji::zgloszZmiane()
         bZmiana();
 }
 
-void PoleEdycji::zgloszWyjscie()
+void PoleEdycji::zgloszWyjscie() const
 {
     if (bWyjscie)
         bWyjscie();
@@ -268,7 +268,7 @@ Liczba PoleLiczby::pobierzDana() const
 {
     std::string t = S(qobject_cast<QLineEdit*>(impl_->widget.data())->text());
     if (Przytnij(t).empty())
-        return Liczba();
+        return {};
     return Liczba::sprobuj(t).value_or(Liczba());
 }
 
@@ -324,8 +324,7 @@ void PoleZlotowki::ustawSymbol(const std::string& symbol)
     // The unit stands inside the field's right end, so it takes no room of its own.
     e->setTextMargins(0, 0, 0, 0);
     e->setToolTip(QString());
-    if (auto* stary = e->findChild<QLabel*>("symbol"))
-        delete stary;
+    delete e->findChild<QLabel*>("symbol");
     if (Przytnij(symbol).empty())
         return;
     auto* l = new QLabel(Q(Przytnij(symbol)), e);
@@ -384,7 +383,7 @@ void PoleKursu::pobierzKurs()
 
 // ---- check box and drop-down ----
 
-PoleZaznaczenia::PoleZaznaczenia(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar, std::string podpis)
+PoleZaznaczenia::PoleZaznaczenia(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar, const std::string& podpis)
     : PoleEdycji(obszar, pozycja, domyslny(rozmiar, 150))
 {
     auto* c = new QCheckBox(Q(podpis), obszar.widget);

@@ -133,7 +133,7 @@ public:
 
 private:
     friend class ObszarRysowania;
-    PoleZaznaczenia(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar, std::string podpis);
+    PoleZaznaczenia(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar, const std::string& podpis);
 };
 
 // POLEZWIJANE: a drop-down of texts; its size includes the open list, and it shows at the

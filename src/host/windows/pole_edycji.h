@@ -28,7 +28,7 @@ public:
 
     // Called by the widget: the user's change, once per change.
     virtual void zgloszZmiane();
-    void zgloszWyjscie();
+    void zgloszWyjscie() const;
 
 protected:
     using Kontrolka::Kontrolka;

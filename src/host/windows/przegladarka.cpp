@@ -37,7 +37,7 @@ std::string tekstWartosci(const Wartosc& w, const KolumnaPrzegladarki& k)
 
 QColor kolor(std::uint32_t rgb)
 {
-    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+    return {static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>(rgb & 0xFF)};
 }
 
 }   // namespace
@@ -693,7 +693,7 @@ bool ProstaPrzegladarka::naWierszu(std::size_t wiersz)
 Wartosc ProstaPrzegladarka::wartosc(std::size_t wiersz, std::size_t kolumna)
 {
     if (!naWierszu(wiersz))
-        return Wartosc();
+        return {};
     return kolumny_[kolumna].blok(odczyt_);
 }
 

@@ -147,6 +147,6 @@ private:
     std::size_t policzWiersze() override;
     Wartosc wartosc(std::size_t wiersz, std::size_t kolumna) override;
     std::optional<KoloryWiersza> kolory(std::size_t wiersz) override;
-    void przejdzDo(std::size_t) override {}
-    void sortuj(int) override {}
+    void przejdzDo(std::size_t /*wiersz*/) override {}
+    void sortuj(int /*porzadek*/) override {}
 };

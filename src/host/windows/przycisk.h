@@ -25,7 +25,7 @@ public:
 protected:
     friend class ObszarRysowania;
     friend class RamkaPrzyciskow;
-    Przycisk(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar, std::string podpis, int ikona);
+    Przycisk(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar, std::string podpis, int numerIkony);
 
 private:
     std::string podpis_;
@@ -51,11 +51,11 @@ class RamkaPrzyciskow {
 public:
     explicit RamkaPrzyciskow(ObszarRysowania& obszar);
     // dodaj: caption, icon, help text (empty for none), action; returns the button.
-    Przycisk& dodaj(const std::string& podpis, int ikona, const std::string& pomoc, std::function<void()> akcja);
+    Przycisk& dodaj(const std::string& podpis, int numerIkony, const std::string& pomoc, std::function<void()> akcja);
     // A button whose action runs once for each marked row of the plan's list, with that row
     // current; with no row marked, for the current row.
-    Przycisk& dodajDlaZaznaczonych(const std::string& podpis, int ikona, const std::string& pomoc, class Plan& plan,
-                                   std::function<void()> akcjaNaWierszu);
+    Przycisk& dodajDlaZaznaczonych(const std::string& podpis, int numerIkony, const std::string& pomoc,
+                                   class Plan& plan, std::function<void()> akcjaNaWierszu);
     // Lays the buttons out centred at the bottom, `naWiersz` to a row (0: all in one row).
     void rozmiesc(int naWiersz = 0);
     // Lays them out again as last time, after the window changed its size.

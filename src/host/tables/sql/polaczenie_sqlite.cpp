@@ -26,7 +26,7 @@ private:
     sqlite3_stmt* s_;
 };
 
-int porownajPL(void*, int na, const void* a, int nb, const void* b)
+int porownajPL(void* /*unused*/, int na, const void* a, int nb, const void* b)
 {
     return PorownajPolsku(std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(na)),
                           std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(nb)));
