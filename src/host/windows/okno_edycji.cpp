@@ -111,6 +111,7 @@ void OknoEdycji::zapisz()
     }
     odlozonePole_ = nullptr;
     bool sprawdzony = true;
+    bool zajety = false;
     try {
         Transakcja transakcja;
         sprawdzony = SprawdzWTransakcji();
@@ -119,9 +120,9 @@ void OknoEdycji::zapisz()
         } else if (Rekord == 0) {
             obszar.RecAppend();
         } else if (!obszar.idzDo(Rekord) || !obszar.RecLock()) {
-            Niepowodzenie("Rekord jest w tej chwili używany na innym stanowisku. Zmiany nie zostały zapisane; "
-                          "spróbuj ponownie za chwilę.");
-            return;
+            // Said once the transaction is rolled back: no message waits while it holds others.
+            zajety = true;
+            sprawdzony = false;
         }
         if (sprawdzony) {
             ZapiszZmiany();
@@ -133,6 +134,11 @@ void OknoEdycji::zapisz()
     } catch (const BladMagazynu& blad) {
         obszar.odswiez();
         Niepowodzenie(std::string("Nie udało się zapisać zmian: ") + blad.what());
+        return;
+    }
+    if (zajety) {
+        Niepowodzenie("Rekord jest w tej chwili używany na innym stanowisku. Zmiany nie zostały zapisane; "
+                      "spróbuj ponownie za chwilę.");
         return;
     }
     if (!sprawdzony) {
