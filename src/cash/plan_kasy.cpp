@@ -178,6 +178,7 @@ void PlanKasy::usun()
     const auto zaplata = ZaplataDokumentuKasowego(d);
     const bool zZaplata =
         zaplata && Pytanie("Czy chcesz usunąć także powiązaną z dokumentem kasowym zapłatę za dokument?");
+    bool zaplataZmieniona = false;
     {
         Transakcja transakcja;
         auto kasa = OtworzZbior("KASA");
@@ -187,9 +188,16 @@ void PlanKasy::usun()
         }
         kasa.ZamknijZbior();
         if (zZaplata) {
+            // The payment found before the question must still be the one that goes with this
+            // cash document: another workstation may have deleted or replaced it meanwhile.
+            const auto teraz = ZaplataDokumentuKasowego(d);
             auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", rok);
-            if (zaplaty.idzDo(*zaplata))
+            if (teraz && *teraz == *zaplata && zaplaty.idzDo(*teraz)) {
+                zaplaty.ForceRecLock();
                 zaplaty.UsunRekord();
+            } else {
+                zaplataZmieniona = true;
+            }
             zaplaty.ZamknijZbior();
         }
         // The paid amount follows the payments, whether or not one went.
@@ -198,6 +206,9 @@ void PlanKasy::usun()
         PrzeliczSaldaKasy(d.miejsce());
         transakcja.zatwierdz();
     }
+    if (zaplataZmieniona)
+        Powiadomienie("Zapłata powiązana z dokumentem kasowym została w międzyczasie zmieniona na innym stanowisku "
+                      "i nie została usunięta.");
     WorkSpace().odswiez();
     Przegladarka->refreshAll();
 }

@@ -14,6 +14,7 @@
 #include "host/print/wydruk.h"
 #include "host/tables/obszar.h"
 #include "host/tables/pola.h"
+#include "host/windows/aplikacja.h"
 #include "support/dokumenty.h"
 #include "support/magazyny.h"
 #include "support/sterownik.h"
@@ -198,6 +199,49 @@ TEST_P(ListaKasy, UsuniecieZZaplataLubBez)
         auto k = OtworzZbior("KASA");
         k.wyczysc();
     }
+}
+
+// The payment found before the questions is gone by the time the answer comes: another
+// workstation deleted it and wrote a payment of another document, which may take its record
+// number. The cash document goes, the other payment stays, and the user is told.
+TEST_P(ListaKasy, ZaplataZmienionaWMiedzyczasieZostaje)
+{
+    const WierszDokumentu w{.numerDok = "FV/1", .brutto = 300};
+    DopiszWiersz("DZIENNIK", w);
+    const auto klucz = KluczWiersza(w);
+    DopiszPlatnosc(klucz, 100);
+    FunkcjeRozliczenia::aktualizujZaplacono(klucz);
+    DopiszKase({.symbol = "KP",
+                .numer = 1,
+                .data = dzien(2),
+                .kwota = 100,
+                .nazwaSkr = w.nazwaSkr,
+                .numerDok = w.numerDok,
+                .dataDok = w.data});
+    auto plan = PlanKasy::nowy(nullptr);
+    auto& lista = u.okno("Kasa");
+    u.wybierzWiersz(lista, 0);
+    std::vector<std::string> pytania;
+    UstawOdpowiadacza([&](char rodzaj, const std::string& tekst) {
+        pytania.push_back(std::string(1, rodzaj) + tekst);
+        if (tekst.find("powiązaną") != std::string::npos) {
+            auto z = XQL("FROM ZAPLATK WHERE ROK={1} AND NUMER_DOK={2}", {RokKsiegowy(), w.numerDok});
+            z.UsunRekord();
+            z.ZamknijZbior();
+            DopiszPlatnosc({w.nazwaSkr, "FV/2", w.data, 0}, 100, dzien(9));
+        }
+        return true;
+    });
+    u.nacisnij(lista, "Usuń");
+    UstawOdpowiadacza(nullptr);
+    ASSERT_EQ(pytania.size(), 3U);
+    EXPECT_EQ(pytania[2].substr(0, 1), "W");
+    EXPECT_NE(pytania[2].find("nie została usunięta"), std::string::npos);
+    EXPECT_EQ(u.lista(lista).liczbaWierszy(), 0U);
+    auto z = XQL("FROM ZAPLATK WHERE ROK={1} AND NUMER_DOK={2}", {RokKsiegowy(), std::string("FV/2")});
+    ASSERT_TRUE(z);
+    EXPECT_EQ(z[DATA], dzien(9));
+    plan->destroy();
 }
 
 // Without a payment of that amount only the first question comes; declining it deletes nothing.
