@@ -46,6 +46,28 @@ Rozrachunki ZbudujRozrachunki(const ParametryRozrachunkow& p)
     std::vector<Wpis> wpisy;
     std::unordered_map<std::string, std::size_t> indeks;
     Rozrachunki wynik;
+    // One contractor's documents are met row by row, so their values add up from the rows
+    // themselves, and their payments come from one walk of the contractor's payments: no look-up
+    // per document.
+    std::unordered_map<std::string, Liczba> zaplatyKontrahenta;
+    if (jedenKontrahent) {
+        EnumeratorRekordow z("ZAPLATK", 3);
+        z.Seek = std::vector<Wartosc>{Wartosc(p.kontrahent)};
+        if (p.tylkoObecnyRok) {
+            z.OdRoku = rokKsiegowy;
+            z.DoRoku = rokKsiegowy + 1;
+        }
+        z.TylkoPola = {NAZWA_SKR.id, NUMER_DOK.id, DATA_DOK.id, KWOTA.id};
+        z.Otworz();
+        while (z.Nastepny()) {
+            const auto& o = z.obszar();
+            if (o[NAZWA_SKR] != PrzytnijPrawo(p.kontrahent))
+                continue;
+            zaplatyKontrahenta[kluczTekstu(o[NAZWA_SKR], o[NUMER_DOK], o[DATA_DOK]) + '\x1f'
+                               + std::to_string(z.Rok())] += o[KWOTA];
+        }
+        z.Zamknij();
+    }
     for (const char* tabela : tabele) {
         EnumeratorRekordow e(tabela, jedenKontrahent ? 2 : 0);
         if (jedenKontrahent)
@@ -71,7 +93,14 @@ Rozrachunki ZbudujRozrachunki(const ParametryRozrachunkow& p)
             const int rok = e.Rok();
             Liczba wartosc;
             Liczba zaplacono;
-            if (!wpis || std::find(wpis->lata.begin(), wpis->lata.end(), rok) == wpis->lata.end()) {
+            const bool nowyRok = !wpis || std::find(wpis->lata.begin(), wpis->lata.end(), rok) == wpis->lata.end();
+            if (jedenKontrahent) {
+                wartosc = FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(o);
+                if (nowyRok) {
+                    const auto z = zaplatyKontrahenta.find(klucz + '\x1f' + std::to_string(rok));
+                    zaplacono = z == zaplatyKontrahenta.end() ? Liczba() : z->second;
+                }
+            } else if (nowyRok) {
                 const KluczDokumentu k{o[NAZWA_SKR], o[NUMER_DOK], o[DATA], rok};
                 wartosc = tylkoZaksiegowane
                               ? FunkcjeRozliczenia::wartoscRozrachunkuDokumentuTylkoZaksiegowanaWWalucie(k)
@@ -87,7 +116,8 @@ Rozrachunki ZbudujRozrachunki(const ParametryRozrachunkow& p)
             } else {
                 wpis->wiersz.wartosc += wartosc;
                 wpis->wiersz.zaplacono += zaplacono;
-                wpis->lata.push_back(rok);
+                if (nowyRok)
+                    wpis->lata.push_back(rok);
             }
             const int znak = typ == 1 ? 1 : typ == 2 ? -1 : 0;
             if (znak == 0)
