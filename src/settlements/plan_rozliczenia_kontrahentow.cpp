@@ -1,5 +1,7 @@
 #include "settlements/plan_rozliczenia_kontrahentow.h"
 
+#include <algorithm>
+
 #include "common/okno_dat_odsetek.h"
 #include "compensation/edycja_kompensaty.h"
 #include "host/ledger/blok_pola.h"
@@ -111,12 +113,26 @@ bool PlanRozliczeniaKontrahentow::init(Okno* rodzic)
     rozrachunki_->tylkoObecnyRok = !OdczytajOpcjeLogiczna("RozrachunkiZKontrahentamiWszystkieLata", false);
     aktualizujPrzegladarkeDodatkowa = [this] { rozrachunki_->aktualizuj(kontrahent().value_or("")); };
     utworzZakladke(rozrachunki_->przegladarka());
-    // The pane keeps its strip; the list takes what is left above it.
-    rozrachunki_->setPosAndSize({5, dol}, {r.szerokosc - 10, WysokoscPanelu});
-    lista.przesun({5, dol + WysokoscPanelu + 5}, {r.szerokosc - 10, r.wysokosc - dol - WysokoscPanelu - 10});
+    uloz();
     show();
     aktualizujPrzegladarkeDodatkowa();
     return true;
+}
+
+void PlanRozliczeniaKontrahentow::uloz()
+{
+    const int dol = Ramka->wysokosc() + 5;
+    const Rozmiar r = drawingAreaCurrentSize();
+    rozrachunki_->setPosAndSize({5, dol}, {r.szerokosc - 10, WysokoscPanelu});
+    Przegladarka->przesun({5, dol + WysokoscPanelu + 5},
+                          {r.szerokosc - 10, std::max(60, r.wysokosc - dol - WysokoscPanelu - 10)});
+}
+
+void PlanRozliczeniaKontrahentow::drawingAreaResize(Rozmiar, Rozmiar)
+{
+    Ramka->rozmiescPonownie();
+    if (rozrachunki_)
+        uloz();
 }
 
 void PlanRozliczeniaKontrahentow::setInputFocus()

@@ -33,10 +33,13 @@ public:
     void wyszukajDokumentKsiegowy();
 
     void setInputFocus() override;
+    // The pane keeps its strip with the check box; the list takes what is left above it.
+    void drawingAreaResize(Rozmiar stary, Rozmiar nowy) override;
     PrzegladarkaRozrachunkowKontrahenta& rozrachunki() { return *rozrachunki_; }
 
 private:
     bool init(Okno* rodzic);
+    void uloz();
     // The marked contractor, none on an empty register.
     std::optional<std::string> kontrahent();
 

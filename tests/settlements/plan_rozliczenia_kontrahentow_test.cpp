@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include "host/ledger/funkcje_rozliczenia.h"
 #include "host/registers/pola_rejestrow.h"
 #include "host/tables/pola.h"
 #include "host/values/zegar.h"
 #include "host/windows/przegladarka.h"
+#include "host/windows/qt_impl.h"
 #include "payment_lists/przegladarka_rozrachunkow_kontrahenta.h"
 #include "settlements/potwierdzenie_salda.h"
 #include "support/dokumenty.h"
@@ -159,6 +162,10 @@ TEST_P(Hub, PustyRejestrNicNiePsuje)
     auto hub = PlanRozliczeniaKontrahentow::nowy();
     ASSERT_TRUE(hub);
     auto& o = u.okno(Tytul);
+    // Made larger, the pane keeps its check box clear of both lists.
+    o.impl().dialog->resize(1300, 850);
+    QApplication::processEvents();
+    EXPECT_EQ(u.bledyUkladu(o), std::vector<std::string>{});
     for (const char* p : {"Zapłata", "Wezwanie", "Saldo", "Historia", "Zapłaty", "Dokument", "Wizytówka"})
         u.nacisnij(o, p);
     hub->odsetki(Dzisiaj(), Dzisiaj() - 30);
