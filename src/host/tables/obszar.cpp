@@ -6,6 +6,7 @@
 
 #include "host/tables/blokady.h"
 #include "host/tables/kodek.h"
+#include "host/tables/porzadek_tymczasowej.h"
 #include "host/tables/zapytanie_sql.h"
 #include "host/values/tekst.h"
 
@@ -21,22 +22,14 @@ struct Rekord {
     Wiersz wiersz;
 };
 
-// The index of a temporary table's order n (1-based).
-std::string indeksTymczasowej(const OpisTabeli& opis, std::size_t n)
-{
-    std::string ddl = "CREATE INDEX IF NOT EXISTS \"P" + std::to_string(n) + "\" ON \"T\" (";
-    for (const auto& pole : opis.porzadki[n - 1].pola)
-        ddl += Kolumna(pole) + ", ";
-    return ddl + "\"RECNO\")";
-}
-
-// A temporary table's own database in memory; shared by the work areas opened on it. An
-// order's index is built when the order is first used: a list opens in one order and most of
-// the others are never asked for.
+// A temporary table's own database in memory; shared by the work areas opened on it. Its
+// orders are held in memory, not as indexes of the database, and each is built when it is first
+// used: a list opens in one order and most of the others are never asked for.
 struct BazaTymczasowa {
     std::unique_ptr<Polaczenie> polaczenie;
     std::shared_ptr<const OpisTabeli> opis;
-    std::vector<char> indeksy;   // built, by order
+    std::vector<std::unique_ptr<PorzadekTymczasowej>> porzadki;   // built, by order
+    std::vector<std::vector<int>> kolumnyPorzadkow;               // the columns of each order
     // Database files attached to copy rows from, as "z1", "z2", ...; "" where let go. A file
     // read inside the connection's transaction stays attached until its end.
     std::vector<std::string> dolaczone;
@@ -83,26 +76,60 @@ struct BazaTymczasowa {
         }
     }
 
-    void zapewnijIndeks(int porzadek)
+    // Order n (1-based), built over the rows if need be; null for the record-number order and
+    // for an order of no fields.
+    PorzadekTymczasowej* porzadek(int n)
     {
-        const auto n = static_cast<std::size_t>(porzadek);
-        if (porzadek <= 0 || n > indeksy.size() || indeksy[n - 1] || opis->porzadki[n - 1].pola.empty())
-            return;
-        polaczenie->wykonajSkrypt(indeksTymczasowej(*opis, n));
-        indeksy[n - 1] = 1;
+        const auto i = static_cast<std::size_t>(n);
+        if (n <= 0 || i > porzadki.size() || opis->porzadki[i - 1].pola.empty())
+            return nullptr;
+        auto& p = porzadki[i - 1];
+        if (!p) {
+            std::vector<OpisPola> pola;
+            for (const int k : kolumnyPorzadkow[i - 1])
+                pola.push_back(opis->pola[static_cast<std::size_t>(k)]);
+            auto nowy = std::make_unique<PorzadekTymczasowej>(*polaczenie, "\"T\"", std::move(pola));
+            nowy->zbuduj();
+            p = std::move(nowy);
+        }
+        return p.get();
     }
 
-    // The indexes as the database has them (after a rollback undid some work on them).
-    void wczytajIndeksy()
+    bool zbudowane() const
     {
-        indeksy.assign(opis->porzadki.size(), 0);
-        polaczenie->zapytaj("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'P%'", {},
-                            [&](const WierszSql& w) {
-                                const auto n = std::stoul(std::string(w.tekst(0).substr(1)));
-                                if (n >= 1 && n <= indeksy.size())
-                                    indeksy[n - 1] = 1;
-                                return true;
-                            });
+        return std::any_of(porzadki.begin(), porzadki.end(), [](const auto& p) { return p != nullptr; });
+    }
+
+    // Forgets the orders, which are built again over the rows when next used: after many rows
+    // changed at once, or a write that may have been undone.
+    void porzuc()
+    {
+        for (auto& p : porzadki)
+            p.reset();
+    }
+
+    // A row leaves the built orders before it changes or goes, and enters them after it changed
+    // or came, as the table then holds it: the orders of the columns marked in `zmienione`, or all.
+    void wyjmij(std::int64_t rekord, const std::vector<char>* zmienione = nullptr)
+    {
+        for (std::size_t i = 0; i < porzadki.size(); ++i)
+            if (dotyczy(i, zmienione))
+                porzadki[i]->usun(rekord);
+    }
+    void wloz(std::int64_t rekord, const std::vector<char>* zmienione = nullptr)
+    {
+        for (std::size_t i = 0; i < porzadki.size(); ++i)
+            if (dotyczy(i, zmienione))
+                porzadki[i]->dodaj(rekord);
+    }
+
+private:
+    bool dotyczy(std::size_t i, const std::vector<char>* zmienione) const
+    {
+        if (!porzadki[i])
+            return false;
+        return !zmienione || std::any_of(kolumnyPorzadkow[i].begin(), kolumnyPorzadkow[i].end(),
+                                         [&](int k) { return (*zmienione)[static_cast<std::size_t>(k)] != 0; });
     }
 };
 
@@ -169,6 +196,7 @@ struct ObszarRoboczy::Stan {
     bool bof = false;
     bool nowy = false;   // appended, not stored yet
     bool zmieniony = false;
+    std::vector<char> zmienionePola;   // columns set since the record was read or written, while zmieniony
     bool zablokowany = false;
     bool tabelaZablokowana = false;
     bool usuniety = false;
@@ -178,6 +206,7 @@ struct ObszarRoboczy::Stan {
     std::size_t ileWStronie = 0;
     std::size_t wStronie = 0;
     std::vector<Rekord> bufor;   // the page being read
+    std::vector<Rekord> doUlozenia;   // rows read by record number, before they are put in order
     std::size_t rozmiarStrony = PierwszaStrona;
     bool zamieniony = false;   // the current row was taken from strona[wStronie], see ustawZeStrony   // rows of the
                                // next page read; grows along a walk
@@ -328,17 +357,67 @@ struct ObszarRoboczy::Stan {
         return n;
     }
 
-    // A temporary table's index of the active order, before a query that walks or seeks in it.
-    void zapewnijIndeks()
+    // A temporary table's active order, held in memory; null for other tables and the
+    // record-number order.
+    PorzadekTymczasowej* wPamieci() { return tymczasowa ? tymczasowa->porzadek(porzadek) : nullptr; }
+
+    // Appends to an order's key the key of a value of column `kolumna`.
+    void dopiszDoKlucza(int kolumna, const Wartosc& w, std::string& klucz) const
     {
-        if (tymczasowa)
-            tymczasowa->zapewnijIndeks(porzadek);
+        PorzadekTymczasowej::dopiszPole(pole(kolumna), ZakodujPole(pole(kolumna), w, Silnik::SQLite), klucz);
+    }
+
+    // Reads the rows of these record numbers into `wynik`, in the list's order, in one query; a
+    // row that is gone is left out. Returns how many were read.
+    std::size_t czytajRekordy(const std::vector<std::int64_t>& rekordy, std::vector<Rekord>& wynik)
+    {
+        if (rekordy.empty())
+            return 0;
+        // The list is padded with record number 0, which no row has, to one of a few lengths, so
+        // that few statements are prepared.
+        std::size_t n = PierwszaStrona;
+        while (n < rekordy.size())
+            n *= 4;
+        ParametrySql parametry(rekordy.begin(), rekordy.end());
+        parametry.resize(n, std::int64_t{0});
+        std::string lista;
+        for (std::size_t i = 1; i <= n; ++i)
+            lista += (i > 1 ? ", " : "") + sql().znacznik(static_cast<int>(i));
+        const std::size_t m = czytaj("SELECT " + listaKolumn() + " FROM " + lok.nazwaSql + " WHERE \"RECNO\" IN ("
+                                         + lista + ")",
+                                     parametry, doUlozenia);
+        std::vector<std::pair<std::int64_t, std::size_t>> gdzie;   // record number, place in the list
+        gdzie.reserve(rekordy.size());
+        for (std::size_t i = 0; i < rekordy.size(); ++i)
+            gdzie.emplace_back(rekordy[i], i);
+        std::sort(gdzie.begin(), gdzie.end());
+        std::vector<Rekord*> wMiejscu(rekordy.size(), nullptr);
+        for (std::size_t j = 0; j < m; ++j) {
+            const auto g = std::lower_bound(gdzie.begin(), gdzie.end(), std::pair{doUlozenia[j].recno, std::size_t{0}});
+            if (g != gdzie.end() && g->first == doUlozenia[j].recno)
+                wMiejscu[g->second] = &doUlozenia[j];
+        }
+        std::size_t k = 0;
+        for (Rekord* r : wMiejscu) {
+            if (!r)
+                continue;
+            if (k == wynik.size())
+                wynik.emplace_back();
+            std::swap(wynik[k++], *r);
+        }
+        return k;
     }
 
     // One page of rows from a position (nullptr: from the start or the end) into `bufor`.
     std::size_t stronaOd(const Rekord* od, bool wstecz, bool wlacznie, std::size_t ile)
     {
-        zapewnijIndeks();
+        if (auto* p = wPamieci()) {
+            std::string klucz;
+            if (od)
+                for (int k : kolumnyPorzadku)
+                    dopiszDoKlucza(k, od->wiersz[static_cast<std::size_t>(k)], klucz);
+            return czytajRekordy(p->strona(od ? &klucz : nullptr, od ? od->recno : 0, wstecz, wlacznie, ile), bufor);
+        }
         ParametrySql parametry;
         int numer = 1;
         std::string where = warunki(parametry, "", numer);
@@ -470,9 +549,18 @@ struct ObszarRoboczy::Stan {
         }
         for (std::size_t k = 0; k < pola.size(); ++k)
             parametry.push_back(ZakodujPole(pola[k], biezacy.wiersz[k], silnik()));
+        const bool wPorzadkach = tymczasowa && tymczasowa->zbudowane();
+        // A new row enters every built order; a changed one those of the fields that were set.
+        const std::vector<char>* zmienione = nowy ? nullptr : &zmienionePola;
         try {
+            if (wPorzadkach && !nowy)
+                tymczasowa->wyjmij(biezacy.recno, zmienione);
             zapiszWiersz(parametry);
+            if (wPorzadkach)
+                tymczasowa->wloz(biezacy.recno, zmienione);
         } catch (...) {
+            if (wPorzadkach)
+                tymczasowa->porzuc();
             // A write that failed belonged to a transaction that is now rolled back: it is
             // dropped, never tried again on its own when the area moves on. A new record
             // leaves the area standing on nothing.
@@ -670,7 +758,12 @@ ObszarRoboczy ObszarRoboczy::tymczasowa(const OpisTabeli& opis)
     }
     ddl += ");";
     baza->polaczenie->wykonajSkrypt(ddl);
-    baza->indeksy.assign(opis.porzadki.size(), 0);
+    baza->porzadki.resize(opis.porzadki.size());
+    for (const auto& p : opis.porzadki) {
+        baza->kolumnyPorzadkow.emplace_back();
+        for (const auto& nazwa : p.pola)
+            baza->kolumnyPorzadkow.back().push_back(opis.indeksPola(nazwa));
+    }
     auto s = std::make_unique<Stan>();
     s->opis = baza->opis;
     s->tymczasowa = baza;
@@ -822,38 +915,39 @@ bool ObszarRoboczy::szukaj(const std::vector<Wartosc>& klucz, bool miekko)
     s.opusc();
     if (s.porzadek == 0 || klucz.empty() || klucz.size() > s.kolumnyPorzadku.size())
         throw BladMagazynu("Szukanie w tabeli " + s.t().nazwa + " wymaga klucza porządku.");
-    s.zapewnijIndeks();
     // The first row whose key is not below the sought one, filter ignored.
-    ParametrySql parametry;
-    int numer = 1;
-    std::string lewa = "(";
-    std::string prawa = "(";
     std::vector<Wartosc> dopasowany;
     for (std::size_t i = 0; i < klucz.size(); ++i) {
         const auto& p = s.pole(s.kolumnyPorzadku[i]);
         dopasowany.push_back(DopasujDoPola(p, doTypuPola(p, klucz[i])));
-        lewa += (i ? ", " : "") + Kolumna(p.nazwa);
-        prawa += (i ? ", " : "") + s.sql().znacznik(0);
     }
-    lewa += ")";
-    prawa += ")";
-    std::string where = s.warunki(parametry, "", numer);
-    std::string warunekKlucza = "(";
-    for (std::size_t i = 0; i < klucz.size(); ++i) {
-        const auto& p = s.pole(s.kolumnyPorzadku[i]);
-        warunekKlucza += (i ? ", " : "") + Kolumna(p.nazwa);
+    std::size_t n = 0;
+    if (auto* porzadek = s.wPamieci()) {
+        std::string poczatek;
+        for (std::size_t i = 0; i < klucz.size(); ++i)
+            s.dopiszDoKlucza(s.kolumnyPorzadku[i], dopasowany[i], poczatek);
+        n = s.czytajRekordy(porzadek->odKlucza(poczatek, PierwszaStrona), s.bufor);
+    } else {
+        ParametrySql parametry;
+        int numer = 1;
+        std::string where = s.warunki(parametry, "", numer);
+        std::string warunekKlucza = "(";
+        for (std::size_t i = 0; i < klucz.size(); ++i) {
+            const auto& p = s.pole(s.kolumnyPorzadku[i]);
+            warunekKlucza += (i ? ", " : "") + Kolumna(p.nazwa);
+        }
+        warunekKlucza += ") >= (";
+        for (std::size_t i = 0; i < klucz.size(); ++i) {
+            const auto& p = s.pole(s.kolumnyPorzadku[i]);
+            warunekKlucza += (i ? ", " : "") + s.sql().znacznik(numer++);
+            parametry.push_back(ZakodujPole(p, dopasowany[i], s.silnik()));
+        }
+        warunekKlucza += ")";
+        where += (where.empty() ? " WHERE " : " AND ") + warunekKlucza;
+        n = s.czytaj("SELECT " + s.listaKolumn() + " FROM " + s.lok.nazwaSql + where + s.kolejnosc(false) + " LIMIT "
+                         + std::to_string(PierwszaStrona),
+                     parametry, s.bufor);
     }
-    warunekKlucza += ") >= (";
-    for (std::size_t i = 0; i < klucz.size(); ++i) {
-        const auto& p = s.pole(s.kolumnyPorzadku[i]);
-        warunekKlucza += (i ? ", " : "") + s.sql().znacznik(numer++);
-        parametry.push_back(ZakodujPole(p, dopasowany[i], s.silnik()));
-    }
-    warunekKlucza += ")";
-    where += (where.empty() ? " WHERE " : " AND ") + warunekKlucza;
-    const std::size_t n = s.czytaj("SELECT " + s.listaKolumn() + " FROM " + s.lok.nazwaSql + where + s.kolejnosc(false)
-                                       + " LIMIT " + std::to_string(PierwszaStrona),
-                                   parametry, s.bufor);
     const auto& wynik = s.bufor;
     if (n == 0) {
         s.naKoniec();
@@ -1004,6 +1098,9 @@ void ObszarRoboczy::ustawKolumne(int indeks, const Wartosc& wartosc)
         throw BladMagazynu("Rekord tabeli " + s.t().nazwa + " nie jest zablokowany do zapisu.");
     const auto& p = s.pole(indeks);
     s.biezacy.wiersz[static_cast<std::size_t>(indeks)] = DopasujDoPola(p, doTypuPola(p, wartosc));
+    if (!s.zmieniony || s.zmienionePola.size() != s.t().pola.size())
+        s.zmienionePola.assign(s.t().pola.size(), 0);
+    s.zmienionePola[static_cast<std::size_t>(indeks)] = 1;
     s.zmieniony = true;
 }
 
@@ -1120,9 +1217,22 @@ void ObszarRoboczy::zapiszPole(std::int64_t rekord, int idPola, const Wartosc& w
     const auto& p = s.pole(s.mapaPol[static_cast<std::size_t>(idPola)]);
     if (s.magazyn && !s.tymczasowa)
         s.magazyn->zapewnij(s.lok);
-    s.sql().wykonaj("UPDATE " + s.lok.nazwaSql + " SET " + Kolumna(p.nazwa) + " = " + s.sql().znacznik(1)
-                        + " WHERE \"RECNO\" = " + s.sql().znacznik(2),
-                    {ZakodujPole(p, DopasujDoPola(p, doTypuPola(p, wartosc)), s.silnik()), rekord});
+    const bool wPorzadkach = s.tymczasowa && s.tymczasowa->zbudowane();
+    std::vector<char> zmienione(s.t().pola.size(), 0);
+    zmienione[static_cast<std::size_t>(s.mapaPol[static_cast<std::size_t>(idPola)])] = 1;
+    try {
+        if (wPorzadkach)
+            s.tymczasowa->wyjmij(rekord, &zmienione);
+        s.sql().wykonaj("UPDATE " + s.lok.nazwaSql + " SET " + Kolumna(p.nazwa) + " = " + s.sql().znacznik(1)
+                            + " WHERE \"RECNO\" = " + s.sql().znacznik(2),
+                        {ZakodujPole(p, DopasujDoPola(p, doTypuPola(p, wartosc)), s.silnik()), rekord});
+        if (wPorzadkach)
+            s.tymczasowa->wloz(rekord, &zmienione);
+    } catch (...) {
+        if (wPorzadkach)
+            s.tymczasowa->porzuc();
+        throw;
+    }
     // The current record, if it is this one, shows the new value.
     if (!s.eof && s.biezacy.recno == rekord)
         s.biezacy.wiersz[static_cast<std::size_t>(s.mapaPol[static_cast<std::size_t>(idPola)])] =
@@ -1143,6 +1253,8 @@ void ObszarRoboczy::UsunRekord()
     }
     if (s.magazyn && !s.tymczasowa)
         s.magazyn->zapewnij(s.lok);
+    if (s.tymczasowa)
+        s.tymczasowa->wyjmij(s.biezacy.recno);
     s.sql().wykonaj("DELETE FROM " + s.lok.nazwaSql + " WHERE \"RECNO\" = " + s.sql().znacznik(1), {s.biezacy.recno});
     if (s.zablokowany && s.magazyn && !s.tymczasowa)
         s.magazyn->blokady().odblokujRekord(&s, s.lok.klucz, s.biezacy.recno);
@@ -1163,6 +1275,8 @@ void ObszarRoboczy::wyczysc()
     ParametrySql parametry;
     int numer = 1;
     s.sql().wykonaj("DELETE FROM " + s.lok.nazwaSql + s.warunki(parametry, "", numer), parametry);
+    if (s.tymczasowa)
+        s.tymczasowa->porzuc();
     s.naKoniec();
 }
 
@@ -1174,22 +1288,17 @@ void ObszarRoboczy::dopiszWsadowo(const std::function<void()>& dopisywanie)
         return;
     }
     s.opusc();
-    // The indexes are built over all the rows when their orders are next used, not row by row.
+    // The orders are built over all the rows when next used, not row by row.
     auto& baza = *s.tymczasowa;
-    std::string bez;
-    for (std::size_t i = 0; i < baza.indeksy.size(); ++i)
-        if (baza.indeksy[i])
-            bez += "DROP INDEX IF EXISTS \"P" + std::to_string(i + 1) + "\";";
+    baza.porzuc();
     s.sql().wykonaj("BEGIN");
     try {
-        s.sql().wykonajSkrypt(bez);
-        baza.indeksy.assign(baza.indeksy.size(), 0);
         dopisywanie();
         s.opusc();
         s.sql().wykonaj("COMMIT");
     } catch (...) {
         s.sql().wykonaj("ROLLBACK");
-        baza.wczytajIndeksy();
+        baza.porzuc();
         baza.odlacz();
         throw;
     }
@@ -1293,6 +1402,8 @@ void ObszarRoboczy::dopiszWiersze(ObszarRoboczy& zrodlo, std::optional<int> rokZ
                 mapa.emplace_back(k, z);
     const int kolumnaRoku = s.t().indeksPola("ROK");
     s.opusc();
+    // Many rows come: the orders are built over them all when next used.
+    s.tymczasowa->porzuc();
     if (!kopiujWSilniku(s, *zrodlo.s_, mapa, kolumnaRoku, rokZerowego)) {
         zrodlo.ustawPorzadek(0);
         for (bool jest = zrodlo.idzNaPoczatek(); jest; jest = zrodlo.pomin(1)) {
@@ -1313,9 +1424,10 @@ std::vector<std::int64_t> ObszarRoboczy::rekordyWPorzadku()
 {
     auto& s = *s_;
     s.opusc();
-    s.zapewnijIndeks();
     std::vector<std::int64_t> wynik;
     if (!s.filtr) {
+        if (auto* p = s.wPamieci())
+            return p->wszystkie();
         if (s.magazyn && !s.tymczasowa)
             s.magazyn->zapewnij(s.lok);
         ParametrySql parametry;
@@ -1370,13 +1482,18 @@ std::vector<std::int64_t> ObszarRoboczy::rekordyWPorzadku()
     if (przywroc.porzadek == 0)
         return pasujace;
     s.ustawPorzadek(przywroc.porzadek);
-    s.zapewnijIndeks();
+    wynik.reserve(pasujace.size());
+    if (auto* p = s.wPamieci()) {
+        for (const std::int64_t r : p->wszystkie())
+            if (std::binary_search(pasujace.begin(), pasujace.end(), r))
+                wynik.push_back(r);
+        return wynik;
+    }
     if (s.magazyn && !s.tymczasowa)
         s.magazyn->zapewnij(s.lok);
     ParametrySql parametry;
     int numer = 1;
     const std::string where = s.warunki(parametry, "", numer);
-    wynik.reserve(pasujace.size());
     s.sql().zapytaj("SELECT \"RECNO\" FROM " + s.lok.nazwaSql + where + s.kolejnosc(false), parametry,
                     [&](const WierszSql& w) {
                         const std::int64_t r = w.calkowita(0);
