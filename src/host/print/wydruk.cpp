@@ -23,7 +23,6 @@
 #include "host/values/tekst.h"
 #include "host/values/zegar.h"
 #include "host/windows/aplikacja.h"
-#include "host/windows/przegladarka.h"
 #include "host/windows/qt_impl.h"
 
 namespace {
@@ -369,6 +368,20 @@ void ustawStrone(QPagedPaintDevice& u, bool poziomo)
                                 QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
 }
 
+// Draws the printout into a PDF writer, whatever the writer writes to; false when it fails.
+bool napiszPdf(const Wydruk& w, QPdfWriter& pdf)
+{
+    pdf.setResolution(300);
+    pdf.setTitle(Q(w.tytul()));
+    pdf.setCreator("Rozrachunki");
+    ustawStrone(pdf, w.poziomo);
+    QPainter p;
+    if (!p.begin(&pdf))
+        return false;
+    rysujWydruk(w, &p, &pdf, [&] { return pdf.newPage(); });
+    return p.end();
+}
+
 }   // namespace
 
 Wydruk::Wydruk(std::string tytul) : tytul_(std::move(tytul))
@@ -405,15 +418,7 @@ bool Wydruk::zapiszPdf(const std::string& sciezka) const
 {
     Aplikacja::zapewnij();
     QPdfWriter pdf(Q(sciezka));
-    pdf.setResolution(300);
-    pdf.setTitle(Q(tytul_));
-    pdf.setCreator("Rozrachunki");
-    ustawStrone(pdf, poziomo);
-    QPainter p;
-    if (!p.begin(&pdf))
-        return false;
-    rysujWydruk(*this, &p, &pdf, [&] { return pdf.newPage(); });
-    return p.end();
+    return napiszPdf(*this, pdf);
 }
 
 std::string Wydruk::pdf() const
@@ -422,16 +427,9 @@ std::string Wydruk::pdf() const
     QBuffer bufor;
     bufor.open(QIODevice::WriteOnly);
     {
+        // The writer finishes the file when it is gone.
         QPdfWriter pdf(&bufor);
-        pdf.setResolution(300);
-        pdf.setTitle(Q(tytul_));
-        pdf.setCreator("Rozrachunki");
-        ustawStrone(pdf, poziomo);
-        QPainter p;
-        if (!p.begin(&pdf))
-            return {};
-        rysujWydruk(*this, &p, &pdf, [&] { return pdf.newPage(); });
-        if (!p.end())
+        if (!napiszPdf(*this, pdf))
             return {};
     }
     return bufor.data().toStdString();
@@ -465,34 +463,6 @@ void Wydruk::podglad() const
         rysujWydruk(*this, &p, d, [&] { return d->newPage(); });
     });
     okno.exec();
-}
-
-void DrukujListe(PrzegladarkaBazowa& lista, const std::string& tytul, const std::string& filtr)
-{
-    Wydruk w(tytul);
-    w.filtr = filtr;
-    int szerokosc = 0;
-    for (const auto& k : lista.kolumny()) {
-        w.kolumny.push_back({k.naglowek, k.szerokosc, k.typ == Typ::Liczba});
-        szerokosc += k.szerokosc;
-    }
-    w.poziomo = szerokosc > 110;
-    const std::size_t n = lista.liczbaWierszy();
-    for (std::size_t r = 0; r < n; ++r) {
-        std::vector<std::string> komorki;
-        for (std::size_t c = 0; c < lista.kolumny().size(); ++c)
-            komorki.push_back(lista.tekstKomorki(r, c));
-        w.dodajWiersz(std::move(komorki));
-    }
-    bool sumy = false;
-    std::vector<std::string> suma;
-    for (std::size_t c = 0; c < lista.kolumny().size(); ++c) {
-        sumy = sumy || lista.kolumny()[c].sumowana;
-        suma.push_back(lista.kolumny()[c].sumowana ? lista.sumaKolumny(c) : std::string(c == 0 ? "Razem" : ""));
-    }
-    if (sumy)
-        w.dodajSume(std::move(suma));
-    w.podglad();
 }
 
 void UstawPodgladDoKatalogu(const std::string& katalog)

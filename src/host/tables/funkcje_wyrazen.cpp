@@ -23,14 +23,6 @@ bool poczatekZnaku(char c)
     return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
 }
 
-std::size_t liczbaZnakow(Widok s)
-{
-    std::size_t n = 0;
-    for (char c : s)
-        n += poczatekZnaku(c) ? 1 : 0;
-    return n;
-}
-
 // The byte where character `znak` (from 0) starts, or the size when the text is shorter.
 std::size_t bajtZnaku(Widok s, std::size_t znak)
 {
@@ -192,7 +184,7 @@ WezelPtr dopelnienie(std::size_t bajt, Argumenty a)
                 wypelnienie = " ";
         }
         const auto dlugosc = static_cast<std::size_t>(n);
-        const std::size_t znaki = liczbaZnakow(t);
+        const std::size_t znaki = DlugoscZnakow(t);
         if (znaki >= dlugosc) {
             b.assign(t.substr(0, bajtZnaku(t, dlugosc)));
             return Widok(b);
@@ -320,7 +312,7 @@ const OpisFunkcji funkcje[] = {
          return Funkcja<Typ::Tekst>(bajt, std::move(a), [](A x, W w, B b) {
              const Widok t = x[0]->tekst(w, b);
              const long long n = calkowita(x[1]->liczba(w));
-             const auto znaki = static_cast<long long>(liczbaZnakow(t));
+             const auto znaki = static_cast<long long>(DlugoscZnakow(t));
              if (n <= 0)
                  return Widok();
              return n >= znaki ? t : t.substr(bajtZnaku(t, static_cast<std::size_t>(znaki - n)));
@@ -333,7 +325,7 @@ const OpisFunkcji funkcje[] = {
              const Widok t = x[0]->tekst(w, b);
              long long od = calkowita(x[1]->liczba(w));
              if (od < 0)
-                 od = std::max(0LL, static_cast<long long>(liczbaZnakow(t)) + od);
+                 od = std::max(0LL, static_cast<long long>(DlugoscZnakow(t)) + od);
              else if (od > 0)
                  --od;
              const Widok reszta = t.substr(bajtZnaku(t, static_cast<std::size_t>(od)));
@@ -347,7 +339,7 @@ const OpisFunkcji funkcje[] = {
      [](std::size_t bajt, Argumenty a) {
          return Funkcja<Typ::Liczba>(bajt, std::move(a), [](A x, W w) {
              std::string b;
-             return Liczba(static_cast<long long>(liczbaZnakow(x[0]->tekst(w, b))));
+             return Liczba(static_cast<long long>(DlugoscZnakow(x[0]->tekst(w, b))));
          });
      }},
     {"PadL", "CNC", 2, dopelnienie<true>},
