@@ -40,7 +40,7 @@ public:
     ObszarRoboczy& Workspace() { return *obszar_; }
 
     // A failure about a field: shown, then the focus goes to that field.
-    void NieprawidlowePole(const std::string& komunikat, PoleEdycji& pole);
+    static void NieprawidlowePole(const std::string& komunikat, PoleEdycji& pole);
     void zapisz();            // the OK button
     void anuluj() override;   // Esc, the close box and "Anuluj"
 
