@@ -68,7 +68,7 @@ std::string NazwaFirmy()
 {
     auto firma = OtworzZbior("FIRMA");
     if (firma) {
-        const std::string nazwa = Przytnij(firma[NAZWAPELNA]);
+        std::string nazwa = Przytnij(firma[NAZWAPELNA]);
         if (!nazwa.empty())
             return nazwa;
     }

@@ -51,7 +51,7 @@ protected:
         UstawDzisiaj(std::nullopt);
         NaMagazynach::TearDown();
     }
-    void zaplac(const WierszDokumentu& w, const char* kwota, const Data& data = dzien(4, 5))
+    static void zaplac(const WierszDokumentu& w, const char* kwota, const Data& data = dzien(4, 5))
     {
         DopiszPlatnosc(KluczWiersza(w), L(kwota), data);
         FunkcjeRozliczenia::aktualizujZaplacono(KluczWiersza(w));

@@ -21,6 +21,7 @@ Wydruk WydrukListy(PrzegladarkaBazowa& lista, const OpisWydrukuListy& opis)
     const std::size_t n = lista.liczbaWierszy();
     for (std::size_t r = 0; r < n; ++r) {
         std::vector<std::string> komorki;
+        komorki.reserve(kolumny.size());
         for (std::size_t c : kolumny)
             komorki.push_back(lista.tekstKomorki(r, c));
         if (opis.ostatniWierszSumy && r + 1 == n)

@@ -48,10 +48,7 @@ Widok przytnijLewo(Widok s)
 
 bool pusty(Widok s)
 {
-    for (char c : s)
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
-            return false;
-    return true;
+    return std::ranges::all_of(s, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
 }
 
 // A whole number argument (a length, a position, places), towards zero.
@@ -77,8 +74,10 @@ std::string str(const Liczba& n, long long dlugosc, long long miejsca)
     std::string t = n.tekst(m);
     const auto d = static_cast<std::size_t>(dlugosc);
     if (t.size() > d)
-        return std::string(d, '*');
-    return std::string(d - t.size(), ' ') + t;
+        t.assign(d, '*');
+    else
+        t.insert(0, d - t.size(), ' ');
+    return t;
 }
 
 // STR with the optional arguments: without a length the number keeps its decimals in ten
@@ -476,7 +475,7 @@ const std::unordered_map<std::string, const OpisFunkcji*>& funkcjeWgNazwy()
 
 bool FunkcjaWbudowana(std::string_view nazwa)
 {
-    return funkcjeWgNazwy().count(KluczFunkcji(nazwa)) > 0;
+    return funkcjeWgNazwy().contains(KluczFunkcji(nazwa));
 }
 
 WezelPtr WywolanieFunkcji(std::string_view nazwa, std::size_t bajt, Argumenty argumenty, const OpisTabeli& tabela)

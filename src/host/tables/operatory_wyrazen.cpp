@@ -95,30 +95,33 @@ std::string symbol(Operator op)
     return "?";
 }
 
-// One comparison of an order: `porownaj(a, w)` gives <0, 0 or >0 (an int or an ordering).
+// One comparison of an order: `porownaj(a, w)` gives the ordering of the two operands.
 template <class P>
 WezelPtr porzadek(Operator op, std::size_t bajt, Argumenty a, P porownaj)
 {
     switch (op) {
     case Operator::Rowne:
     case Operator::DokladnieRowne:
-        return Funkcja<Typ::Logiczna>(bajt, std::move(a),
-                                      [porownaj](const Argumenty& x, const Wiersz& w) { return porownaj(x, w) == 0; });
+        return Funkcja<Typ::Logiczna>(
+            bajt, std::move(a), [porownaj](const Argumenty& x, const Wiersz& w) { return std::is_eq(porownaj(x, w)); });
     case Operator::Rozne:
-        return Funkcja<Typ::Logiczna>(bajt, std::move(a),
-                                      [porownaj](const Argumenty& x, const Wiersz& w) { return porownaj(x, w) != 0; });
+        return Funkcja<Typ::Logiczna>(bajt, std::move(a), [porownaj](const Argumenty& x, const Wiersz& w) {
+            return std::is_neq(porownaj(x, w));
+        });
     case Operator::Mniejsze:
-        return Funkcja<Typ::Logiczna>(bajt, std::move(a),
-                                      [porownaj](const Argumenty& x, const Wiersz& w) { return porownaj(x, w) < 0; });
+        return Funkcja<Typ::Logiczna>(
+            bajt, std::move(a), [porownaj](const Argumenty& x, const Wiersz& w) { return std::is_lt(porownaj(x, w)); });
     case Operator::MniejszeRowne:
-        return Funkcja<Typ::Logiczna>(bajt, std::move(a),
-                                      [porownaj](const Argumenty& x, const Wiersz& w) { return porownaj(x, w) <= 0; });
+        return Funkcja<Typ::Logiczna>(bajt, std::move(a), [porownaj](const Argumenty& x, const Wiersz& w) {
+            return std::is_lteq(porownaj(x, w));
+        });
     case Operator::Wieksze:
-        return Funkcja<Typ::Logiczna>(bajt, std::move(a),
-                                      [porownaj](const Argumenty& x, const Wiersz& w) { return porownaj(x, w) > 0; });
+        return Funkcja<Typ::Logiczna>(
+            bajt, std::move(a), [porownaj](const Argumenty& x, const Wiersz& w) { return std::is_gt(porownaj(x, w)); });
     case Operator::WiekszeRowne:
-        return Funkcja<Typ::Logiczna>(bajt, std::move(a),
-                                      [porownaj](const Argumenty& x, const Wiersz& w) { return porownaj(x, w) >= 0; });
+        return Funkcja<Typ::Logiczna>(bajt, std::move(a), [porownaj](const Argumenty& x, const Wiersz& w) {
+            return std::is_gteq(porownaj(x, w));
+        });
     default:
         break;
     }
@@ -165,7 +168,7 @@ WezelPtr porownanieTekstow(Operator op, std::size_t bajt, Argumenty a)
         return porzadek(op, bajt, std::move(a), [](const Argumenty& x, const Wiersz& w) {
             std::string bl;
             std::string bp;
-            return PorownajPolsku(bezSpacjiNaKoncu(x[0]->tekst(w, bl)), bezSpacjiNaKoncu(x[1]->tekst(w, bp)));
+            return PorownajPolsku(bezSpacjiNaKoncu(x[0]->tekst(w, bl)), bezSpacjiNaKoncu(x[1]->tekst(w, bp))) <=> 0;
         });
     }
 }
@@ -260,9 +263,7 @@ WezelPtr Dwuargumentowy(Operator op, std::size_t bajt, WezelPtr lewy, WezelPtr p
     default:
         if (op != Operator::Rowne && op != Operator::DokladnieRowne && op != Operator::Rozne)
             niezgodne(op, bajt, *a[0], *a[1]);
-        return porzadek(op, bajt, std::move(a), [](A x, W w) {
-            return static_cast<int>(x[0]->logiczna(w)) - static_cast<int>(x[1]->logiczna(w));
-        });
+        return porzadek(op, bajt, std::move(a), [](A x, W w) { return x[0]->logiczna(w) <=> x[1]->logiczna(w); });
     }
 }
 

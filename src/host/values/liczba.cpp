@@ -215,7 +215,7 @@ Liczba Liczba::operator/(const Liczba& b) const
 
 bool operator==(const Liczba& a, const Liczba& b)
 {
-    return (a <=> b) == 0;
+    return std::is_eq(a <=> b);
 }
 
 std::strong_ordering operator<=>(const Liczba& a, const Liczba& b)

@@ -12,10 +12,10 @@ struct U256 {
 
     static U256 iloczyn(U128 a, U128 b)
     {
-        const std::uint64_t a0 = static_cast<std::uint64_t>(a);
-        const std::uint64_t a1 = static_cast<std::uint64_t>(a >> 64);
-        const std::uint64_t b0 = static_cast<std::uint64_t>(b);
-        const std::uint64_t b1 = static_cast<std::uint64_t>(b >> 64);
+        const auto a0 = static_cast<std::uint64_t>(a);
+        const auto a1 = static_cast<std::uint64_t>(a >> 64);
+        const auto b0 = static_cast<std::uint64_t>(b);
+        const auto b1 = static_cast<std::uint64_t>(b >> 64);
         const U128 p00 = U128{a0} * b0;
         const U128 p01 = U128{a0} * b1;
         const U128 p10 = U128{a1} * b0;

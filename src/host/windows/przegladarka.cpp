@@ -133,6 +133,7 @@ void PrzegladarkaBazowa::refreshAll()
     // was built with, or the user dragged, stay.
     auto* w = p_->widok;
     std::vector<int> szerokosci;
+    szerokosci.reserve(static_cast<std::size_t>(w->horizontalHeader()->count()));
     for (int k = 0; k < w->horizontalHeader()->count(); ++k)
         szerokosci.push_back(w->columnWidth(k));
     p_->model->przelicz();

@@ -81,7 +81,8 @@ protected:
         const int wiersze = model()->rowCount({});
         if (!c.isValid())
             return wiersze > 0 && kolumny > 0 ? model()->index(0, 0) : QModelIndex();
-        const int w = c.row(), k = c.column();
+        const int w = c.row();
+        const int k = c.column();
         if (nastepna) {
             if (k + 1 < kolumny)
                 return model()->index(w, k + 1);
@@ -105,8 +106,10 @@ protected:
         if (!p_.komorkowy())
             return QTableView::focusNextPrevChild(nastepny);
         const QModelIndex cel = sasiednia(nastepny);
+        // Past either end the focus leaves as it leaves any widget: the item view's own Tab
+        // handling would keep it inside the list.
         if (!cel.isValid())
-            return QWidget::focusNextPrevChild(nastepny);
+            return QWidget::focusNextPrevChild(nastepny);   // NOLINT(bugprone-parent-virtual-call)
         setCurrentIndex(cel);
         return true;
     }
@@ -125,7 +128,7 @@ protected:
         if (cel.isValid())
             setCurrentIndex(cel);
         else
-            QWidget::focusNextPrevChild(dalej);
+            QWidget::focusNextPrevChild(dalej);   // NOLINT(bugprone-parent-virtual-call): as above
     }
 
     void focusInEvent(QFocusEvent* e) override
