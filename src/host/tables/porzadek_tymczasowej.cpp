@@ -356,7 +356,7 @@ std::vector<std::int64_t> PorzadekTymczasowej::strona(const std::string* klucz, 
         m = wstecz_ ? koniec() : Miejsce{};
     } else {
         // The first row after the position is the first not below it with the next record number.
-        const bool poNim = wstecz_ != wlacznie;
+        const bool poNim = wstecz_ == wlacznie;
         m = dolna(sonda(*klucz, poNim ? rekord + 1 : rekord));
     }
     if (!wstecz_) {
