@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <thread>
+#include <unordered_map>
 
 #include "host/tables/blokady.h"
 #include "host/tables/kodek.h"
@@ -29,7 +30,6 @@ struct BazaTymczasowa {
     std::unique_ptr<Polaczenie> polaczenie;
     std::shared_ptr<const OpisTabeli> opis;
     std::vector<std::unique_ptr<PorzadekTymczasowej>> porzadki;   // built, by order
-    std::vector<std::vector<int>> kolumnyPorzadkow;               // the columns of each order
     // Database files attached to copy rows from, as "z1", "z2", ...; "" where let go. A file
     // read inside the connection's transaction stays attached until its end.
     std::vector<std::string> dolaczone;
@@ -86,50 +86,49 @@ struct BazaTymczasowa {
         auto& p = porzadki[i - 1];
         if (!p) {
             std::vector<OpisPola> pola;
-            for (const int k : kolumnyPorzadkow[i - 1])
-                pola.push_back(opis->pola[static_cast<std::size_t>(k)]);
-            auto nowy = std::make_unique<PorzadekTymczasowej>(*polaczenie, "\"T\"", std::move(pola));
-            nowy->zbuduj();
-            p = std::move(nowy);
+            for (const auto& nazwa : opis->porzadki[i - 1].pola)
+                pola.push_back(opis->pola[static_cast<std::size_t>(opis->indeksPola(nazwa))]);
+            p = std::make_unique<PorzadekTymczasowej>(*polaczenie, "\"T\"", std::move(pola));
         }
         return p.get();
     }
 
-    bool zbudowane() const
-    {
-        return std::any_of(porzadki.begin(), porzadki.end(), [](const auto& p) { return p != nullptr; });
-    }
-
-    // Forgets the orders, which are built again over the rows when next used: after many rows
-    // changed at once, or a write that may have been undone.
+    // Forgets the orders, which are built again over the rows when next used: before many rows
+    // change at once, and after a write that failed.
     void porzuc()
     {
         for (auto& p : porzadki)
             p.reset();
     }
 
-    // A row leaves the built orders before it changes or goes, and enters them after it changed
-    // or came, as the table then holds it: the orders of the columns marked in `zmienione`, or all.
-    void wyjmij(std::int64_t rekord, const std::vector<char>* zmienione = nullptr)
+    // Runs `zapis`, which writes the row `rekord` (0: appends one) and returns its record
+    // number, and keeps the built orders in step: the row leaves each under the key it had and
+    // enters it under the key it has after, both read from the table, so that the orders follow
+    // what is stored whichever work area wrote it.
+    std::int64_t zapisz(std::int64_t rekord, const std::function<std::int64_t()>& zapis)
     {
-        for (std::size_t i = 0; i < porzadki.size(); ++i)
-            if (dotyczy(i, zmienione))
-                porzadki[i]->usun(rekord);
-    }
-    void wloz(std::int64_t rekord, const std::vector<char>* zmienione = nullptr)
-    {
-        for (std::size_t i = 0; i < porzadki.size(); ++i)
-            if (dotyczy(i, zmienione))
-                porzadki[i]->dodaj(rekord);
-    }
-
-private:
-    bool dotyczy(std::size_t i, const std::vector<char>* zmienione) const
-    {
-        if (!porzadki[i])
-            return false;
-        return !zmienione || std::any_of(kolumnyPorzadkow[i].begin(), kolumnyPorzadkow[i].end(),
-                                         [&](int k) { return (*zmienione)[static_cast<std::size_t>(k)] != 0; });
+        try {
+            std::vector<std::optional<std::string>> przed(porzadki.size());
+            for (std::size_t i = 0; i < porzadki.size(); ++i)
+                if (porzadki[i] && rekord)
+                    przed[i] = porzadki[i]->klucz(rekord);
+            rekord = zapis();
+            for (std::size_t i = 0; i < porzadki.size(); ++i) {
+                if (!porzadki[i])
+                    continue;
+                const auto po = porzadki[i]->klucz(rekord);
+                if (po == przed[i])
+                    continue;
+                if (przed[i])
+                    porzadki[i]->usun(*przed[i], rekord);
+                if (po)
+                    porzadki[i]->dodaj(*po, rekord);
+            }
+            return rekord;
+        } catch (...) {
+            porzuc();
+            throw;
+        }
     }
 };
 
@@ -196,7 +195,6 @@ struct ObszarRoboczy::Stan {
     bool bof = false;
     bool nowy = false;   // appended, not stored yet
     bool zmieniony = false;
-    std::vector<char> zmienionePola;   // columns set since the record was read or written, while zmieniony
     bool zablokowany = false;
     bool tabelaZablokowana = false;
     bool usuniety = false;
@@ -205,7 +203,7 @@ struct ObszarRoboczy::Stan {
     std::vector<Rekord> strona;   // rows around the current one, in order
     std::size_t ileWStronie = 0;
     std::size_t wStronie = 0;
-    std::vector<Rekord> bufor;   // the page being read
+    std::vector<Rekord> bufor;        // the page being read
     std::vector<Rekord> doUlozenia;   // rows read by record number, before they are put in order
     std::size_t rozmiarStrony = PierwszaStrona;
     bool zamieniony = false;   // the current row was taken from strona[wStronie], see ustawZeStrony   // rows of the
@@ -361,6 +359,13 @@ struct ObszarRoboczy::Stan {
     // record-number order.
     PorzadekTymczasowej* wPamieci() { return tymczasowa ? tymczasowa->porzadek(porzadek) : nullptr; }
 
+    // Runs a write of row `rekord` (0: appends one) that returns its record number; a temporary
+    // table's built orders follow it.
+    std::int64_t zapiszRekord(std::int64_t rekord, const std::function<std::int64_t()>& zapis)
+    {
+        return tymczasowa ? tymczasowa->zapisz(rekord, zapis) : zapis();
+    }
+
     // Appends to an order's key the key of a value of column `kolumna`.
     void dopiszDoKlucza(int kolumna, const Wartosc& w, std::string& klucz) const
     {
@@ -383,20 +388,16 @@ struct ObszarRoboczy::Stan {
         std::string lista;
         for (std::size_t i = 1; i <= n; ++i)
             lista += (i > 1 ? ", " : "") + sql().znacznik(static_cast<int>(i));
-        const std::size_t m = czytaj("SELECT " + listaKolumn() + " FROM " + lok.nazwaSql + " WHERE \"RECNO\" IN ("
-                                         + lista + ")",
-                                     parametry, doUlozenia);
-        std::vector<std::pair<std::int64_t, std::size_t>> gdzie;   // record number, place in the list
-        gdzie.reserve(rekordy.size());
+        const std::size_t m =
+            czytaj("SELECT " + listaKolumn() + " FROM " + lok.nazwaSql + " WHERE \"RECNO\" IN (" + lista + ")",
+                   parametry, doUlozenia);
+        // The rows come by record number: each goes to its place in the list.
+        std::unordered_map<std::int64_t, std::size_t> miejsce;
         for (std::size_t i = 0; i < rekordy.size(); ++i)
-            gdzie.emplace_back(rekordy[i], i);
-        std::sort(gdzie.begin(), gdzie.end());
+            miejsce.emplace(rekordy[i], i);
         std::vector<Rekord*> wMiejscu(rekordy.size(), nullptr);
-        for (std::size_t j = 0; j < m; ++j) {
-            const auto g = std::lower_bound(gdzie.begin(), gdzie.end(), std::pair{doUlozenia[j].recno, std::size_t{0}});
-            if (g != gdzie.end() && g->first == doUlozenia[j].recno)
-                wMiejscu[g->second] = &doUlozenia[j];
-        }
+        for (std::size_t j = 0; j < m; ++j)
+            wMiejscu[miejsce.at(doUlozenia[j].recno)] = &doUlozenia[j];
         std::size_t k = 0;
         for (Rekord* r : wMiejscu) {
             if (!r)
@@ -549,18 +550,12 @@ struct ObszarRoboczy::Stan {
         }
         for (std::size_t k = 0; k < pola.size(); ++k)
             parametry.push_back(ZakodujPole(pola[k], biezacy.wiersz[k], silnik()));
-        const bool wPorzadkach = tymczasowa && tymczasowa->zbudowane();
-        // A new row enters every built order; a changed one those of the fields that were set.
-        const std::vector<char>* zmienione = nowy ? nullptr : &zmienionePola;
         try {
-            if (wPorzadkach && !nowy)
-                tymczasowa->wyjmij(biezacy.recno, zmienione);
-            zapiszWiersz(parametry);
-            if (wPorzadkach)
-                tymczasowa->wloz(biezacy.recno, zmienione);
+            zapiszRekord(nowy ? 0 : biezacy.recno, [&] {
+                zapiszWiersz(parametry);
+                return biezacy.recno;
+            });
         } catch (...) {
-            if (wPorzadkach)
-                tymczasowa->porzuc();
             // A write that failed belonged to a transaction that is now rolled back: it is
             // dropped, never tried again on its own when the area moves on. A new record
             // leaves the area standing on nothing.
@@ -759,11 +754,6 @@ ObszarRoboczy ObszarRoboczy::tymczasowa(const OpisTabeli& opis)
     ddl += ");";
     baza->polaczenie->wykonajSkrypt(ddl);
     baza->porzadki.resize(opis.porzadki.size());
-    for (const auto& p : opis.porzadki) {
-        baza->kolumnyPorzadkow.emplace_back();
-        for (const auto& nazwa : p.pola)
-            baza->kolumnyPorzadkow.back().push_back(opis.indeksPola(nazwa));
-    }
     auto s = std::make_unique<Stan>();
     s->opis = baza->opis;
     s->tymczasowa = baza;
@@ -1098,9 +1088,6 @@ void ObszarRoboczy::ustawKolumne(int indeks, const Wartosc& wartosc)
         throw BladMagazynu("Rekord tabeli " + s.t().nazwa + " nie jest zablokowany do zapisu.");
     const auto& p = s.pole(indeks);
     s.biezacy.wiersz[static_cast<std::size_t>(indeks)] = DopasujDoPola(p, doTypuPola(p, wartosc));
-    if (!s.zmieniony || s.zmienionePola.size() != s.t().pola.size())
-        s.zmienionePola.assign(s.t().pola.size(), 0);
-    s.zmienionePola[static_cast<std::size_t>(indeks)] = 1;
     s.zmieniony = true;
 }
 
@@ -1217,22 +1204,12 @@ void ObszarRoboczy::zapiszPole(std::int64_t rekord, int idPola, const Wartosc& w
     const auto& p = s.pole(s.mapaPol[static_cast<std::size_t>(idPola)]);
     if (s.magazyn && !s.tymczasowa)
         s.magazyn->zapewnij(s.lok);
-    const bool wPorzadkach = s.tymczasowa && s.tymczasowa->zbudowane();
-    std::vector<char> zmienione(s.t().pola.size(), 0);
-    zmienione[static_cast<std::size_t>(s.mapaPol[static_cast<std::size_t>(idPola)])] = 1;
-    try {
-        if (wPorzadkach)
-            s.tymczasowa->wyjmij(rekord, &zmienione);
+    s.zapiszRekord(rekord, [&] {
         s.sql().wykonaj("UPDATE " + s.lok.nazwaSql + " SET " + Kolumna(p.nazwa) + " = " + s.sql().znacznik(1)
                             + " WHERE \"RECNO\" = " + s.sql().znacznik(2),
                         {ZakodujPole(p, DopasujDoPola(p, doTypuPola(p, wartosc)), s.silnik()), rekord});
-        if (wPorzadkach)
-            s.tymczasowa->wloz(rekord, &zmienione);
-    } catch (...) {
-        if (wPorzadkach)
-            s.tymczasowa->porzuc();
-        throw;
-    }
+        return rekord;
+    });
     // The current record, if it is this one, shows the new value.
     if (!s.eof && s.biezacy.recno == rekord)
         s.biezacy.wiersz[static_cast<std::size_t>(s.mapaPol[static_cast<std::size_t>(idPola)])] =
@@ -1253,9 +1230,11 @@ void ObszarRoboczy::UsunRekord()
     }
     if (s.magazyn && !s.tymczasowa)
         s.magazyn->zapewnij(s.lok);
-    if (s.tymczasowa)
-        s.tymczasowa->wyjmij(s.biezacy.recno);
-    s.sql().wykonaj("DELETE FROM " + s.lok.nazwaSql + " WHERE \"RECNO\" = " + s.sql().znacznik(1), {s.biezacy.recno});
+    s.zapiszRekord(s.biezacy.recno, [&] {
+        s.sql().wykonaj("DELETE FROM " + s.lok.nazwaSql + " WHERE \"RECNO\" = " + s.sql().znacznik(1),
+                        {s.biezacy.recno});
+        return s.biezacy.recno;
+    });
     if (s.zablokowany && s.magazyn && !s.tymczasowa)
         s.magazyn->blokady().odblokujRekord(&s, s.lok.klucz, s.biezacy.recno);
     s.zablokowany = false;

@@ -29,14 +29,13 @@ using Model = std::map<std::int64_t, Wiersz>;
 
 const OpisTabeli& opis()
 {
-    static const OpisTabeli t{
-        .nazwa = "LISTA",
-        .pola = {{"NAZWA_SKR", Typ::Tekst, 20, 0},
-                 {"NUMER_DOK", Typ::Tekst, 20, 0},
-                 {"KWOTA", Typ::Liczba, 10, 2},
-                 {"DATA", Typ::Data, 8, 0},
-                 {"FORMA_P", Typ::Tekst, 10, 0}},
-        .porzadki = {{{"NAZWA_SKR", "KWOTA"}}, {{"DATA", "NAZWA_SKR"}}, {{"NUMER_DOK"}}}};
+    static const OpisTabeli t{.nazwa = "LISTA",
+                              .pola = {{"NAZWA_SKR", Typ::Tekst, 20, 0},
+                                       {"NUMER_DOK", Typ::Tekst, 20, 0},
+                                       {"KWOTA", Typ::Liczba, 10, 2},
+                                       {"DATA", Typ::Data, 8, 0},
+                                       {"FORMA_P", Typ::Tekst, 10, 0}},
+                              .porzadki = {{{"NAZWA_SKR", "KWOTA"}}, {{"DATA", "NAZWA_SKR"}}, {{"NUMER_DOK"}}}};
     return t;
 }
 
@@ -62,9 +61,8 @@ std::vector<std::int64_t> wzor(const Model& m, int porzadek)
     std::vector<std::int64_t> r;
     for (const auto& [rekord, _] : m)
         r.push_back(rekord);
-    std::stable_sort(r.begin(), r.end(), [&](std::int64_t a, std::int64_t b) {
-        return porownajPola(porzadek, m.at(a), m.at(b)) < 0;
-    });
+    std::stable_sort(r.begin(), r.end(),
+                     [&](std::int64_t a, std::int64_t b) { return porownajPola(porzadek, m.at(a), m.at(b)) < 0; });
     return r;
 }
 
@@ -113,10 +111,9 @@ void sprawdz(ObszarRoboczy& t, const Model& m, const std::vector<std::string>& s
 
 TEST(PorzadekTymczasowej, JakPorownaniePolPoKazdymRodzajuZapisu)
 {
-    const std::vector<std::string> nazwy = {"",      "a",     "A",      "ą",       "Ą",     "b",     "Łódź",
-                                            "ŁÓDŹ",  "lodz",  "Lodz",   "łódź",    "z",     "ź",     "ż",
-                                            "Żaba",  "ŻABA",  "zebra",  "10",      "9",     "1 000", "a b",
-                                            "a-b",   "ab",    "école",  "Ecole",   "e\u0301", "ß",   "ss"};
+    const std::vector<std::string> nazwy = {
+        "",     "a",    "A",     "ą",  "Ą", "b",     "Łódź", "ŁÓDŹ", "lodz", "Lodz",  "łódź",  "z",       "ź", "ż",
+        "Żaba", "ŻABA", "zebra", "10", "9", "1 000", "a b",  "a-b",  "ab",   "école", "Ecole", "e\u0301", "ß", "ss"};
     std::mt19937 los(7);
     const auto wiersz = [&] {
         return Wiersz{nazwy[los() % nazwy.size()], "FV/" + std::to_string(los() % 50) + "/2026",

@@ -73,8 +73,8 @@ TEST(KluczPolski, KluczeDowolnychTekstowIZlaczonychPol)
         DopiszKluczPolski(a2, ka);
         DopiszKluczPolski(b2, kb);
         const int wzor = a1 != b1 ? znak(PorownajPolsku(a1, b1)) : znak(PorownajPolsku(a2, b2));
-        ASSERT_EQ(porownajKlucze(ka, kb), wzor) << '"' << a1 << "\"+\"" << a2 << "\" vs \"" << b1 << "\"+\"" << b2
-                                                 << '"';
+        ASSERT_EQ(porownajKlucze(ka, kb), wzor)
+            << '"' << a1 << "\"+\"" << a2 << "\" vs \"" << b1 << "\"+\"" << b2 << '"';
     }
 }
 
