@@ -789,11 +789,15 @@ bool ObszarRoboczy::pomin(long ile)
     }
     const bool wstecz = ile < 0;
     for (long n = wstecz ? -ile : ile; n > 0; --n) {
-        const Rekord przed = s_->biezacy;
+        // Only a step back needs the record it left: before the first it stays there. A step on
+        // copies nothing, which a long walk would pay for on every row.
+        std::optional<Rekord> przed;
+        if (wstecz)
+            przed = s_->biezacy;
         if (!s_->krok(wstecz)) {
             if (wstecz) {
                 // Before the first: stay on it, with the beginning-of-file mark.
-                s_->ustawNa(przed);
+                s_->ustawNa(*przed);
                 s_->stronaAktualna = false;
                 s_->bof = true;
                 return true;
