@@ -171,6 +171,20 @@ TEST(PorzadekTymczasowej, JakPorownaniePolPoKazdymRodzajuZapisu)
             sprawdz(t, m, szukane);
     }
 
+    // Another work area writes back a row it read before this one changed the row's name: the
+    // orders follow what is stored, whichever area wrote it.
+    {
+        const std::int64_t rekord = m.begin()->first;
+        auto drugi = t.drugi();
+        ASSERT_TRUE(drugi.idzDo(rekord));
+        t.zapiszPole(rekord, NAZWA_SKR, std::string("Źdźbło"));
+        drugi.ustaw(FORMA_P, std::string("gotówka"));
+        drugi.RecUnlock();
+        ASSERT_TRUE(t.idzDo(rekord));
+        m[rekord].nazwa = t[NAZWA_SKR];
+        sprawdz(t, m, szukane);
+    }
+
     // A batch that fails leaves the rows, and the orders, as they were.
     EXPECT_THROW(t.dopiszWsadowo([&] {
         Model niezapisane;
