@@ -30,24 +30,13 @@ void dopiszCalkowita(std::int64_t n, std::string& klucz)
         klucz.push_back(static_cast<char>(u >> przesuniecie));
 }
 
-// A text compared by its bytes (the engine's dates): a zero byte as 00 01, the end as 00 00, so
-// that a text that begins another comes first, whatever follows it in the key.
-void dopiszBajty(std::string_view t, std::string& klucz)
-{
-    for (const char c : t) {
-        klucz += c;
-        if (c == '\0')
-            klucz += '\x01';
-    }
-    klucz.append(2, '\0');
-}
-
 void dopiszTekst(const OpisPola& pole, std::string_view t, std::string& klucz)
 {
+    // Dates are stored as texts that compare by their bytes.
     if (pole.typ == Typ::Tekst || pole.typ == Typ::Memo)
         DopiszKluczPolski(t, klucz);
     else
-        dopiszBajty(t, klucz);
+        DopiszKluczBajtow(t, klucz);
 }
 
 // The key of a row read with its order's fields from column `kolumna` on.
@@ -69,7 +58,7 @@ void wartosciWiersza(const std::vector<OpisPola>& pola, const WierszSql& w, int 
         if (liczbowe(p))
             dopiszCalkowita(w.calkowita(kolumna), wartosci);
         else
-            dopiszBajty(w.tekst(kolumna), wartosci);
+            DopiszKluczBajtow(w.tekst(kolumna), wartosci);
         ++kolumna;
     }
 }

@@ -285,8 +285,19 @@ void DopiszKluczPolski(std::string_view tekst, std::string& klucz)
         elementy().poziomy(tekst, w);
         w.dopiszDo(klucz);
     }
-    // The text's own bytes, a zero byte written as 00 01 and the end as 00 00: in byte order
-    // they compare as the texts' bytes do, the shorter first.
+    // The text's own bytes, so that texts the collator holds equal order by them.
+    DopiszKluczBajtow(tekst, klucz);
+}
+
+std::string KluczPolski(std::string_view tekst)
+{
+    std::string k;
+    DopiszKluczPolski(tekst, k);
+    return k;
+}
+
+void DopiszKluczBajtow(std::string_view tekst, std::string& klucz)
+{
     for (std::size_t i = 0;;) {
         const auto zero = tekst.find('\0', i);
         klucz.append(tekst.substr(i, zero == std::string_view::npos ? std::string_view::npos : zero + 1 - i));
@@ -296,11 +307,4 @@ void DopiszKluczPolski(std::string_view tekst, std::string& klucz)
         i = zero + 1;
     }
     klucz.append(2, '\0');
-}
-
-std::string KluczPolski(std::string_view tekst)
-{
-    std::string k;
-    DopiszKluczPolski(tekst, k);
-    return k;
 }

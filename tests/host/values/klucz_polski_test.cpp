@@ -47,14 +47,39 @@ TEST(KluczPolski, KolejnoscKluczyJakPorownaniaTekstow)
 }
 
 // Texts made at random of the characters that are weighed by table, of others that the collator
-// weighs, of those it ignores and of broken bytes, the keys of two fields joined one after the
-// other: the joined keys order by the first field, then by the second.
+// weighs, of those it ignores, of zero bytes and of broken bytes, the keys of two fields joined
+// one after the other: the joined keys order by the first field, then by the second.
 TEST(KluczPolski, KluczeDowolnychTekstowIZlaczonychPol)
 {
-    const std::vector<std::string> znaki = {"a",      "A",      "b",      "z",      "Z",      "0",      "9",
-                                            " ",      "-",      "/",      ".",      "\u0105", "\u0104", "\u0142",
-                                            "\u0141", "\u00f3", "\u017c", "\u017a", "\u0328", "\u0301", "\u00e9",
-                                            "\u00df", "\x01",   "\t",     "\u00ad", "\u4e2d", "\xc3",   "~"};
+    const std::vector<std::string> znaki = {"a",
+                                            "A",
+                                            "b",
+                                            "z",
+                                            "Z",
+                                            "0",
+                                            "9",
+                                            " ",
+                                            "-",
+                                            "/",
+                                            ".",
+                                            "\u0105",
+                                            "\u0104",
+                                            "\u0142",
+                                            "\u0141",
+                                            "\u00f3",
+                                            "\u017c",
+                                            "\u017a",
+                                            "\u0328",
+                                            "\u0301",
+                                            "\u00e9",
+                                            "\u00df",
+                                            "\x01",
+                                            "\t",
+                                            "\u00ad",
+                                            "\u4e2d",
+                                            "\xc3",
+                                            "~",
+                                            std::string(1, '\0')};
     std::mt19937 los(20260611);
     const auto tekst = [&] {
         std::string t;
@@ -75,6 +100,14 @@ TEST(KluczPolski, KluczeDowolnychTekstowIZlaczonychPol)
         const int wzor = a1 != b1 ? znak(PorownajPolsku(a1, b1)) : znak(PorownajPolsku(a2, b2));
         ASSERT_EQ(porownajKlucze(ka, kb), wzor)
             << '"' << a1 << "\"+\"" << a2 << "\" vs \"" << b1 << "\"+\"" << b2 << '"';
+        // Byte keys, as dates have, join the same way and order as the texts' bytes do.
+        std::string ba;
+        std::string bb;
+        DopiszKluczBajtow(a1, ba);
+        DopiszKluczBajtow(a2, ba);
+        DopiszKluczBajtow(b1, bb);
+        DopiszKluczBajtow(b2, bb);
+        ASSERT_EQ(porownajKlucze(ba, bb), znak(a1 != b1 ? a1.compare(b1) : a2.compare(b2)));
     }
 }
 
