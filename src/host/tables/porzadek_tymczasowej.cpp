@@ -138,23 +138,21 @@ void PorzadekTymczasowej::zbuduj()
     std::string wartosci;
     sql_.zapytaj("SELECT " + kolumny_ + " FROM " + tabela_ + " ORDER BY \"RECNO\"", {}, [&](const WierszSql& w) {
         const std::int64_t rekord = w.calkowita(0);
-        if (szukaj) {
-            wartosci.clear();
-            wartosciWiersza(pola_, w, 1, wartosci);
-            if (const auto z = numery.find(wartosci); z != numery.end()) {
-                wiersze.emplace_back(z->second, rekord);
-                return true;
-            }
-        }
-        klucz.clear();
-        kluczWiersza(pola_, w, 1, klucz);
         if (!szukaj) {
+            klucz.clear();
+            kluczWiersza(pola_, w, 1, klucz);
             wpisy.push_back(wpis(klucz, rekord));
             return true;
         }
-        numery.emplace(wartosci, static_cast<std::uint32_t>(rozne.size()));
-        wiersze.emplace_back(static_cast<std::uint32_t>(rozne.size()), rekord);
-        rozne.push_back(wpis(klucz, 0));
+        wartosci.clear();
+        wartosciWiersza(pola_, w, 1, wartosci);
+        const auto [z, nowa] = numery.try_emplace(wartosci, static_cast<std::uint32_t>(rozne.size()));
+        if (nowa) {
+            klucz.clear();
+            kluczWiersza(pola_, w, 1, klucz);
+            rozne.push_back(wpis(klucz, 0));
+        }
+        wiersze.emplace_back(z->second, rekord);
         if (wiersze.size() == ProbaPowtorzen && 2 * rozne.size() > wiersze.size()) {
             szukaj = false;
             for (const auto& [k, r] : wiersze) {
