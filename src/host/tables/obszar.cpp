@@ -431,6 +431,52 @@ struct ObszarRoboczy::Stan {
         return czytaj(zapytanie, parametry, bufor);
     }
 
+    // The first rows whose key is not below `klucz` (values of the order's first fields) into
+    // `bufor`, filter ignored.
+    std::size_t stronaOdKlucza(const std::vector<Wartosc>& klucz)
+    {
+        if (auto* p = wPamieci()) {
+            std::string poczatek;
+            for (std::size_t i = 0; i < klucz.size(); ++i)
+                dopiszDoKlucza(kolumnyPorzadku[i], klucz[i], poczatek);
+            return czytajRekordy(p->odKlucza(poczatek, PierwszaStrona), bufor);
+        }
+        ParametrySql parametry;
+        int numer = 1;
+        std::string where = warunki(parametry, "", numer);
+        std::string lewa;
+        std::string prawa;
+        for (std::size_t i = 0; i < klucz.size(); ++i) {
+            const auto& p = pole(kolumnyPorzadku[i]);
+            lewa += (i ? ", " : "") + Kolumna(p.nazwa);
+            prawa += (i ? ", " : "") + sql().znacznik(numer++);
+            parametry.push_back(ZakodujPole(p, klucz[i], silnik()));
+        }
+        where += (where.empty() ? " WHERE (" : " AND (") + lewa + ") >= (" + prawa + ")";
+        return czytaj("SELECT " + listaKolumn() + " FROM " + lok.nazwaSql + where + kolejnosc(false) + " LIMIT "
+                          + std::to_string(PierwszaStrona),
+                      parametry, bufor);
+    }
+
+    // The record numbers of all rows in the active order, filter ignored.
+    std::vector<std::int64_t> wszystkieWPorzadku()
+    {
+        if (auto* p = wPamieci())
+            return p->wszystkie();
+        if (magazyn && !tymczasowa)
+            magazyn->zapewnij(lok);
+        ParametrySql parametry;
+        int numer = 1;
+        const std::string where = warunki(parametry, "", numer);
+        std::vector<std::int64_t> wynik;
+        sql().zapytaj("SELECT \"RECNO\" FROM " + lok.nazwaSql + where + kolejnosc(false), parametry,
+                      [&](const WierszSql& w) {
+                          wynik.push_back(w.calkowita(0));
+                          return true;
+                      });
+        return wynik;
+    }
+
     bool pasuje(const Rekord& r) const { return !filtr || filtr->prawda(r.wiersz); }
 
     // The current record taken from the page without copying it: its row changes places with
@@ -920,33 +966,7 @@ bool ObszarRoboczy::szukaj(const std::vector<Wartosc>& klucz, bool miekko)
         const auto& p = s.pole(s.kolumnyPorzadku[i]);
         dopasowany.push_back(DopasujDoPola(p, doTypuPola(p, klucz[i])));
     }
-    std::size_t n = 0;
-    if (auto* porzadek = s.wPamieci()) {
-        std::string poczatek;
-        for (std::size_t i = 0; i < klucz.size(); ++i)
-            s.dopiszDoKlucza(s.kolumnyPorzadku[i], dopasowany[i], poczatek);
-        n = s.czytajRekordy(porzadek->odKlucza(poczatek, PierwszaStrona), s.bufor);
-    } else {
-        ParametrySql parametry;
-        int numer = 1;
-        std::string where = s.warunki(parametry, "", numer);
-        std::string warunekKlucza = "(";
-        for (std::size_t i = 0; i < klucz.size(); ++i) {
-            const auto& p = s.pole(s.kolumnyPorzadku[i]);
-            warunekKlucza += (i ? ", " : "") + Kolumna(p.nazwa);
-        }
-        warunekKlucza += ") >= (";
-        for (std::size_t i = 0; i < klucz.size(); ++i) {
-            const auto& p = s.pole(s.kolumnyPorzadku[i]);
-            warunekKlucza += (i ? ", " : "") + s.sql().znacznik(numer++);
-            parametry.push_back(ZakodujPole(p, dopasowany[i], s.silnik()));
-        }
-        warunekKlucza += ")";
-        where += (where.empty() ? " WHERE " : " AND ") + warunekKlucza;
-        n = s.czytaj("SELECT " + s.listaKolumn() + " FROM " + s.lok.nazwaSql + where + s.kolejnosc(false) + " LIMIT "
-                         + std::to_string(PierwszaStrona),
-                     parametry, s.bufor);
-    }
+    const std::size_t n = s.stronaOdKlucza(dopasowany);
     const auto& wynik = s.bufor;
     if (n == 0) {
         s.naKoniec();
@@ -1420,22 +1440,8 @@ std::vector<std::int64_t> ObszarRoboczy::rekordyWPorzadku()
 {
     auto& s = *s_;
     s.opusc();
-    std::vector<std::int64_t> wynik;
-    if (!s.filtr) {
-        if (auto* p = s.wPamieci())
-            return p->wszystkie();
-        if (s.magazyn && !s.tymczasowa)
-            s.magazyn->zapewnij(s.lok);
-        ParametrySql parametry;
-        int numer = 1;
-        const std::string where = s.warunki(parametry, "", numer);
-        s.sql().zapytaj("SELECT \"RECNO\" FROM " + s.lok.nazwaSql + where + s.kolejnosc(false), parametry,
-                        [&](const WierszSql& w) {
-                            wynik.push_back(w.calkowita(0));
-                            return true;
-                        });
-        return wynik;
-    }
+    if (!s.filtr)
+        return s.wszystkieWPorzadku();
     // The filter is the table layer's own: the rows are read in large pages in record-number
     // order, which walks the table straight through, and tested here, never under an open
     // statement, so that the filter may read tables itself. The order then comes from its
@@ -1478,25 +1484,11 @@ std::vector<std::int64_t> ObszarRoboczy::rekordyWPorzadku()
     if (przywroc.porzadek == 0)
         return pasujace;
     s.ustawPorzadek(przywroc.porzadek);
+    std::vector<std::int64_t> wynik;
     wynik.reserve(pasujace.size());
-    if (auto* p = s.wPamieci()) {
-        for (const std::int64_t r : p->wszystkie())
-            if (std::binary_search(pasujace.begin(), pasujace.end(), r))
-                wynik.push_back(r);
-        return wynik;
-    }
-    if (s.magazyn && !s.tymczasowa)
-        s.magazyn->zapewnij(s.lok);
-    ParametrySql parametry;
-    int numer = 1;
-    const std::string where = s.warunki(parametry, "", numer);
-    s.sql().zapytaj("SELECT \"RECNO\" FROM " + s.lok.nazwaSql + where + s.kolejnosc(false), parametry,
-                    [&](const WierszSql& w) {
-                        const std::int64_t r = w.calkowita(0);
-                        if (std::binary_search(pasujace.begin(), pasujace.end(), r))
-                            wynik.push_back(r);
-                        return true;
-                    });
+    for (const std::int64_t r : s.wszystkieWPorzadku())
+        if (std::binary_search(pasujace.begin(), pasujace.end(), r))
+            wynik.push_back(r);
     return wynik;
 }
 

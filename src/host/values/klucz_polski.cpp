@@ -220,9 +220,10 @@ private:
                 continue;   // a range of single characters
             std::vector<char32_t> znaki;
             bool wszystkieZTablicy = true;
+            const UChar* skrot = s.data();
             for (int32_t k = 0; k < n;) {
                 UChar32 c = 0;
-                U16_NEXT(s.data(), k, n, c);
+                U16_NEXT(skrot, k, n, c);
                 znaki.push_back(static_cast<char32_t>(c));
                 wszystkieZTablicy = wszystkieZTablicy && wTablicy(static_cast<char32_t>(c));
             }

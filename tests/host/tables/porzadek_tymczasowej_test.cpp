@@ -206,6 +206,7 @@ TEST(PorzadekTymczasowej, WieleWierszyPowtarzajacychSieIRoznych)
 {
     std::mt19937 los(11);
     std::vector<std::string> nazwy;
+    nazwy.reserve(40);
     for (int i = 0; i < 40; ++i)
         nazwy.push_back((i % 2 ? "Łąka " : "LAS ") + std::to_string(i % 7) + (i % 3 ? "ó" : "o"));
     auto t = ObszarRoboczy::tymczasowa(opis());

@@ -33,11 +33,12 @@ TEST(KluczPolski, KolejnoscKluczyJakPorownaniaTekstow)
         "ż", "Ź", "Ż", "Żaba", "ŻABA", "Źdźbło", "0", "00", "01", "1", "10", "2", "9", "09", "1 000",
         "FV/1/01/2026", "FV/10/01/2026", "FV/2/01/2026", "F/2026/000001", "KOR/2026/000001",
         "é", "É", "e\u0301", "école", "Ecole", "ü", "ß", "ss", "æ", "ae", "ø", "Å", "\u212b",
-        "a\x01", "\x01" "a", "a\tb", "a\u00adb", "ab\x01", "中", "中文", "😀", "\xff", "a\xc3", "a\xc3z",
+        "a\x01", ("\x01" "a"), "a\tb", "a\u00adb", "ab\x01", "中", "中文", "😀", "\xff", "a\xc3", "a\xc3z",
         std::string("a\0b", 3), std::string("a\0", 2), std::string("\0", 1),
     };
     // clang-format on
     std::vector<std::string> klucze;
+    klucze.reserve(teksty.size());
     for (const auto& t : teksty)
         klucze.push_back(KluczPolski(t));
     for (std::size_t i = 0; i < teksty.size(); ++i)
