@@ -83,6 +83,13 @@ public:
         czytajTylko({pola.id...});
     }
 
+    // Limits the area to the rows whose first fields of the active order equal `klucz`, texts
+    // as whole values (not as beginnings, as a seek takes them), and goes to the first of them:
+    // walks, seeks, moves by record number, counts and ZAP then see only those rows, as they
+    // see only a query's. It is the way to read the rows of one key without reading a row
+    // beyond them. An empty key lifts it, and so does a change of order.
+    bool ustawZakres(const std::vector<Wartosc>& klucz);
+
     // The filter, compiled once; an empty text removes it. Throws BladWyrazenia.
     void ustawFiltr(std::string_view tekst);
     const std::string& filtr() const;
