@@ -1,27 +1,8 @@
 #include "payments/nowa_zaplata.h"
 
-#include <algorithm>
-#include <ctime>
-#include <cstdio>
-#include <linux/perf_event.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#include <cstring>
-
-static double cpu_(){timespec t; clock_gettime(CLOCK_THREAD_CPUTIME_ID,&t); return t.tv_sec+t.tv_nsec*1e-9;}
-static double T_[4];
-static double wall_(){timespec t; clock_gettime(CLOCK_MONOTONIC,&t); return t.tv_sec+t.tv_nsec*1e-9;}
-static double W_[4];
-#include <cstdlib>
-#include <cstdint>
-#include <map>
-#include <string_view>
-#include <unordered_map>
-
 #include "cash/edycja_kasy.h"
 #include "common/przelew_dokumentu.h"
 #include "host/ledger/funkcje_rozliczenia.h"
-#include "host/ledger/rozrachunek_dokumentu.h"
 #include "host/ledger/stawki_vat.h"
 #include "host/ledger/waluta.h"
 #include "host/registers/edycja_przelewu.h"
@@ -33,6 +14,7 @@ static double W_[4];
 #include "host/values/zegar.h"
 #include "host/windows/dialogi.h"
 #include "host/windows/przegladarka.h"
+#include "payments/rozliczenie_wszystkich.h"
 #include "payments/roznice_kursowe.h"
 
 namespace {
@@ -377,231 +359,9 @@ bool NowaZaplata::rozlicz(const KluczDokumentu& klucz)
     return true;
 }
 
-namespace {
-
-// One posted document as a year's journal gives it: its settlement rows and the fields its
-// full settlement takes from the first of them.
-struct RozliczanyDokument {
-    struct Wiersz {
-        bool wpis = false;   // in WPISY, else in DZIENNIK
-        std::int64_t rekord = 0;
-        Liczba wartosc;
-        Liczba zaplacono;
-    };
-    KluczDokumentu klucz{};   // its texts without trailing blanks, as they are stored
-    bool zaksiegowany = false;
-    std::vector<Wiersz> wiersze{};
-    std::string forma{};
-    std::string waluta{};
-    Liczba kurs{};
-    Liczba zaplaty{};
-
-    bool ma(const ObszarRoboczy& t, const PoleD& data) const
-    {
-        return t.wartosc(NAZWA_SKR.id).tekst() == klucz.nazwaSkr && t.wartosc(NUMER_DOK.id).tekst() == klucz.numerDok
-               && t[data] == klucz.dataDok;
-    }
-
-    // A settlement row of the document's, in DZIENNIK or in WPISY.
-    void dolacz(const ObszarRoboczy& t, bool wpis)
-    {
-        if (!wpis && !zaksiegowany) {
-            zaksiegowany = true;
-            forma = t[FORMA_P];
-            waluta = t[WALUTA];
-            kurs = t[KURS];
-        }
-        wiersze.push_back({wpis, t.rekord(), FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(t),
-                           FunkcjeRozliczenia::zaplaconoWWalucie(t)});
-    }
-};
-
-std::string_view bezSpacjiNaKoncu(std::string_view tekst)
-{
-    while (!tekst.empty() && tekst.back() == ' ')
-        tekst.remove_suffix(1);
-    return tekst;
-}
-
-// The documents of one year by key. A row of a walk is looked up through one text kept for
-// the purpose, so that a walk over every row allocates nothing.
-class DokumentyRoku {
-public:
-    explicit DokumentyRoku(const std::vector<KluczDokumentu>& klucze)
-    {
-        dokumenty_.reserve(klucze.size());
-        kolejnosc_.reserve(klucze.size());
-        for (const auto& k : klucze) {
-            const auto [it, nowy] = mapa_.try_emplace(klucz(k.nazwaSkr, k.numerDok, k.dataDok), dokumenty_.size());
-            if (nowy)
-                dokumenty_.push_back({.klucz = {PrzytnijPrawo(k.nazwaSkr), PrzytnijPrawo(k.numerDok), k.dataDok, k.rok}});
-            kolejnosc_.push_back(it->second);
-        }
-    }
-
-    std::vector<RozliczanyDokument>& wszystkie() { return dokumenty_; }
-
-    RozliczanyDokument* znajdz(const ObszarRoboczy& t, const PoleD& data)
-    {
-        const auto it = mapa_.find(klucz(t.wartosc(NAZWA_SKR.id).tekst(), t.wartosc(NUMER_DOK.id).tekst(), t[data]));
-        return it == mapa_.end() ? nullptr : &dokumenty_[it->second];
-    }
-
-    // In the order of the keys given; a key given twice comes twice.
-    template <class Krok>
-    void wKolejnosci(Krok krok)
-    {
-        for (const auto i : kolejnosc_)
-            krok(dokumenty_[i]);
-    }
-
-private:
-    const std::string& klucz(std::string_view nazwaSkr, std::string_view numerDok, const Data& data)
-    {
-        bufor_.assign(bezSpacjiNaKoncu(nazwaSkr));
-        bufor_ += '\x1f';
-        bufor_ += bezSpacjiNaKoncu(numerDok);
-        bufor_ += '\x1f';
-        const int dzien = data.numer();
-        bufor_.append(reinterpret_cast<const char*>(&dzien), sizeof dzien);
-        return bufor_;
-    }
-
-    std::vector<RozliczanyDokument> dokumenty_;
-    std::vector<std::size_t> kolejnosc_;
-    std::unordered_map<std::string, std::size_t> mapa_;
-    std::string bufor_;
-};
-
-// A table of the year is read key by key when it holds many rows for each document sought,
-// and walked whole otherwise: reading the rows of one key costs about as much as a dozen rows
-// of a walk.
-constexpr std::int64_t WierszyNaDokument = 12;
-
-bool czytacPoKluczu(ObszarRoboczy& t, std::size_t dokumentow)
-{
-    return t.policz() > WierszyNaDokument * static_cast<std::int64_t>(dokumentow);
-}
-
-// The settlement rows of the documents in DZIENNIK or in WPISY of the year, in the order the
-// settlement functions take them: the key's order, ties by record number, which a walk in
-// record order keeps as well.
-void czytajWiersze(DokumentyRoku& dokumenty, int rok, bool wpisy)
-{
-    auto t = ObszarRoboczy::otworz(wpisy ? "WPISY" : "DZIENNIK", rok);
-    auto pola = FunkcjeRozliczenia::polaNaRekordzie();
-    for (const int p : {ROZL_TYP.id, FORMA_P.id})
-        pola.push_back(p);
-    if (czytacPoKluczu(t, dokumenty.wszystkie().size())) {
-        t.ustawPorzadek(2);
-        t.czytajTylko(pola);
-        for (auto& d : dokumenty.wszystkie()) {
-            for (bool jest = t.ustawZakres({d.klucz.nazwaSkr, d.klucz.numerDok, d.klucz.dataDok}); jest;
-                 jest = t.pomin())
-                if (!t[ROZL_TYP].zero() && d.ma(t, DATA))
-                    d.dolacz(t, wpisy);
-        }
-        return;
-    }
-    t.ustawPorzadek(0);
-    t.czytajTylko(pola);
-    for (bool jest = t.idzNaPoczatek(); jest; jest = t.pomin())
-        if (!t[ROZL_TYP].zero())
-            if (auto* d = dokumenty.znajdz(t, DATA))
-                d->dolacz(t, wpisy);
-}
-
-// What has been paid for each document: the sum of its payments of the year.
-void czytajZaplaty(DokumentyRoku& dokumenty, int rok)
-{
-    auto z = ObszarRoboczy::otworz("ZAPLATK", rok);
-    if (czytacPoKluczu(z, dokumenty.wszystkie().size())) {
-        z.ustawPorzadek(3);
-        z.czytajTylkoPola(NAZWA_SKR, NUMER_DOK, DATA_DOK, KWOTA);
-        for (auto& d : dokumenty.wszystkie()) {
-            if (!d.zaksiegowany)
-                continue;
-            for (bool jest = z.ustawZakres({d.klucz.nazwaSkr, d.klucz.numerDok, d.klucz.dataDok}); jest;
-                 jest = z.pomin())
-                if (d.ma(z, DATA_DOK))
-                    d.zaplaty += z[KWOTA];
-        }
-        return;
-    }
-    z.ustawPorzadek(0);
-    z.czytajTylkoPola(NAZWA_SKR, NUMER_DOK, DATA_DOK, KWOTA);
-    for (bool jest = z.idzNaPoczatek(); jest; jest = z.pomin())
-        if (auto* d = dokumenty.znajdz(z, DATA_DOK))
-            d->zaplaty += z[KWOTA];
-}
-
-}   // namespace
-
 int NowaZaplata::rozliczWszystkie(const std::vector<KluczDokumentu>& klucze)
 {
-    std::map<int, std::vector<KluczDokumentu>> wgLat;
-    for (const auto& k : klucze)
-        wgLat[k.rokLubBiezacy()].push_back({k.nazwaSkr, k.numerDok, k.dataDok, k.rokLubBiezacy()});
-    const auto lata = Magazyn::biezacy().lata();
-    int zaplacone = 0;
-    Transakcja transakcja;
-    for (const auto& [rok, kluczeRoku] : wgLat) {
-        if (std::find(lata.begin(), lata.end(), rok) == lata.end())
-            continue;
-        DokumentyRoku dokumenty(kluczeRoku);
-        const double c0 = cpu_(), w0 = wall_();
-        // Posted rows first; a document counts as posted when the journal has it.
-        czytajWiersze(dokumenty, rok, false);
-        czytajWiersze(dokumenty, rok, true);
-        czytajZaplaty(dokumenty, rok);
-        T_[0] += cpu_() - c0; W_[0] += wall_() - w0;
-        const double c1 = cpu_(), w1 = wall_();
-        // The batch rewrites many rows: the journal tables are held whole while it runs, and
-        // only the paid amount of a row is written.
-        auto dziennik = ObszarRoboczy::otworz("DZIENNIK", rok);
-        auto wpisy = ObszarRoboczy::otworz("WPISY", rok);
-        dziennik.ForceFileLock();
-        wpisy.ForceFileLock();
-        auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", rok);
-        dokumenty.wKolejnosci([&](RozliczanyDokument& d) {
-            if (!d.zaksiegowany)
-                return;
-            Liczba wartosc;
-            for (const auto& w : d.wiersze)
-                wartosc += w.wartosc;
-            const Liczba kwota = wartosc - d.zaplaty;
-            if (kwota.zero())
-                return;
-            Zaplata zaplata{.data = Dzisiaj(), .kwota = kwota, .forma = d.forma};
-            if (Waluta::obca(d.waluta)) {
-                zaplata.waluta = d.waluta;
-                zaplata.kurs = d.kurs;
-            }
-            dopiszZaplate(zaplaty, d.klucz, zaplata);
-            d.zaplaty += kwota;
-            // The paid amount spread over the rows as the settlement functions spread it.
-            std::vector<Liczba> wartosci;
-            for (const auto& w : d.wiersze)
-                wartosci.push_back(w.wartosc);
-            const auto czesci = RozlozZaplacono(d.zaplaty, wartosci);
-            for (std::size_t i = 0; i < d.wiersze.size(); ++i) {
-                auto& w = d.wiersze[i];
-                if (czesci[i] == w.zaplacono)
-                    continue;
-                (w.wpis ? wpisy : dziennik).zapiszPole(w.rekord, WARTOSC_Z, czesci[i]);
-                w.zaplacono = czesci[i];
-            }
-            ++zaplacone;
-        });
-        T_[1] += cpu_() - c1; W_[1] += wall_() - w1;
-    }
-    const double c2 = cpu_(), w2 = wall_();
-    transakcja.zatwierdz();
-    T_[2] += cpu_() - c2; W_[2] += wall_() - w2;
-    fprintf(stderr, "GINSN read %.3f write %.3f commit %.3f WALL %.3f %.3f %.3f\n", T_[0], T_[1], T_[2], W_[0], W_[1], W_[2]);
-    W_[0] = W_[1] = W_[2] = 0;
-    T_[0] = T_[1] = T_[2] = 0;
-    return zaplacone;
+    return RozliczenieWszystkich::rozlicz(klucze);
 }
 
 void NowaZaplata::dopiszZaplate(const KluczDokumentu& klucz, const Zaplata& zaplata)

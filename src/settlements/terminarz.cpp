@@ -1,8 +1,6 @@
 #include "settlements/terminarz.h"
 
 #include <memory>
-#include <ctime>
-#include <cstdio>
 
 #include "common/okno_filtru.h"
 #include "common/przelew_dokumentu.h"
@@ -324,9 +322,6 @@ Terminarz& Terminarz::rozlicz()
         return *this;
     if (!Pytanie(PytanieRozliczenia))
         return *this;
-    auto wall_ = [] { timespec t; clock_gettime(CLOCK_MONOTONIC, &t); return t.tv_sec + t.tv_nsec * 1e-9; };
-    const double a = wall_();
-    double b = 0, c = 0;
     {
         OknoOczekiwania czekaj("");
         // The rows the filter shows, in the list's order, read before anything is written.
@@ -339,12 +334,9 @@ Terminarz& Terminarz::rozlicz()
                 klucze.push_back({o[NAZWA_SKR], o[NUMER_DOK], o[DATA], calkowita(o[ROK])});
         o.ZamknijZbior();
         // One transaction for the whole batch: all of it or none, and one commit.
-        b = wall_();
         (void)NowaZaplata::rozliczWszystkie(klucze);
-        c = wall_();
     }
     przygotuj();
-    fprintf(stderr, "TERM keys %.3f settle %.3f refill %.3f\n", b - a, c - b, wall_() - c);
     return *this;
 }
 

@@ -327,6 +327,10 @@ std::string Magazyn::schematRoku(int rok)
             throw BladMagazynu("Nie można utworzyć katalogu roku " + std::to_string(rok) + ": " + blad.message());
     }
     glowne_->wykonaj("ATTACH DATABASE ?1 AS " + schemat, {plik.string()});
+    // An attached file has the engine's small page cache, not the company file's. A batch that
+    // rewrites a good part of a year (settle-all, a balance run) then overflows it, and each
+    // overflow writes pages into the file and syncs its journal in the middle of the transaction.
+    glowne_->wykonajSkrypt("PRAGMA " + schemat + ".cache_size=-16384");
     dolaczone_.push_back(rok);
     // A year's tables are made with its file, also when it is only read.
     for (const auto& t : DefinicjeTabel())

@@ -183,6 +183,7 @@ struct ObszarRoboczy::Stan {
     bool zamieniony = false;   // the current row was taken from strona[wStronie], see ustawZeStrony   // rows of the
                                // next page read; grows along a walk
     bool stronaAktualna = false;
+    bool stronaKonczyZakres = false;   // the page read forward holds the scope's last rows
 
     ~Stan() { zwolnijBlokady(); }
 
@@ -431,6 +432,7 @@ struct ObszarRoboczy::Stan {
                         wStronie = i;
                     }
                     stronaAktualna = true;
+                    stronaKonczyZakres = !zakres.empty() && !wstecz && n < ile;
                     ustawZeStrony(wStronie);
                     return true;
                 }
@@ -454,7 +456,9 @@ struct ObszarRoboczy::Stan {
                     return true;
                 }
             }
-            // At the page's end: read on from its last row.
+            // At the page's end: read on from its last row, unless the scope has no more.
+            if (!wstecz && stronaKonczyZakres)
+                return false;
             const Rekord ostatni = (i == wStronie && zamieniony) ? biezacy : strona[i];
             return szukajPasujacego(&ostatni, wstecz, false);
         }
@@ -799,11 +803,14 @@ bool ObszarRoboczy::pomin(long ile)
     }
     const bool wstecz = ile < 0;
     for (long n = wstecz ? -ile : ile; n > 0; --n) {
-        const Rekord przed = s_->biezacy;
+        // Only a step back needs the record it started from, so a walk forward copies none.
+        std::optional<Rekord> przed;
+        if (wstecz)
+            przed = s_->biezacy;
         if (!s_->krok(wstecz)) {
             if (wstecz) {
                 // Before the first: stay on it, with the beginning-of-file mark.
-                s_->ustawNa(przed);
+                s_->ustawNa(*przed);
                 s_->stronaAktualna = false;
                 s_->bof = true;
                 return true;
