@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <filesystem>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -325,6 +326,14 @@ std::vector<std::string> SterownikTestowy::bledyUkladu(Okno& okno)
 
 void SterownikTestowy::zrzut(Okno& okno, const std::string& plik)
 {
+    std::string sciezka = plik;
+    // A bare name goes where ROZ_ZRZUTY says, never into the directory the tests run in.
+    if (std::filesystem::path(plik).is_relative()) {
+        const char* katalog = std::getenv("ROZ_ZRZUTY");
+        if (!katalog)
+            return;
+        sciezka = (std::filesystem::path(katalog) / plik).string();
+    }
     QApplication::processEvents();
-    widzet(okno)->grab().save(QString::fromStdString(plik));
+    widzet(okno)->grab().save(QString::fromStdString(sciezka));
 }

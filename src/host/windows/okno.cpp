@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 #include <QTranslator>
 
 #include <algorithm>
@@ -62,6 +63,43 @@ int rozmiarCzcionki()
     return piksele;
 }
 
+// Gives the focus to the window left on top when the active one has closed: the modal window
+// that is waiting, else the window the closed one was opened from. A window manager may do so
+// itself; without one the focus went nowhere, and neither the keys of the window left on top
+// nor its redraw on getting the focus back worked.
+void oddajFokus(QWidget* rodzic)
+{
+    if (QWidget* aktywne = QApplication::activeWindow(); aktywne && aktywne->isVisible())
+        return;
+    QWidget* cel = QApplication::activeModalWidget();
+    if (!cel || !cel->isVisible())
+        cel = rodzic;
+    if (cel && cel->isVisible())
+        cel->activateWindow();
+}
+
+class ZwrotFokusu : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override
+    {
+        if (zdarzenie->type() != QEvent::Hide || !obiekt->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(obiekt);
+        const Qt::WindowType typ = w->windowType();
+        if (!w->isWindow() || typ == Qt::Popup || typ == Qt::ToolTip || typ == Qt::SplashScreen)
+            return false;
+        if (QApplication::activeWindow() && QApplication::activeWindow() != w)
+            return false;
+        // Once the events of the closing have settled: a window opened in its place keeps the focus.
+        QPointer<QWidget> rodzic = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+        QTimer::singleShot(0, this, [rodzic] { oddajFokus(rodzic); });
+        return false;
+    }
+};
+
 }   // namespace
 
 // A 13 px font takes about 1.25 times the room of the 11 px font the layouts were made for.
@@ -96,6 +134,7 @@ void Aplikacja::zapewnij()
     if (przetlumaczona)
         return;
     przetlumaczona = true;
+    QApplication::instance()->installEventFilter(new ZwrotFokusu(QApplication::instance()));
     // Qt's own dialogs and buttons speak Polish.
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     auto* tlumaczenie = new QTranslator(QApplication::instance());

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
@@ -318,6 +319,9 @@ PrzegladarkaBazowa::PrzegladarkaBazowa(ObszarImpl& obszar, Pozycja pozycja, Rozm
     uklad->addWidget(w);
     w->setSelectionBehavior(QAbstractItemView::SelectRows);
     w->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves a list of rows for the window's next control; only a list edited cell by cell
+    // walks its cells with it.
+    w->setTabKeyNavigation(false);
     w->setAlternatingRowColors(false);
     w->verticalHeader()->hide();
     w->verticalHeader()->setDefaultSectionSize(NaPiksele(18));
@@ -381,8 +385,15 @@ void PrzegladarkaBazowa::zbuduj()
     p_->utworzona = true;
     // The first fill makes the columns, which then get their widths.
     refreshAll();
-    for (std::size_t i = 0; i < kolumny_.size(); ++i)
-        w->setColumnWidth(static_cast<int>(i), fm.horizontalAdvance('0') * kolumny_[i].szerokosc + 8);
+    const QFontMetrics naglowki(w->horizontalHeader()->font());
+    const int margines = 2 * w->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, w->horizontalHeader()) + 4;
+    for (std::size_t i = 0; i < kolumny_.size(); ++i) {
+        int szerokosc = fm.horizontalAdvance('0') * kolumny_[i].szerokosc + 8;
+        // Never narrower than its heading, so that the heading of a narrow column is read whole.
+        for (const QString& linia : Q(kolumny_[i].naglowek).split('\r'))
+            szerokosc = std::max(szerokosc, naglowki.horizontalAdvance(linia) + margines);
+        w->setColumnWidth(static_cast<int>(i), szerokosc);
+    }
     w->horizontalHeader()->setFixedHeight(fm.height() * std::max(1, Wiersze) + 8);
     ulozZamrozona();
 }
