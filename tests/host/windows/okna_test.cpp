@@ -350,7 +350,7 @@ TEST(Wydruk, DziesiecTysiecyWierszyDrukujeSieDoPdf)
     w.kolumny = {{"Numer", 8, false}, {"Kontrahent", 30, false}, {"Kwota\rdo zapłaty", 14, true}};
     Liczba suma;
     for (int i = 1; i <= 10000; ++i) {
-        const Liczba kwota = Liczba::zMantysy(i * 137, 2);
+        const Liczba kwota = Liczba::zMantysy(static_cast<__int128>(i) * 137, 2);
         suma += kwota;
         w.dodajWiersz({std::to_string(i), "Kontrahent " + std::to_string(i % 97), kwota.polski()});
     }
@@ -381,8 +381,8 @@ TEST(Wydruk, NazwaUcietaTylkoGdyStronaPelna)
     };
     for (const auto& p : {Przypadek{10, true}, Przypadek{150, false}}) {
         Wydruk w("Raport kasowy");
-        w.kolumny = {{"Numer", 10, false}, {"Kontrahent", 12, false}, {"Opis", p.szerokoscOpisu, false},
-                     {"Kwota", 13, true}};
+        w.kolumny = {
+            {"Numer", 10, false}, {"Kontrahent", 12, false}, {"Opis", p.szerokoscOpisu, false}, {"Kwota", 13, true}};
         w.dodajWiersz({"KP 1/2026", nazwa, "Zapłata", "1 234,56"});
         const std::string pdf = (katalog / "raport.pdf").string();
         ASSERT_TRUE(w.zapiszPdf(pdf));
