@@ -7,7 +7,9 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 
@@ -33,6 +35,21 @@ void klawiszDrukowania(QPrintPreviewDialog& podglad)
         a->setToolTip(a->text() + " (" + a->shortcut().toString(QKeySequence::NativeText) + ")");
         return;
     }
+}
+
+// The preview opens nearly as tall as the screen, as wide as a page of that height needs, so
+// that the page is read at once; Qt's own size shows it at a third of its size.
+void rozmiarPodgladu(QPrintPreviewDialog& podglad, bool poziomo)
+{
+    const QScreen* ekran = podglad.screen() ? podglad.screen() : QGuiApplication::primaryScreen();
+    if (!ekran)
+        return;
+    const QRect dostepne = ekran->availableGeometry();
+    const int wysokosc = dostepne.height() * 9 / 10;
+    const int szerokosc = std::min(dostepne.width() * 9 / 10, wysokosc * (poziomo ? 3 : 2) / (poziomo ? 2 : 3) + 120);
+    podglad.resize(szerokosc, wysokosc);
+    podglad.move(dostepne.left() + (dostepne.width() - szerokosc) / 2,
+                 dostepne.top() + (dostepne.height() - wysokosc) / 2);
 }
 
 std::string& katalogPodgladu()
@@ -147,6 +164,7 @@ void Wydruk::podglad() const
         RysujWydruk(*this, &p, d, [&] { return d->newPage(); });
     });
     klawiszDrukowania(okno);
+    rozmiarPodgladu(okno, poziomo);
     okno.exec();
 }
 

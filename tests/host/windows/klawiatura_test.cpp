@@ -1,6 +1,8 @@
 // The keyboard in the host's windows, as a user without a mouse meets it: where the focus is
-// when a window opens and after one closes, Tab out of a list, Enter on buttons and in fields,
-// the headings of narrow columns, and the key that prints from a preview.
+// when a window opens and after one closes, Tab out of a list, Home and End in a list, Enter on
+// buttons and in fields, Alt with a letter for buttons without a key, F1, and the key that
+// prints from a preview; and what the user reads at once: the headings of narrow columns, columns
+// fitted to their list, a window wide enough for its list, a preview large enough to read.
 
 #include <gtest/gtest.h>
 
@@ -9,12 +11,15 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include "host/print/wydruk.h"
 #include "host/tables/obszar.h"
+#include "host/windows/klawisze_okna.h"
 #include "host/windows/okno_modalne.h"
 #include "host/windows/plan.h"
 #include "host/windows/pola.h"
@@ -191,8 +196,9 @@ TEST(Klawiatura, KolumnaNieJestWezszaNizJejNaglowek)
     okno->destroy();
 }
 
-// The preview's print, whose dialog also saves a PDF file, is reached by Ctrl+P.
-TEST(Klawiatura, PodgladDrukujeCtrlP)
+// The preview's print, whose dialog also saves a PDF file, is reached by Ctrl+P, and the
+// preview opens large enough to read its page.
+TEST(Klawiatura, PodgladDrukujeCtrlPIJestCzytelny)
 {
     SterownikTestowy u;
     UstawPodgladDoKatalogu("");
@@ -200,9 +206,11 @@ TEST(Klawiatura, PodgladDrukujeCtrlP)
     w.kolumny = {{"Numer", 10, false}};
     w.dodajWiersz({"KP 1/2026"});
     QString tekstAkcji;
+    int wysokosc = 0;
     QTimer::singleShot(0, [&] {
         auto* podglad = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_TRUE(podglad && podglad->inherits("QPrintPreviewDialog"));
+        wysokosc = podglad->height();
         for (QAction* a : podglad->findChildren<QAction*>())
             if (a->shortcut() == QKeySequence(QKeySequence::Print))
                 tekstAkcji = a->text();
@@ -210,6 +218,139 @@ TEST(Klawiatura, PodgladDrukujeCtrlP)
     });
     w.podglad();
     EXPECT_EQ(tekstAkcji, QCoreApplication::translate("QPrintPreviewDialog", "Print"));
+    // The page is read at once: the preview is nearly as tall as the screen.
+    EXPECT_GE(wysokosc, QGuiApplication::primaryScreen()->availableGeometry().height() * 8 / 10);
+}
+
+// Home and End go to the first and the last row of a list of rows, and the view keeps the
+// columns it shows; a list without rows stays as it is.
+TEST(Klawiatura, HomeIEndIdaDoPierwszegoIOstatniegoWiersza)
+{
+    SterownikTestowy u;
+    OknoZListaIPrzyciskami o(false);
+    o.lista->ustawWiersz(1);
+    nacisnij(Qt::Key_End);
+    EXPECT_EQ(o.lista->biezacyWiersz(), 2U);
+    EXPECT_EQ(o.lista->biezacaKolumna(), 0U) << "the column stays";
+    nacisnij(Qt::Key_Home);
+    EXPECT_EQ(o.lista->biezacyWiersz(), 0U);
+}
+
+// Each button and check box without a key of its own gets Alt with a free letter of its caption,
+// a word's first letter where it can; a button with a key keeps it, and F1 on a control without
+// help lists the window's keys.
+TEST(Klawiatura, PrzyciskBezKlawiszaMaAltZLitera)
+{
+    SterownikTestowy u;
+    auto okno = std::make_shared<OknoModalne>();
+    okno->init({500, 80}, "Bank");
+    auto& o = okno->drawingArea();
+    std::vector<std::string> nacisniete;
+    auto dodaj = [&](int x, const char* podpis) -> Przycisk& {
+        auto& b = o.dodaj<Przycisk>(Pozycja{x, 10}, Rozmiar{90, 25}, podpis, 9);
+        b.activate = [&nacisniete, podpis] { nacisniete.emplace_back(podpis); };
+        return b;
+    };
+    dodaj(10, "Nowy").skrotKlawiszowy(Klawisz::F2);
+    dodaj(110, "Wczytaj");
+    dodaj(210, "Wizytówka");
+    dodaj(310, "Z/O zmień");
+    auto& tylko = o.dodaj<PoleZaznaczenia>(Pozycja{10, 50}, Rozmiar{200, 20}, "Tylko niezapłacone");
+    okno->show();
+    QApplication::setActiveWindow(okno->impl().dialog);
+    tylko.setInputFocus();
+    // A button pressed by its letter shows itself pressed for a moment before it acts.
+    auto alt = [](Qt::Key k) {
+        nacisnij(k, Qt::AltModifier);
+        QTest::qWait(200);
+    };
+    for (const Qt::Key k : {Qt::Key_W, Qt::Key_I, Qt::Key_Z, Qt::Key_N})
+        alt(k);
+    EXPECT_EQ(nacisniete, (std::vector<std::string>{"Wczytaj", "Wizytówka", "Z/O zmień"}));
+    alt(Qt::Key_T);
+    EXPECT_TRUE(tylko.pobierzDana());
+    const QString klawisze = KlawiszeOkna(okno->impl().dialog);
+    for (const char* linia :
+         {"F2 – Nowy", "Alt+W – Wczytaj", "Alt+I – Wizytówka", "Alt+Z – Z/O zmień", "Alt+T – Tylko niezapłacone"})
+        EXPECT_TRUE(klawisze.contains(QString::fromUtf8(linia))) << linia << "\n" << klawisze.toStdString();
+    nacisnij(Qt::Key_F1);
+    EXPECT_EQ(QToolTip::text(), klawisze);
+    okno->destroy();
+}
+
+// F1 shows the help of the field with the focus.
+TEST(Klawiatura, F1PokazujePomocPola)
+{
+    SterownikTestowy u;
+    auto okno = std::make_shared<OknoModalne>();
+    okno->init({320, 80}, "Naliczanie odsetek");
+    auto& pole = okno->drawingArea().dodaj<PoleLiczby>(Pozycja{120, 40}, Rozmiar{110, 20});
+    pole.helplink("Podaj na jaki dzień mają być naliczane odsetki");
+    okno->show();
+    QApplication::setActiveWindow(okno->impl().dialog);
+    pole.setInputFocus();
+    nacisnij(Qt::Key_F1);
+    EXPECT_EQ(QToolTip::text().toStdString(), "Podaj na jaki dzień mają być naliczane odsetki");
+    okno->destroy();
+}
+
+// A list's columns are fitted to it by its first rows: a text column whose cells would be cut
+// takes the room an emptier one leaves, and columns that ask for more than the list has fit
+// within it when their cells allow; a list too narrow even so scrolls sideways.
+TEST(Klawiatura, KolumnyDopasowaneDoListy)
+{
+    SterownikTestowy u;
+    struct Przypadek {
+        int szerokoscListy;   // layout units
+        bool miesciSie;
+    };
+    for (const auto& p : {Przypadek{400, true}, Przypadek{150, false}}) {
+        auto okno = std::make_shared<OknoModalne>();
+        okno->init({420, 200}, "Terminarz należności");
+        auto& lista = okno->drawingArea().dodaj<Przegladarka>(Pozycja{5, 45}, Rozmiar{p.szerokoscListy, 150});
+        lista.liczba = [] { return std::size_t{2}; };
+        lista.addColumn([](std::size_t) { return Wartosc(std::string("FV/1/12/2026")); }, 30, "Numer", Typ::Tekst);
+        lista.addColumn([](std::size_t) { return Wartosc(std::string("Dostawa wewnątrzwspólnotowa")); }, 10,
+                        "Transakcja", Typ::Tekst);
+        lista.addColumn([](std::size_t) { return Wartosc(Liczba(100)); }, 13, "Kwota", Typ::Liczba);
+        lista.create();
+        okno->show();
+        auto* widok = lista.impl().widget->findChild<QTableView*>();
+        ASSERT_TRUE(widok);
+        const QFontMetrics fm(widok->font());
+        int razem = 0;
+        for (int k = 0; k < 3; ++k)
+            razem += widok->columnWidth(k);
+        const bool transakcjaCala =
+            widok->columnWidth(1) >= fm.horizontalAdvance(QString::fromUtf8("Dostawa wewnątrzwspólnotowa"));
+        EXPECT_TRUE(transakcjaCala) << p.szerokoscListy;
+        EXPECT_EQ(razem <= widok->viewport()->width(), p.miesciSie) << p.szerokoscListy;
+        EXPECT_EQ(widok->columnWidth(2), fm.horizontalAdvance('0') * 13 + 8) << "a number column keeps its width";
+        okno->destroy();
+    }
+}
+
+// A plan window opens wide enough for its list's columns, as far as the screen has room.
+TEST(Klawiatura, PlanOtwieraSieSzerokiNaKolumny)
+{
+    SterownikTestowy u;
+    auto plan = std::make_shared<Plan>();
+    ASSERT_TRUE(plan->Init(nullptr, {300, 200}, "Terminarz zobowiązań"));
+    auto& lista = plan->utworzPrzegladarke({5, 40}, ObszarRoboczy::tymczasowa("ZZAPLAT"));
+    for (const char* naglowek : {"Numer", "Kontrahent", "Wartość", "Pozostało"})
+        lista.addColumn([](const ObszarRoboczy&) { return Wartosc(Liczba(1)); }, 13, naglowek, Typ::Liczba);
+    lista.create();
+    plan->show();
+    QApplication::processEvents();
+    auto* widok = lista.impl().widget->findChild<QTableView*>();
+    ASSERT_TRUE(widok);
+    int razem = 0;
+    for (int k = 0; k < 4; ++k)
+        razem += widok->columnWidth(k);
+    const int ekran = plan->impl().dialog->screen()->availableGeometry().width();
+    EXPECT_GT(plan->impl().dialog->width(), NaPiksele(300));
+    EXPECT_TRUE(razem <= widok->viewport()->width() || plan->impl().dialog->width() >= ekran - 20);
+    plan->destroy();
 }
 
 }   // namespace
