@@ -435,17 +435,22 @@ struct ObszarRoboczy::Stan {
 
     bool krok(bool wstecz)
     {
-        if (stronaAktualna && !usuniety) {
-            std::size_t i = wStronie;
-            while (wstecz ? i > 0 : i + 1 < ileWStronie) {
-                i = wstecz ? i - 1 : i + 1;
-                if (pasuje(strona[i])) {
-                    ustawZeStrony(i);
+        if (stronaAktualna) {
+            // The rows beyond the current one in this direction. A deleted row has left the
+            // page, and its index already holds the row after it.
+            const auto ile = static_cast<std::ptrdiff_t>(ileWStronie);
+            const std::ptrdiff_t krokWStronie = wstecz ? -1 : 1;
+            const std::ptrdiff_t od = static_cast<std::ptrdiff_t>(wStronie) + (wstecz || !usuniety ? krokWStronie : 0);
+            for (std::ptrdiff_t i = od; i >= 0 && i < ile; i += krokWStronie) {
+                if (pasuje(strona[static_cast<std::size_t>(i)])) {
+                    ustawZeStrony(static_cast<std::size_t>(i));
                     return true;
                 }
             }
-            // At the page's end: read on from its last row.
-            const Rekord ostatni = (i == wStronie && zamieniony) ? biezacy : strona[i];
+            // At the page's end: read on from its last row, or from the current record when the
+            // page holds none beyond it (its row is then the current one's, or it was deleted).
+            const bool zaNim = od >= 0 && od < ile;
+            const Rekord ostatni = zaNim ? strona[static_cast<std::size_t>(wstecz ? 0 : ile - 1)] : biezacy;
             return szukajPasujacego(&ostatni, wstecz, false);
         }
         const Rekord od = biezacy;
@@ -789,11 +794,15 @@ bool ObszarRoboczy::pomin(long ile)
     }
     const bool wstecz = ile < 0;
     for (long n = wstecz ? -ile : ile; n > 0; --n) {
-        const Rekord przed = s_->biezacy;
+        // Only a step back needs the record it left: before the first it stays there. A step on
+        // copies nothing, which a long walk would pay for on every row.
+        std::optional<Rekord> przed;
+        if (wstecz)
+            przed = s_->biezacy;
         if (!s_->krok(wstecz)) {
             if (wstecz) {
                 // Before the first: stay on it, with the beginning-of-file mark.
-                s_->ustawNa(przed);
+                s_->ustawNa(*przed);
                 s_->stronaAktualna = false;
                 s_->bof = true;
                 return true;
@@ -1149,8 +1158,16 @@ void ObszarRoboczy::UsunRekord()
     s.zablokowany = false;
     s.zmieniony = false;
     // The deleted record stays current until the area moves; its key places the next skip.
+    // Taken from the page, it leaves it, so that a walk that deletes as it goes steps on
+    // through the rows already read instead of reading a page again for each one.
     s.usuniety = true;
-    s.stronaAktualna = false;
+    if (s.stronaAktualna && s.zamieniony && s.wStronie < s.ileWStronie) {
+        s.strona.erase(s.strona.begin() + static_cast<std::ptrdiff_t>(s.wStronie));
+        --s.ileWStronie;
+        s.zamieniony = false;
+    } else {
+        s.stronaAktualna = false;
+    }
 }
 
 void ObszarRoboczy::wyczysc()

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "host/tables/enumerator_rekordow.h"
 #include "host/tables/pola.h"
 #include "host/tables/transakcja.h"
@@ -119,6 +122,52 @@ TEST_P(Tabele, PorzadekPolskiRemisyWedlugNumeruRekorduIStronicowanie)
     z.pomin(-1);
     EXPECT_TRUE(z.bof());
     EXPECT_EQ(z[NAZWA_SKR], "Ala");
+}
+
+// A walk that deletes as it goes, across pages and with ties in its order, neither skips nor
+// repeats a row, forwards or backwards, filtered or not; what it left is what a new walk sees.
+TEST_P(Tabele, UsuwanieWTrakciePrzejsciaNiczegoNiePomijaAniNiePowtarza)
+{
+    auto z = OtworzZbior("ZAPLATK");
+    for (int i = 0; i < 700; ++i)
+        dopiszZaplate(z, i % 3 == 0 ? "TRZY" : "INNY", "1", i);
+    const auto kwota = [&z] { return static_cast<int>(z[KWOTA].calkowita()); };
+    z.ustawPorzadek(3);
+    // Forwards: every even amount goes.
+    std::set<int> usuniete;
+    std::size_t krokow = 0;
+    for (bool jest = z.idzNaPoczatek(); jest; jest = z.pomin(), ++krokow)
+        if (kwota() % 2 == 0) {
+            usuniete.insert(kwota());
+            z.UsunRekord();
+        }
+    EXPECT_EQ(krokow, 700U);
+    EXPECT_EQ(usuniete.size(), 350U);
+    // Backwards, filtered: of what is left of "TRZY", every other row seen goes.
+    z.ustawFiltr("AllTrim(FIELD->NAZWA_SKR)==\"TRZY\"");
+    std::vector<int> wstecz;
+    std::vector<int> oczekiwane;
+    for (int i = 699; i >= 0; --i)
+        if (i % 3 == 0 && i % 2 == 1)
+            oczekiwane.push_back(i);
+    for (bool jest = z.idzNaKoniec(); jest && !z.bof(); jest = z.pomin(-1)) {
+        wstecz.push_back(kwota());
+        if (wstecz.size() % 2 == 1) {
+            usuniete.insert(kwota());
+            z.UsunRekord();
+        }
+    }
+    EXPECT_EQ(wstecz, oczekiwane);
+    z.ustawFiltr("");
+    std::vector<int> zostalo;
+    for (bool jest = z.idzNaPoczatek(); jest; jest = z.pomin())
+        zostalo.push_back(kwota());
+    std::sort(zostalo.begin(), zostalo.end());
+    std::vector<int> oczekiwaneZostalo;
+    for (int i = 0; i < 700; ++i)
+        if (!usuniete.contains(i))
+            oczekiwaneZostalo.push_back(i);
+    EXPECT_EQ(zostalo, oczekiwaneZostalo);
 }
 
 TEST_P(Tabele, SzukanieDokladneIMiekkiePomijaFiltr)
