@@ -55,7 +55,7 @@ bool dopasujKolumny(QTableView* w, const std::vector<KolumnaPrzegladarki>& kolum
     int razem = 0;
     for (const int sz : szerokosc)
         razem += sz;
-    const int miejsce = std::max(dostepne, razem);
+    const int miejsce = suma <= dostepne ? dostepne : std::max(dostepne, razem);
     if (suma > miejsce)
         return false;
     // What the spare columns keep of their spare room.

@@ -304,12 +304,13 @@ TEST(Klawiatura, KolumnyDopasowaneDoListy)
         int szerokoscListy;   // layout units
         bool miesciSie;
     };
-    for (const auto& p : {Przypadek{400, true}, Przypadek{150, false}}) {
+    // The number column asks for far more than its cells need, the transaction type for less.
+    for (const auto& p : {Przypadek{500, true}, Przypadek{200, false}}) {
         auto okno = std::make_shared<OknoModalne>();
-        okno->init({420, 200}, "Terminarz należności");
+        okno->init({520, 200}, "Terminarz należności");
         auto& lista = okno->drawingArea().dodaj<Przegladarka>(Pozycja{5, 45}, Rozmiar{p.szerokoscListy, 150});
         lista.liczba = [] { return std::size_t{2}; };
-        lista.addColumn([](std::size_t) { return Wartosc(std::string("FV/1/12/2026")); }, 30, "Numer", Typ::Tekst);
+        lista.addColumn([](std::size_t) { return Wartosc(std::string("FV/1/12/2026")); }, 60, "Numer", Typ::Tekst);
         lista.addColumn([](std::size_t) { return Wartosc(std::string("Dostawa wewnątrzwspólnotowa")); }, 10,
                         "Transakcja", Typ::Tekst);
         lista.addColumn([](std::size_t) { return Wartosc(Liczba(100)); }, 13, "Kwota", Typ::Liczba);
