@@ -97,8 +97,8 @@ std::string MT940::pytanieODacie(const Data& data)
 
 std::string MT940::powiadomienie(std::size_t operacji)
 {
-    // "Zaimportowano 12 operacji", and the forms that one and two to four take.
-    return "Zaimportowano " + Liczebnik(static_cast<long long>(operacji), "operację", "operacje", "operacji");
+    // The notice's words stand as the statement import has always said them, whatever the count.
+    return "Zaimportowano " + std::to_string(operacji) + " operacji";
 }
 
 const OpisKlasy* eksport::MT940()
