@@ -97,7 +97,8 @@ std::string MT940::pytanieODacie(const Data& data)
 
 std::string MT940::powiadomienie(std::size_t operacji)
 {
-    return "Zaimportowano " + std::to_string(operacji) + " operacji";
+    // "Zaimportowano 12 operacji", and the forms that one and two to four take.
+    return "Zaimportowano " + Liczebnik(static_cast<long long>(operacji), "operację", "operacje", "operacji");
 }
 
 const OpisKlasy* eksport::MT940()

@@ -80,7 +80,11 @@ TEST(MT940, Komunikaty)
 {
     EXPECT_EQ(MT940::pytanieODacie(Data::zDnia(2026, 3, 9)),
               "Wczytana data jest z przyszłości 09-03-2026. Czy chcesz kontynuować?");
+    // The count takes its Polish form: one, two to four (but not twelve to fourteen), the rest.
+    EXPECT_EQ(MT940::powiadomienie(1), "Zaimportowano 1 operację");
+    EXPECT_EQ(MT940::powiadomienie(2), "Zaimportowano 2 operacje");
     EXPECT_EQ(MT940::powiadomienie(12), "Zaimportowano 12 operacji");
+    EXPECT_EQ(MT940::powiadomienie(24), "Zaimportowano 24 operacje");
 }
 
 }   // namespace

@@ -222,12 +222,12 @@ TEST_P(RejestrBankowy, ImportWTrzechKodowaniach)
         const std::string kod = strona == StronaKodowa::Utf8 ? std::string("\xEF\xBB\xBF") : std::string();
         const auto mt = plik("wyciag.sta", kod + ZakodujTekst(Mt940(), strona));
         wybierzKodowanie(NazwaStrony(strona));
-        u.oczekuj('W', "Zaimportowano 2 operacji");
+        u.oczekuj('W', "Zaimportowano 2 operacje");
         EXPECT_TRUE(plan->importuj(mt.string()));
         EXPECT_EQ(OdczytajOpcje("MT940Encoding"), NazwaStrony(strona));
         const auto csv = plik("operacje.CSV", ZakodujTekst(Csv(), strona));
         wybierzKodowanie(NazwaStrony(strona));
-        u.oczekuj('W', "Zaimportowano 2 operacji");
+        u.oczekuj('W', "Zaimportowano 2 operacje");
         EXPECT_TRUE(plan->importuj(csv.string()));
 
         auto& o = u.okno("Bank");

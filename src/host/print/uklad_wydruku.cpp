@@ -63,7 +63,7 @@ int naglowekPisma(const Pismo& pismo, QPainter* p, QPagedPaintDevice* urzadzenie
 }
 
 // Column widths in proportion to their characters, fitted to the page.
-std::vector<int> szerokosciKolumn(const std::vector<KolumnaWydruku>& kolumny, int znak, int szerokoscStrony)
+std::vector<int> szerokosciWProporcji(const std::vector<KolumnaWydruku>& kolumny, int znak, int szerokoscStrony)
 {
     int suma = 0;
     for (const auto& k : kolumny)
@@ -73,6 +73,37 @@ std::vector<int> szerokosciKolumn(const std::vector<KolumnaWydruku>& kolumny, in
     for (const auto& k : kolumny)
         szerokosci.push_back(suma * znak > szerokoscStrony ? szerokoscStrony * (std::max(1, k.szerokosc) + 1) / suma
                                                            : (std::max(1, k.szerokosc) + 1) * znak);
+    return szerokosci;
+}
+
+// The width of the widest cell of column i, group heads left out.
+int najszerszaKomorka(const Wydruk& w, std::size_t i, const QFontMetrics& fm)
+{
+    int najszerszy = 0;
+    for (const auto& wiersz : w.wiersze())
+        if (!wiersz.naglowek && i < wiersz.komorki.size())
+            najszerszy = std::max(najszerszy, fm.horizontalAdvance(Q(wiersz.komorki[i])));
+    return najszerszy;
+}
+
+// The column widths. The room the page has beyond their share goes to the text columns whose
+// cells would be cut, column by column, as far as their widest cell needs: a name is shortened
+// only on a full page.
+std::vector<int> szerokosciKolumn(const Wydruk& w, const QFontMetrics& fm, int znak, int szerokoscStrony)
+{
+    std::vector<int> szerokosci = szerokosciWProporcji(w.kolumny, znak, szerokoscStrony);
+    int wolne = szerokoscStrony;
+    for (const int s : szerokosci)
+        wolne -= s;
+    for (std::size_t i = 0; i < w.kolumny.size() && wolne > 0; ++i) {
+        if (w.kolumny[i].doPrawej)
+            continue;
+        const int dodatek = std::min(wolne, najszerszaKomorka(w, i, fm) + znak - szerokosci[i]);
+        if (dodatek > 0) {
+            szerokosci[i] += dodatek;
+            wolne -= dodatek;
+        }
+    }
     return szerokosci;
 }
 
@@ -101,7 +132,7 @@ public:
           strona_(0, 0, urzadzenie->width(), urzadzenie->height()), zwykla_(czcionka(8.5, false)),
           gruba_(czcionka(8.5, true)), tytulowa_(czcionka(13, true)), fm_(zwykla_, urzadzenie),
           linia_(fm_.height() + fm_.height() / 4), znak_(fm_.horizontalAdvance('0')),
-          szerokosci_(szerokosciKolumn(w.kolumny, znak_, strona_.width())), naglowekLinii_(liniiNaglowka(w.kolumny))
+          szerokosci_(szerokosciKolumn(w, fm_, znak_, strona_.width())), naglowekLinii_(liniiNaglowka(w.kolumny))
     {}
 
     // Draws the whole printout; returns the number of pages.
