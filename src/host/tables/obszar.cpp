@@ -181,6 +181,7 @@ struct ObszarRoboczy::Stan {
 
     int porzadek = 1;
     std::vector<int> kolumnyPorzadku;   // field indexes of the active order
+    std::vector<Wartosc> zakres;        // values the first fields of the order must equal
     std::optional<Wyrazenie> filtr;
     std::string tekstFiltru;
 
@@ -209,6 +210,7 @@ struct ObszarRoboczy::Stan {
     bool zamieniony = false;   // the current row was taken from strona[wStronie], see ustawZeStrony   // rows of the
                                // next page read; grows along a walk
     bool stronaAktualna = false;
+    bool stronaKonczyZakres = false;   // the page read forward holds the scope's last rows
 
     ~Stan() { zwolnijBlokady(); }
 
@@ -255,6 +257,7 @@ struct ObszarRoboczy::Stan {
             throw BladMagazynu("Tabela " + opis->nazwa + " nie ma porządku " + std::to_string(n) + ".");
         porzadek = n;
         kolumnyPorzadku.clear();
+        zakres.clear();
         if (n > 0)
             for (const auto& nazwa : opis->porzadki[static_cast<std::size_t>(n - 1)].pola)
                 kolumnyPorzadku.push_back(opis->indeksPola(nazwa));
@@ -297,6 +300,11 @@ struct ObszarRoboczy::Stan {
             }
             czesci.push_back("(" + w + ")");
         }
+        for (std::size_t i = 0; i < zakres.size(); ++i) {
+            const auto& p = pole(kolumnyPorzadku[i]);
+            czesci.push_back(Kolumna(p.nazwa) + " = " + sql().znacznik(numer++));
+            parametry.push_back(ZakodujPole(p, zakres[i], silnik()));
+        }
         if (!dodatek.empty())
             czesci.push_back(dodatek);
         std::string s;
@@ -319,7 +327,10 @@ struct ObszarRoboczy::Stan {
     {
         std::string lewa = "(";
         std::string prawa = "(";
-        for (int k : kolumnyPorzadku) {
+        // The fields the scope holds equal are left out: the engine then reads on in the
+        // scope's part of the index instead of from the key to the end of the table.
+        for (std::size_t i = zakres.size(); i < kolumnyPorzadku.size(); ++i) {
+            const int k = kolumnyPorzadku[i];
             lewa += Kolumna(pole(k).nazwa) + ", ";
             prawa += sql().znacznik(numer++) + ", ";
             parametry.push_back(ZakodujPole(pole(k), r.wiersz[static_cast<std::size_t>(k)], silnik()));
@@ -547,6 +558,7 @@ struct ObszarRoboczy::Stan {
                         wStronie = i;
                     }
                     stronaAktualna = true;
+                    stronaKonczyZakres = !zakres.empty() && !wstecz && n < ile;
                     ustawZeStrony(wStronie);
                     return true;
                 }
@@ -573,6 +585,9 @@ struct ObszarRoboczy::Stan {
                     return true;
                 }
             }
+            // A page that held the scope's last rows ends a walk forward in it.
+            if (!wstecz && stronaKonczyZakres)
+                return false;
             // At the page's end: read on from its last row, or from the current record when the
             // page holds none beyond it (its row is then the current one's, or it was deleted).
             const bool zaNim = od >= 0 && od < ile;
@@ -991,6 +1006,8 @@ bool ObszarRoboczy::szukaj(const std::vector<Wartosc>& klucz, bool miekko)
     s.ileWStronie = n;
     s.wStronie = 0;
     s.stronaAktualna = true;
+    // A seek's page may end anywhere in the scope: a walk from it reads on.
+    s.stronaKonczyZakres = false;
     s.ustawZeStrony(0);
     return trafiony;
 }
@@ -1015,6 +1032,20 @@ bool ObszarRoboczy::XqlNext()
         return !s_->eof;
     }
     return pomin(1);
+}
+
+bool ObszarRoboczy::ustawZakres(const std::vector<Wartosc>& klucz)
+{
+    auto& s = *s_;
+    if (klucz.size() > s.kolumnyPorzadku.size())
+        throw BladMagazynu("Zakres tabeli " + s.t().nazwa + " wymaga klucza porządku.");
+    s.opusc();
+    s.zakres.clear();
+    for (std::size_t i = 0; i < klucz.size(); ++i) {
+        const auto& p = s.pole(s.kolumnyPorzadku[i]);
+        s.zakres.push_back(DopasujDoPola(p, doTypuPola(p, klucz[i])));
+    }
+    return idzNaPoczatek();
 }
 
 void ObszarRoboczy::ustawFiltr(std::string_view tekst)

@@ -187,6 +187,72 @@ TEST_P(Tabele, SzukanieDokladneIMiekkiePomijaFiltr)
     EXPECT_EQ(nazwy(z), (std::vector<std::string>{"ALFA", "DELTA"}));
 }
 
+TEST_P(Tabele, ZakresKluczaWidziTylkoWierszeTegoKlucza)
+{
+    auto z = OtworzZbior("ZAPLATK");
+    const Data marzec = Data::zDnia(2026, 3, 1);
+    const Data kwiecien = Data::zDnia(2026, 4, 1);
+    // Ten rows of ALFA/7 of March among keys that begin alike or differ in one field.
+    for (int i = 0; i < 10; ++i) {
+        dopiszZaplate(z, "ALFA", "7", i, marzec);
+        if (i == 4) {
+            dopiszZaplate(z, "ALFAB", "7", 100, marzec);
+            dopiszZaplate(z, "ALFA", "77", 101, marzec);
+            dopiszZaplate(z, "ALFA", "7", 102, kwiecien);
+        }
+    }
+    dopiszZaplate(z, "BETA", "7", 103, marzec);
+    z.ustawPorzadek(3);
+    auto kwoty = [&z](std::vector<Wartosc> klucz) {
+        std::vector<int> w;
+        for (bool jest = z.ustawZakres(std::move(klucz)); jest; jest = z.pomin())
+            w.push_back(static_cast<int>(z[KWOTA].calkowita()));
+        return w;
+    };
+    const std::vector<int> marcowe{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    EXPECT_EQ(kwoty({"ALFA", "7", marzec}), marcowe) << "in record order, across pages";
+    EXPECT_EQ(kwoty({"ALFA", "7", Data::zDnia(2026, 3, 2)}), std::vector<int>{});
+    EXPECT_EQ(kwoty({"ALFA", "7"}), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 102}));
+    EXPECT_EQ(kwoty({"ALF"}), std::vector<int>{}) << "a text is a whole value, not a beginning";
+
+    // Counts, seeks and steps back stay in the scope.
+    ASSERT_TRUE(z.ustawZakres({"ALFA", "7", marzec}));
+    EXPECT_EQ(z.policz(), 10);
+    EXPECT_FALSE(z.szukaj({"BETA"}));
+    EXPECT_TRUE(z.idzNaKoniec());
+    EXPECT_EQ(z[KWOTA], Liczba(9));
+    z.idzNaPoczatek();
+    z.pomin(-1);
+    EXPECT_TRUE(z.bof());
+    EXPECT_EQ(z[KWOTA], Liczba(0));
+
+    // A seek after a walk that reached the scope's end reads on past its own page.
+    for (int i = 0; i < 30; ++i)
+        dopiszZaplate(z, "GAMMA", "1", 200 + i, marzec);
+    z.ustawPorzadek(3);
+    EXPECT_EQ(kwoty({"GAMMA"}).size(), 30U);
+    ASSERT_TRUE(z.szukaj({"GAMMA", "1"}));
+    int poSzukaniu = 1;
+    while (z.pomin())
+        ++poSzukaniu;
+    EXPECT_EQ(poSzukaniu, 30);
+
+    // A row added to the scope by another area is seen once the scope is set again.
+    EXPECT_EQ(kwoty({"ALFA", "77", marzec}), std::vector<int>{101});
+    {
+        auto inny = OtworzZbior("ZAPLATK");
+        dopiszZaplate(inny, "ALFA", "77", 104, marzec);
+    }
+    EXPECT_EQ(kwoty({"ALFA", "77", marzec}), (std::vector<int>{101, 104}));
+
+    // An empty key lifts the scope, and so does a change of order.
+    EXPECT_EQ(kwoty({}).size(), 45U);
+    ASSERT_TRUE(z.ustawZakres({"BETA"}));
+    z.ustawPorzadek(3);
+    EXPECT_EQ(z.policz(), 45);
+    EXPECT_THROW(z.ustawZakres({"ALFA", "7", marzec, marzec, 1}), BladMagazynu);
+}
+
 TEST_P(Tabele, FiltrZTekstuTraktujeCudzyslowyIUkosnikiJakZnaki)
 {
     auto z = OtworzZbior("ZAPLATK");
