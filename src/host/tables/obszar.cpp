@@ -383,6 +383,15 @@ struct ObszarRoboczy::Stan {
         PorzadekTymczasowej::dopiszPole(pole(kolumna), ZakodujPole(pole(kolumna), w, Silnik::SQLite), klucz);
     }
 
+    // The beginning of the keys of the scope's rows in an order held in memory.
+    std::string kluczZakresu() const
+    {
+        std::string k;
+        for (std::size_t i = 0; i < zakres.size(); ++i)
+            dopiszDoKlucza(kolumnyPorzadku[i], zakres[i], k);
+        return k;
+    }
+
     // Reads the rows of these record numbers into `wynik`, in the list's order, in one query; a
     // row that is gone is left out. Returns how many were read.
     std::size_t czytajRekordy(const std::vector<std::int64_t>& rekordy, std::vector<Rekord>& wynik)
@@ -428,7 +437,8 @@ struct ObszarRoboczy::Stan {
             if (od)
                 for (int k : kolumnyPorzadku)
                     dopiszDoKlucza(k, od->wiersz[static_cast<std::size_t>(k)], klucz);
-            return czytajRekordy(p->strona(od ? &klucz : nullptr, od ? od->recno : 0, wstecz, wlacznie, ile), bufor);
+            return czytajRekordy(
+                p->strona(od ? &klucz : nullptr, od ? od->recno : 0, wstecz, wlacznie, ile, kluczZakresu()), bufor);
         }
         ParametrySql parametry;
         int numer = 1;
@@ -450,7 +460,7 @@ struct ObszarRoboczy::Stan {
             std::string poczatek;
             for (std::size_t i = 0; i < klucz.size(); ++i)
                 dopiszDoKlucza(kolumnyPorzadku[i], klucz[i], poczatek);
-            return czytajRekordy(p->odKlucza(poczatek, PierwszaStrona), bufor);
+            return czytajRekordy(p->odKlucza(poczatek, PierwszaStrona, kluczZakresu()), bufor);
         }
         ParametrySql parametry;
         int numer = 1;
@@ -473,7 +483,7 @@ struct ObszarRoboczy::Stan {
     std::vector<std::int64_t> wszystkieWPorzadku()
     {
         if (auto* p = wPamieci())
-            return p->wszystkie();
+            return p->wszystkie(kluczZakresu());
         if (magazyn && !tymczasowa)
             magazyn->zapewnij(lok);
         ParametrySql parametry;

@@ -211,14 +211,26 @@ std::optional<std::string> PorzadekTymczasowej::klucz(std::int64_t rekord) const
     return k;
 }
 
-PorzadekTymczasowej::Miejsce PorzadekTymczasowej::dolna(const Wpis& w) const
+template <class Przed>
+PorzadekTymczasowej::Miejsce PorzadekTymczasowej::pierwszyPo(Przed przed) const
 {
     const auto b = std::partition_point(bloki_.begin(), bloki_.end(),
-                                        [&](const std::vector<Wpis>& blok) { return mniej(blok.back(), w); });
+                                        [&](const std::vector<Wpis>& blok) { return przed(blok.back()); });
     if (b == bloki_.end())
         return koniec();
-    const auto i = std::partition_point(b->begin(), b->end(), [&](const Wpis& x) { return mniej(x, w); });
+    const auto i = std::partition_point(b->begin(), b->end(), przed);
     return {static_cast<std::size_t>(b - bloki_.begin()), static_cast<std::size_t>(i - b->begin())};
+}
+
+PorzadekTymczasowej::Miejsce PorzadekTymczasowej::dolna(const Wpis& w) const
+{
+    return pierwszyPo([&](const Wpis& x) { return mniej(x, w); });
+}
+
+PorzadekTymczasowej::Miejsce PorzadekTymczasowej::zaZakresem(std::string_view zakres) const
+{
+    // Keys below the scope's and those that begin with it come first, then the keys above it.
+    return pierwszyPo([&](const Wpis& x) { return x.klucz.substr(0, zakres.size()) <= zakres; });
 }
 
 void PorzadekTymczasowej::naprzod(Miejsce& m) const
@@ -269,41 +281,51 @@ void PorzadekTymczasowej::usun(std::string_view klucz, std::int64_t rekord)
         bloki_.erase(bloki_.begin() + static_cast<long>(m.blok));
 }
 
-std::vector<std::int64_t> PorzadekTymczasowej::strona(const std::string* klucz, std::int64_t rekord, bool wstecz_,
-                                                      bool wlacznie, std::size_t ile) const
-{
-    // From the first row not below the position, or not below the position with the next record
-    // number when the page goes forwards without it or backwards with it; backwards the page is
-    // read from the row before that.
-    Miejsce m =
-        !klucz ? (wstecz_ ? koniec() : Miejsce{}) : dolna(sonda(*klucz, wstecz_ == wlacznie ? rekord + 1 : rekord));
-    std::vector<std::int64_t> wynik;
-    if (!wstecz_) {
-        for (; m.blok < bloki_.size() && wynik.size() < ile; naprzod(m))
-            wynik.push_back(przy(m).rekord);
-    } else {
-        while (wynik.size() < ile && (m.blok > 0 || m.i > 0)) {
-            wstecz(m);
-            wynik.push_back(przy(m).rekord);
-        }
-    }
-    return wynik;
-}
-
-std::vector<std::int64_t> PorzadekTymczasowej::odKlucza(std::string_view poczatek, std::size_t ile) const
+std::vector<std::int64_t> PorzadekTymczasowej::odMiejsca(Miejsce m, std::size_t ile, std::string_view zakres) const
 {
     std::vector<std::int64_t> wynik;
-    for (Miejsce m = dolna(sonda(poczatek, std::numeric_limits<std::int64_t>::min()));
-         m.blok < bloki_.size() && wynik.size() < ile; naprzod(m))
+    for (; m.blok < bloki_.size() && wynik.size() < ile && przy(m).klucz.starts_with(zakres); naprzod(m))
         wynik.push_back(przy(m).rekord);
     return wynik;
 }
 
-std::vector<std::int64_t> PorzadekTymczasowej::wszystkie() const
+std::vector<std::int64_t> PorzadekTymczasowej::strona(const std::string* klucz, std::int64_t rekord, bool wstecz_,
+                                                      bool wlacznie, std::size_t ile, std::string_view zakres) const
 {
+    const Miejsce poczatekZakresu = dolna(sonda(zakres, std::numeric_limits<std::int64_t>::min()));
+    if (!wstecz_) {
+        // From the first row not below the position, or not below the position with the next
+        // record number when the position is left out.
+        const Miejsce od = klucz ? dolna(sonda(*klucz, wlacznie ? rekord : rekord + 1)) : Miejsce{};
+        return odMiejsca(std::max(od, poczatekZakresu), ile, zakres);
+    }
+    // Backwards from the row before the first row after the position (with it or without it).
+    const Miejsce za = zakres.empty() ? koniec() : zaZakresem(zakres);
+    Miejsce m = klucz ? std::min(dolna(sonda(*klucz, wlacznie ? rekord + 1 : rekord)), za) : za;
     std::vector<std::int64_t> wynik;
-    for (const auto& blok : bloki_)
-        for (const auto& w : blok)
-            wynik.push_back(w.rekord);
+    while (wynik.size() < ile && poczatekZakresu < m) {
+        wstecz(m);
+        wynik.push_back(przy(m).rekord);
+    }
     return wynik;
+}
+
+std::vector<std::int64_t> PorzadekTymczasowej::odKlucza(std::string_view poczatek, std::size_t ile,
+                                                        std::string_view zakres) const
+{
+    const auto od = [&](std::string_view k) { return dolna(sonda(k, std::numeric_limits<std::int64_t>::min())); };
+    return odMiejsca(std::max(od(poczatek), od(zakres)), ile, zakres);
+}
+
+std::vector<std::int64_t> PorzadekTymczasowej::wszystkie(std::string_view zakres) const
+{
+    if (zakres.empty()) {
+        std::vector<std::int64_t> wynik;
+        for (const auto& blok : bloki_)
+            for (const auto& w : blok)
+                wynik.push_back(w.rekord);
+        return wynik;
+    }
+    return odMiejsca(dolna(sonda(zakres, std::numeric_limits<std::int64_t>::min())),
+                     std::numeric_limits<std::size_t>::max(), zakres);
 }

@@ -34,14 +34,17 @@ public:
     void dodaj(std::string_view klucz, std::int64_t rekord);
     void usun(std::string_view klucz, std::int64_t rekord);
 
+    // Each of these gives only rows whose keys begin with `zakres`: the keys of the values that
+    // the order's first fields must equal, or nothing for all rows.
+    //
     // Up to `ile` record numbers in the order from a position (a row's key and record number),
     // after it or, backwards, before it, the position itself included when `wlacznie`; from the
     // start or, backwards, from the end when there is none.
     std::vector<std::int64_t> strona(const std::string* klucz, std::int64_t rekord, bool wstecz, bool wlacznie,
-                                     std::size_t ile) const;
+                                     std::size_t ile, std::string_view zakres) const;
     // Up to `ile` record numbers from the first row whose key is not below `poczatek`.
-    std::vector<std::int64_t> odKlucza(std::string_view poczatek, std::size_t ile) const;
-    std::vector<std::int64_t> wszystkie() const;
+    std::vector<std::int64_t> odKlucza(std::string_view poczatek, std::size_t ile, std::string_view zakres) const;
+    std::vector<std::int64_t> wszystkie(std::string_view zakres) const;
 
 private:
     // A row: its key's first sixteen bytes as two big-endian numbers (zero-padded), which decide
@@ -53,6 +56,7 @@ private:
     };
     struct Miejsce {
         std::size_t blok = 0, i = 0;
+        auto operator<=>(const Miejsce&) const = default;
     };
 
     void zbuduj();
@@ -65,7 +69,13 @@ private:
     static Wpis sonda(std::string_view klucz, std::int64_t rekord);
     static bool mniej(const Wpis& a, const Wpis& b);
 
-    Miejsce dolna(const Wpis& w) const;   // the first row not below `w`
+    // The first row for which `przed`, true of the rows up to some place in the order, is false.
+    template <class Przed>
+    Miejsce pierwszyPo(Przed przed) const;
+    Miejsce dolna(const Wpis& w) const;                  // the first row not below `w`
+    Miejsce zaZakresem(std::string_view zakres) const;   // the first row after the scope's
+    // Up to `ile` record numbers forwards from `m`, while their keys begin with `zakres`.
+    std::vector<std::int64_t> odMiejsca(Miejsce m, std::size_t ile, std::string_view zakres) const;
     Miejsce koniec() const { return {bloki_.size(), 0}; }
     void naprzod(Miejsce& m) const;
     void wstecz(Miejsce& m) const;
