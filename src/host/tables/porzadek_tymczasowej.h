@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -56,7 +57,7 @@ private:
     };
     struct Miejsce {
         std::size_t blok = 0, i = 0;
-        auto operator<=>(const Miejsce&) const = default;
+        bool operator<(const Miejsce& b) const { return std::tie(blok, i) < std::tie(b.blok, b.i); }
     };
 
     void zbuduj();

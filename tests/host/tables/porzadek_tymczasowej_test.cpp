@@ -77,7 +77,42 @@ void dopisz(ObszarRoboczy& t, Model& m, const Wiersz& w)
     m[t.rekord()] = w;
 }
 
-// Every order walked both ways, listed, and sought by the names' beginnings.
+// A scope of one name, and of a name and an amount: walks both ways, a seek from below the
+// scope and a count see its rows only.
+void sprawdzZakresy(ObszarRoboczy& t, const Model& m)
+{
+    t.ustawPorzadek(1);
+    const auto oczekiwane = wzor(m, 1);
+    for (const std::string nazwa : {"a", "Łódź", "ż", "Ecole", "nikt"}) {
+        for (const bool zKwota : {false, true}) {
+            SCOPED_TRACE(nazwa + (zKwota ? " z kwotą" : ""));
+            const Liczba kwota = Liczba::zMantysy(-1, 2);
+            std::vector<std::int64_t> wZakresie;
+            for (const std::int64_t r : oczekiwane)
+                if (m.at(r).nazwa == nazwa && (!zKwota || m.at(r).kwota == kwota))
+                    wZakresie.push_back(r);
+            std::vector<Wartosc> zakres{Wartosc(nazwa)};
+            if (zKwota)
+                zakres.emplace_back(kwota);
+            ASSERT_EQ(t.ustawZakres(zakres), !wZakresie.empty());
+            std::vector<std::int64_t> naprzod;
+            for (bool jest = !t.eof(); jest; jest = t.pomin())
+                naprzod.push_back(t.rekord());
+            EXPECT_EQ(naprzod, wZakresie);
+            std::vector<std::int64_t> wstecz;
+            for (bool jest = t.idzNaKoniec(); jest && !t.bof(); jest = t.pomin(-1))
+                wstecz.push_back(t.rekord());
+            EXPECT_EQ(std::vector<std::int64_t>(wstecz.rbegin(), wstecz.rend()), wZakresie);
+            EXPECT_EQ(t.rekordyWPorzadku(), wZakresie);
+            EXPECT_EQ(t.policz(), static_cast<std::int64_t>(wZakresie.size()));
+            t.szukaj({Wartosc(""), Wartosc(Liczba(-1000))}, true);
+            EXPECT_EQ(t.eof() ? 0 : t.rekord(), wZakresie.empty() ? 0 : wZakresie.front());
+        }
+    }
+    t.ustawZakres({});
+}
+
+// Every order walked both ways, listed, and sought by the names' beginnings; and scopes.
 void sprawdz(ObszarRoboczy& t, const Model& m, const std::vector<std::string>& szukane)
 {
     for (int porzadek = 1; porzadek <= 3; ++porzadek) {
@@ -107,35 +142,7 @@ void sprawdz(ObszarRoboczy& t, const Model& m, const std::vector<std::string>& s
         EXPECT_EQ(t.rekord(), *pierwszy) << s;
         EXPECT_EQ(trafiony, m.at(*pierwszy).nazwa.starts_with(s)) << s;
     }
-    // A scope of one name, and of a name and an amount: walks both ways, a seek from the scope's
-    // smallest amount on and a count see its rows only.
-    for (const std::string nazwa : {"a", "Łódź", "ż", "Ecole", "nikt"}) {
-        for (const bool zKwota : {false, true}) {
-            SCOPED_TRACE(nazwa + (zKwota ? " z kwotą" : ""));
-            const Liczba kwota = Liczba::zMantysy(-1, 2);
-            std::vector<std::int64_t> wZakresie;
-            for (const std::int64_t r : oczekiwane)
-                if (m.at(r).nazwa == nazwa && (!zKwota || m.at(r).kwota == kwota))
-                    wZakresie.push_back(r);
-            std::vector<Wartosc> zakres{Wartosc(nazwa)};
-            if (zKwota)
-                zakres.emplace_back(kwota);
-            ASSERT_EQ(t.ustawZakres(zakres), !wZakresie.empty());
-            std::vector<std::int64_t> naprzod;
-            for (bool jest = !t.eof(); jest; jest = t.pomin())
-                naprzod.push_back(t.rekord());
-            EXPECT_EQ(naprzod, wZakresie);
-            std::vector<std::int64_t> wstecz;
-            for (bool jest = t.idzNaKoniec(); jest && !t.bof(); jest = t.pomin(-1))
-                wstecz.push_back(t.rekord());
-            EXPECT_EQ(std::vector<std::int64_t>(wstecz.rbegin(), wstecz.rend()), wZakresie);
-            EXPECT_EQ(t.rekordyWPorzadku(), wZakresie);
-            EXPECT_EQ(t.policz(), static_cast<std::int64_t>(wZakresie.size()));
-            t.szukaj({Wartosc(""), Wartosc(Liczba(-1000))}, true);
-            EXPECT_EQ(t.eof() ? 0 : t.rekord(), wZakresie.empty() ? 0 : wZakresie.front());
-        }
-    }
-    t.ustawZakres({});
+    sprawdzZakresy(t, m);
 }
 
 TEST(PorzadekTymczasowej, JakPorownaniePolPoKazdymRodzajuZapisu)
