@@ -178,8 +178,14 @@ void PrzegladarkaBazowa::dopasuj()
         szerokosc - 2 * w->frameWidth() - w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w) - 2;
     const auto widoczne = std::min<std::size_t>(
         p_->model->wiersze_, static_cast<std::size_t>(std::max(1, NaPiksele(rozmiar_.wysokosc) / NaPiksele(18))));
+    // Columns that did not fit in this room are not measured again on each refill of the list,
+    // which follows every move in the list beside it: only a list given more room tries again.
+    if (dostepne <= p_->niedopasowanaPrzy)
+        return;
     p_->dopasowana = dopasujKolumny(w, kolumny_, dostepne, widoczne,
                                     [this](std::size_t r, std::size_t k) { return tekstKomorki(r, k); });
+    if (!p_->dopasowana)
+        p_->niedopasowanaPrzy = dostepne;
 }
 
 void PrzegladarkaBazowa::odswiezSumy()
