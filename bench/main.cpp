@@ -4,10 +4,14 @@
 // comments: what was built, the scan itself, actions over their limit.
 //
 //   build/bench [--pg URL] [--storage sqlite|files|pg] [--action TEXT] [--runs N] [--rebuild] [--small]
+//               [--scale N]
 //
 // PostgreSQL is measured when --pg or ROZ_TEST_PG gives its address; --action runs only the actions
 // whose name contains TEXT (for profiling one). Each figure is the median of
 // N runs (5 by default); the scan is warmed up once first, as the actions are by their first run.
+// --scale N measures a firm of N times the data (the same ten years, N times the documents, payments,
+// contractors, bank operations and cash documents), kept beside the normal one, so that the cost of
+// an action can be compared across sizes.
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -55,8 +59,19 @@ fs::path katalogProgramu()
 int uzycie()
 {
     std::fprintf(stderr, "usage: bench [--pg URL] [--storage sqlite|files|pg] [--action TEXT] [--runs N] [--rebuild] "
-                         "[--small]\n");
+                         "[--small] [--scale N]\n");
     return 2;
+}
+
+// The firm of `p` with `krotnosc` times its rows; the years and the statutory interest rates stay.
+ParametryDuzejFirmy przeskalowane(ParametryDuzejFirmy p, int krotnosc)
+{
+    p.dokumentowNaRok *= krotnosc;
+    p.zaplat *= krotnosc;
+    p.kontrahentow *= krotnosc;
+    p.operacjiBankowych *= krotnosc;
+    p.dokumentowKasowych *= krotnosc;
+    return p;
 }
 
 }   // namespace
@@ -71,6 +86,7 @@ int main(int argc, char** argv)
     std::string akcja;
     int powtorzen = 5;
     bool odnow = false;
+    int skala = 1;
     ParametryDuzejFirmy parametry;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -82,7 +98,11 @@ int main(int argc, char** argv)
             akcja = argv[++i];
         else if (a == "--runs" && i + 1 < argc)
             powtorzen = std::max(1, std::atoi(argv[++i]));
-        else if (a == "--rebuild")
+        else if (a == "--scale" && i + 1 < argc) {
+            skala = std::atoi(argv[++i]);
+            if (skala < 1 || skala > 100)
+                return uzycie();
+        } else if (a == "--rebuild")
             odnow = true;
         else if (a == "--small")
             parametry = {.lata = 3,
@@ -94,14 +114,16 @@ int main(int argc, char** argv)
         else
             return uzycie();
     }
+    const std::string przyrostek = skala > 1 ? "-x" + std::to_string(skala) : "";
+    parametry = przeskalowane(parametry, skala);
     // The firm's last day is today: every document lies in the past and runs repeat exactly.
     UstawDzisiaj(OstatniDzienRoku(parametry.rokKoncowy()));
-    const std::string katalog = parametry.lata == 10 ? "firma-duza" : "firma-mala";
+    const std::string katalog = (parametry.lata == 10 ? "firma-duza" : "firma-mala") + przyrostek;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     int bledow = 0;
     std::printf("# action\tstorage\tms\tscans\tlimit\n");
-    for (const auto& m : MagazynyPomiaru(katalogProgramu() / katalog, adresPG)) {
+    for (const auto& m : MagazynyPomiaru(katalogProgramu() / katalog, adresPG, przyrostek)) {
         if (!tylko.empty()
             && !((tylko == "sqlite" && m.rodzaj == RodzajPomiaru::SQLite)
                  || (tylko == "files" && m.rodzaj == RodzajPomiaru::Pliki)

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <stdexcept>
 
@@ -32,11 +34,15 @@ const std::string Karta = "karta płatnicza";
 const std::string Przelew14 = "przelew 14 dni";
 const std::string Przelew30 = "przelew 30 dni";
 
-struct Kandydat {   // a payment that may show in a register
+// A payment that may show in a register. Kept from every year until the registers are made, so it
+// names its contractor and account by place rather than by copies of their texts.
+struct Kandydat {
     Data data;
-    Liczba ruch;                            // money in positive
-    std::string konto, kto, numer, nazwa;   // nazwa: the contractor's full name
     Data dataDok;
+    Liczba ruch;   // money in positive
+    std::string numer;
+    int kto = 0;   // the contractor's place in the register
+    bool wEuro = false;
     bool korekta = false;
 };
 
@@ -44,14 +50,30 @@ class Generator {
 public:
     explicit Generator(const ParametryDuzejFirmy& p) : p_(p), los_(p.ziarno) {}
 
+    static void rss(const char* co)
+    {
+        FILE* f = fopen("/proc/self/status", "r");
+        char l[256];
+        while (fgets(l, sizeof l, f))
+            if (!strncmp(l, "VmRSS", 5) || !strncmp(l, "VmHWM", 5))
+                fprintf(stderr, "%s %s", co, l);
+        fclose(f);
+    }
     void utworz()
     {
         sprawdz();
+        rss("start");
         rejestry();
-        for (int y = 0; y < p_.lata; ++y)
+        rss("rejestry");
+        for (int y = 0; y < p_.lata; ++y) {
             rok(y);
+            rss("rok");
+        }
+        fprintf(stderr, "bankowe %zu kasowe %zu\n", bankowe_.size(), kasowe_.size());
         bank();
+        rss("bank");
         kasa();
+        rss("kasa");
         KsiegiFirmy koniec;
         koniec.opcje.emplace_back(OpcjaPodpisu, p_.podpis());
         ZapisWierszy::zapisz(koniec);
@@ -289,28 +311,28 @@ private:
                     z.tabelaD = kurs.data;
                 }
                 zaplacono += z.kwota;
-                zarejestruj(z, w.rozlTyp, pelneNazwy_[static_cast<std::size_t>(kto)]);
+                zarejestruj(z, w.rozlTyp, kto);
                 k.zaplaty.push_back(std::move(z));
                 data = DzienRoboczy(data + static_cast<int>(los_.zakres(3, 30)));
             }
             w.wartoscZ = zaplacono;
             k.dziennik.push_back(std::move(w));
         }
+        rss("przed zapisem roku");
         std::stable_sort(k.zaplaty.begin(), k.zaplaty.end(),
                          [](const WierszZaplaty& a, const WierszZaplaty& b) { return a.data < b.data; });
         ZapisWierszy::zapisz(k);
     }
 
     // A payment that the bank or the cash register may show.
-    void zarejestruj(const WierszZaplaty& z, int rozlTyp, const std::string& pelna)
+    void zarejestruj(const WierszZaplaty& z, int rozlTyp, int kto)
     {
         Kandydat c{.data = z.data,
-                   .ruch = rozlTyp == 1 ? z.kwota : -z.kwota,
-                   .konto = z.waluta.empty() ? kontoPln_ : kontoEur_,
-                   .kto = z.nazwaSkr,
-                   .numer = z.numerDok,
-                   .nazwa = pelna,
                    .dataDok = z.dataDok,
+                   .ruch = rozlTyp == 1 ? z.kwota : -z.kwota,
+                   .numer = z.numerDok,
+                   .kto = kto,
+                   .wEuro = !z.waluta.empty(),
                    .korekta = z.kwota.znak() < 0};
         if (z.formaP == Gotowka) {
             if (z.data.rok() == p_.rokKoncowy())
@@ -321,18 +343,16 @@ private:
         }
     }
 
-    // Exactly `ile` of `z`, evenly spread, in their order.
-    template <class T>
-    static std::vector<T> rowno(const std::vector<T>& z, std::size_t ile)
+    // Exactly `ile` of `z`, evenly spread, in their order (all of them when there are no more).
+    template <class T, class F>
+    static void rowno(const std::vector<T>& z, std::size_t ile, F&& kazdy)
     {
-        if (z.size() <= ile)
-            return z;
-        std::vector<T> w;
-        w.reserve(ile);
-        for (std::size_t i = 0; i < ile; ++i)
-            w.push_back(z[i * z.size() / ile]);
-        return w;
+        const std::size_t n = std::min(ile, z.size());
+        for (std::size_t i = 0; i < n; ++i)
+            kazdy(z[z.size() <= ile ? i : i * z.size() / ile]);
     }
+
+    const std::string& nazwaSkr(int kto) const { return kontrahenci_[static_cast<std::size_t>(kto)]; }
 
     void bank()
     {
@@ -345,14 +365,17 @@ private:
                                     .tytul = fmt::format("Opłata za prowadzenie rachunku {:02d}/{}", m, r),
                                     .kwota = Grosze(-4900)});
         const std::size_t zPlatnosci = static_cast<std::size_t>(p_.operacjiBankowych) - 2 - operacje.size();
-        for (const auto& c : rowno(bankowe_, zPlatnosci))
-            operacje.push_back({.konto = c.konto,
+        operacje.reserve(static_cast<std::size_t>(p_.operacjiBankowych));
+        rowno(bankowe_, zPlatnosci, [&](const Kandydat& c) {
+            operacje.push_back({.konto = c.wEuro ? kontoEur_ : kontoPln_,
                                 .data = c.data,
-                                .opis = c.nazwa,
+                                .opis = pelneNazwy_[static_cast<std::size_t>(c.kto)],
                                 .tytul = (c.korekta ? "Zwrot wg korekty " : "Zapłata za fakturę ") + c.numer,
                                 .kwota = c.ruch,
-                                .nazwaSkr = c.kto,
+                                .nazwaSkr = nazwaSkr(c.kto),
                                 .numerDok = c.numer});
+        });
+        std::vector<Kandydat>().swap(bankowe_);
         // Too few payments by transfer (a small firm): the rest is interest on the balance.
         for (std::size_t i = operacje.size(); i + 2 < static_cast<std::size_t>(p_.operacjiBankowych); ++i)
             operacje.push_back({.konto = kontoPln_,
@@ -371,6 +394,7 @@ private:
                                                .tytul = "Przeniesienie salda",
                                                .kwota = Grosze((otwarcie.mantysaWSkali(2) + 99999) / 100000 * 100000)});
         }
+        rss("bank przed zapisem");
         Salda::bank(operacje);
         KsiegiFirmy k;
         k.bank = std::move(operacje);
@@ -387,15 +411,17 @@ private:
                          [](const Kandydat& a, const Kandydat& b) { return a.data < b.data; });
         const std::size_t ile = static_cast<std::size_t>(p_.dokumentowKasowych) - 1;
         std::vector<WierszKasy> dokumenty;
-        for (const auto& c : rowno(kasowe_, ile))
+        rowno(kasowe_, ile, [&](const Kandydat& c) {
             dokumenty.push_back({.rok = r,
                                  .data = c.data,
                                  .symbol = c.ruch.znak() > 0 ? "KP" : "KW",
                                  .kwota = c.ruch,
                                  .opis = (c.korekta ? "Zwrot do " : "Zapłata za ") + c.numer,
-                                 .nazwaSkr = c.kto,
+                                 .nazwaSkr = nazwaSkr(c.kto),
                                  .numerDok = c.numer,
                                  .dataDok = c.dataDok});
+        });
+        std::vector<Kandydat>().swap(kasowe_);
         for (std::size_t i = dokumenty.size(); i < ile; ++i) {
             const bool pobranie = i % 2 == 0;
             dokumenty.push_back(
