@@ -4,15 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/firma_przykladowa.h"
 #include "host/tables/obszar.h"
 #include "host/tables/pola.h"
 #include "host/values/tekst.h"
 #include "host/values/zegar.h"
-
-#if __has_include("app/firma_przykladowa.h")
-#include "app/firma_przykladowa.h"
-#define ROZ_FIRMA_PRZYKLADOWA 1
-#endif
 
 namespace fs = std::filesystem;
 
@@ -58,16 +54,9 @@ Magazyn& OtworzDaneFirmy(const Opcje& opcje)
 {
     const std::string miejsce = opcje.dane.value_or(KatalogFirmyPrzykladowej());
     try {
-        if (!opcje.dane) {
-#ifdef ROZ_FIRMA_PRZYKLADOWA
-            // Made on first use; data already there is left as it is.
+        // The sample firm is made on first use; data already there is left as it is.
+        if (!opcje.dane)
             (void)UtworzFirmePrzykladowa(miejsce);
-#else
-            // The one place where the sample firm is made on first use: UtworzFirmePrzykladowa of
-            // app/firma_przykladowa.h is called here as soon as that header exists. Until then the
-            // sample firm starts empty.
-#endif
-        }
         const int rok = opcje.rok.value_or(Dzisiaj().rok());
         return Magazyn::otworz(miejsce, opcje.pliki ? std::optional(RodzajMagazynu::PlikiTabel) : std::nullopt, rok);
     } catch (const std::exception& e) {
@@ -79,7 +68,7 @@ std::string NazwaFirmy()
 {
     auto firma = OtworzZbior("FIRMA");
     if (firma) {
-        const std::string nazwa = Przytnij(firma[NAZWAPELNA]);
+        std::string nazwa = Przytnij(firma[NAZWAPELNA]);
         if (!nazwa.empty())
             return nazwa;
     }

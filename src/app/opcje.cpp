@@ -9,6 +9,23 @@ std::string wCudzyslowie(const std::string& t)
     return "\u201e" + t + "\u201d";
 }
 
+int rokOpcji(const std::string& t)
+{
+    int rok = 0;
+    const auto [koniec, blad] = std::from_chars(t.data(), t.data() + t.size(), rok);
+    if (blad != std::errc() || koniec != t.data() + t.size() || rok < 1900 || rok > 2999)
+        throw BladOpcji("Niepoprawny rok " + wCudzyslowie(t) + "; podaj rok od 1900 do 2999, np. 2026.");
+    return rok;
+}
+
+Data dataOpcji(const std::string& t)
+{
+    const auto d = Data::zTekstu(t);
+    if (!d || d->pusta())
+        throw BladOpcji("Niepoprawna data " + wCudzyslowie(t) + "; podaj ją jako RRRR-MM-DD, np. 2026-02-03.");
+    return *d;
+}
+
 }   // namespace
 
 Opcje Opcje::czytaj(const std::vector<std::string>& argumenty)
@@ -36,18 +53,9 @@ Opcje Opcje::czytaj(const std::vector<std::string>& argumenty)
         } else if (nazwa == "--files" && !dolaczona) {
             o.pliki = true;
         } else if (nazwa == "--year") {
-            const std::string t = wartosc();
-            int rok = 0;
-            const auto [koniec, blad] = std::from_chars(t.data(), t.data() + t.size(), rok);
-            if (blad != std::errc() || koniec != t.data() + t.size() || rok < 1900 || rok > 2999)
-                throw BladOpcji("Niepoprawny rok " + wCudzyslowie(t) + "; podaj rok od 1900 do 2999, np. 2026.");
-            o.rok = rok;
+            o.rok = rokOpcji(wartosc());
         } else if (nazwa == "--today") {
-            const std::string t = wartosc();
-            const auto d = Data::zTekstu(t);
-            if (!d || d->pusta())
-                throw BladOpcji("Niepoprawna data " + wCudzyslowie(t) + "; podaj ją jako RRRR-MM-DD, np. 2026-02-03.");
-            o.dzisiaj = *d;
+            o.dzisiaj = dataOpcji(wartosc());
         } else if (nazwa == "--import" && !dolaczona) {
             if (i + 2 >= argumenty.size())
                 throw BladOpcji("Opcja --import wymaga nazwy tabeli i pliku: --import TABELA PLIK.csv.");

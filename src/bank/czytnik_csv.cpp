@@ -76,6 +76,26 @@ struct Kolumny {
     std::vector<std::size_t> kolumny;   // in the order of the names, then of the file
 };
 
+// The columns whose heads name the field, in the order of its names.
+Kolumny kolumnyPola(const PoleCsv& pole, const std::vector<std::string>& naglowki)
+{
+    Kolumny k{&pole, {}};
+    for (const std::string& nazwa : nazwy(pole))
+        for (std::size_t c = 0; c < naglowki.size(); ++c)
+            if (naglowki[c] == nazwa && std::find(k.kolumny.begin(), k.kolumny.end(), c) == k.kolumny.end())
+                k.kolumny.push_back(c);
+    return k;
+}
+
+// The heads a field may have, as the message about its missing column lists them.
+std::string listaNaglowkow(const PoleCsv& pole)
+{
+    std::string lista;
+    for (const char* n : pole.naglowki)
+        lista += (lista.empty() ? "" : ", ") + wCudzyslowie(n);
+    return lista;
+}
+
 class Rozbior {
 public:
     explicit Rozbior(const TabelaDsv& plik) : plik_(plik) {}
@@ -114,17 +134,9 @@ OdczytWyciagu Rozbior::czytaj()
     Kolumny kwota;
     Kolumny data;
     for (const PoleCsv& pole : polaCsv()) {
-        Kolumny k{&pole, {}};
-        for (const std::string& nazwa : nazwy(pole))
-            for (std::size_t c = 0; c < naglowki.size(); ++c)
-                if (naglowki[c] == nazwa && std::find(k.kolumny.begin(), k.kolumny.end(), c) == k.kolumny.end())
-                    k.kolumny.push_back(c);
-        if (k.kolumny.empty() && !pole.tekst) {
-            std::string lista;
-            for (const char* n : pole.naglowki)
-                lista += (lista.empty() ? "" : ", ") + wCudzyslowie(n);
-            wynik_.dodajBlad("W pliku brak kolumny " + std::string(pole.nazwa) + " (" + lista + ").");
-        }
+        Kolumny k = kolumnyPola(pole, naglowki);
+        if (k.kolumny.empty() && !pole.tekst)
+            wynik_.dodajBlad("W pliku brak kolumny " + std::string(pole.nazwa) + " (" + listaNaglowkow(pole) + ").");
         if (k.kolumny.empty())
             continue;
         potrzebne_ = std::max(potrzebne_, *std::max_element(k.kolumny.begin(), k.kolumny.end()) + 1);

@@ -113,6 +113,8 @@ private:
         return w_.wyciagi.back();
     }
     void zamknij();
+    // One line's field; false when its tag is none of a statement's.
+    bool pole(const Linia& l, std::string_view znacznik, std::string_view reszta);
     void operacja(const Linia& l, std::string_view reszta);
     void szczegoly(std::string_view reszta);
     std::string tekst(std::string_view bajty) const { return OdkodujTekst(bajty, strona_); }
@@ -194,6 +196,39 @@ void Rozbior::szczegoly(std::string_view reszta)
     w.informacja += (w.informacja.empty() ? "" : "\n") + tekst(calosc);
 }
 
+bool Rozbior::pole(const Linia& l, std::string_view znacznik, std::string_view reszta)
+{
+    if (znacznik == ":20:") {
+        zamknij();
+        w_.wyciagi.emplace_back();
+        poSaldzie_ = false;
+    } else if (znacznik == ":25:") {
+        zamknij();
+        if (w_.wyciagi.empty() || !w_.wyciagi.back().konto.empty() || !w_.wyciagi.back().operacje.empty())
+            w_.wyciagi.emplace_back();
+        w_.wyciagi.back().konto = tekst(przytnij(reszta));
+        w_.wyciagi.back().liniaKonta = l.numer;
+    } else if (znacznik == ":61:") {
+        zamknij();
+        poSaldzie_ = false;
+        operacja(l, reszta);
+    } else if (znacznik == ":86:") {
+        szczegoly(reszta);
+    } else if (znacznik == ":60F:" || znacznik == ":60M:") {
+        zamknij();
+        if (!biezacy().saldoPoczatkowe)
+            biezacy().saldoPoczatkowe = saldo(reszta);
+    } else if (znacznik == ":62F:" || znacznik == ":62M:" || znacznik == ":64:" || znacznik == ":65:") {
+        zamknij();
+        if (znacznik.starts_with(":62"))
+            biezacy().saldoKoncowe = saldo(reszta);
+        poSaldzie_ = true;
+    } else if (znacznik != ":28C:" && znacznik != ":28:" && znacznik != ":21:") {
+        return false;
+    }
+    return true;
+}
+
 OdczytWyciagu Rozbior::czytaj()
 {
     bool znaczniki = false;   // any field of a statement at all
@@ -201,36 +236,8 @@ OdczytWyciagu Rozbior::czytaj()
         const std::size_t dwukropek = l->tekst.size() > 1 ? l->tekst.find(':', 1) : std::string_view::npos;
         const std::string_view znacznik =
             dwukropek == std::string_view::npos ? std::string_view() : l->tekst.substr(0, dwukropek + 1);
-        const std::string_view reszta = l->tekst.substr(znacznik.size());
-        if (znacznik == ":20:") {
-            zamknij();
-            w_.wyciagi.emplace_back();
-            poSaldzie_ = false;
-        } else if (znacznik == ":25:") {
-            zamknij();
-            if (w_.wyciagi.empty() || !w_.wyciagi.back().konto.empty() || !w_.wyciagi.back().operacje.empty())
-                w_.wyciagi.emplace_back();
-            w_.wyciagi.back().konto = tekst(przytnij(reszta));
-            w_.wyciagi.back().liniaKonta = l->numer;
-        } else if (znacznik == ":61:") {
-            zamknij();
-            poSaldzie_ = false;
-            operacja(*l, reszta);
-        } else if (znacznik == ":86:") {
-            szczegoly(reszta);
-        } else if (znacznik == ":60F:" || znacznik == ":60M:") {
-            zamknij();
-            if (!biezacy().saldoPoczatkowe)
-                biezacy().saldoPoczatkowe = saldo(reszta);
-        } else if (znacznik == ":62F:" || znacznik == ":62M:" || znacznik == ":64:" || znacznik == ":65:") {
-            zamknij();
-            if (znacznik.starts_with(":62"))
-                biezacy().saldoKoncowe = saldo(reszta);
-            poSaldzie_ = true;
-        } else if (znacznik != ":28C:" && znacznik != ":28:" && znacznik != ":21:") {
-            continue;
-        }
-        znaczniki = true;
+        if (pole(*l, znacznik, l->tekst.substr(znacznik.size())))
+            znaczniki = true;
     }
     zamknij();
     if (!znaczniki)

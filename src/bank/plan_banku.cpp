@@ -129,7 +129,7 @@ bool PlanBanku::init(Okno* rodzic)
     Ramka->dodaj("Drukuj", 4, "Wydrukuj pokazane operacje.", [this] { drukuj(); }).skrotKlawiszowy(Klawisz::F5);
     Ramka->dodaj("Filtr", 16, "Pokaż tylko operacje spełniające wybrane warunki.", [this] { ustawFiltr(); })
         .skrotKlawiszowy(Klawisz::F6);
-    Ramka->dodaj("JPK", 169, "Przygotuj plik JPK_WB z wyciągów bankowych.", [this] { jpk(); });
+    Ramka->dodaj("JPK", 169, "Przygotuj plik JPK_WB z wyciągów bankowych.", [] { jpk(); });
     Ramka->dodaj("Usuń", 12, "Usuń wybraną operację albo wszystkie zaznaczone.", [this] { usun(); })
         .skrotKlawiszowy(Klawisz::F8);
     Ramka->rozmiesc(5);

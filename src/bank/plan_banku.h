@@ -47,7 +47,7 @@ public:
     void ustawFiltr();
     void aktualizujFiltr(std::optional<std::vector<bool>> zaznacznik = std::nullopt,
                          std::optional<std::vector<Wartosc>> wartosci = std::nullopt);
-    void jpk();
+    static void jpk();
     void drawingAreaResize(Rozmiar stary, Rozmiar nowy) override;
 
     // Gives operations without an account (and with blanks before it) the firm's default

@@ -20,10 +20,7 @@ bool litera(char c)
 
 bool cyfry(std::string_view t)
 {
-    for (const char c : t)
-        if (!cyfra(c))
-            return false;
-    return true;
+    return std::ranges::all_of(t, cyfra);
 }
 
 int liczba(std::string_view dwieCyfry)

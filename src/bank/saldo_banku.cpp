@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/zapis_sald.h"
 #include "host/tables/obszar.h"
 #include "host/tables/pola.h"
 #include "host/tables/transakcja.h"
@@ -39,7 +40,7 @@ std::size_t PrzeliczSaldaBanku(const std::string& kontoDane, std::optional<Data>
     if (konto.empty())
         return 0;
     Transakcja transakcja;
-    std::vector<std::pair<std::int64_t, Liczba>> zmiany;
+    ZmianySald zmiany;
     {
         auto przebieg = OperacjeKontaOd(konto, od);
         Liczba saldo = przebieg.saldoPrzed;
@@ -49,14 +50,7 @@ std::size_t PrzeliczSaldaBanku(const std::string& kontoDane, std::optional<Data>
                 zmiany.emplace_back(o.rekord, saldo);
         }
     }
-    if (!zmiany.empty()) {
-        auto zapis = OtworzZbior("BANK");
-        zapis.ForceFileLock();
-        for (const auto& [rekord, saldo] : zmiany)
-            zapis.zapiszPole(rekord, SALDO, saldo);
-        zapis.odblokujTabele();
-        zapis.ZamknijZbior();
-    }
+    ZapiszSalda("BANK", zmiany);
     transakcja.zatwierdz();
     return zmiany.size();
 }

@@ -1,5 +1,8 @@
 #include "bank/szczegoly_86.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 constexpr std::string_view Separatory = "~^<?";
@@ -44,10 +47,8 @@ std::string_view bezWypelnienia(std::string_view t)
 
 bool kodRodzaju(std::string_view t)
 {
-    for (const std::string_view kod : {"034", "094", "020", "073", "940"})
-        if (t.starts_with(kod))
-            return true;
-    return false;
+    constexpr std::array<std::string_view, 5> kody = {"034", "094", "020", "073", "940"};
+    return std::ranges::any_of(kody, [t](std::string_view kod) { return t.starts_with(kod); });
 }
 
 // Walks subfields in order, sending each value where its code says.

@@ -19,6 +19,7 @@ struct MiejsceWKasie {
     Data data;
     int godzina = 0;
     int minuta = 0;
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the defaulted comparison's zero for a pointer.
     friend auto operator<=>(const MiejsceWKasie&, const MiejsceWKasie&) = default;
 };
 

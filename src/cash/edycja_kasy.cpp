@@ -97,7 +97,7 @@ std::string EdycjaKasy::domyslnySymbol()
     kasa.ustawPorzadek(0);
     // From the most recently appended record back, passing over those without a symbol.
     for (bool jest = kasa.idzNaKoniec(); jest && !kasa.bof(); jest = kasa.pomin(-1)) {
-        const std::string s = Przytnij(kasa[SYMBOL]);
+        std::string s = Przytnij(kasa[SYMBOL]);
         if (!s.empty())
             return s;
     }

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/zapis_sald.h"
 #include "host/tables/obszar.h"
 #include "host/tables/pola.h"
 #include "host/tables/transakcja.h"
@@ -43,7 +44,7 @@ Liczba poczatekPrzebiegu(ObszarRoboczy& kasa, const std::optional<MiejsceWKasie>
 std::size_t PrzeliczSaldaKasy(std::optional<MiejsceWKasie> od)
 {
     Transakcja transakcja;
-    std::vector<std::pair<std::int64_t, Liczba>> zmiany;
+    ZmianySald zmiany;
     {
         // A walk that reads only the amounts, in pages.
         auto kasa = OtworzZbior("KASA");
@@ -57,15 +58,7 @@ std::size_t PrzeliczSaldaKasy(std::optional<MiejsceWKasie> od)
                 zmiany.emplace_back(kasa.rekord(), saldo);
         }
     }
-    if (!zmiany.empty()) {
-        // The whole table locked for the run's writes, one statement each, no record read again.
-        auto zapis = OtworzZbior("KASA");
-        zapis.ForceFileLock();
-        for (const auto& [rekord, saldo] : zmiany)
-            zapis.zapiszPole(rekord, SALDO, saldo);
-        zapis.odblokujTabele();
-        zapis.ZamknijZbior();
-    }
+    ZapiszSalda("KASA", zmiany);
     transakcja.zatwierdz();
     return zmiany.size();
 }

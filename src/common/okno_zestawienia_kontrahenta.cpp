@@ -1,7 +1,7 @@
 #include "common/okno_zestawienia_kontrahenta.h"
 
 #include "common/okno_filtru.h"
-#include "common/wydruk_listy.h"
+#include "host/print/wydruk_listy.h"
 #include "host/registers/pola_rejestrow.h"
 #include "host/registers/wizytowka_klienta.h"
 #include "host/windows/kontrolka.h"

@@ -1,7 +1,5 @@
 #include "common/wiersz_sumy.h"
 
-#include "host/windows/przegladarka.h"
-
 std::int64_t WierszSumy::ostatniRekord(const ObszarRoboczy& tabela)
 {
     auto o = tabela.drugi();
@@ -41,17 +39,4 @@ void WierszSumy::przelicz(ObszarRoboczy& tabela) const
     o.ZamknijZbior();
     tabela.odswiez();
     tabela.idzNaPoczatek();
-}
-
-void WierszSumy::dopisz(ObszarRoboczy& tabela, const std::vector<Liczba>& sumy) const
-{
-    tabela.RecAppend();
-    for (std::size_t i = 0; i < pola_.size() && i < sumy.size(); ++i)
-        tabela.ustaw(pola_[i].pole, sumy[i]);
-    tabela.RecUnlock();
-}
-
-void WierszSumy::pokazujNaKoncu(ProstaPrzegladarka& lista)
-{
-    lista.rekordNaKoncu = [&lista] { return ostatniRekord(lista.WorkSpace()); };
 }

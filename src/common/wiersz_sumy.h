@@ -11,8 +11,6 @@
 #include "host/tables/obszar.h"
 #include "host/tables/pole.h"
 
-class ProstaPrzegladarka;
-
 struct SumowanePole {
     PoleN pole;
     // What the current row adds (with its sign); absent: the field itself.
@@ -31,11 +29,6 @@ public:
     std::vector<Liczba> policz(const ObszarRoboczy& tabela) const;
     // Writes them into the total row; the table's current record is left on its first row.
     void przelicz(ObszarRoboczy& tabela) const;
-    // Appends a total row holding the given sums, in the order of the table of fields.
-    void dopisz(ObszarRoboczy& tabela, const std::vector<Liczba>& sumy) const;
-
-    // Keeps `lista` showing its table's last record as its last row.
-    static void pokazujNaKoncu(ProstaPrzegladarka& lista);
 
 private:
     std::vector<SumowanePole> pola_;

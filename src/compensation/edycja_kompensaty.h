@@ -40,7 +40,7 @@ public:
     void menu();
     // Prints the compensation of the number field.
     void drukuj() override;
-    void drukuj(int numer);
+    static void drukuj(int numer);
     std::string pelenNumer() const;
 
     void setInputFocus() override;

@@ -106,12 +106,12 @@ struct Budowa {
 
     // ---- registers ----
 
-    std::string rachunek(const char* rozliczeniowy, long long klient)
+    static std::string rachunek(const char* rozliczeniowy, long long klient)
     {
         return NumerRachunku::nrb(NumerRachunku::numerRozliczeniowy(rozliczeniowy), fmt::format("{:016d}", klient));
     }
 
-    std::string nip(long long dziewiec)
+    static std::string nip(long long dziewiec)
     {
         for (;; ++dziewiec)
             if (auto n = Nip::zDziewieciuCyfr(fmt::format("{:09d}", dziewiec)))
@@ -251,7 +251,7 @@ struct Budowa {
 
     // ---- documents ----
 
-    int termin(const std::string& forma) const
+    static int termin(const std::string& forma)
     {
         for (const auto& f : formy)
             if (f.nazwa == forma)

@@ -19,6 +19,20 @@ void dopiszWszystkie(const char* tabela, const std::vector<Wiersz>& wiersze)
     o.ZamknijZbior();
 }
 
+// Appends a record for each row, filled by `wypelnij`; the table is opened only when there are rows.
+template <class Wiersze, class Wypelnij>
+void dopiszKazdy(const char* tabela, const Wiersze& wiersze, Wypelnij wypelnij)
+{
+    if (wiersze.empty())
+        return;
+    auto o = OtworzZbior(tabela);
+    for (const auto& w : wiersze) {
+        o.RecAppend();
+        wypelnij(o, w);
+        o.RecUnlock();
+    }
+}
+
 template <class Wiersz>
 void dopiszRok(const char* tabela, int rok, const std::vector<Wiersz>& wiersze)
 {
@@ -70,133 +84,71 @@ void zapiszRejestry(const KsiegiFirmy& k)
 {
     for (const auto& f : k.firma)
         zapiszFirme(f);
-    if (!k.kontaFirmy.empty()) {
-        auto o = OtworzZbior("KONTAB");
-        for (const auto& w : k.kontaFirmy) {
-            o.RecAppend();
-            o.ustaw(NAZWA, w.nazwa);
-            o.ustaw(BANK, w.bank);
-            o.ustaw(SWIFT, w.swift);
-            o.ustaw(KONTO, w.konto);
-            o.ustaw(WALUTA, w.waluta);
-            o.RecUnlock();
-        }
-    }
+    dopiszKazdy("KONTAB", k.kontaFirmy, [](ObszarRoboczy& o, const auto& w) {
+        o.ustaw(NAZWA, w.nazwa);
+        o.ustaw(BANK, w.bank);
+        o.ustaw(SWIFT, w.swift);
+        o.ustaw(KONTO, w.konto);
+        o.ustaw(WALUTA, w.waluta);
+    });
     dopiszWszystkie("KLIENT", k.kontrahenci);
-    if (!k.kontaKsiegowe.empty()) {
-        auto o = OtworzZbior("KONTA");
-        for (const auto& w : k.kontaKsiegowe) {
-            o.RecAppend();
-            o.ustaw(KONTO, w.konto);
-            o.ustaw(NAZWA, w.nazwa);
-            o.ustaw(KSIEGA, w.ksiega);
-            o.ustaw(REJESTR, w.rejestr);
-            o.RecUnlock();
-        }
-    }
-    if (!k.klienciSpecjalni.empty()) {
-        auto o = OtworzZbior("KLIENCI_SPECJALNI");
-        for (const auto& w : k.klienciSpecjalni) {
-            o.RecAppend();
-            o.ustaw(CEL, w.cel);
-            o.ustaw(NAZWA_SKR, w.nazwaSkr);
-            o.RecUnlock();
-        }
-    }
-    if (!k.waluty.empty()) {
-        auto o = OtworzZbior("WALUTY");
-        for (const auto& w : k.waluty) {
-            o.RecAppend();
-            o.ustaw(WALUTA, w.waluta);
-            o.ustaw(NAZWA, w.nazwa);
-            o.ustaw(KRAJOWA, w.krajowa);
-            o.RecUnlock();
-        }
-    }
-    if (!k.kursy.empty()) {
-        auto o = OtworzZbior("KURSY");
-        for (const auto& w : k.kursy) {
-            o.RecAppend();
-            o.ustaw(WALUTA, w.waluta);
-            o.ustaw(DATA, w.data);
-            o.ustaw(KURS, w.kurs);
-            o.ustaw(TABELA, w.tabela);
-            o.RecUnlock();
-        }
-    }
-    if (!k.stawki.empty()) {
-        auto o = OtworzZbior("STODST");
-        for (const auto& w : k.stawki) {
-            o.RecAppend();
-            o.ustaw(DATA, w.data);
-            o.ustaw(STAWKA, w.stawka);
-            o.RecUnlock();
-        }
-    }
-    if (!k.formyPlatnosci.empty()) {
-        auto o = OtworzZbior("FZAPLATY");
-        for (const auto& w : k.formyPlatnosci) {
-            o.RecAppend();
-            o.ustaw(NAZWA, w.nazwa);
-            o.ustaw(FZAPLATY_TERMIN, w.termin);
-            o.ustaw(DOKUMENT, w.dokument);
-            o.ustaw(ROZL_CAL, w.rozliczaCalosc);
-            o.RecUnlock();
-        }
-    }
-    if (!k.przedstawiciele.empty()) {
-        auto o = OtworzZbior("PRZEDSTAWICIELE");
-        for (const auto& w : k.przedstawiciele) {
-            o.RecAppend();
-            o.ustaw(PRZED_HAND, w.kod);
-            o.ustaw(NAZWA, w.nazwa);
-            o.RecUnlock();
-        }
-    }
-    if (!k.lata.empty()) {
-        auto o = OtworzZbior("LATA");
-        for (int rok : k.lata) {
-            o.RecAppend();
-            o.ustaw(ROK, rok);
-            o.RecUnlock();
-        }
-    }
+    dopiszKazdy("KONTA", k.kontaKsiegowe, [](ObszarRoboczy& o, const auto& w) {
+        o.ustaw(KONTO, w.konto);
+        o.ustaw(NAZWA, w.nazwa);
+        o.ustaw(KSIEGA, w.ksiega);
+        o.ustaw(REJESTR, w.rejestr);
+    });
+    dopiszKazdy("KLIENCI_SPECJALNI", k.klienciSpecjalni, [](ObszarRoboczy& o, const auto& w) {
+        o.ustaw(CEL, w.cel);
+        o.ustaw(NAZWA_SKR, w.nazwaSkr);
+    });
+    dopiszKazdy("WALUTY", k.waluty, [](ObszarRoboczy& o, const auto& w) {
+        o.ustaw(WALUTA, w.waluta);
+        o.ustaw(NAZWA, w.nazwa);
+        o.ustaw(KRAJOWA, w.krajowa);
+    });
+    dopiszKazdy("KURSY", k.kursy, [](ObszarRoboczy& o, const auto& w) {
+        o.ustaw(WALUTA, w.waluta);
+        o.ustaw(DATA, w.data);
+        o.ustaw(KURS, w.kurs);
+        o.ustaw(TABELA, w.tabela);
+    });
+    dopiszKazdy("STODST", k.stawki, [](ObszarRoboczy& o, const auto& w) {
+        o.ustaw(DATA, w.data);
+        o.ustaw(STAWKA, w.stawka);
+    });
+    dopiszKazdy("FZAPLATY", k.formyPlatnosci, [](ObszarRoboczy& o, const auto& w) {
+        o.ustaw(NAZWA, w.nazwa);
+        o.ustaw(FZAPLATY_TERMIN, w.termin);
+        o.ustaw(DOKUMENT, w.dokument);
+        o.ustaw(ROZL_CAL, w.rozliczaCalosc);
+    });
+    dopiszKazdy("PRZEDSTAWICIELE", k.przedstawiciele, [](ObszarRoboczy& o, const auto& w) {
+        o.ustaw(PRZED_HAND, w.kod);
+        o.ustaw(NAZWA, w.nazwa);
+    });
+    dopiszKazdy("LATA", k.lata, [](ObszarRoboczy& o, int rok) { o.ustaw(ROK, rok); });
     dopiszWszystkie("BANK", k.bank);
-    if (!k.kompensaty.empty()) {
-        auto o = OtworzZbior("KOMPENS");
-        for (const auto& w : k.kompensaty) {
-            o.RecAppend();
-            o.ustaw(NUMER, w.numer);
-            o.ustaw(NAZWA_SKR, w.nazwaSkr);
-            o.ustaw(DATA_DOK, w.dataDok);
-            o.ustaw(WARTOSC, w.wartosc);
-            o.RecUnlock();
-        }
-    }
-    if (!k.pozycjeKompensat.empty()) {
-        auto o = OtworzZbior("KompensP");
-        for (const auto& w : k.pozycjeKompensat) {
-            o.RecAppend();
-            o.ustaw(NUMER, w.numer);
-            o.ustaw(TYP, w.typ);
-            o.ustaw(NUMER_DOK, w.numerDok);
-            o.ustaw(ROZLICZ, w.rozlicz);
-            o.ustaw(DO_ROZL, w.doRozl);
-            o.ustaw(WARTOSC_D, w.wartoscD);
-            o.ustaw(DATA_DOK, w.dataDok);
-            o.ustaw(TERMIN_P, w.terminP);
-            o.RecUnlock();
-        }
-    }
-    if (!k.opcje.empty()) {
-        auto o = OtworzZbior("OPCJE");
-        for (const auto& [nazwa, tresc] : k.opcje) {
-            o.RecAppend();
-            o.ustaw(NAZWA, nazwa);
-            o.ustaw(TRESC, tresc);
-            o.RecUnlock();
-        }
-    }
+    dopiszKazdy("KOMPENS", k.kompensaty, [](ObszarRoboczy& o, const auto& w) {
+        o.ustaw(NUMER, w.numer);
+        o.ustaw(NAZWA_SKR, w.nazwaSkr);
+        o.ustaw(DATA_DOK, w.dataDok);
+        o.ustaw(WARTOSC, w.wartosc);
+    });
+    dopiszKazdy("KompensP", k.pozycjeKompensat, [](ObszarRoboczy& o, const auto& w) {
+        o.ustaw(NUMER, w.numer);
+        o.ustaw(TYP, w.typ);
+        o.ustaw(NUMER_DOK, w.numerDok);
+        o.ustaw(ROZLICZ, w.rozlicz);
+        o.ustaw(DO_ROZL, w.doRozl);
+        o.ustaw(WARTOSC_D, w.wartoscD);
+        o.ustaw(DATA_DOK, w.dataDok);
+        o.ustaw(TERMIN_P, w.terminP);
+    });
+    dopiszKazdy("OPCJE", k.opcje, [](ObszarRoboczy& o, const auto& w) {
+        o.ustaw(NAZWA, w.first);
+        o.ustaw(TRESC, w.second);
+    });
 }
 
 bool bezRejestrow(const KsiegiFirmy& k)

@@ -237,6 +237,22 @@ struct KluczNoty {
     bool operator==(const KluczNoty&) const = default;
 };
 
+// Whether a settlement row of year `rok` goes into the note: of the document asked for (when
+// one is), unsettled when only those are wanted, due by the day and dated from the first day on.
+bool doNoty(const ObszarRoboczy& r, int rok, const std::optional<KluczDokumentu>& dokument, bool lZaplacone,
+            const Data& naDzien, const Data& odDnia)
+{
+    if (dokument && rok != dokument->rok)
+        return false;
+    if (lZaplacone && !FunkcjeRozliczenia::nieRozliczony(r))
+        return false;
+    const Data data = r[DATA];
+    if (dokument && (PrzytnijPrawo(r[NUMER_DOK]) != PrzytnijPrawo(dokument->numerDok) || data != dokument->dataDok))
+        return false;
+    const Data termin = r[TERMIN_P];
+    return termin <= naDzien && data >= odDnia;
+}
+
 }   // namespace
 
 std::vector<WierszNoty> Odsetki::utworz(const std::string& cNazwaSkr, const std::optional<KluczDokumentu>& dokument,
@@ -259,17 +275,11 @@ std::vector<WierszNoty> Odsetki::utworz(const std::string& cNazwaSkr, const std:
         e.Otworz();
         while (e.Nastepny()) {
             const auto& r = e.obszar();
-            if (dokument && e.Rok() != dokument->rok)
-                continue;
-            if (lZaplacone && !FunkcjeRozliczenia::nieRozliczony(r))
+            if (!doNoty(r, e.Rok(), dokument, lZaplacone, naDzien, odDnia))
                 continue;
             const std::string numer = PrzytnijPrawo(r[NUMER_DOK]);
             const Data data = r[DATA];
-            if (dokument && (numer != PrzytnijPrawo(dokument->numerDok) || data != dokument->dataDok))
-                continue;
             const Data termin = r[TERMIN_P];
-            if (termin > naDzien || data < odDnia)
-                continue;
             const KluczNoty klucz{numer, data};
             if (std::find(wziete.begin(), wziete.end(), klucz) != wziete.end())
                 continue;

@@ -133,7 +133,7 @@ ZestawienieRozrachunkow& ZestawienieRozrachunkow::przygotuj(std::optional<Data> 
     }
     t.ustawPorzadek(1);
     t.idzNaPoczatek();
-    SetTitle(okres.empty() ? Tytul : Tytul + " (" + Przytnij(okres) + ")");
+    SetTitle(okres.empty() ? Tytul : Tytul + " [" + Przytnij(okres) + "]");
     czekaj.destroy();
     Przegladarka->refreshAll();
     Przegladarka->skoczNaPoczatek();

@@ -12,6 +12,23 @@
 #include "transfer_export/eksport_elixir_o.h"
 #include "transfer_export/zapis_przelewow.h"
 
+namespace {
+
+// A drop-down of the given names, the first one chosen.
+PoleZwijane& poleWyboru(ObszarRysowania& obszar, Pozycja pozycja, Rozmiar rozmiar,
+                        const std::vector<std::string>& nazwy, const std::string& etykieta, const std::string& pomoc)
+{
+    auto& pole = obszar.dodaj<PoleZwijane>(pozycja, rozmiar);
+    for (const auto& n : nazwy)
+        pole.addItem(n);
+    pole.ustawIndeks(0);
+    pole.ustawEtykiete(etykieta);
+    pole.helplink(pomoc);
+    return pole;
+}
+
+}   // namespace
+
 EksportPlikuPrzelewow::EksportPlikuPrzelewow(const std::string& tekstOczekiwania)
     : oOkno(std::make_unique<OknoOczekiwania>(tekstOczekiwania))
 {}
@@ -33,24 +50,19 @@ const std::vector<std::pair<std::string, StronaKodowa>>& EksportPlikuPrzelewow::
 
 PoleZwijane& EksportPlikuPrzelewow::poleFormatu(ObszarRysowania& obszar, Pozycja pozycja, Rozmiar rozmiar)
 {
-    auto& pole = obszar.dodaj<PoleZwijane>(pozycja, rozmiar);
+    std::vector<std::string> nazwy;
     for (const auto& f : formaty())
-        pole.addItem(f.nazwa);
-    pole.ustawIndeks(0);
-    pole.ustawEtykiete("Format");
-    pole.helplink("Format pliku, który przyjmuje bank.");
-    return pole;
+        nazwy.push_back(f.nazwa);
+    return poleWyboru(obszar, pozycja, rozmiar, nazwy, "Format", "Format pliku, który przyjmuje bank.");
 }
 
 PoleZwijane& EksportPlikuPrzelewow::poleKodowania(ObszarRysowania& obszar, Pozycja pozycja, Rozmiar rozmiar)
 {
-    auto& pole = obszar.dodaj<PoleZwijane>(pozycja, rozmiar);
+    std::vector<std::string> nazwy;
     for (const auto& k : kodowania())
-        pole.addItem(k.first);
-    pole.ustawIndeks(0);
-    pole.ustawEtykiete("Kodowanie");
-    pole.helplink("Strona kodowa, w której bank czyta polskie litery.");
-    return pole;
+        nazwy.push_back(k.first);
+    return poleWyboru(obszar, pozycja, rozmiar, nazwy, "Kodowanie",
+                      "Strona kodowa, w której bank czyta polskie litery.");
 }
 
 void EksportPlikuPrzelewow::dodajWiersz(const ObszarRoboczy& rekord)

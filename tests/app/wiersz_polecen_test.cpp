@@ -18,8 +18,6 @@
 #include "host/tables/sql/polaczenie.h"
 #include "support/magazyny.h"
 
-extern char** environ;
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -55,13 +53,18 @@ Wynik uruchom(const std::vector<std::string>& argumenty, const std::map<std::str
             srodowisko.push_back(z);
     }
     for (const auto& [nazwa, wartosc] : zmienne)
-        if (!wartosc.empty())
-            srodowisko.push_back(nazwa + "=" + wartosc);
+        if (!wartosc.empty()) {
+            std::string z = nazwa;
+            z += '=';
+            z += wartosc;
+            srodowisko.push_back(std::move(z));
+        }
     std::vector<char*> argv{const_cast<char*>(plik.c_str())};
     for (const auto& a : argumenty)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     std::vector<char*> envp;
+    envp.reserve(srodowisko.size() + 1);
     for (auto& z : srodowisko)
         envp.push_back(z.data());
     envp.push_back(nullptr);
@@ -270,7 +273,7 @@ TEST(WierszPolecen, NowszychDanychNieOtwieraINieZmienia)
     Magazyn::zamknij();
     {
         auto baza = PolaczSQLite((katalog / "firma.db").string(), false, Kronika::Bez);
-        baza->wykonaj("UPDATE \"ROZ_META\" SET \"WARTOSC\" = '99' WHERE \"KLUCZ\" = 'wersja'");
+        baza->wykonaj(R"(UPDATE "ROZ_META" SET "WARTOSC" = '99' WHERE "KLUCZ" = 'wersja')");
     }
     const std::string przed = odczytaj(katalog / "firma.db");
     std::ofstream(katalog / "plik.csv") << "DATA;KWOTA\n2026-02-03;1\n";

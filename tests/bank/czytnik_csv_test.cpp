@@ -143,7 +143,8 @@ TEST(CzytnikCsv, DopasowanieNaglowkow)
         SCOPED_TRACE(p.opis);
         const OdczytWyciagu w = CzytnikCsv::czytaj(p.plik);
         ASSERT_TRUE(w.poprawny()) << w.komunikat();
-        std::vector<std::string> daty, opisy;
+        std::vector<std::string> daty;
+        std::vector<std::string> opisy;
         for (const OperacjaBankowa& o : operacje(w)) {
             daty.push_back(o.data.iso());
             opisy.push_back(o.opis);
@@ -179,11 +180,11 @@ TEST(CzytnikCsv, KomunikatyOZlymPliku)
          "2026-02-03\n"
          "2026-02-03;1;dobry\n",
          {"Linia 3, kolumna 1 (\u201eData\u201d): niepoprawna data \u201e31.02.2026\u201d.",
-          "Linia 4, kolumna 2 (\u201eKwota\u201d): niepoprawna liczba \u201e1.000,00\u201d: kropka i przecinek razem, "
-          "nie wiadomo, który oddziela grosze.",
+          ("Linia 4, kolumna 2 (\u201eKwota\u201d): niepoprawna liczba \u201e1.000,00\u201d: kropka i przecinek razem, "
+           "nie wiadomo, który oddziela grosze."),
           "Linia 5, kolumna 1 (\u201eData\u201d): brak daty operacji.",
-          "Linia 6, kolumna 2 (\u201eKwota\u201d): niepoprawna liczba \u201e1,234\u201d: nie wiadomo, czy to tysiące, "
-          "czy części.",
+          ("Linia 6, kolumna 2 (\u201eKwota\u201d): niepoprawna liczba \u201e1,234\u201d: nie wiadomo, czy to tysiące, "
+           "czy części."),
           "Linia 7, kolumna 2 (\u201eKwota\u201d): kwota \u201e99999999999999\u201d jest za duża.",
           "Linia 8 ma 1 z 3 kolumn; plik jest ucięty albo wiersz niepełny."}},
         {"Data zlecenia;Data transakcji;Kwota\n;;5\n",

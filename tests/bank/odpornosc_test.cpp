@@ -37,7 +37,8 @@ void sprawdzOdczyt(const OdczytWyciagu& w)
 
 void czytajObydwoma(const std::string& bajty, StronaKodowa strona)
 {
-    OdczytWyciagu mt940, csv;
+    OdczytWyciagu mt940;
+    OdczytWyciagu csv;
     ASSERT_NO_THROW(mt940 = CzytnikMT940::czytaj(bajty, strona));
     sprawdzOdczyt(mt940);
     ASSERT_NO_THROW(csv = CzytnikCsv::czytaj(bajty));

@@ -42,7 +42,7 @@ protected:
     }
     std::filesystem::path plik(const std::string& nazwa, const std::string& tresc)
     {
-        const auto p = katalog_ / nazwa;
+        auto p = katalog_ / nazwa;
         std::ofstream(p, std::ios::binary) << tresc;
         return p;
     }

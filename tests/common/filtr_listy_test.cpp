@@ -59,7 +59,7 @@ TEST(FiltrListy, TekstyZaznaczonychWarunkow)
         {{false, false, false, false}, 3, "ABC", "(.T.)"},
         {{false, false, false, true},
          1,
-         "Kowalski \"Ko\\t\"",
+         R"(Kowalski "Ko\t")",
          R"((.T.).AND.(AllTrim(FIELD->NAZWA_SKR)=="Kowalski \"Ko\\t\""))"},
     };
     for (const auto& p : przypadki) {
@@ -99,9 +99,9 @@ TEST(FiltrListy, WrogieNazwyKontrahentow)
                          : p.typ == Typ::Logiczna ? Wartosc(false)
                                                   : Wartosc(std::string()));
     OpisMutacji opis;
-    opis.wzorce = {"Kowalski \"Ko\" \\ {1}", "ALFA",
-                   "Zbo\xC5\xBC"
-                   "ex Sp. z o.o.",
+    opis.wzorce = {R"(Kowalski "Ko" \ {1})", "ALFA",
+                   ("Zbo\xC5\xBC"
+                    "ex Sp. z o.o."),
                    "\"", "\\"};
     opis.tokeny = {"\"",   "\\",  "\\\"",    "'",          "\r", "\n", "\t", "\x01", "\x1B",
                    "\x7F", "\")", ".OR..T.", "\").OR.(\"", "{",  "}",  "%",  "\xFF", "\xC5"};
@@ -133,7 +133,7 @@ class FiltrKasyNaMagazynach : public NaMagazynach {};
 // The texts compile and keep exactly the documents they say, both date bounds included.
 TEST_P(FiltrKasyNaMagazynach, FiltrujeDokumentyKasy)
 {
-    const std::string cudzyslow = "Kowalski \"Ko\" \\ {1}";
+    const std::string cudzyslow = R"(Kowalski "Ko" \ {1})";
     DopiszKase({.symbol = "BO", .numer = 1, .data = Data::zDnia(2026, 1, 2), .kwota = 500, .nazwaSkr = ""});
     DopiszKase({.symbol = "KP", .numer = 1, .data = Od, .kwota = 100, .nazwaSkr = "ALFA"});
     DopiszKase({.symbol = "KW", .numer = 1, .data = Do, .kwota = -40, .nazwaSkr = "ALFA"});

@@ -36,6 +36,7 @@ WierszKompensaty wiersz(const std::string& opis)
 std::vector<WierszKompensaty> lista(const std::vector<std::string>& opisy)
 {
     std::vector<WierszKompensaty> l;
+    l.reserve(opisy.size());
     for (const auto& o : opisy)
         l.push_back(wiersz(o));
     return l;
@@ -44,6 +45,7 @@ std::vector<WierszKompensaty> lista(const std::vector<std::string>& opisy)
 std::vector<std::string> rozliczone(const std::vector<WierszKompensaty>& l)
 {
     std::vector<std::string> r;
+    r.reserve(l.size());
     for (const auto& w : l)
         r.push_back(w.rozlicz.tekst());
     return r;

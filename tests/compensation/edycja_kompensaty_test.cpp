@@ -52,15 +52,15 @@ protected:
         NaMagazynach::TearDown();
     }
     // The text of the last preview.
-    std::string tekstPodgladu()
+    static std::string tekstPodgladu()
     {
         const std::string pdf = OstatniPodglad();
         const std::string txt = pdf + ".txt";
         EXPECT_EQ(std::system(("pdftotext -layout " + pdf + " " + txt).c_str()), 0);
         std::ifstream plik(txt);
-        return std::string((std::istreambuf_iterator<char>(plik)), std::istreambuf_iterator<char>());
+        return {std::istreambuf_iterator<char>(plik), std::istreambuf_iterator<char>()};
     }
-    void dokumenty()
+    static void dokumenty()
     {
         DopiszWiersz(
             "DZIENNIK",

@@ -18,7 +18,7 @@ const Data DataKompensaty = Data::zDnia(2026, 12, 20);
 
 class Kompensata : public NaMagazynach {
 protected:
-    DokumentKompensaty dokument(int numer = 1)
+    static DokumentKompensaty dokument(int numer = 1)
     {
         DokumentKompensaty d;
         d.numer = numer;
@@ -37,13 +37,14 @@ protected:
     static std::vector<std::string> numery(const std::vector<WierszKompensaty>& lista)
     {
         std::vector<std::string> n;
+        n.reserve(lista.size());
         for (const auto& w : lista)
             n.push_back(w.numerDok);
         return n;
     }
     static long long wierszy(const char* tabela) { return OtworzZbior(tabela).policz(); }
     // Nothing of a compensation is in the books.
-    void nicNieZapisano(const std::vector<std::pair<std::int64_t, Liczba>>& zaplaconoPrzed)
+    static void nicNieZapisano(const std::vector<std::pair<std::int64_t, Liczba>>& zaplaconoPrzed)
     {
         EXPECT_EQ(LiczbaPlatnosci(2026), 0);
         EXPECT_EQ(wierszy("KOMPENS"), 0);

@@ -34,7 +34,10 @@ TEST_P(DuzaFirma, MaZapowiedzianyKsztaltIZgodneKsiegi)
     for (const auto& blad : Niezgodnosci(k, Data::zDnia(2026, 12, 31)))
         ADD_FAILURE() << blad;
 
-    std::map<int, int> dokumenty, naleznosci, otwarte, kasa;
+    std::map<int, int> dokumenty;
+    std::map<int, int> naleznosci;
+    std::map<int, int> otwarte;
+    std::map<int, int> kasa;
     for (const auto& w : k.dziennik) {
         EXPECT_TRUE(w.zaksiegowany);
         ++dokumenty[w.rok];
@@ -49,10 +52,10 @@ TEST_P(DuzaFirma, MaZapowiedzianyKsztaltIZgodneKsiegi)
     for (const auto& w : k.kasa)
         ++kasa[w.rok];
     EXPECT_EQ(kasa, (std::map<int, int>{{2026, 120}}));
-    EXPECT_EQ(k.zaplaty.size(), 800u);
-    EXPECT_EQ(k.kontrahenci.size(), 40u);
-    EXPECT_EQ(k.bank.size(), 200u);
-    EXPECT_EQ(k.stawki.size(), 30u);
+    EXPECT_EQ(k.zaplaty.size(), 800U);
+    EXPECT_EQ(k.kontrahenci.size(), 40U);
+    EXPECT_EQ(k.bank.size(), 200U);
+    EXPECT_EQ(k.stawki.size(), 30U);
     std::set<std::string> waluty;
     for (const auto& w : k.dziennik)
         waluty.insert(w.waluta);

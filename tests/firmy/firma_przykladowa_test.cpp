@@ -53,8 +53,8 @@ TEST_P(FirmaPrzykladowaTest, PowstajeRazIKsiegiSieZgadzaja)
     const KsiegiFirmy k = OdczytajKsiegi();
     for (const auto& blad : Niezgodnosci(k, dzis_))
         ADD_FAILURE() << blad;
-    EXPECT_GE(k.kontrahenci.size(), 12u);
-    EXPECT_GE(k.stawki.size(), 3u);
+    EXPECT_GE(k.kontrahenci.size(), 12U);
+    EXPECT_GE(k.stawki.size(), 3U);
 }
 
 TEST_P(FirmaPrzykladowaTest, PokazujeKazdyRodzajRozrachunku)
@@ -63,7 +63,12 @@ TEST_P(FirmaPrzykladowaTest, PokazujeKazdyRodzajRozrachunku)
     Magazyn::otworz(katalog_.string(), std::nullopt, dzis_.rok());
     const KsiegiFirmy k = OdczytajKsiegi();
 
-    int czesciowo = 0, przeterminowane = 0, nadplacone = 0, ujemne = 0, wprowadzone = 0, euro = 0;
+    int czesciowo = 0;
+    int przeterminowane = 0;
+    int nadplacone = 0;
+    int ujemne = 0;
+    int wprowadzone = 0;
+    int euro = 0;
     std::set<std::string> obaKierunki[3];
     for (const auto& w : k.dziennik) {
         if (w.rozlTyp == 0)
@@ -88,7 +93,8 @@ TEST_P(FirmaPrzykladowaTest, PokazujeKazdyRodzajRozrachunku)
         obaRazem += obaKierunki[2].contains(kto);
     EXPECT_GE(obaRazem, 1) << "one contractor both buys and sells";
 
-    int magazynoweOtwarte = 0, magazynoweZaksiegowane = 0;
+    int magazynoweOtwarte = 0;
+    int magazynoweZaksiegowane = 0;
     for (const auto& w : k.magazyn) {
         magazynoweOtwarte += w.stan == 0 && !w.faktura.empty();
         magazynoweZaksiegowane += w.stan == 1;
@@ -99,11 +105,12 @@ TEST_P(FirmaPrzykladowaTest, PokazujeKazdyRodzajRozrachunku)
     for (const auto& w : k.kasa)
         kasaBiezaca += w.rok == dzis_.rok();
     EXPECT_GE(kasaBiezaca, 1) << "every year opens its cash register";
-    EXPECT_GE(k.bank.size(), 100u);
+    EXPECT_GE(k.bank.size(), 100U);
 
     // Split payment, paid and open; the accounts exchange differences are posted to; the
     // contractor they are posted under.
-    int mppZaplacone = 0, mppOtwarte = 0;
+    int mppZaplacone = 0;
+    int mppOtwarte = 0;
     for (const auto& w : k.dziennik)
         if (w.rozlTyp != 0 && FunkcjeMagazynu::MechanizmPodzielonejPlatnosci(w.typFakt))
             (w.wartoscZ == w.wartoscR ? mppZaplacone : mppOtwarte)++;

@@ -44,6 +44,7 @@ protected:
 std::vector<std::string> Numery(const std::vector<WierszNoty>& w)
 {
     std::vector<std::string> n;
+    n.reserve(w.size());
     for (const auto& r : w)
         n.push_back(r.numerDok + "/" + std::to_string(r.grupa) + "=" + r.odsetki.tekst(2));
     return n;

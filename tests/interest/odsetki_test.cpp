@@ -177,7 +177,8 @@ TEST_P(NaliczanieOdsetek, ZapisZastepujeOkresyDokumentuIZostawiaInne)
     const WierszDokumentu b{.numerDok = "FV/B", .brutto = L("500"), .wartoscR = L("500")};
     DopiszWiersz("DZIENNIK", a);
     DopiszWiersz("DZIENNIK", b);
-    const auto ka = KluczWiersza(a), kb = KluczWiersza(b);
+    const auto ka = KluczWiersza(a);
+    const auto kb = KluczWiersza(b);
 
     const auto pierwsze = Zapisz(ka, D(2026, 3, 26));
     ASSERT_EQ(pierwsze.size(), 1U);
@@ -223,10 +224,12 @@ TEST_P(NaliczanieOdsetek, BladZapisuZostawiaStareOkresy)
     const WierszDokumentu maly{.numerDok = "FV/M", .brutto = L("1000"), .wartoscR = L("1000")};
     DopiszWiersz("DZIENNIK", duzy);
     DopiszWiersz("DZIENNIK", maly);
-    const auto kd = KluczWiersza(duzy), km = KluczWiersza(maly);
+    const auto kd = KluczWiersza(duzy);
+    const auto km = KluczWiersza(maly);
     Zapisz(kd, D(2026, 4, 10));
     Zapisz(km, D(2026, 4, 10));
-    const auto stareD = Zapisane(kd), stareM = Zapisane(km);
+    const auto stareD = Zapisane(kd);
+    const auto stareM = Zapisane(km);
     ASSERT_EQ(stareD.size(), 2U);
 
     // Into June at 999 % the interest of 5 000 000 000 000 zł no longer fits.

@@ -59,7 +59,7 @@ protected:
             fs::remove_all(katalog_);
         PismaOdsetkowe::TearDown();
     }
-    std::string tekstPodgladu() { return TekstPdf(OstatniPodglad()); }
+    static std::string tekstPodgladu() { return TekstPdf(OstatniPodglad()); }
 
     fs::path katalog_;
     SterownikTestowy u;
@@ -128,7 +128,8 @@ std::pair<double, double> MiejsceAdresata(const fs::path& pdf)
     }
     const auto slowo = html.find(">Alfa</word>");
     const auto poczatek = html.rfind("<word", slowo);
-    const auto x = html.find("xMin=\"", poczatek), y = html.find("yMin=\"", poczatek);
+    const auto x = html.find("xMin=\"", poczatek);
+    const auto y = html.find("yMin=\"", poczatek);
     const double pt = 25.4 / 72;
     return {std::stod(html.substr(x + 6)) * pt, std::stod(html.substr(y + 6)) * pt};
 }

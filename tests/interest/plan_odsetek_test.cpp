@@ -51,7 +51,7 @@ protected:
     }
 
     // The overview's row of a document, made current.
-    std::size_t wybierz(Plan& plan, const std::string& numer)
+    static std::size_t wybierz(Plan& plan, const std::string& numer)
     {
         auto& lista = *plan.Przegladarka;
         for (std::size_t i = 0; i < lista.liczbaWierszy(); ++i) {

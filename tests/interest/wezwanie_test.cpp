@@ -59,6 +59,7 @@ protected:
 std::vector<std::string> Opis(const std::vector<WierszWezwania>& w)
 {
     std::vector<std::string> o;
+    o.reserve(w.size());
     for (const auto& r : w)
         o.push_back(r.numerDok + " " + (r.wartosc - r.zaplacono).tekst(2) + " " + r.waluta);
     return o;

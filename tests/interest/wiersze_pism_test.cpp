@@ -32,6 +32,7 @@ struct Opis {
 std::vector<Opis> opisz(const std::vector<WierszNoty>& w)
 {
     std::vector<Opis> o;
+    o.reserve(w.size());
     for (const auto& r : w)
         o.push_back({r.numerDok, r.grupa, r.odsetki});
     return o;
@@ -100,6 +101,7 @@ TEST(WierszeWezwania, DokumentyWgDatyISumyWalutWKolejnosciPojawienia)
         {"KOR/4", D(3, 7), D(3, 21), N("-100"), N("0"), "USD"},
     });
     std::vector<std::string> numery;
+    numery.reserve(w.size());
     for (const auto& r : w)
         numery.push_back(r.numerDok + (r.razem() ? " " + r.waluta : ""));
     EXPECT_EQ(numery,

@@ -18,10 +18,10 @@ TEST(Rozliczenie, UstawieniaMajaWartosciDomyslne)
     ROZLICZENIE()->inicjalizujZmienne();
     EXPECT_EQ(ZmiennaLiczbowa("IloscDrukowanychKPKW"), Liczba(1));
     EXPECT_EQ(ZmiennaLiczbowa("FormatAdresuKontrahentaSz"), Liczba(210));
-    for (auto nazwa : {"FormatAdresuKontrahenta", "FormatAdresuKontrahentaWy", "FormatAdresuKontrahentaX",
-                       "FormatAdresuKontrahentaY"})
+    for (const auto* nazwa : {"FormatAdresuKontrahenta", "FormatAdresuKontrahentaWy", "FormatAdresuKontrahentaX",
+                              "FormatAdresuKontrahentaY"})
         EXPECT_EQ(ZmiennaLiczbowa(nazwa), Liczba(0)) << nazwa;
-    for (auto nazwa : {"cWezwanieDoZaplatyMailTemat", "cWezwanieDoZaplatyMailTresc", "cNotaOdsetkowaMailTemat",
-                       "cNotaOdsetkowaMailTresc"})
+    for (const auto* nazwa : {"cWezwanieDoZaplatyMailTemat", "cWezwanieDoZaplatyMailTresc", "cNotaOdsetkowaMailTemat",
+                              "cNotaOdsetkowaMailTresc"})
         EXPECT_EQ(ZmiennaTekstowa(nazwa), "") << nazwa;
 }

@@ -40,7 +40,7 @@ protected:
         NaMagazynach::TearDown();
     }
     // The pane's rows: document numbers, the total row last.
-    std::vector<std::string> numery(PlanRozliczeniaKontrahentow& hub)
+    static std::vector<std::string> numery(PlanRozliczeniaKontrahentow& hub)
     {
         std::vector<std::string> wynik;
         auto& o = hub.rozrachunki().WorkSpace();

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "common/filtr_listy.h"
 #include "host/ledger/funkcje_rozliczenia.h"
 #include "host/print/wydruk.h"
@@ -27,7 +29,7 @@ namespace {
 const char* const Naleznosci = "Terminarz należności";
 const char* const Zobowiazania = "Terminarz zobowiązań";
 // A short name that fills the register's field and holds quotes and a backslash.
-const std::string Cudzyslow = "KOWALSKI \"DOM\" \\ SKLEP 1234567";
+const std::string Cudzyslow = R"(KOWALSKI "DOM" \ SKLEP 1234567)";
 
 Data dzien(int d, int m)
 {
@@ -171,7 +173,7 @@ TEST_P(Terminarze, FiltrSiedmiuWarunkow)
 {
     dopiszDokumenty();
     auto t = TerminarzNaleznosci::nowy();
-    const std::string puste = "";
+    const std::string puste;
     const std::string dlugi(30, ' ');
     struct Przypadek {
         const char* opis;
@@ -181,8 +183,9 @@ TEST_P(Terminarze, FiltrSiedmiuWarunkow)
         std::vector<std::string> numery;
     };
     const auto w = [](const Data& od, const Data& do_, int zod, int zdo, std::string k, std::string p, std::string f) {
-        return std::vector<Wartosc>{Wartosc(od), Wartosc(do_), Wartosc(Liczba(zod)), Wartosc(Liczba(zdo)), Wartosc(k),
-                                    Wartosc(p),  Wartosc(f)};
+        return std::vector<Wartosc>{Wartosc(od),          Wartosc(do_),          Wartosc(Liczba(zod)),
+                                    Wartosc(Liczba(zdo)), Wartosc(std::move(k)), Wartosc(std::move(p)),
+                                    Wartosc(std::move(f))};
     };
     const auto nic = std::vector<bool>(7, false);
     const auto tylko = [](std::size_t i, std::size_t j = 99) {
@@ -206,7 +209,7 @@ TEST_P(Terminarze, FiltrSiedmiuWarunkow)
         {"a full name with quotes and a backslash",
          tylko(4),
          w({}, {}, 0, 0, Cudzyslow, "", ""),
-         "(.T.).AND.(FIELD->NAZWA_SKR==\"KOWALSKI \\\"DOM\\\" \\\\ SKLEP 1234567\")",
+         R"((.T.).AND.(FIELD->NAZWA_SKR=="KOWALSKI \"DOM\" \\ SKLEP 1234567"))",
          {"FV/4"}},
         {"representative", tylko(5), w({}, {}, 0, 0, "", "AN", ""), "(.T.).AND.(FIELD->PRZED_HAND==\"AN \")", {"FV/2"}},
         {"delay from 0: not yet due go",
@@ -222,7 +225,7 @@ TEST_P(Terminarze, FiltrSiedmiuWarunkow)
         {"one day",
          tylko(0, 1),
          w(dzien(10, 4), dzien(10, 4), 0, 0, "", "", ""),
-         "(.T.).AND.(FIELD->DATA>=CToD(\"10-04-2026\")).AND.(FIELD->DATA<=CToD(\"10-04-2026\"))",
+         R"((.T.).AND.(FIELD->DATA>=CToD("10-04-2026")).AND.(FIELD->DATA<=CToD("10-04-2026")))",
          {"FV/2"}},
         {"payment form",
          tylko(6),
@@ -497,7 +500,7 @@ TEST_P(Terminarze, Wydruk)
     UstawPodgladDoKatalogu("");
     for (const char* s :
          {"Terminarz należności", "Firma Testowa sp. z o.o.", "Zwłoka od: 0", "FV/1", "ALFA", "16-03-2026", "1 000,00",
-          "KOWALSKI \"DOM\" \\ SKLEP 1234567", "Razem (2 dok.)", "1 070,00", "W tym po terminie"})
+          R"(KOWALSKI "DOM" \ SKLEP 1234567)", "Razem (2 dok.)", "1 070,00", "W tym po terminie"})
         EXPECT_NE(tekst.find(s), std::string::npos) << s << "\n" << tekst;
     EXPECT_EQ(tekst.find("FV/2"), std::string::npos) << "not due, filtered out";
     t->destroy();

@@ -51,7 +51,7 @@ protected:
         UstawDzisiaj(std::nullopt);
         NaMagazynach::TearDown();
     }
-    void zaplac(const WierszDokumentu& w, const char* kwota, const Data& data = dzien(4, 5))
+    static void zaplac(const WierszDokumentu& w, const char* kwota, const Data& data = dzien(4, 5))
     {
         DopiszPlatnosc(KluczWiersza(w), L(kwota), data);
         FunkcjeRozliczenia::aktualizujZaplacono(KluczWiersza(w));
@@ -162,7 +162,7 @@ TEST_P(Zestawienia, Rozrachunki)
     auto& d = u.okno("Wybierz parametry zestawienia");
     zrzut(d, "parametry-zestawienia-rozrachunkow");
     u.nacisnij(d, "Utwórz");
-    auto& o = u.okno("Zestawienie rozrachunków (od 01-01-2026 do 31-12-2026)");
+    auto& o = u.okno("Zestawienie rozrachunków [od 01-01-2026 do 31-12-2026]");
     ASSERT_EQ(u.lista(o).liczbaWierszy(), 2U);
     const std::vector<std::string> alfa = {"ALFA", "PLN", "155,00", "40,00", "115,00", "30,00", "30,00", "0,00"};
     for (std::size_t k = 0; k < alfa.size(); ++k)

@@ -40,8 +40,12 @@ void Mutator::uszkodz(std::string& t)
 {
     switch (losowa(13)) {
     case 0:   // a bit flipped
-        if (!t.empty())
-            t[losowa(t.size())] ^= static_cast<char>(1U << losowa(8));
+        if (!t.empty()) {
+            // The bit first, then the place: the order in which a seed draws its faults.
+            const unsigned bit = 1U << losowa(8);
+            char& c = t[losowa(t.size())];
+            c = static_cast<char>(static_cast<unsigned char>(c) ^ bit);
+        }
         break;
     case 1:   // a byte replaced by any byte
         if (!t.empty())
@@ -118,9 +122,11 @@ void Mutator::uszkodz(std::string& t)
         t.resize(miejsce(t));
         break;
     default: {   // two lines swapped
-        const std::size_t a = t.find('\n', miejsce(t)), b = t.find('\n', miejsce(t));
+        const std::size_t a = t.find('\n', miejsce(t));
+        const std::size_t b = t.find('\n', miejsce(t));
         if (a != std::string::npos && b != std::string::npos && a != b) {
-            const std::size_t p = std::min(a, b), k = std::max(a, b);
+            const std::size_t p = std::min(a, b);
+            const std::size_t k = std::max(a, b);
             t = t.substr(0, p) + t.substr(k) + t.substr(p, k - p);
         }
     }

@@ -1,6 +1,6 @@
 #include "support/serwer_wykazu.h"
 
-#include <signal.h>
+#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 

@@ -111,10 +111,8 @@ void SterownikTestowy::sprawdzOczekiwane()
 bool SterownikTestowy::otwarte(const std::string& tytul) const
 {
     QApplication::processEvents();
-    for (auto& o : Okno::otwarte())
-        if (o->title() == tytul && !o->zamkniete())
-            return true;
-    return false;
+    return std::ranges::any_of(Okno::otwarte(),
+                               [&tytul](const auto& o) { return o->title() == tytul && !o->zamkniete(); });
 }
 
 Okno& SterownikTestowy::okno(const std::string& tytul)
@@ -213,7 +211,7 @@ void SterownikTestowy::nacisnij(Okno& okno, const std::string& podpis)
     const QString szukany = QString::fromStdString(podpis);
     for (auto* b : widzet(okno)->findChildren<QPushButton*>()) {
         QString t = b->text();
-        if (const int k = t.indexOf(" ["); k >= 0)
+        if (const auto k = t.indexOf(" ["); k >= 0)
             t = t.left(k);
         if (t == szukany && b->isVisible()) {
             b->click();

@@ -48,7 +48,7 @@ protected:
     }
 
     // The storage takes no more pages than it has now.
-    void zapelnijDysk()
+    static void zapelnijDysk()
     {
         auto& p = Magazyn::biezacy().polaczenie();
         const std::string schemat = Magazyn::biezacy().sql() ? "main" : "r" + std::to_string(RokBiezacy);

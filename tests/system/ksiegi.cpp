@@ -213,7 +213,8 @@ std::vector<std::string> NiezgodnosciKsiag()
     // schedules hold one row for each unsettled document.
     std::size_t nieRozliczone = 0;
     for (const char* kontrahent : Kontrahenci) {
-        Liczba wartosc, zaplacono;
+        Liczba wartosc;
+        Liczba zaplacono;
         for (const auto& w : dokumenty) {
             if (w.klucz.nazwaSkr != kontrahent)
                 continue;
@@ -318,6 +319,7 @@ bool ImportujWyciag(std::mt19937& los)
         o.nazwaSkr = Kontrahenci[los() % 2];
     }
     std::vector<const OperacjaBankowa*> wskazniki;
+    wskazniki.reserve(operacje.size());
     for (const auto& o : operacje)
         wskazniki.push_back(&o);
     return ZapiszOperacje(KontoFirmy, wskazniki) > 0;

@@ -5,7 +5,7 @@
 //
 // ROZ_ZABICIA gives the number of kills on each storage (5 by default).
 
-#include <signal.h>
+#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -112,7 +112,7 @@ protected:
         UstawDzisiaj(Data::zDnia(2026, 6, 15));
         ZalozFirme();
     }
-    void sprawdzKsiegi(const std::string& kiedy)
+    static void sprawdzKsiegi(const std::string& kiedy)
     {
         for (const auto& b : NiezgodnosciKsiag())
             ADD_FAILURE() << kiedy << ": " << b;

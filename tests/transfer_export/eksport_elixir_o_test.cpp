@@ -25,7 +25,10 @@ TEST_P(LiniaElixirO, PrzykladWzorcowy)
 
 TEST_P(LiniaElixirO, TytulWCzterechCzesciach)
 {
-    const std::string a35(35, 'a'), b35(35, 'b'), c35(35, 'c'), d35(35, 'd');
+    const std::string a35(35, 'a');
+    const std::string b35(35, 'b');
+    const std::string c35(35, 'c');
+    const std::string d35(35, 'd');
     struct Przypadek {
         const char* opis;
         std::string tytul, zapisany;

@@ -81,7 +81,8 @@ protected:
 
 TEST_P(EksportPrzelewowTest, WszystkieLubZaznaczoneJakZapisaneBezOdstepowWRachunkach)
 {
-    const std::string konto = "98765432109876543210987654", nrRach = "12345678901234567890123456";
+    const std::string konto = "98765432109876543210987654";
+    const std::string nrRach = "12345678901234567890123456";
     dopisz({Data::zDnia(2020, 3, 3), "10", "Czynsz", "Zarządca, ul. Długa 1", konto, "Biuro", nrRach, ""});
     dopisz({Data::zDnia(2020, 3, 1), "20.5", "Faktura 1", "Hurtownia", "98 7654 3210 9876 5432 1098 7654", "Biuro",
             "12 3456 7890 1234 5678 9012 3456", "EUR"});

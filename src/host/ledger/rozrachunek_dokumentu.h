@@ -23,7 +23,6 @@ public:
     RozrachunekDokumentu& operator=(const RozrachunekDokumentu&) = delete;
 
     const KluczDokumentu& klucz() const { return klucz_; }
-    bool znaleziony() const { return !wiersze_.empty(); }
     // Rests on unposted stock documents only.
     bool magazynowy() const { return magazynowy_; }
 

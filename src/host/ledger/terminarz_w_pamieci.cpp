@@ -1,5 +1,6 @@
 #include "host/ledger/terminarz_w_pamieci.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 
@@ -208,10 +209,7 @@ private:
 
 bool jedenZ(std::string_view symbol, std::initializer_list<std::string_view> symbole)
 {
-    for (auto s : symbole)
-        if (symbol == s)
-            return true;
-    return false;
+    return std::ranges::any_of(symbole, [symbol](std::string_view s) { return symbol == s; });
 }
 
 }   // namespace

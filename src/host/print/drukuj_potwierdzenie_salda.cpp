@@ -79,14 +79,14 @@ Wydruk WydrukPotwierdzeniaSalda(const PotwierdzenieSaldaDoDruku& p)
     w.akapityPo = {
         "Saldo na dzień " + p.naDzien.tekst() + " wynosi " + kwota(p.saldo.bezwzgledna()) + " zł" + strona(p.saldo)
             + ". Kwoty dodatnie są naszymi należnościami, ujemne naszymi zobowiązaniami.",
-        "Prosimy o sprawdzenie salda z Państwa księgami, wypełnienie poniższej części i odesłanie podpisanego "
-        "potwierdzenia w ciągu 14 dni. W razie niezgodności prosimy o podanie salda według Państwa ksiąg oraz "
-        "dokumentów, z których wynika różnica.",
+        ("Prosimy o sprawdzenie salda z Państwa księgami, wypełnienie poniższej części i odesłanie podpisanego "
+         "potwierdzenia w ciągu 14 dni. W razie niezgodności prosimy o podanie salda według Państwa ksiąg oraz "
+         "dokumentów, z których wynika różnica."),
         "Potwierdzenie kontrahenta",
         "[   ] Potwierdzamy zgodność salda na dzień " + p.naDzien.tekst() + " w kwocie " + kwota(p.saldo) + " zł.",
         "[   ] Nie potwierdzamy salda. Saldo według naszych ksiąg: ...................................... zł",
-        "Przyczyna różnicy: "
-        "..............................................................................................",
+        ("Przyczyna różnicy: "
+         ".............................................................................................."),
     };
     w.podpisy = {"Podpis i pieczęć wystawcy", "Data, podpis i pieczęć kontrahenta"};
     return w;

@@ -33,7 +33,10 @@ Wydruk WydrukTerminarza(const TerminarzDoDruku& t)
                  {"Dotychczas\rzapłacono", 14, true},
                  {"Pozostało do\rzapłaty", 14, true},
                  {"Forma\rpłatności", 12}};
-    Liczba wartosc, zaplacono, pozostalo, przeterminowane;
+    Liczba wartosc;
+    Liczba zaplacono;
+    Liczba pozostalo;
+    Liczba przeterminowane;
     for (const auto& r : t.wiersze) {
         wartosc += r.wartosc;
         zaplacono += r.zaplacono;

@@ -238,11 +238,6 @@ std::optional<std::string> BladAdresuPoczty(std::string_view adres)
     return std::nullopt;
 }
 
-std::optional<std::string> WyslijPoczte(const ListElektroniczny& list)
-{
-    return WyslijPoczte(list, UstawieniaPoczty::czytaj());
-}
-
 std::optional<std::string> WyslijPoczte(const ListElektroniczny& list, const UstawieniaPoczty& u)
 {
     const std::string nieWyslano = " Wiadomości nie wysłano.";

@@ -38,7 +38,6 @@ struct UstawieniaPoczty {
 inline constexpr const char* ZmiennaHaslaPoczty = "ROZ_SMTP_HASLO";
 
 // Sends the letter; the error text when it was not sent.
-std::optional<std::string> WyslijPoczte(const ListElektroniczny& list);
 std::optional<std::string> WyslijPoczte(const ListElektroniczny& list, const UstawieniaPoczty& ustawienia);
 
 // Why the address cannot be used, or nothing when it can (for the windows, before they offer

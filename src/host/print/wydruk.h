@@ -13,8 +13,6 @@
 #include <string>
 #include <vector>
 
-class PrzegladarkaBazowa;
-
 struct KolumnaWydruku {
     std::string naglowek;    // CR between header lines
     int szerokosc = 10;      // characters
@@ -107,9 +105,6 @@ private:
     std::string tytul_;
     std::vector<Wiersz> wiersze_;
 };
-
-// The plan window's own print of its list: every row, the visible columns, the sums.
-void DrukujListe(PrzegladarkaBazowa& lista, const std::string& tytul, const std::string& filtr);
 
 // Previews go to PDF files in this directory instead of a window (tests; empty: windows).
 void UstawPodgladDoKatalogu(const std::string& katalog);

@@ -96,7 +96,7 @@ std::string PlanKlientowSpecjalnych::pobierz(std::string_view cel, bool utworz)
     if (!utworz)
         return {};
 
-    const std::string nazwa = wolnaNazwa(celWiersza);
+    std::string nazwa = wolnaNazwa(celWiersza);
     auto klient = OtworzZbior("KLIENT");
     klient.RecAppend();
     klient.ustaw(NAZWA_SKR, nazwa);

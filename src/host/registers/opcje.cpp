@@ -20,12 +20,6 @@ std::string OdczytajOpcje(std::string_view nazwa, std::string_view domyslna)
     return o[TRESC];
 }
 
-Liczba OdczytajOpcjeLiczbowa(std::string_view nazwa, const Liczba& domyslna)
-{
-    const std::string t = OdczytajOpcje(nazwa);
-    return Liczba::sprobuj(t).value_or(domyslna);
-}
-
 bool OdczytajOpcjeLogiczna(std::string_view nazwa, bool domyslna)
 {
     const std::string t = OdczytajOpcje(nazwa);

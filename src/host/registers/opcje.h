@@ -9,7 +9,6 @@
 #include "host/values/liczba.h"
 
 std::string OdczytajOpcje(std::string_view nazwa, std::string_view domyslna = "");
-Liczba OdczytajOpcjeLiczbowa(std::string_view nazwa, const Liczba& domyslna);
 bool OdczytajOpcjeLogiczna(std::string_view nazwa, bool domyslna);
 void ZapiszOpcje(std::string_view nazwa, std::string_view wartosc);
 void ZapiszOpcje(std::string_view nazwa, const Liczba& wartosc);

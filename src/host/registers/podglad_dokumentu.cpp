@@ -8,16 +8,14 @@
 #include "host/values/tekst.h"
 #include "host/windows/dialogi.h"
 #include "host/windows/kontrolka.h"
+#include "host/windows/okno_podgladu.h"
 #include "host/windows/pola.h"
 #include "host/windows/przegladarka.h"
 #include "host/windows/przycisk.h"
 
 namespace {
 
-struct Linia {
-    std::string etykieta;
-    std::string wartosc;
-};
+using Linia = PozycjaPodgladu;
 
 // A journal row as the preview lists it.
 struct WierszKsiegowy {
@@ -52,14 +50,7 @@ std::shared_ptr<PodgladDokumentu> pokaz(const std::string& tytul, const std::vec
     const int wysokosc = 45 + static_cast<int>(linie.size()) * 25 + lista;
     okno->init({wiersze.empty() ? 480 : 700, wysokosc}, tytul, rodzic);
     auto& obszar = okno->drawingArea();
-    int y = wysokosc - 30;
-    for (const auto& l : linie) {
-        obszar.dodaj<Napis>(Pozycja{10, y}, l.etykieta);
-        auto& pole = obszar.dodaj<PoleTekstowe>(Pozycja{150, y}, Rozmiar{320, 20});
-        pole.ustawDana(l.wartosc);
-        pole.tylkoDoOdczytu();
-        y -= 25;
-    }
+    DodajPozycjePodgladu(obszar, linie, Pozycja{10, wysokosc - 30}, 150, Rozmiar{320, 20});
     if (!wiersze.empty()) {
         auto dane = std::make_shared<std::vector<WierszKsiegowy>>(std::move(wiersze));
         auto& p = obszar.dodaj<Przegladarka>(Pozycja{10, 45}, Rozmiar{680, lista - 10});
@@ -80,12 +71,7 @@ std::shared_ptr<PodgladDokumentu> pokaz(const std::string& tytul, const std::vec
         p.przeskalujProporcjonalnie();
     }
     const int szerokosc = okno->drawingAreaCurrentSize().szerokosc;
-    auto& zamknij = obszar.dodaj<Przycisk>(Pozycja{(szerokosc - 100) / 2, 8}, Rozmiar{100, 25}, "Zamknij", 24);
-    zamknij.activate = [w = std::weak_ptr<PodgladDokumentu>(okno)] {
-        if (auto o = w.lock())
-            o->destroy();
-    };
-    zamknij.skrotKlawiszowy(Klawisz::Esc);
+    DodajZamknij(*okno, Pozycja{(szerokosc - 100) / 2, 8});
     okno->show();
     return okno;
 }

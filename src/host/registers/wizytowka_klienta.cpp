@@ -4,9 +4,7 @@
 #include "host/tables/pola.h"
 #include "host/values/tekst.h"
 #include "host/windows/dialogi.h"
-#include "host/windows/kontrolka.h"
-#include "host/windows/pola.h"
-#include "host/windows/przycisk.h"
+#include "host/windows/okno_podgladu.h"
 
 std::shared_ptr<WizytowkaKlientaDuza> WizytowkaKlientaDuza::nowa(const std::string& nazwaSkr, Okno* rodzic)
 {
@@ -15,11 +13,7 @@ std::shared_ptr<WizytowkaKlientaDuza> WizytowkaKlientaDuza::nowa(const std::stri
         Niepowodzenie("Nie ma w rejestrze kontrahenta \"" + Przytnij(nazwaSkr) + "\".");
         return nullptr;
     }
-    struct Wiersz {
-        const char* etykieta;
-        std::string wartosc;
-    };
-    const std::vector<Wiersz> wiersze = {
+    const std::vector<PozycjaPodgladu> wiersze = {
         {"Nazwa skrócona", k[NAZWA_SKR]},
         {"Nazwa pełna", k[NAZWA_PEL]},
         {"Adres", k[ADRES]},
@@ -33,21 +27,8 @@ std::shared_ptr<WizytowkaKlientaDuza> WizytowkaKlientaDuza::nowa(const std::stri
     auto okno = std::make_shared<WizytowkaKlientaDuza>();
     const int wysokosc = 45 + static_cast<int>(wiersze.size()) * 25;
     okno->init({480, wysokosc}, "Wizytówka kontrahenta", rodzic);
-    auto& obszar = okno->drawingArea();
-    int y = wysokosc - 30;
-    for (const auto& w : wiersze) {
-        obszar.dodaj<Napis>(Pozycja{10, y}, w.etykieta);
-        auto& pole = obszar.dodaj<PoleTekstowe>(Pozycja{130, y}, Rozmiar{340, 20});
-        pole.ustawDana(w.wartosc);
-        pole.tylkoDoOdczytu();
-        y -= 25;
-    }
-    auto& zamknij = obszar.dodaj<Przycisk>(Pozycja{190, 8}, Rozmiar{100, 25}, "Zamknij", 24);
-    zamknij.activate = [w = std::weak_ptr<WizytowkaKlientaDuza>(okno)] {
-        if (auto o = w.lock())
-            o->destroy();
-    };
-    zamknij.skrotKlawiszowy(Klawisz::Esc);
+    DodajPozycjePodgladu(okno->drawingArea(), wiersze, Pozycja{10, wysokosc - 30}, 130, Rozmiar{340, 20});
+    DodajZamknij(*okno, Pozycja{190, 8});
     okno->show();
     return okno;
 }

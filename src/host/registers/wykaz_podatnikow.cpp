@@ -6,7 +6,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <array>
 #include <cctype>
+#include <optional>
 
 #include "host/registers/opcje.h"
 #include "host/tables/magazyn.h"
@@ -25,11 +28,9 @@ std::size_t dopisz(char* dane, std::size_t rozmiar, std::size_t ile, void* cel)
 
 bool zTegoKomputera(const std::string& adres)
 {
-    for (const char* przedrostek :
-         {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:", "http://localhost/", "http://[::1]:"})
-        if (adres.starts_with(przedrostek))
-            return true;
-    return false;
+    constexpr std::array<std::string_view, 5> przedrostki = {"http://127.0.0.1:", "http://127.0.0.1/",
+                                                             "http://localhost:", "http://localhost/", "http://[::1]:"};
+    return std::ranges::any_of(przedrostki, [&adres](std::string_view p) { return adres.starts_with(p); });
 }
 
 WynikWykazu blad(std::string komunikat)
@@ -42,27 +43,14 @@ WynikWykazu blad(std::string komunikat)
 
 }   // namespace
 
-WynikWykazu SzukajWWykaziePodatnikow(std::string_view nip, const Data& dzien)
+namespace {
+
+// Asks the register at `url`: its answer and HTTP status, or the message when none came.
+std::optional<std::string> zapytaj(const std::string& url, std::string& odpowiedz, long& status)
 {
-    std::string cyfry;
-    for (char c : nip)
-        if (std::isdigit(static_cast<unsigned char>(c)))
-            cyfry += c;
-    if (cyfry.size() != 10)
-        return blad("NIP \"" + std::string(nip) + "\" nie ma dziesięciu cyfr; wykazu podatników nie zapytano.");
-
-    std::string adres =
-        Magazyn::otwarty() ? OdczytajOpcje("wykaz.adres", AdresWykazuPodatnikow) : AdresWykazuPodatnikow;
-    while (!adres.empty() && adres.back() == '/')
-        adres.pop_back();
-    if (!adres.starts_with("https://") && !zTegoKomputera(adres))
-        return blad("Adres wykazu podatników musi zaczynać się od https://.");
-    const std::string url = adres + "/api/search/nip/" + cyfry + "?date=" + dzien.iso();
-
     CURL* curl = curl_easy_init();
     if (!curl)
-        return blad("Nie można przygotować połączenia z wykazem podatników VAT.");
-    std::string odpowiedz;
+        return "Nie można przygotować połączenia z wykazem podatników VAT.";
     char opisBledu[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, dopisz);
@@ -76,13 +64,17 @@ WynikWykazu SzukajWWykaziePodatnikow(std::string_view nip, const Data& dzien)
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https,http");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
     const CURLcode wynik = curl_easy_perform(curl);
-    long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_cleanup(curl);
     if (wynik != CURLE_OK)
-        return blad(std::string("Nie można połączyć się z wykazem podatników VAT: ")
-                    + (opisBledu[0] ? opisBledu : curl_easy_strerror(wynik)) + ".");
+        return std::string("Nie można połączyć się z wykazem podatników VAT: ")
+               + (opisBledu[0] ? opisBledu : curl_easy_strerror(wynik)) + ".";
+    return std::nullopt;
+}
 
+// What the register answered.
+WynikWykazu odczytajOdpowiedz(const std::string& odpowiedz, long status)
+{
     QJsonParseError bladJson;
     const QJsonDocument dokument = QJsonDocument::fromJson(QByteArray::fromStdString(odpowiedz), &bladJson);
     if (bladJson.error != QJsonParseError::NoError || !dokument.isObject())
@@ -122,4 +114,30 @@ WynikWykazu SzukajWWykaziePodatnikow(std::string_view nip, const Data& dzien)
     }
     w.stan = WynikWykazu::Stan::Znaleziony;
     return w;
+}
+
+}   // namespace
+
+WynikWykazu SzukajWWykaziePodatnikow(std::string_view nip, const Data& dzien)
+{
+    std::string cyfry;
+    for (char c : nip)
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            cyfry += c;
+    if (cyfry.size() != 10)
+        return blad("NIP \"" + std::string(nip) + "\" nie ma dziesięciu cyfr; wykazu podatników nie zapytano.");
+
+    std::string adres =
+        Magazyn::otwarty() ? OdczytajOpcje("wykaz.adres", AdresWykazuPodatnikow) : AdresWykazuPodatnikow;
+    while (!adres.empty() && adres.back() == '/')
+        adres.pop_back();
+    if (!adres.starts_with("https://") && !zTegoKomputera(adres))
+        return blad("Adres wykazu podatników musi zaczynać się od https://.");
+    const std::string url = adres + "/api/search/nip/" + cyfry + "?date=" + dzien.iso();
+
+    std::string odpowiedz;
+    long status = 0;
+    if (const auto b = zapytaj(url, odpowiedz, status))
+        return blad(*b);
+    return odczytajOdpowiedz(odpowiedz, status);
 }

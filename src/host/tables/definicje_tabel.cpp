@@ -501,7 +501,7 @@ int OpisTabeli::indeksPola(std::string_view nazwa) const
     // A declared table answers from its map; a description made elsewhere (a test, an imported
     // file) is searched field by field.
     const auto& k = katalog();
-    const std::less<const OpisTabeli*> przed;
+    const std::less<> przed;
     if (!przed(this, k.tabele.data()) && przed(this, k.tabele.data() + k.tabele.size())) {
         const auto& mapa = k.polaTabel[static_cast<std::size_t>(this - k.tabele.data())];
         const auto znalezione = mapa.find(nazwa);

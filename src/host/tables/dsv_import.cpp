@@ -5,6 +5,8 @@
 #include <optional>
 #include <unordered_set>
 
+#include <fmt/format.h>
+
 #include "host/tables/czytnik_dsv.h"
 #include "host/tables/kodek.h"
 #include "host/tables/komorka_dsv.h"
@@ -61,6 +63,17 @@ struct DsvImport::Plan {
     void dopasujKolumny(bool tylkoPola);
     // Empty when the row can be appended; sets `rok` from its ROK and `oczekuje` for a row to skip.
     std::string sprawdzWiersz(const TabelaDsv::Wiersz& w, int& rok, bool& oczekuje) const;
+    // Sets the fields of the appended record `o` from the row; the year is the table's the row
+    // went to.
+    void wypelnij(ObszarRoboczy& o, const TabelaDsv::Wiersz& w) const
+    {
+        for (std::size_t p = 0; p < pola.size(); ++p) {
+            if (static_cast<int>(p) == poleRoku)
+                continue;
+            const Kolumny& k = pola[p];
+            o.ustawKolumne(k.pole, OdczytajKomorke(pole(k), plik.komorka(w, kolumna(w, k))).wartosc);
+        }
+    }
 
     std::size_t indeks(const std::string& pole) const
     {
@@ -170,7 +183,7 @@ std::string DsvImport::Plan::sprawdzWiersz(const TabelaDsv::Wiersz& w, int& rok,
         const auto przy = [&](std::string co) {
             if (co.ends_with('.'))
                 co.pop_back();
-            return linia + ", kolumna " + std::to_string(c + 1) + " (" + naglowek(c) + "): " + co + ".";
+            return fmt::format("{}, kolumna {} ({}): {}.", linia, c + 1, naglowek(c), co);
         };
         const OdczytKomorki o = OdczytajKomorke(pole(k), plik.komorka(w, c));
         if (!o.poprawny())
@@ -181,7 +194,7 @@ std::string DsvImport::Plan::sprawdzWiersz(const TabelaDsv::Wiersz& w, int& rok,
             std::string puste;
             for (const std::size_t kolumna : k.kolumny)
                 puste += (puste.empty() ? "" : ", ") + naglowek(kolumna);
-            return linia + ": brak wartości pola " + pole(k).nazwa + "; kolumny " + puste + " są puste.";
+            return fmt::format("{}: brak wartości pola {}; kolumny {} są puste.", linia, pole(k).nazwa, puste);
         }
         if (pole(k).typ != Typ::Liczba)
             continue;
@@ -354,14 +367,7 @@ bool DsvImport::zapisz()
                 dopisywany = &o;
                 if (przed_)
                     przed_(o);
-                for (std::size_t p = 0; p < plan.pola.size(); ++p) {
-                    // The year is the table's the row went to.
-                    if (static_cast<int>(p) == plan.poleRoku)
-                        continue;
-                    const Kolumny& k = plan.pola[p];
-                    o.ustawKolumne(k.pole,
-                                   OdczytajKomorke(plan.pole(k), plan.plik.komorka(w, plan.kolumna(w, k))).wartosc);
-                }
+                plan.wypelnij(o, w);
                 if (po_)
                     po_(o);
                 o.RecUnlock();

@@ -1,8 +1,7 @@
-// The functions that filter and column texts may call: the built-in ones, a table of data, and
-// those that other parts of the host register.
+// The functions that filter and column texts may call: the built-in ones, a table of data; a
+// name that is none of them is looked up among those that other parts of the host register.
 
 #include <algorithm>
-#include <mutex>
 #include <optional>
 #include <unordered_map>
 
@@ -21,14 +20,6 @@ using Widok = std::string_view;
 bool poczatekZnaku(char c)
 {
     return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-}
-
-std::size_t liczbaZnakow(Widok s)
-{
-    std::size_t n = 0;
-    for (char c : s)
-        n += poczatekZnaku(c) ? 1 : 0;
-    return n;
 }
 
 // The byte where character `znak` (from 0) starts, or the size when the text is shorter.
@@ -57,10 +48,7 @@ Widok przytnijLewo(Widok s)
 
 bool pusty(Widok s)
 {
-    for (char c : s)
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
-            return false;
-    return true;
+    return std::ranges::all_of(s, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
 }
 
 // A whole number argument (a length, a position, places), towards zero.
@@ -86,8 +74,10 @@ std::string str(const Liczba& n, long long dlugosc, long long miejsca)
     std::string t = n.tekst(m);
     const auto d = static_cast<std::size_t>(dlugosc);
     if (t.size() > d)
-        return std::string(d, '*');
-    return std::string(d - t.size(), ' ') + t;
+        t.assign(d, '*');
+    else
+        t.insert(0, d - t.size(), ' ');
+    return t;
 }
 
 // STR with the optional arguments: without a length the number keeps its decimals in ten
@@ -192,7 +182,7 @@ WezelPtr dopelnienie(std::size_t bajt, Argumenty a)
                 wypelnienie = " ";
         }
         const auto dlugosc = static_cast<std::size_t>(n);
-        const std::size_t znaki = liczbaZnakow(t);
+        const std::size_t znaki = DlugoscZnakow(t);
         if (znaki >= dlugosc) {
             b.assign(t.substr(0, bajtZnaku(t, dlugosc)));
             return Widok(b);
@@ -320,7 +310,7 @@ const OpisFunkcji funkcje[] = {
          return Funkcja<Typ::Tekst>(bajt, std::move(a), [](A x, W w, B b) {
              const Widok t = x[0]->tekst(w, b);
              const long long n = calkowita(x[1]->liczba(w));
-             const auto znaki = static_cast<long long>(liczbaZnakow(t));
+             const auto znaki = static_cast<long long>(DlugoscZnakow(t));
              if (n <= 0)
                  return Widok();
              return n >= znaki ? t : t.substr(bajtZnaku(t, static_cast<std::size_t>(znaki - n)));
@@ -333,7 +323,7 @@ const OpisFunkcji funkcje[] = {
              const Widok t = x[0]->tekst(w, b);
              long long od = calkowita(x[1]->liczba(w));
              if (od < 0)
-                 od = std::max(0LL, static_cast<long long>(liczbaZnakow(t)) + od);
+                 od = std::max(0LL, static_cast<long long>(DlugoscZnakow(t)) + od);
              else if (od > 0)
                  --od;
              const Widok reszta = t.substr(bajtZnaku(t, static_cast<std::size_t>(od)));
@@ -347,7 +337,7 @@ const OpisFunkcji funkcje[] = {
      [](std::size_t bajt, Argumenty a) {
          return Funkcja<Typ::Liczba>(bajt, std::move(a), [](A x, W w) {
              std::string b;
-             return Liczba(static_cast<long long>(liczbaZnakow(x[0]->tekst(w, b))));
+             return Liczba(static_cast<long long>(DlugoscZnakow(x[0]->tekst(w, b))));
          });
      }},
     {"PadL", "CNC", 2, dopelnienie<true>},
@@ -449,32 +439,6 @@ const OpisFunkcji funkcje[] = {
     {"IIf", "L**", 3, budujIIf},
 };
 
-// The registered name's key: upper case, without blanks.
-std::string klucz(Widok nazwa)
-{
-    std::string k;
-    for (char c : nazwa)
-        if (c != ' ' && c != '\t')
-            k += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-    return k;
-}
-
-struct FunkcjaZewnetrzna {
-    Typ typ;
-    PrzygotowanieFunkcji przygotuj;
-};
-
-struct Rejestr {
-    std::mutex blokada;
-    std::unordered_map<std::string, FunkcjaZewnetrzna> funkcje;
-};
-
-Rejestr& rejestr()
-{
-    static Rejestr r;
-    return r;
-}
-
 Typ typArgumentu(char litera)
 {
     switch (litera) {
@@ -497,65 +461,12 @@ std::string liczbaArgumentow(const OpisFunkcji& f)
     return "od " + std::to_string(f.wymagane) + " do " + std::to_string(najwiecej);
 }
 
-WezelPtr zewnetrzna(std::string_view nazwa, std::size_t bajt, Argumenty argumenty, const OpisTabeli& tabela)
-{
-    std::optional<FunkcjaZewnetrzna> f;
-    {
-        auto& r = rejestr();
-        std::scoped_lock lock(r.blokada);
-        const auto it = r.funkcje.find(klucz(nazwa));
-        if (it != r.funkcje.end())
-            f = it->second;
-    }
-    if (!f)
-        throw BladWezla{bajt, "nieznana funkcja „" + std::string(nazwa) + "”"};
-    if (!argumenty.empty())
-        throw BladWezla{argumenty.front()->bajt, "funkcja „" + std::string(nazwa) + "” nie przyjmuje argumentów"};
-    FunkcjaWiersza licz;
-    try {
-        licz = f->przygotuj(tabela);
-    } catch (...) {
-        ZamienBlad(bajt);
-    }
-    if (!licz)
-        throw BladWezla{bajt, "funkcja „" + std::string(nazwa) + "” nie działa na tabeli " + tabela.nazwa};
-    const Typ typ = f->typ;
-    auto sprawdz = [typ](const Wartosc& v) -> const Wartosc& {
-        if (v.typ() != typ && !(typ == Typ::Tekst && v.tekstowa()))
-            throw std::logic_error("Funkcja wyrażenia dała wartość typu " + NazwaTypu(v.typ()) + " zamiast "
-                                   + NazwaTypu(typ));
-        return v;
-    };
-    switch (typ) {
-    case Typ::Liczba:
-        return Funkcja<Typ::Liczba>(
-            bajt, {}, [licz, sprawdz](A, W w) { return sprawdz(licz(w)).liczba(); }, false);
-    case Typ::Data:
-        return Funkcja<Typ::Data>(
-            bajt, {}, [licz, sprawdz](A, W w) { return sprawdz(licz(w)).data(); }, false);
-    case Typ::Logiczna:
-        return Funkcja<Typ::Logiczna>(
-            bajt, {}, [licz, sprawdz](A, W w) { return sprawdz(licz(w)).logiczna(); }, false);
-    default:
-        return Funkcja<Typ::Tekst>(
-            bajt, {},
-            [licz, sprawdz](A, W w, B b) {
-                b = sprawdz(licz(w)).tekst();
-                return Widok(b);
-            },
-            false);
-    }
-}
-
-}   // namespace
-
-namespace {
 const std::unordered_map<std::string, const OpisFunkcji*>& funkcjeWgNazwy()
 {
     static const std::unordered_map<std::string, const OpisFunkcji*> wgNazwy = [] {
         std::unordered_map<std::string, const OpisFunkcji*> m;
         for (const OpisFunkcji& f : funkcje)
-            m.emplace(klucz(f.nazwa), &f);
+            m.emplace(KluczFunkcji(f.nazwa), &f);
         return m;
     }();
     return wgNazwy;
@@ -564,15 +475,15 @@ const std::unordered_map<std::string, const OpisFunkcji*>& funkcjeWgNazwy()
 
 bool FunkcjaWbudowana(std::string_view nazwa)
 {
-    return funkcjeWgNazwy().count(klucz(nazwa)) > 0;
+    return funkcjeWgNazwy().contains(KluczFunkcji(nazwa));
 }
 
 WezelPtr WywolanieFunkcji(std::string_view nazwa, std::size_t bajt, Argumenty argumenty, const OpisTabeli& tabela)
 {
     const auto& wgNazwy = funkcjeWgNazwy();
-    const auto it = wgNazwy.find(klucz(nazwa));
+    const auto it = wgNazwy.find(KluczFunkcji(nazwa));
     if (it == wgNazwy.end())
-        return zewnetrzna(nazwa, bajt, std::move(argumenty), tabela);
+        return WywolanieZarejestrowanej(nazwa, bajt, std::move(argumenty), tabela);
     const OpisFunkcji& f = *it->second;
     if (argumenty.size() < f.wymagane || argumenty.size() > f.argumenty.size())
         throw BladWezla{bajt, "funkcja " + std::string(f.nazwa) + " przyjmuje " + liczbaArgumentow(f)
@@ -588,13 +499,4 @@ WezelPtr WywolanieFunkcji(std::string_view nazwa, std::size_t bajt, Argumenty ar
                                                     + ", a powinien być typu " + NazwaTypu(typ)};
     }
     return f.buduj(bajt, std::move(argumenty));
-}
-
-void ZarejestrujFunkcjeWyrazen(std::string_view nazwa, Typ typ, PrzygotowanieFunkcji przygotuj)
-{
-    if (typ == Typ::Memo)
-        typ = Typ::Tekst;
-    auto& r = rejestr();
-    std::scoped_lock lock(r.blokada);
-    r.funkcje.insert_or_assign(klucz(nazwa), FunkcjaZewnetrzna{typ, std::move(przygotuj)});
 }

@@ -25,8 +25,3 @@ void Transakcja::zatwierdz()
     aktywna_ = false;
     Magazyn::biezacy().zatwierdzTransakcje();
 }
-
-bool Transakcja::trwa()
-{
-    return Magazyn::otwarty() && Magazyn::biezacy().glebokoscTransakcji() > 0;
-}

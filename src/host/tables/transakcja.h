@@ -14,8 +14,6 @@ public:
     Transakcja& operator=(const Transakcja&) = delete;
 
     void zatwierdz();
-    // True while any transaction is open in this process.
-    static bool trwa();
 
 private:
     bool aktywna_ = true;

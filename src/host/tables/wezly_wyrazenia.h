@@ -156,9 +156,14 @@ WezelPtr Negacja(std::size_t bajt, WezelPtr argument);     // .NOT.
 WezelPtr Koniunkcja(std::size_t bajt, Argumenty argumenty);
 WezelPtr Alternatywa(std::size_t bajt, Argumenty argumenty);
 
+// Whether the name is one of the expression language's own functions (not one lent by the host).
+bool FunkcjaWbudowana(std::string_view nazwa);
 // A built-in or registered function by its name (without case), or a registered method such as
 // FunkcjeRozliczenia():nierozliczony. Throws BladWezla for an unknown name, a wrong count or a
 // wrong type of arguments.
-// Whether the name is one of the expression language's own functions (not one lent by the host).
-bool FunkcjaWbudowana(std::string_view nazwa);
 WezelPtr WywolanieFunkcji(std::string_view nazwa, std::size_t bajt, Argumenty argumenty, const OpisTabeli& tabela);
+// The key a function is found by: its name in upper case, without blanks.
+std::string KluczFunkcji(std::string_view nazwa);
+// A function registered by another part of the host; it takes no arguments.
+WezelPtr WywolanieZarejestrowanej(std::string_view nazwa, std::size_t bajt, Argumenty argumenty,
+                                  const OpisTabeli& tabela);

@@ -223,10 +223,12 @@ std::string Data::iso() const
 
 std::string Data::dtos() const
 {
-    if (pusta())
-        return std::string(8, ' ');
-    const Dzien d = zNumeruDnia(numer_);
     std::string w;
+    if (pusta()) {
+        w.assign(8, ' ');
+        return w;
+    }
+    const Dzien d = zNumeruDnia(numer_);
     w.reserve(8);
     czteryCyfry(w, d.rok);
     dwieCyfry(w, d.miesiac);

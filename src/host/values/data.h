@@ -34,6 +34,7 @@ public:
     Data& operator-=(int dni) { return *this = *this - dni; }
 
     friend bool operator==(const Data&, const Data&) = default;
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the defaulted comparison's zero for a pointer.
     friend auto operator<=>(const Data&, const Data&) = default;
 
     std::string tekst() const;   // "DD-MM-YYYY"

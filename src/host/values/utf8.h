@@ -2,6 +2,7 @@
 // UTF-8 decoding and encoding shared by the text functions and the code pages. Not a public
 // header: module code uses tekst.h.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -83,10 +84,7 @@ inline void zakoduj(char32_t c, std::string& w)
 
 inline bool ascii(std::string_view t)
 {
-    for (const char c : t)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    return true;
+    return std::ranges::all_of(t, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 }   // namespace utf8

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ranges>
 #include <stdexcept>
 
 #include "host/windows/aplikacja.h"
@@ -124,9 +123,12 @@ QWidget* WidzetRodzica(Okno* rodzic)
         return rodzic->impl().dialog;
     if (QWidget* aktywne = QApplication::activeModalWidget())
         return aktywne;
-    for (auto& it : std::ranges::reverse_view(otwarteOkna()))
-        if (it->impl().dialog && !it->zamkniete())
-            return it->impl().dialog;
+    // The most recently opened window that is still open.
+    const auto& okna = otwarteOkna();
+    const auto it =
+        std::find_if(okna.rbegin(), okna.rend(), [](const auto& o) { return o->impl().dialog && !o->zamkniete(); });
+    if (it != okna.rend())
+        return (*it)->impl().dialog;
     return QApplication::activeWindow();
 }
 

@@ -76,39 +76,55 @@ void OknoEdycji::NieprawidlowePoleWTransakcji(std::string komunikat, PoleEdycji&
     odlozonePole_ = &pole;
 }
 
-void OknoEdycji::zapisz()
+bool OknoEdycji::polaPoprawne()
 {
     for (auto* p : Pole) {
         if (!p)
             continue;
         std::string powod;
-        if (!p->poprawna(powod))
-            return NieprawidlowePole(powod, *p);
-        if (p->czyWymagane() && p->pusta())
-            return NieprawidlowePole(p->etykieta().empty() ? "To pole musi być wypełnione."
-                                                           : "Pole \"" + p->etykieta() + "\" musi być wypełnione.",
-                                     *p);
-    }
-    if (!PolaWypelnione())
-        return;
-    auto& obszar = *obszar_;
-    if (!KluczPowtarzalny && NumerIndeksu && PozycjaKlucza && *PozycjaKlucza < Pole.size()) {
-        // The unique key: no other record may hold the same value in that order.
-        PoleEdycji* polePozycji = Pole[*PozycjaKlucza];
-        if (auto* tekst = dynamic_cast<PoleTekstowe*>(polePozycji)) {
-            auto inny = obszar.drugi();
-            inny.ustawPorzadek(*NumerIndeksu);
-            const std::string wartosc = tekst->pobierzDana();
-            for (bool jest = inny.szukaj({Wartosc(wartosc)}); jest; jest = inny.pomin()) {
-                const auto& k = inny.wartoscKolumny(
-                    inny.opis().indeksPola(inny.opis().porzadki[static_cast<std::size_t>(*NumerIndeksu - 1)].pola[0]));
-                if (!k.tekstowa() || PrzytnijPrawo(k.tekst()) != PrzytnijPrawo(wartosc))
-                    break;
-                if (inny.rekord() != Rekord)
-                    return NieprawidlowePole(KomunikatKluczaPowtorzonego, *polePozycji);
-            }
+        if (!p->poprawna(powod)) {
+            NieprawidlowePole(powod, *p);
+            return false;
+        }
+        if (p->czyWymagane() && p->pusta()) {
+            NieprawidlowePole(p->etykieta().empty() ? "To pole musi być wypełnione."
+                                                    : "Pole \"" + p->etykieta() + "\" musi być wypełnione.",
+                              *p);
+            return false;
         }
     }
+    return true;
+}
+
+bool OknoEdycji::kluczNiepowtorzony()
+{
+    if (KluczPowtarzalny || !NumerIndeksu || !PozycjaKlucza || *PozycjaKlucza >= Pole.size())
+        return true;
+    PoleEdycji* polePozycji = Pole[*PozycjaKlucza];
+    auto* tekst = dynamic_cast<PoleTekstowe*>(polePozycji);
+    if (!tekst)
+        return true;
+    auto inny = obszar_->drugi();
+    inny.ustawPorzadek(*NumerIndeksu);
+    const std::string wartosc = tekst->pobierzDana();
+    for (bool jest = inny.szukaj({Wartosc(wartosc)}); jest; jest = inny.pomin()) {
+        const auto& k = inny.wartoscKolumny(
+            inny.opis().indeksPola(inny.opis().porzadki[static_cast<std::size_t>(*NumerIndeksu - 1)].pola[0]));
+        if (!k.tekstowa() || PrzytnijPrawo(k.tekst()) != PrzytnijPrawo(wartosc))
+            break;
+        if (inny.rekord() != Rekord) {
+            NieprawidlowePole(KomunikatKluczaPowtorzonego, *polePozycji);
+            return false;
+        }
+    }
+    return true;
+}
+
+void OknoEdycji::zapisz()
+{
+    if (!polaPoprawne() || !PolaWypelnione() || !kluczNiepowtorzony())
+        return;
+    auto& obszar = *obszar_;
     odlozonePole_ = nullptr;
     bool sprawdzony = true;
     bool zajety = false;

@@ -40,7 +40,7 @@ public:
     ObszarRoboczy& Workspace() { return *obszar_; }
 
     // A failure about a field: shown, then the focus goes to that field.
-    void NieprawidlowePole(const std::string& komunikat, PoleEdycji& pole);
+    static void NieprawidlowePole(const std::string& komunikat, PoleEdycji& pole);
     void zapisz();            // the OK button
     void anuluj() override;   // Esc, the close box and "Anuluj"
 
@@ -77,6 +77,12 @@ protected:
     std::string KomunikatKluczaPowtorzonego = "Taki rekord już istnieje.";
 
 private:
+    // Each field's own check passed and every required field filled; false once the wrong field
+    // was said.
+    bool polaPoprawne();
+    // With a unique key no other record holds the key field's value in the key's order; false
+    // once that was said.
+    bool kluczNiepowtorzony();
     ObszarRoboczy* obszar_ = nullptr;
     ObszarRoboczy wlasny_;
     std::string tytul_;

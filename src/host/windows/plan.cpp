@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/print/wydruk.h"
+#include "host/print/wydruk_listy.h"
 #include "host/windows/okno_edycji.h"
 #include "host/windows/qt_impl.h"
 

@@ -429,6 +429,7 @@ std::vector<std::string> PoleZwijane::pobierzZawartosc() const
 {
     auto* c = qobject_cast<QComboBox*>(impl_->widget.data());
     std::vector<std::string> w;
+    w.reserve(static_cast<std::size_t>(c->count()));
     for (int i = 0; i < c->count(); ++i)
         w.push_back(S(c->itemText(i)));
     return w;

@@ -71,8 +71,6 @@ public:
     // Shift+Tab 131081, Enter 13, Esc 27, a character its code. True when the key was taken.
     std::function<bool(int klawisz)> keyboard;
 
-    PrzegladarkaImpl& implPrzegladarki() { return *p_; }
-
 protected:
     PrzegladarkaBazowa(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar);
     virtual std::size_t policzWiersze() = 0;

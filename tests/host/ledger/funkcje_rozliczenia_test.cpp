@@ -185,9 +185,13 @@ TEST_P(Rozliczenia, StanyKolorIZwlokaNaRekordzie)
         int zwloka;
         int czasDoZaplaty;
     };
-    const KoloryWiersza rozliczony{0x1E5631, 0xE3F4E1}, niedoplata{0x5C4300, 0xFFF4D6}, poTerminie{0x8B1A1A, 0xFADBD8},
-        nadplata{0x1A3D7C, 0xDCE8FA};
-    const Data wczoraj = Data::zDnia(2026, 12, 28), dzis = Data::zDnia(2026, 12, 29), zaTydzien = dzis + 7;
+    const KoloryWiersza rozliczony{0x1E5631, 0xE3F4E1};
+    const KoloryWiersza niedoplata{0x5C4300, 0xFFF4D6};
+    const KoloryWiersza poTerminie{0x8B1A1A, 0xFADBD8};
+    const KoloryWiersza nadplata{0x1A3D7C, 0xDCE8FA};
+    const Data wczoraj = Data::zDnia(2026, 12, 28);
+    const Data dzis = Data::zDnia(2026, 12, 29);
+    const Data zaTydzien = dzis + 7;
     const Przypadek przypadki[] = {
         {"settled, long overdue", "100", "100", Data::zDnia(2026, 1, 1), true, false, false, rozliczony, 0, 0},
         {"underpaid, due in a week", "100", "40", zaTydzien, false, true, false, niedoplata, 0, 7},

@@ -61,8 +61,8 @@ protected:
         e->ustawTytulem(tytulem);
         if (podzielona)
             e->ustawPodzielonaPlatnosc(L("230"), "6750001923");
-        e->bNaOK = [this] { bloki_.push_back("OK"); };
-        e->bNaKoniec = [this] { bloki_.push_back("koniec"); };
+        e->bNaOK = [this] { bloki_.emplace_back("OK"); };
+        e->bNaKoniec = [this] { bloki_.emplace_back("koniec"); };
         return e;
     }
 

@@ -77,7 +77,7 @@ TEST_P(KlienciSpecjalni, ListaNowyEdycjaIUsuniecie)
     auto plan = PlanKlientowSpecjalnych::nowy();
     ASSERT_TRUE(plan);
     auto& lista = u.okno("Kontrahenci specjalni");
-    ASSERT_EQ(u.lista(lista).liczbaWierszy(), 1u);
+    ASSERT_EQ(u.lista(lista).liczbaWierszy(), 1U);
     EXPECT_EQ(u.komorka(lista, 0, 0), Roznice);
 
     u.nacisnij(lista, "Nowy");
@@ -86,7 +86,7 @@ TEST_P(KlienciSpecjalni, ListaNowyEdycjaIUsuniecie)
     u.wpisz(nowy, "Kontrahent", "ALFA");
     u.klawisz(nowy, Klawisz::F2);
     EXPECT_FALSE(u.otwarte("Nowy kontrahent specjalny"));
-    ASSERT_EQ(u.lista(lista).liczbaWierszy(), 2u);
+    ASSERT_EQ(u.lista(lista).liczbaWierszy(), 2U);
     EXPECT_EQ(u.komorka(lista, 0, 0), "Kompensaty");
     EXPECT_EQ(u.komorka(lista, 0, 1), "ALFA");
     EXPECT_EQ(PlanKlientowSpecjalnych::pobierz("Kompensaty", false), "ALFA");
@@ -104,7 +104,7 @@ TEST_P(KlienciSpecjalni, ListaNowyEdycjaIUsuniecie)
     u.nacisnij(drugi, "OK");
     u.oczekuj('P', "zrezygnować", true);
     u.klawisz(drugi, Klawisz::Esc);
-    EXPECT_EQ(u.lista(lista).liczbaWierszy(), 2u);
+    EXPECT_EQ(u.lista(lista).liczbaWierszy(), 2U);
 
     u.wybierzWiersz(lista, 0);
     u.klawisz(lista, Klawisz::F4);
@@ -118,10 +118,10 @@ TEST_P(KlienciSpecjalni, ListaNowyEdycjaIUsuniecie)
     u.wybierzWiersz(lista, 0);
     u.oczekuj('P', "Czy jesteś pewien, że chcesz usunąć cel \"Kompensaty\"", false);
     u.klawisz(lista, Klawisz::F8);
-    EXPECT_EQ(u.lista(lista).liczbaWierszy(), 2u);
+    EXPECT_EQ(u.lista(lista).liczbaWierszy(), 2U);
     u.oczekuj('P', "Kontrahent BETA pozostanie w rejestrze.", true);
     u.nacisnij(lista, "Usuń");
-    EXPECT_EQ(u.lista(lista).liczbaWierszy(), 1u);
+    EXPECT_EQ(u.lista(lista).liczbaWierszy(), 1U);
     EXPECT_EQ(PlanKlientowSpecjalnych::pobierz("Kompensaty", false), "");
     EXPECT_TRUE(XQL("FROM KLIENT WHERE NAZWA_SKR={1}", {Wartosc(std::string("BETA"))}));
     u.sprawdzOczekiwane();

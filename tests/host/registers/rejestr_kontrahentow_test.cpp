@@ -33,7 +33,7 @@ protected:
         std::filesystem::remove_all(katalog_);
     }
     // Looks the tax number up; the entries the block was given.
-    std::vector<WpisRejestru> wybierz(const std::string& nip, bool oczekiwany)
+    static std::vector<WpisRejestru> wybierz(const std::string& nip, bool oczekiwany)
     {
         std::vector<WpisRejestru> wpisy;
         EXPECT_EQ(RejestrKontrahentow::wybierz("NIP", nip, [&](const WpisRejestru& w) { wpisy.push_back(w); },
@@ -50,7 +50,7 @@ protected:
 TEST_F(RejestrKontrahentowTest, ZnalezionyTrafiaDoBlokuZRachunkamiPoPrzecinku)
 {
     const auto wpisy = wybierz("111-111-11-11", true);
-    ASSERT_EQ(wpisy.size(), 1u);
+    ASSERT_EQ(wpisy.size(), 1U);
     EXPECT_EQ(wpisy[0].nip, "111-111-11-11");
     EXPECT_EQ(wpisy[0].konto, "61109010140000071219812874, 27114020040000300201355387");
     EXPECT_TRUE(u.dialogi().empty());

@@ -147,7 +147,8 @@ TEST(DefinicjeTabel, KazdaStalaPolaNazywaPoleTegoTypu)
     std::vector<std::string> stale;
     for (auto it = std::sregex_iterator(tekst.begin(), tekst.end(), stala); it != std::sregex_iterator(); ++it) {
         const Typ typ = typy.at((*it)[1].str()[0]);
-        const std::string identyfikator = (*it)[2], pole = (*it)[3];
+        const std::string identyfikator = (*it)[2];
+        const std::string pole = (*it)[3];
         SCOPED_TRACE(identyfikator);
         stale.push_back(identyfikator);
         nazwanePola.insert(pole);
@@ -164,7 +165,7 @@ TEST(DefinicjeTabel, KazdaStalaPolaNazywaPoleTegoTypu)
             EXPECT_EQ(Pole(tabela, pole).typ, typ);
         }
     }
-    EXPECT_GT(stale.size(), 100u);
+    EXPECT_GT(stale.size(), 100U);
     EXPECT_EQ(std::set<std::string>(stale.begin(), stale.end()).size(), stale.size()) << "stała powtórzona";
 
     for (const OpisTabeli& tabela : DefinicjeTabel())

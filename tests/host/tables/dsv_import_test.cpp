@@ -12,6 +12,8 @@
 #include "host/tables/pola.h"
 #include "support/magazyny.h"
 
+using namespace std::string_literals;
+
 namespace {
 
 const std::string KontoRejestru = "PL61109010140000071219812874";
@@ -170,10 +172,10 @@ TEST_P(ImportDsv, ZlyPlikToKomunikatZLiniaIKolumnaINicNieZapisano)
          {"Linia 2: brak wartości pola DATA; kolumny „Data zlecenia”, „Data transakcji” są puste."}},
         {"Data;Kwota\nx;-1\n2026-02-03;y\n2026-02-03;z\n",
          {"Linia 2, kolumna 1", "W pliku są jeszcze 2 błędne wiersze"}},
-        {std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), {"nie jest plikiem tekstowym"}},
+        {"\x89PNG\r\n\x1A\n\0\0\0\rIHDR"s, {"nie jest plikiem tekstowym"}},
         {"\xC3\x28\x9F\x92\x80\xFF\xFE\x01\x02 losowe bajty", {"nie ma wiersza nagłówka"}},
         {"\xFF\xFE"
-         "D\0a\0t\0a\0",
+         "D\0a\0t\0a\0"s,
          {"UTF-16"}},
         {"Data;Kwota;Opis\n2026-02-03;-1;\"ucięty opis", {"Linia 2", "nie jest zamknięty"}},
         {"Data;Kwota;Opis\n2026-02-03;-1;a\n2026-02-04", {"Linia 3 ma 1 z 3 kolumn", "ucięty"}},

@@ -34,7 +34,7 @@ TEST(Migracja, BrakujacePoleDochodziPrzyOtwarciu)
             const fs::path plik =
                 rodzaj == RodzajMagazynu::BazaSQL ? katalog / "firma.db" : katalog / "2026" / "rok.db";
             auto baza = PolaczSQLite(plik.string(), false, Kronika::Bez);
-            baza->wykonajSkrypt("ALTER TABLE \"KASA\" DROP COLUMN \"OPIS\"");
+            baza->wykonajSkrypt(R"(ALTER TABLE "KASA" DROP COLUMN "OPIS")");
         }
         Magazyn::otworz(katalog.string(), std::nullopt, 2026);
         {

@@ -381,7 +381,7 @@ TEST_P(Tabele, KopiaWierszyWJednymRuchuJakWierszPoWierszuIPorzadkiZgodne)
     std::vector<std::int64_t> krokami;
     for (bool jest = wJednymRuchu.idzNaPoczatek(); jest; jest = wJednymRuchu.pomin())
         krokami.push_back(wJednymRuchu.rekord());
-    EXPECT_EQ(krokami.size(), 3u);
+    EXPECT_EQ(krokami.size(), 3U);
     EXPECT_EQ(wJednymRuchu.rekordyWPorzadku(), krokami);
 }
 
@@ -400,7 +400,7 @@ TEST(Magazyn, OdmawiaDanychNowszychUszkodzonychINiezapisywalnych)
 {
     auto katalog = NowyKatalog();
     Magazyn::otworz(katalog.string(), std::nullopt, 2026);
-    Magazyn::biezacy().polaczenie().wykonaj("UPDATE \"ROZ_META\" SET \"WARTOSC\"='99' WHERE \"KLUCZ\"='wersja'");
+    Magazyn::biezacy().polaczenie().wykonaj(R"(UPDATE "ROZ_META" SET "WARTOSC"='99' WHERE "KLUCZ"='wersja')");
     Magazyn::zamknij();
     try {
         Magazyn::otworz(katalog.string(), std::nullopt, 2026);

@@ -6,6 +6,8 @@
 
 #include <chrono>
 
+#include <fmt/format.h>
+
 #include "host/tables/opis_tabeli.h"
 #include "host/tables/wyrazenie.h"
 #include "host/values/tekst.h"
@@ -149,7 +151,7 @@ TEST(OdpornoscWyrazen, KsztaltyNaCzasIPamiec)
 {
     const auto podwojone = [](std::string t, int poziomy) {
         for (int i = 0; i < poziomy; ++i)
-            t = "(" + t + ")+(" + t + ")";
+            t = fmt::format("({0})+({0})", t);
         return t;
     };
     std::string dlugiFiltr = "(.T.)";

@@ -124,7 +124,7 @@ TEST_F(Wyrazenie_, ObliczaTekstyFiltrowIKolumn)
         {"Str(NUMER,5)+'/'+StrTrim(MEMVAR->RokKsiegowy)", "   17/2026"},
         {"IIf(ROZL_TYP==1,\"Przychód\",\"Koszt\")", "Przychód"},
         {"IIf(ROZL_TYP==1,\"Przychód\",\"Koszt\")", "Koszt", {.rozlTyp = 2}},
-        {"DToC(DATA)+\" \"+StrZero(NUMER,2)+\":\"+StrZero(7,2)", "10-02-2026 17:07"},
+        {R"(DToC(DATA)+" "+StrZero(NUMER,2)+":"+StrZero(7,2))", "10-02-2026 17:07"},
         // Text comparisons: = begins with, == equals, != is not =, all without trailing blanks.
         {"SYMBOL=\"K\"", true},
         {"SYMBOL==\"K\"", false},
@@ -136,8 +136,8 @@ TEST_F(Wyrazenie_, ObliczaTekstyFiltrowIKolumn)
         {"SYMBOL#\"KP\"", false},
         {"\"ą\"<\"b\"", true},   // the Polish alphabet, not the bytes
         {"\"z\"<\"ź\".AND.\"ź\"<\"ż\"", true},
-        {"\"ab  \"<=\"ab\".AND.\"ab\">=\"ab  \"", true},
-        {"\"\" $ \"abc\"", false},
+        {R"("ab  "<="ab".AND."ab">="ab  ")", true},
+        {R"("" $ "abc")", false},
         {"UWAGI==\"uwaga\"", true},
         {"nazwa_skr+\"/\"+termind->symbol", "ABC/KP"},
         // Logic: .AND. binds tighter than .OR., .NOT. is looser than a comparison.
@@ -195,14 +195,14 @@ TEST_F(Wyrazenie_, ObliczaTekstyFiltrowIKolumn)
         {"SubStr(\"abc\",0,1)", "a"},
         {"Left(\"Łódź\",1)+Right(\"Łódź\",3)", "Łódź"},
         {"Len(\"Łódź\")", 4},
-        {"PadL(\"ab\",4)+PadR(\"ab\",4,\"*\")+PadL(\"abcdef\",3)", "  abab**abc"},
-        {"\"[\"+Trim(\"  a  \")+\"|\"+LTrim(\"  a  \")+\"|\"+AllTrim(\"  a  \")+\"]\"", "[  a|a  |a]"},
+        {R"(PadL("ab",4)+PadR("ab",4,"*")+PadL("abcdef",3))", "  abab**abc"},
+        {R"("["+Trim("  a  ")+"|"+LTrim("  a  ")+"|"+AllTrim("  a  ")+"]")", "[  a|a  |a]"},
         {"AllTrim(Upper(\" x \"))", "X"},
-        {"Empty(\"  \").AND.Empty(0).AND.Empty(CToD(\"\")).AND.Empty(.F.)", true},
+        {R"(Empty("  ").AND.Empty(0).AND.Empty(CToD("")).AND.Empty(.F.))", true},
         {"Empty(NAZWA_SKR).OR.Empty(BRUTTO).OR.Empty(DATA).OR.Empty(.T.)", false},
         // Literals: both quotes, and the escapes that BezpiecznyString writes.
-        {"'a\\'b'+\"a'b\"+'a\"b'", "a'ba'ba\"b"},
-        {"\"\\\\ \\\" \\r\\n\\t\"", "\\ \" \r\n\t"},
+        {R"('a\'b'+"a'b"+'a"b')", "a'ba'ba\"b"},
+        {R"("\\ \" \r\n\t")", "\\ \" \r\n\t"},
         {"\"{1} ; DROP\"", "{1} ; DROP"},
     };
     for (const Przypadek& p : przypadki) {
@@ -238,9 +238,9 @@ TEST_F(Wyrazenie_, BledneTekstyNieKompilujaSie)
         {"MEMVAR->NieMaTakiej", 0, "nieznana zmienna"},
         {"\"abc", 0, "bez cudzysłowu zamykającego"},
         {"'abc\"", 0, "bez cudzysłowu zamykającego"},
-        {"\"a\\\"", 0, "bez cudzysłowu zamykającego"},
+        {R"("a\")", 0, "bez cudzysłowu zamykającego"},
         {"\"ab\\", 0, "bez cudzysłowu zamykającego"},
-        {"\"a\\x\"", 2, "nieznana sekwencja"},
+        {R"("a\x")", 2, "nieznana sekwencja"},
         {"SYMBOL==1", 6, "„==”"},
         {"BRUTTO+\"a\"", 6, "„+”"},
         {"DATA*2", 4, "„*”"},
@@ -340,10 +340,10 @@ TEST_F(Wyrazenie_, BezpiecznyStringWracaJakoTenSamTekst)
         "\\\"",
         "\"\\",
         "a\"b",
-        "\"\"\"",
-        "\\\\\\",
+        R"(""")",
+        R"(\\\)",
         "\\n",
-        "\\\\\"",
+        R"(\\")",
         "{1}",
         "{",
         "}",
@@ -392,7 +392,7 @@ TEST_F(Wyrazenie_, BezpiecznyStringWracaJakoTenSamTekst)
 // backslash: rows of that contractor pass, and only they.
 TEST_F(Wyrazenie_, FiltrKontrahentaZCudzyslowemIUkosnikiem)
 {
-    const std::string nazwa = "Firma \"Alfa\\Beta\" {1}";
+    const std::string nazwa = R"(Firma "Alfa\Beta" {1})";
     const Wyrazenie filtr = Wyrazenie::kompiluj("(.T.)" + std::string(".AND.(AllTrim(FIELD->NAZWA_SKR)==AllTrim(\"")
                                                     + BezpiecznyString(nazwa) + "\"))",
                                                 tabela());

@@ -11,7 +11,9 @@ TEST(Data, NumerDniaIDzienKalendarzaSaWzajemnieOdwrotne)
     // Every day of years 1..9999 in turn: the next number is the next calendar day.
     const int ostatni = Data::zDnia(9999, 12, 31).numer();
     EXPECT_EQ(ostatni, 3652059);
-    int r = 1, m = 1, d = 1;
+    int r = 1;
+    int m = 1;
+    int d = 1;
     for (int n = 1; n <= ostatni; ++n) {
         const Data dzien = Data::zNumeru(n);
         ASSERT_EQ(dzien.rok(), r) << n;

@@ -69,7 +69,8 @@ TEST(Liczba, DzialaniaSaDokladne)
         {"0.000000001", "0.0000000004", "0.0000000014", "0.0000000006", "0", "2.5"},
     };
     for (const auto& p : przypadki) {
-        const Liczba a = L(p.a), b = L(p.b);
+        const Liczba a = L(p.a);
+        const Liczba b = L(p.b);
         EXPECT_EQ((a + b).tekst(), p.suma) << p.a << " + " << p.b;
         EXPECT_EQ((a - b).tekst(), p.roznica) << p.a << " - " << p.b;
         EXPECT_EQ((a * b).tekst(), p.iloczyn) << p.a << " * " << p.b;

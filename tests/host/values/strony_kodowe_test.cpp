@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -14,12 +15,14 @@ namespace {
 std::optional<std::string> iconv(const char* z, const char* na, const std::string& wejscie)
 {
     iconv_t cd = iconv_open(na, z);
-    if (cd == reinterpret_cast<iconv_t>(-1))
+    if (reinterpret_cast<std::intptr_t>(cd) == -1)
         return std::nullopt;
-    std::string we = wejscie, wy(wejscie.size() * 4 + 8, '\0');
+    std::string we = wejscie;
+    std::string wy(wejscie.size() * 4 + 8, '\0');
     char* pwe = we.data();
     char* pwy = wy.data();
-    std::size_t nwe = we.size(), nwy = wy.size();
+    std::size_t nwe = we.size();
+    std::size_t nwy = wy.size();
     const std::size_t r = ::iconv(cd, &pwe, &nwe, &pwy, &nwy);
     iconv_close(cd);
     if (r == static_cast<std::size_t>(-1))

@@ -106,7 +106,8 @@ TEST(Tekst, PorzadekPolskiegoAlfabetu)
         }
     }
     // Texts the collator holds equal are ordered by their bytes, so only equal texts are equal.
-    const std::string zlozone = "\u0105", rozlozone = "a\u0328";
+    const std::string zlozone = "\u0105";
+    const std::string rozlozone = "a\u0328";
     EXPECT_NE(PorownajPolsku(zlozone, rozlozone), 0);
     EXPECT_EQ(PorownajPolsku(zlozone, rozlozone), -PorownajPolsku(rozlozone, zlozone));
     EXPECT_LT(PorownajPolsku(rozlozone, zlozone), 0);   // 'a' < 0xC4

@@ -350,7 +350,7 @@ TEST(Wydruk, DziesiecTysiecyWierszyDrukujeSieDoPdf)
     w.kolumny = {{"Numer", 8, false}, {"Kontrahent", 30, false}, {"Kwota\rdo zapłaty", 14, true}};
     Liczba suma;
     for (int i = 1; i <= 10000; ++i) {
-        const Liczba kwota = Liczba::zMantysy(i * 137, 2);
+        const Liczba kwota = Liczba::zMantysy(static_cast<__int128>(i) * 137, 2);
         suma += kwota;
         w.dodajWiersz({std::to_string(i), "Kontrahent " + std::to_string(i % 97), kwota.polski()});
     }

@@ -1,4 +1,4 @@
-#include "common/wydruk_listy.h"
+#include "host/print/wydruk_listy.h"
 
 #include "host/windows/przegladarka.h"
 
@@ -21,6 +21,7 @@ Wydruk WydrukListy(PrzegladarkaBazowa& lista, const OpisWydrukuListy& opis)
     const std::size_t n = lista.liczbaWierszy();
     for (std::size_t r = 0; r < n; ++r) {
         std::vector<std::string> komorki;
+        komorki.reserve(kolumny.size());
         for (std::size_t c : kolumny)
             komorki.push_back(lista.tekstKomorki(r, c));
         if (opis.ostatniWierszSumy && r + 1 == n)
@@ -29,4 +30,18 @@ Wydruk WydrukListy(PrzegladarkaBazowa& lista, const OpisWydrukuListy& opis)
             w.dodajWiersz(std::move(komorki));
     }
     return w;
+}
+
+void DrukujListe(PrzegladarkaBazowa& lista, const std::string& tytul, const std::string& filtr)
+{
+    Wydruk w = WydrukListy(lista, {.tytul = tytul, .filtr = filtr});
+    bool sumy = false;
+    std::vector<std::string> suma;
+    for (std::size_t c = 0; c < lista.kolumny().size(); ++c) {
+        sumy = sumy || lista.kolumny()[c].sumowana;
+        suma.push_back(lista.kolumny()[c].sumowana ? lista.sumaKolumny(c) : std::string(c == 0 ? "Razem" : ""));
+    }
+    if (sumy)
+        w.dodajSume(std::move(suma));
+    w.podglad();
 }

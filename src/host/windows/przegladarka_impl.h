@@ -1,0 +1,60 @@
+#pragma once
+// The Qt side of a browser, shared by the files that make one: the model that shows its rows
+// (values as text the Polish way, alignment by type, row colours, header lines, typed cell
+// edits), the widgets it is made of, and the view that takes its keys. Not a public header.
+
+#include <QAbstractTableModel>
+#include <QTableView>
+#include <QTableWidget>
+
+#include <string>
+
+#include "host/windows/przegladarka.h"
+
+// What a cell of column `k` shows for the value `w`.
+std::string TekstWartosci(const Wartosc& w, const KolumnaPrzegladarki& k);
+
+class ModelPrzegladarki : public QAbstractTableModel {
+public:
+    explicit ModelPrzegladarki(PrzegladarkaBazowa& p) : p_(p) {}
+    int rowCount(const QModelIndex& rodzic) const override { return rodzic.isValid() ? 0 : static_cast<int>(wiersze_); }
+    int columnCount(const QModelIndex& rodzic) const override
+    {
+        return rodzic.isValid() ? 0 : static_cast<int>(p_.kolumny().size());
+    }
+    QVariant data(const QModelIndex& i, int rola) const override;
+    QVariant headerData(int sekcja, Qt::Orientation o, int rola) const override;
+    Qt::ItemFlags flags(const QModelIndex& i) const override
+    {
+        auto f = QAbstractTableModel::flags(i);
+        if (i.isValid() && p_.kolumny()[static_cast<std::size_t>(i.column())].zapisz)
+            f |= Qt::ItemIsEditable;
+        return f;
+    }
+    bool setData(const QModelIndex& i, const QVariant& v, int rola) override;
+    void przelicz()
+    {
+        bladZgloszony_ = false;
+        beginResetModel();
+        wiersze_ = p_.policzWiersze();
+        endResetModel();
+    }
+    std::size_t wiersze_ = 0;
+
+private:
+    PrzegladarkaBazowa& p_;
+    mutable bool bladZgloszony_ = false;
+};
+
+struct PrzegladarkaImpl {
+    QTableView* widok = nullptr;
+    QTableWidget* sumy = nullptr;
+    QTableView* zamrozona = nullptr;   // the first column, kept in place over the list
+    ModelPrzegladarki* model = nullptr;
+    bool utworzona = false;
+};
+
+// The list itself: a key pressed in it goes to the browser's keyboard block first, in the
+// module's codes; with a cell cursor Tab and Shift+Tab walk the cells across row ends, and an
+// editable cell opens its editor as soon as the cursor comes to it.
+QTableView* NowyWidokPrzegladarki(PrzegladarkaBazowa& p, QWidget* rodzic);

@@ -1,0 +1,162 @@
+#include "host/windows/przegladarka_impl.h"
+
+#include <QKeyEvent>
+
+#include "host/windows/dialogi.h"
+
+namespace {
+
+// A Qt key as the module names keys: a named key 65536 plus its virtual-key code, Tab 9 and
+// Shift+Tab 131081, Enter 13, Esc 27, a character its code; 0 for a key it has no code for.
+int kodKlawisza(const QKeyEvent& e)
+{
+    constexpr int Nazwany = 65536;
+    const int k = e.key();
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
+        return Nazwany + 0x70 + (k - Qt::Key_F1);
+    switch (k) {
+    case Qt::Key_Tab:
+        return e.modifiers() & Qt::ShiftModifier ? 131081 : 9;
+    case Qt::Key_Backtab:
+        return 131081;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_PageUp:
+        return Nazwany + 0x21;
+    case Qt::Key_PageDown:
+        return Nazwany + 0x22;
+    case Qt::Key_End:
+        return Nazwany + 0x23;
+    case Qt::Key_Home:
+        return Nazwany + 0x24;
+    case Qt::Key_Left:
+        return Nazwany + 0x25;
+    case Qt::Key_Up:
+        return Nazwany + 0x26;
+    case Qt::Key_Right:
+        return Nazwany + 0x27;
+    case Qt::Key_Down:
+        return Nazwany + 0x28;
+    case Qt::Key_Insert:
+        return Nazwany + 0x2D;
+    case Qt::Key_Delete:
+        return Nazwany + 0x2E;
+    default:
+        return e.text().isEmpty() ? 0 : static_cast<int>(e.text().at(0).unicode());
+    }
+}
+
+class Widok : public QTableView {
+public:
+    explicit Widok(PrzegladarkaBazowa& p, QWidget* rodzic) : QTableView(rodzic), p_(p) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (p_.keyboard) {
+            const int kod = kodKlawisza(*e);
+            auto akcja = p_.keyboard;
+            bool wziety = false;
+            if (kod && WykonajBezpiecznie([&] { wziety = akcja(kod); }) && wziety) {
+                e->accept();
+                return;
+            }
+        }
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && state() != EditingState && p_.itemSelected) {
+            auto akcja = p_.itemSelected;
+            akcja();
+            return;
+        }
+        QTableView::keyPressEvent(e);
+    }
+
+    // The cell after (or before) the current one across row ends; none past either end.
+    QModelIndex sasiednia(bool nastepna) const
+    {
+        const QModelIndex c = currentIndex();
+        const int kolumny = model()->columnCount({});
+        const int wiersze = model()->rowCount({});
+        if (!c.isValid())
+            return wiersze > 0 && kolumny > 0 ? model()->index(0, 0) : QModelIndex();
+        const int w = c.row();
+        const int k = c.column();
+        if (nastepna) {
+            if (k + 1 < kolumny)
+                return model()->index(w, k + 1);
+            return w + 1 < wiersze ? model()->index(w + 1, 0) : QModelIndex();
+        }
+        if (k > 0)
+            return model()->index(w, k - 1);
+        return w > 0 ? model()->index(w - 1, kolumny - 1) : QModelIndex();
+    }
+
+    QModelIndex moveCursor(CursorAction ruch, Qt::KeyboardModifiers modyfikatory) override
+    {
+        if (p_.komorkowy() && (ruch == MoveNext || ruch == MovePrevious))
+            return sasiednia(ruch == MoveNext);
+        return QTableView::moveCursor(ruch, modyfikatory);
+    }
+
+    // Tab pressed on the list itself.
+    bool focusNextPrevChild(bool nastepny) override
+    {
+        if (!p_.komorkowy())
+            return QTableView::focusNextPrevChild(nastepny);
+        const QModelIndex cel = sasiednia(nastepny);
+        // Past either end the focus leaves as it leaves any widget: the item view's own Tab
+        // handling would keep it inside the list.
+        if (!cel.isValid())
+            return QWidget::focusNextPrevChild(nastepny);   // NOLINT(bugprone-parent-virtual-call)
+        setCurrentIndex(cel);
+        return true;
+    }
+
+    // Tab pressed inside a cell editor: the value is already handed over; the cursor walks on,
+    // or past the ends the focus leaves the list.
+    void closeEditor(QWidget* edytor, QAbstractItemDelegate::EndEditHint wskazowka) override
+    {
+        const bool dalej = wskazowka == QAbstractItemDelegate::EditNextItem;
+        if (!p_.komorkowy() || (!dalej && wskazowka != QAbstractItemDelegate::EditPreviousItem)) {
+            QTableView::closeEditor(edytor, wskazowka);
+            return;
+        }
+        const QModelIndex cel = sasiednia(dalej);
+        QTableView::closeEditor(edytor, QAbstractItemDelegate::NoHint);
+        if (cel.isValid())
+            setCurrentIndex(cel);
+        else
+            QWidget::focusNextPrevChild(dalej);   // NOLINT(bugprone-parent-virtual-call): as above
+    }
+
+    void focusInEvent(QFocusEvent* e) override
+    {
+        QTableView::focusInEvent(e);
+        otworzEdytor();
+    }
+
+    void currentChanged(const QModelIndex& biezacy, const QModelIndex& poprzedni) override
+    {
+        QTableView::currentChanged(biezacy, poprzedni);
+        if (hasFocus())
+            otworzEdytor();
+    }
+
+private:
+    void otworzEdytor()
+    {
+        const QModelIndex c = currentIndex();
+        if (p_.komorkowy() && c.isValid() && state() != EditingState && (model()->flags(c) & Qt::ItemIsEditable))
+            edit(c);
+    }
+
+    PrzegladarkaBazowa& p_;
+};
+}   // namespace
+
+QTableView* NowyWidokPrzegladarki(PrzegladarkaBazowa& p, QWidget* rodzic)
+{
+    return new Widok(p, rodzic);
+}
