@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
 #include <map>
 #include <stdexcept>
 
@@ -50,30 +48,14 @@ class Generator {
 public:
     explicit Generator(const ParametryDuzejFirmy& p) : p_(p), los_(p.ziarno) {}
 
-    static void rss(const char* co)
-    {
-        FILE* f = fopen("/proc/self/status", "r");
-        char l[256];
-        while (fgets(l, sizeof l, f))
-            if (!strncmp(l, "VmRSS", 5) || !strncmp(l, "VmHWM", 5))
-                fprintf(stderr, "%s %s", co, l);
-        fclose(f);
-    }
     void utworz()
     {
         sprawdz();
-        rss("start");
         rejestry();
-        rss("rejestry");
-        for (int y = 0; y < p_.lata; ++y) {
+        for (int y = 0; y < p_.lata; ++y)
             rok(y);
-            rss("rok");
-        }
-        fprintf(stderr, "bankowe %zu kasowe %zu\n", bankowe_.size(), kasowe_.size());
         bank();
-        rss("bank");
         kasa();
-        rss("kasa");
         KsiegiFirmy koniec;
         koniec.opcje.emplace_back(OpcjaPodpisu, p_.podpis());
         ZapisWierszy::zapisz(koniec);
@@ -318,7 +300,6 @@ private:
             w.wartoscZ = zaplacono;
             k.dziennik.push_back(std::move(w));
         }
-        rss("przed zapisem roku");
         std::stable_sort(k.zaplaty.begin(), k.zaplaty.end(),
                          [](const WierszZaplaty& a, const WierszZaplaty& b) { return a.data < b.data; });
         ZapisWierszy::zapisz(k);
@@ -394,7 +375,6 @@ private:
                                                .tytul = "Przeniesienie salda",
                                                .kwota = Grosze((otwarcie.mantysaWSkali(2) + 99999) / 100000 * 100000)});
         }
-        rss("bank przed zapisem");
         Salda::bank(operacje);
         KsiegiFirmy k;
         k.bank = std::move(operacje);
