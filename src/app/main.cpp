@@ -67,6 +67,8 @@ int main(int argc, char** argv)
         QApplication::setQuitOnLastWindowClosed(true);
         OknoGlowne okno(modul, NazwaFirmy(), dane.rokKsiegowy());
         okno.show();
+        // The keys reach the menu at once, with or without a window manager to give the focus.
+        okno.activateWindow();
         // As its menu item would.
         if (otwierana)
             okno.otworz(*opcje.otworz);

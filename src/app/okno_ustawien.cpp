@@ -132,11 +132,19 @@ std::shared_ptr<OknoUstawien> OknoUstawien::nowe(Okno* rodzic)
     struct Poczta {
         const char* nazwa;
         const char* etykieta;
+        const char* pomoc;
     };
-    for (const auto& z : {Poczta{"poczta.serwer", "Serwer poczty"}, Poczta{"poczta.nadawca", "Adres nadawcy"},
-                          Poczta{"poczta.uzytkownik", "Użytkownik poczty"}}) {
+    for (const auto& z :
+         {Poczta{"poczta.serwer", "Serwer poczty",
+                 "Adres serwera poczty wychodzącej, np. smtps://poczta.example.pl:465 albo "
+                 "smtp://poczta.example.pl:587 (połączenie szyfrowane)."},
+          Poczta{"poczta.nadawca", "Adres nadawcy", "Adres e-mail, z którego wychodzą wezwania i noty."},
+          Poczta{"poczta.uzytkownik", "Użytkownik poczty",
+                 "Nazwa użytkownika na serwerze poczty; puste, gdy serwer nie pyta. Hasło podaje się w zmiennej "
+                 "środowiska ROZ_SMTP_HASLO przed uruchomieniem programu."}}) {
         auto& p = obszar.dodaj<PoleTekstowe>(wiersz(395, z.etykieta), Rozmiar{230, 20}, 120);
         p.ustawEtykiete(z.etykieta);
+        p.helplink(z.pomoc);
         p.ustawDana(OdczytajOpcje(z.nazwa));
         const std::string nazwa = z.nazwa;
         okno->pola_.push_back(std::make_unique<Pole>(

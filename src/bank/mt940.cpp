@@ -97,6 +97,7 @@ std::string MT940::pytanieODacie(const Data& data)
 
 std::string MT940::powiadomienie(std::size_t operacji)
 {
+    // The notice's words stand as the statement import has always said them, whatever the count.
     return "Zaimportowano " + std::to_string(operacji) + " operacji";
 }
 

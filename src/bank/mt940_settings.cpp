@@ -38,6 +38,7 @@ bool MT940Settings::select()
     auto& ok = o.dodaj<Przycisk>(Pozycja{35, 10}, Rozmiar{100, 25}, "OK", 9);
     ok.helplink("Wczytaj plik w wybranym kodowaniu.");
     ok.activate = [this] { this->ok(); };
+    ok.domyslny();
     auto& anuluj = o.dodaj<Przycisk>(Pozycja{145, 10}, Rozmiar{100, 25}, "Anuluj", 24);
     anuluj.helplink("Nie wczytuj pliku.");
     anuluj.activate = [this] { destroy(); };

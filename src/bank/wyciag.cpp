@@ -3,19 +3,7 @@
 #include <algorithm>
 
 #include "host/tables/opis_tabeli.h"
-
-namespace {
-
-// The Polish form for a count: 1 wiersz, 2 wiersze, 5 wierszy, 22 wiersze, 112 wierszy.
-std::string ile(std::size_t n, const char* jeden, const char* kilka, const char* wiele)
-{
-    const std::size_t j = n % 10;
-    const std::size_t d = n % 100;
-    const char* forma = n == 1 ? jeden : (j >= 2 && j <= 4 && (d < 12 || d > 14)) ? kilka : wiele;
-    return std::to_string(n) + " " + forma;
-}
-
-}   // namespace
+#include "host/values/tekst.h"
 
 std::size_t OdczytWyciagu::liczbaOperacji() const
 {
@@ -41,7 +29,7 @@ std::string OdczytWyciagu::komunikat() const
         t += (i == 0 ? "" : "\n") + bledy[i];
     const std::size_t reszta = bledy.size() + bledowPonad - std::min(bledy.size(), Pokazane);
     if (reszta > 0)
-        t += "\n… i jeszcze " + ile(reszta, "błąd", "błędy", "błędów") + ".";
+        t += "\n… i jeszcze " + Liczebnik(static_cast<long long>(reszta), "błąd", "błędy", "błędów") + ".";
     return t;
 }
 
@@ -49,7 +37,7 @@ std::string OdczytWyciagu::opisPominietych() const
 {
     if (pominiete == 0)
         return {};
-    return "Pominięto " + ile(pominiete, "wiersz", "wiersze", "wierszy")
+    return "Pominięto " + Liczebnik(static_cast<long long>(pominiete), "wiersz", "wiersze", "wierszy")
            + " bez kwoty (blokady na karcie, jeszcze niezaksięgowane).";
 }
 

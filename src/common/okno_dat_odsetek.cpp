@@ -27,6 +27,7 @@ std::shared_ptr<OknoDatOdsetek> OknoDatOdsetek::pokaz(const Opis& opis, const Da
     auto& ok = obszar.dodaj<Przycisk>(Pozycja{55, 10}, Rozmiar{100, 25}, "OK", 9);
     ok.helplink("Naciśnij, jeśli akceptujesz wprowadzone dane.");
     ok.activate = [o] { o->ok(); };
+    ok.domyslny();
     auto& anuluj = obszar.dodaj<Przycisk>(Pozycja{165, 10}, Rozmiar{100, 25}, "Anuluj", 24);
     anuluj.helplink("Naciśnij, jeśli anulujesz wprowadzone dane.");
     anuluj.activate = [o] { o->destroy(); };

@@ -28,6 +28,8 @@ void OknoEgzemplarzy::pokaz(std::function<void(int)> drukuj, Okno* rodzic)
     auto* o = okno.get();
     auto& ok = obszar.dodaj<Przycisk>(Pozycja{10, 10}, Rozmiar{100, 25}, "OK", 9);
     ok.helplink("Naciśnij jeśli chcesz wydrukować");
+    // The number typed, Enter prints.
+    ok.domyslny();
     ok.activate = [o] {
         const auto n = o->ilosc_->pobierzDana().obetnij();
         auto drukuj = o->drukuj_;

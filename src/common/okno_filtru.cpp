@@ -122,6 +122,7 @@ void OknoFiltru::zbuduj(const FiltrListy& filtr)
     auto& ok = obszar.dodaj<Przycisk>(opis_.miejsceOK, Rozmiar{100, 25}, "OK", 9);
     ok.helplink("Naciśnij, aby zastosować zaznaczone warunki.");
     ok.activate = [this] { this->ok(); };
+    ok.domyslny();
     auto& anuluj = obszar.dodaj<Przycisk>(opis_.miejsceAnuluj, Rozmiar{100, 25}, "Anuluj", 24);
     anuluj.helplink("Naciśnij, aby zostawić filtr bez zmian.");
     anuluj.activate = [this] { destroy(); };

@@ -55,6 +55,7 @@ void EdycjaPozycjiKompensaty::init(Okno* rodzic)
     auto& ok = o.dodaj<Przycisk>(Pozycja{135, 10}, Rozmiar{100, 25}, "OK", 9);
     ok.helplink("Zapisz kwotę rozliczenia.");
     ok.activate = [this] { zapiszZmiany(); };
+    ok.domyslny();
     auto& anuluj = o.dodaj<Przycisk>(Pozycja{245, 10}, Rozmiar{100, 25}, "Anuluj", 24);
     anuluj.helplink("Zamknij bez zmiany kwoty rozliczenia.");
     anuluj.activate = [this] { this->anuluj(); };

@@ -4,6 +4,7 @@
 
 #include "compensation/numeracja_kompensat.h"
 #include "host/ledger/waluta.h"
+#include "host/registers/firma.h"
 #include "host/tables/obszar.h"
 #include "host/tables/pola.h"
 #include "host/values/tekst.h"
@@ -19,20 +20,14 @@ void dopisz(std::vector<std::string>& linie, const std::string& tekst)
 StronaWydruku firma()
 {
     StronaWydruku s{"Firma", {}};
-    auto f = OtworzZbior("FIRMA");
-    if (!f)
-        return s;
-    dopisz(s.linie, f[NAZWAPELNA]);
-    std::string ulica = Przytnij(f[ULICA]);
-    if (!ulica.empty()) {
-        ulica = "ul. " + ulica + " " + Przytnij(f[NRDOMU]);
-        if (!Przytnij(f[NRLOKALU]).empty())
-            ulica += "/" + Przytnij(f[NRLOKALU]);
-    }
-    dopisz(s.linie, ulica);
-    dopisz(s.linie, Przytnij(f[KOD]) + " " + Przytnij(f[MIEJSCOWOS]));
-    if (!Przytnij(f[NIP]).empty())
-        s.linie.push_back("NIP: " + Przytnij(f[NIP]));
+    // The address as every letter of the firm writes it: the street as entered ("ul. Długa"),
+    // then the house and flat numbers.
+    const DaneFirmy f = oFirma();
+    dopisz(s.linie, f.nazwa);
+    dopisz(s.linie, f.adresUlica());
+    dopisz(s.linie, f.adresMiejscowosc());
+    if (!Przytnij(f.nip).empty())
+        s.linie.push_back("NIP: " + Przytnij(f.nip));
     return s;
 }
 

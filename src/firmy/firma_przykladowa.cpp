@@ -648,6 +648,13 @@ struct Budowa {
                               Karta, "", false);
             zaplac(f, d2, f.wartoscR, Karta);
         }
+        // The carrier that buys from us has an invoice each way still open: the two can be set
+        // off against each other today.
+        {
+            sprzedaz(niedawno(9), TransWisla, 100000, Przelew14, "Regał magazynowy do hali przeładunkowej");
+            zakup(niedawno(5), TransWisla, fmt::format("TW/{}/{}", numerObcy(TransWisla, Y, 50), Y), 64000, Przelew14,
+                  "310", "Usługi transportowe – dostawa do klienta");
+        }
         magazynowe();
     }
 

@@ -10,10 +10,19 @@
 #include "host/windows/przegladarka.h"
 #include "host/windows/przycisk.h"
 
-bool OknoPisma::maAdresEmail(const std::string& nazwaSkr)
+namespace {
+
+std::string adresEmail(const std::string& nazwaSkr)
 {
     auto q = XQL("FROM KLIENT WHERE NAZWA_SKR={1}", {PrzytnijPrawo(nazwaSkr)});
-    return q && !Przytnij(q[EMAIL]).empty();
+    return q ? Przytnij(q[EMAIL]) : std::string();
+}
+
+}   // namespace
+
+bool OknoPisma::maAdresEmail(const std::string& nazwaSkr)
+{
+    return !adresEmail(nazwaSkr).empty();
 }
 
 void OknoPisma::zbuduj(const std::string& tytul, const std::string& nazwaSkr, Okno* rodzic)
@@ -70,5 +79,7 @@ void OknoPisma::pokazWynikWysylki(const std::optional<std::string>& blad, const 
     if (blad)
         Niepowodzenie(*blad);
     else
-        Powiadomienie(co + " wysłano do kontrahenta " + Przytnij(nazwaSkr_) + ".");
+        // The address it went to, since the letter was sent without asking.
+        Powiadomienie(co + " wysłano do kontrahenta " + Przytnij(nazwaSkr_) + " na adres " + adresEmail(nazwaSkr_)
+                      + ".");
 }

@@ -99,7 +99,8 @@ bool ZestawienieZaplatDlaDokumentow::init(Okno* rodzic)
     const int dol = Ramka->wysokosc() + 5;
     const Rozmiar r = drawingAreaCurrentSize();
 
-    auto& lista = utworzPrzegladarke({5, dol + wysokoscPanelu_ + 5}, ObszarRoboczy::tymczasowa("ZZAPLAT"));
+    // The plan lays out both panes above the buttons: the payments under the list.
+    auto& lista = utworzPrzegladarke({5, dol}, ObszarRoboczy::tymczasowa("ZZAPLAT"));
     lista.Wiersze = 2;
     lista.poSortowaniu = [this] { ustawNumeracje(); };
     dodajKolumny();
@@ -190,13 +191,6 @@ void ZestawienieZaplatDlaDokumentow::setInputFocus()
 {
     Plan::setInputFocus();
     odswiezZaplaty();
-}
-
-void ZestawienieZaplatDlaDokumentow::drawingAreaResize(Rozmiar stary, Rozmiar nowy)
-{
-    Plan::drawingAreaResize(stary, nowy);
-    if (zaplaty_)
-        zaplaty_->przegladarka().przesun({5, Ramka->wysokosc() + 5}, {nowy.szerokosc - 10, wysokoscPanelu_});
 }
 
 void ZestawienieZaplatDlaDokumentow::ustawFiltr()

@@ -53,7 +53,6 @@ public:
 
     PrzegladarkaZaplat& zaplaty() { return *zaplaty_; }
     void setInputFocus() override;
-    void drawingAreaResize(Rozmiar stary, Rozmiar nowy) override;
 
 private:
     bool init(Okno* rodzic);

@@ -1,13 +1,8 @@
 #include "payments/nowa_zaplata.h"
 
-#include <algorithm>
-#include <map>
-#include <unordered_map>
-
 #include "cash/edycja_kasy.h"
 #include "common/przelew_dokumentu.h"
 #include "host/ledger/funkcje_rozliczenia.h"
-#include "host/ledger/rozrachunek_dokumentu.h"
 #include "host/ledger/stawki_vat.h"
 #include "host/ledger/waluta.h"
 #include "host/registers/edycja_przelewu.h"
@@ -19,6 +14,7 @@
 #include "host/values/zegar.h"
 #include "host/windows/dialogi.h"
 #include "host/windows/przegladarka.h"
+#include "payments/rozliczenie_wszystkich.h"
 #include "payments/roznice_kursowe.h"
 
 namespace {
@@ -363,121 +359,9 @@ bool NowaZaplata::rozlicz(const KluczDokumentu& klucz)
     return true;
 }
 
-namespace {
-
-// One posted document as a year's journal gives it: its settlement rows and the fields its
-// full settlement takes from the first of them.
-struct RozliczanyDokument {
-    struct Wiersz {
-        std::string tabela;
-        std::int64_t rekord = 0;
-        Liczba wartosc;
-        Liczba zaplacono;
-    };
-    bool zaksiegowany = false;
-    std::vector<Wiersz> wiersze;
-    std::string forma;
-    std::string waluta;
-    Liczba kurs;
-    Liczba zaplaty;
-};
-
-std::string kluczMapy(const std::string& nazwaSkr, const std::string& numerDok, const Data& data)
-{
-    return PrzytnijPrawo(nazwaSkr) + '\x1f' + PrzytnijPrawo(numerDok) + '\x1f' + data.iso();
-}
-
-}   // namespace
-
 int NowaZaplata::rozliczWszystkie(const std::vector<KluczDokumentu>& klucze)
 {
-    std::map<int, std::vector<KluczDokumentu>> wgLat;
-    for (const auto& k : klucze)
-        wgLat[k.rokLubBiezacy()].push_back({k.nazwaSkr, k.numerDok, k.dataDok, k.rokLubBiezacy()});
-    const auto lata = Magazyn::biezacy().lata();
-    int zaplacone = 0;
-    Transakcja transakcja;
-    for (const auto& [rok, dokumentyRoku] : wgLat) {
-        if (std::find(lata.begin(), lata.end(), rok) == lata.end())
-            continue;
-        std::unordered_map<std::string, RozliczanyDokument> dokumenty;
-        for (const auto& k : dokumentyRoku)
-            dokumenty.emplace(kluczMapy(k.nazwaSkr, k.numerDok, k.dataDok), RozliczanyDokument{});
-        // The settlement rows of the year, posted first, in the order the settlement functions
-        // take them; a document counts as posted when the journal has it.
-        for (const char* tabela : {"DZIENNIK", "WPISY"}) {
-            auto t = ObszarRoboczy::otworz(tabela, rok);
-            t.ustawPorzadek(2);
-            auto pola = FunkcjeRozliczenia::polaNaRekordzie();
-            for (const int p : {NAZWA_SKR.id, NUMER_DOK.id, DATA.id, ROZL_TYP.id, FORMA_P.id, WALUTA.id, KURS.id})
-                pola.push_back(p);
-            t.czytajTylko(pola);
-            for (bool jest = t.idzNaPoczatek(); jest; jest = t.pomin()) {
-                if (t[ROZL_TYP].zero())
-                    continue;
-                auto it = dokumenty.find(kluczMapy(t[NAZWA_SKR], t[NUMER_DOK], t[DATA]));
-                if (it == dokumenty.end())
-                    continue;
-                auto& d = it->second;
-                if (std::string_view(tabela) == "DZIENNIK" && !d.zaksiegowany) {
-                    d.zaksiegowany = true;
-                    d.forma = t[FORMA_P];
-                    d.waluta = t[WALUTA];
-                    d.kurs = t[KURS];
-                }
-                d.wiersze.push_back({tabela, t.rekord(), FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(t),
-                                     FunkcjeRozliczenia::zaplaconoWWalucie(t)});
-            }
-        }
-        {
-            auto z = ObszarRoboczy::otworz("ZAPLATK", rok);
-            z.czytajTylkoPola(NAZWA_SKR, NUMER_DOK, DATA_DOK, KWOTA);
-            for (bool jest = z.idzNaPoczatek(); jest; jest = z.pomin())
-                if (auto it = dokumenty.find(kluczMapy(z[NAZWA_SKR], z[NUMER_DOK], z[DATA_DOK])); it != dokumenty.end())
-                    it->second.zaplaty += z[KWOTA];
-        }
-        // The batch rewrites many rows: the journal tables are held whole while it runs, and
-        // only the paid amount of a row is written.
-        auto dziennik = ObszarRoboczy::otworz("DZIENNIK", rok);
-        auto wpisy = ObszarRoboczy::otworz("WPISY", rok);
-        dziennik.ForceFileLock();
-        wpisy.ForceFileLock();
-        auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", rok);
-        for (const auto& k : dokumentyRoku) {
-            auto& d = dokumenty.at(kluczMapy(k.nazwaSkr, k.numerDok, k.dataDok));
-            if (!d.zaksiegowany)
-                continue;
-            Liczba wartosc;
-            for (const auto& w : d.wiersze)
-                wartosc += w.wartosc;
-            const Liczba kwota = wartosc - d.zaplaty;
-            if (kwota.zero())
-                continue;
-            Zaplata zaplata{.data = Dzisiaj(), .kwota = kwota, .forma = d.forma};
-            if (Waluta::obca(d.waluta)) {
-                zaplata.waluta = d.waluta;
-                zaplata.kurs = d.kurs;
-            }
-            dopiszZaplate(zaplaty, k, zaplata);
-            d.zaplaty += kwota;
-            // The paid amount spread over the rows as the settlement functions spread it.
-            std::vector<Liczba> wartosci;
-            for (const auto& w : d.wiersze)
-                wartosci.push_back(w.wartosc);
-            const auto czesci = RozlozZaplacono(d.zaplaty, wartosci);
-            for (std::size_t i = 0; i < d.wiersze.size(); ++i) {
-                auto& w = d.wiersze[i];
-                if (czesci[i] == w.zaplacono)
-                    continue;
-                auto& t = w.tabela == "DZIENNIK" ? dziennik : wpisy;
-                t.zapiszPole(w.rekord, WARTOSC_Z, czesci[i]);
-                w.zaplacono = czesci[i];
-            }
-            ++zaplacone;
-        }
-    }
-    transakcja.zatwierdz();
-    return zaplacone;
+    return RozliczenieWszystkich::rozlicz(klucze);
 }
 
 void NowaZaplata::dopiszZaplate(const KluczDokumentu& klucz, const Zaplata& zaplata)

@@ -75,8 +75,8 @@ public:
     // all or nothing. False, with nothing written, when the document is not posted or nothing
     // remains. It shows nothing and makes no cash document, transfer or exchange difference.
     static bool rozlicz(const KluczDokumentu& klucz);
-    // The same for many documents at once, in one transaction, each year's journal and payments
-    // read once: what settle-all of the schedules does. Returns how many were paid.
+    // The same for many documents at once, in one transaction: what settle-all of the schedules
+    // does (see RozliczenieWszystkich). Returns how many were paid.
     static int rozliczWszystkie(const std::vector<KluczDokumentu>& klucze);
 
     // Appends the payment to the payment table of the document's year (the caller brings the

@@ -86,10 +86,14 @@ void PotwierdzenieSalda::drawingAreaResize(Rozmiar stary, Rozmiar nowy)
 
 void PotwierdzenieSalda::setInputFocus()
 {
-    if (oSaldo) {
-        oSaldo->refreshAll();
-        oSaldo->setInputFocus();
-    }
+    if (!oSaldo)
+        return;
+    oSaldo->refreshAll();
+    // Until a contractor is chosen there is nothing in the table to look at: the focus stays
+    // in the contractor's field, where the window puts it when it opens.
+    if (oKontrahent && Przytnij(oKontrahent->pobierzDana()).empty())
+        return;
+    oSaldo->setInputFocus();
 }
 
 void PotwierdzenieSalda::utworz()

@@ -27,6 +27,7 @@ void OknoEksportuPrzelewow::zbuduj()
     auto& ok = o.dodaj<Przycisk>(Pozycja{x, 10}, Rozmiar{100, 25}, "OK", 9);
     ok.helplink("Zapisz polecenia przelewu do pliku.");
     ok.activate = [this] { this->ok(); };
+    ok.domyslny();
     auto& anuluj = o.dodaj<Przycisk>(Pozycja{x + 110, 10}, Rozmiar{100, 25}, "Anuluj", 24);
     anuluj.helplink("Zamknij bez eksportu.");
     anuluj.activate = [this] { destroy(); };

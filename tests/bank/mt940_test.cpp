@@ -80,7 +80,8 @@ TEST(MT940, Komunikaty)
 {
     EXPECT_EQ(MT940::pytanieODacie(Data::zDnia(2026, 3, 9)),
               "Wczytana data jest z przyszłości 09-03-2026. Czy chcesz kontynuować?");
-    EXPECT_EQ(MT940::powiadomienie(12), "Zaimportowano 12 operacji");
+    EXPECT_EQ(MT940::powiadomienie(2), "Zaimportowano 2 operacji");
+    EXPECT_EQ(MT940::powiadomienie(50000), "Zaimportowano 50000 operacji");
 }
 
 }   // namespace

@@ -35,7 +35,8 @@ protected:
         auto f = OtworzZbior("FIRMA");
         f.RecAppend();
         f.ustaw(NAZWAPELNA, "Rachmistrz Jan Nowak");
-        f.ustaw(ULICA, "Długa");
+        // The street as the settings take it, with its "ul.".
+        f.ustaw(ULICA, "ul. Długa");
         f.ustaw(NRDOMU, "5");
         f.ustaw(KOD, "00-950");
         f.ustaw(MIEJSCOWOS, "Warszawa");
@@ -121,6 +122,7 @@ TEST_P(OknaKompensaty, NowaKompensataOdKontrahentaDoWydruku)
           "podpis i pieczęć firmy", "podpis i pieczęć kontrahenta", "Należności firmy", "Zobowiązania firmy",
           "Razem należności", "Razem zobowiązania"})
         EXPECT_NE(tekst.find(s), std::string::npos) << s;
+    EXPECT_EQ(tekst.find("ul. ul."), std::string::npos) << "the street is written once, as entered";
     ASSERT_EQ(std::system(("pdftoppm -png -r 60 " + OstatniPodglad() + " " + (katalog_ / "wydruk").string()).c_str()),
               0);
     if (const char* zrzuty = std::getenv("ROZ_ZRZUTY"))

@@ -92,6 +92,14 @@ TEST_P(FirmaPrzykladowaTest, PokazujeKazdyRodzajRozrachunku)
     for (const auto& kto : obaKierunki[1])
         obaRazem += obaKierunki[2].contains(kto);
     EXPECT_GE(obaRazem, 1) << "one contractor both buys and sells";
+    // And one has an invoice each way still open, to be set off today.
+    std::set<std::string> otwarte[3];
+    for (const auto& w : k.dziennik)
+        if ((w.rozlTyp == 1 || w.rozlTyp == 2) && w.wartoscZ != w.wartoscR)
+            otwarte[w.rozlTyp].insert(w.nazwaSkr);
+    EXPECT_TRUE(std::any_of(otwarte[1].begin(), otwarte[1].end(), [&](const std::string& kto) {
+        return otwarte[2].contains(kto);
+    })) << "a contractor to set off";
 
     int magazynoweOtwarte = 0;
     int magazynoweZaksiegowane = 0;

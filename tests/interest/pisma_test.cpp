@@ -163,7 +163,7 @@ TEST_P(Pisma, WyslijWysylaTenSamListJakoPdf)
     ZdefiniujZmienna("cNotaOdsetkowaMailTemat", "Nota za marzec – Zefir");
     Odsetki::nowy("ALFA", std::nullopt, D(4, 10), D(1, 1));
     auto& nota = u.okno("Nota odsetkowa");
-    u.oczekuj('W', "Notę odsetkową wysłano do kontrahenta ALFA.");
+    u.oczekuj('W', "Notę odsetkową wysłano do kontrahenta ALFA na adres ksiegowosc@alfa.test.");
     u.nacisnij(nota, "Wyślij");
     u.sprawdzOczekiwane();
     ZdefiniujZmienna("cNotaOdsetkowaMailTemat", "");
@@ -181,7 +181,7 @@ TEST_P(Pisma, WyslijWysylaTenSamListJakoPdf)
     // The reminder with the default subject.
     Wezwanie::nowy("ALFA");
     auto& wezwanie = u.okno("Wezwanie do zapłaty");
-    u.oczekuj('W', "Wezwanie do zapłaty wysłano do kontrahenta ALFA.");
+    u.oczekuj('W', "Wezwanie do zapłaty wysłano do kontrahenta ALFA na adres ksiegowosc@alfa.test.");
     u.klawisz(wezwanie, Klawisz::F6);
     u.sprawdzOczekiwane();
     ASSERT_EQ(serwer.listy().size(), 2U);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,6 +19,7 @@
 #include "host/tables/pola.h"
 #include "host/values/zegar.h"
 #include "host/windows/przegladarka.h"
+#include "host/windows/qt_impl.h"
 #include "support/dokumenty.h"
 #include "support/magazyny.h"
 #include "support/sterownik.h"
@@ -167,6 +170,29 @@ TEST_P(DokumentyZZaplatami, WierszeWszystkichLatIPanelZaplat)
     }
     otworz();
     EXPECT_EQ(numery(), (std::vector<std::string>{"FV/1", "FK/7", "W/1"}));
+}
+
+// The payments lie right over the buttons and the list right over the payments, with no empty
+// band between them, as the window opens and after it is made larger.
+TEST_P(DokumentyZZaplatami, PanelZaplatNadPrzyciskamiAListaNadPanelem)
+{
+    auto& okno = otworz();
+    auto geometria = [](Kontrolka& k) { return k.impl().widget->geometry(); };
+    for (const QSize rozmiar : {QSize(), QSize(1400, 900)}) {
+        if (rozmiar.isValid())
+            okno.impl().dialog->resize(rozmiar);
+        QApplication::processEvents();
+        int przyciski = okno.impl().dialog->height();
+        for (auto* b : lista->Ramka->przyciski())
+            przyciski = std::min(przyciski, geometria(*b).top());
+        const QRect panel = geometria(lista->zaplaty().przegladarka());
+        const QRect dokumenty = geometria(*lista->Przegladarka);
+        EXPECT_LT(panel.bottom(), przyciski);
+        EXPECT_LE(przyciski - panel.bottom(), 20) << "under the payments";
+        EXPECT_LT(dokumenty.bottom(), panel.top());
+        EXPECT_LE(panel.top() - dokumenty.bottom(), 20) << "between the list and the payments";
+        EXPECT_GT(panel.height(), 60);
+    }
 }
 
 TEST_P(DokumentyZZaplatami, ZaplataZListyPodnosiZaplaconoWiersza)

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "host/ledger/funkcje_rozliczenia.h"
 #include "host/tables/pola.h"
+#include "host/tables/transakcja.h"
 #include "host/values/zegar.h"
 #include "support/dokumenty.h"
 #include "support/magazyny.h"
@@ -209,6 +212,102 @@ TEST_P(PelneRozliczenie, WszystkieNaRazPlaciJakKazdyZOsobna)
     EXPECT_EQ(ZaplaconoWDzienniku("WPISY", rekordDrugiegoA), L("20"));
     EXPECT_EQ(LiczbaPlatnosci(2025), 1);
     EXPECT_EQ(NowaZaplata::rozliczWszystkie(klucze), 0) << "nothing remains";
+}
+
+// What the books hold for the settlement: every payment of the years with its fields (in any
+// order), and the paid amount of every journal and stock row.
+std::vector<std::string> stanKsiag(std::initializer_list<int> lata)
+{
+    std::vector<std::string> stan;
+    std::vector<std::string> platnosci;
+    for (const int rok : lata) {
+        for (const char* tabela : {"DZIENNIK", "WPISY", "OBROTYD"}) {
+            auto t = ObszarRoboczy::otworz(tabela, rok);
+            t.ustawPorzadek(0);
+            for (bool jest = t.idzNaPoczatek(); jest; jest = t.pomin())
+                stan.push_back(std::string(tabela) + " " + std::to_string(t.rekord()) + " " + t[WARTOSC_Z].tekst());
+        }
+        auto z = ObszarRoboczy::otworz("ZAPLATK", rok);
+        for (bool jest = z.idzNaPoczatek(); jest; jest = z.pomin())
+            platnosci.push_back(std::to_string(rok) + " " + z[NAZWA_SKR] + "|" + z[NUMER_DOK] + "|" + z[DATA_DOK].iso()
+                                + "|" + z[DATA].iso() + "|" + z[KWOTA].tekst() + "|" + z[FORMA_P] + "|" + z[WALUTA]
+                                + "|" + z[KURS].tekst());
+    }
+    std::sort(platnosci.begin(), platnosci.end());
+    stan.insert(stan.end(), platnosci.begin(), platnosci.end());
+    return stan;
+}
+
+// The same documents in two years: the earlier one's few rows are walked, the current one's
+// tables, filled with another contractor's rows, are read key by key.
+TEST_P(PelneRozliczenie, WszystkieNaRazZostawiajaKsiegiJakPoJednymWKazdymSposobieCzytania)
+{
+    Magazyn::biezacy().dodajRok(2025);
+    std::vector<KluczDokumentu> klucze;
+    {
+        Transakcja t;
+        for (const int rok : {2025, 2026}) {
+            const Data dzien = Data::zDnia(rok, 3, 2);
+            auto wiersz = [&](const char* tabela, WierszDokumentu w) {
+                if (!w.data.pusta())
+                    w.data = dzien;
+                w.rok = rok;
+                DopiszWiersz(tabela, w);
+                return KluczDokumentu{w.nazwaSkr, w.numerDok, w.data, rok};
+            };
+            const auto a = wiersz("DZIENNIK", {.numerDok = "A", .brutto = L("100"), .wartoscR = L("100")});
+            wiersz("WPISY", {.numerDok = "A", .brutto = L("20"), .wartoscR = L("20")});
+            DopiszPlatnosc(a, L("30.5"));
+            F::aktualizujZaplacono(a);
+            // Posted by a row of no settlement type, whose payment form the payment takes.
+            wiersz("DZIENNIK", {.numerDok = "P", .rozlTyp = 0, .brutto = L("5"), .formaP = "gotówka"});
+            const auto p = wiersz("DZIENNIK", {.numerDok = "P", .brutto = L("100"), .wartoscR = L("100")});
+            // Posted with no settlement row: its figures are the stock document's.
+            const auto m = wiersz("DZIENNIK", {.numerDok = "M", .rozlTyp = 0, .brutto = L("50")});
+            DopiszDokumentMagazynowy({.faktura = "M", .dataFakt = dzien, .wartoscF = L("50"), .rok = rok});
+            // No date: posted by a row of any date, valued by the rows of none.
+            const auto n =
+                wiersz("DZIENNIK", {.numerDok = "N", .data = Data(), .brutto = L("30"), .wartoscR = L("30")});
+            const auto b = wiersz("DZIENNIK", {.numerDok = "B", .brutto = L("100"), .wartoscR = L("100")});
+            DopiszPlatnosc(b, L("130"));
+            const auto e = wiersz("DZIENNIK", {.numerDok = "E",
+                                               .brutto = L("430.12"),
+                                               .wartoscR = L("100.03"),
+                                               .waluta = "EUR",
+                                               .kurs = L("4.2999")});
+            const auto w = wiersz("WPISY", {.numerDok = "W", .brutto = L("10"), .wartoscR = L("10")});
+            const auto z = wiersz("DZIENNIK", {.numerDok = "Z", .brutto = L("10"), .wartoscR = L("10")});
+            DopiszPlatnosc(z, L("10"));
+            F::aktualizujZaplacono(z);
+            klucze.insert(klucze.end(), {a, p, m, n, b, e, w, z, a});
+        }
+        for (int i = 0; i < 120; ++i) {
+            const WierszDokumentu inny{.nazwaSkr = "INNY", .numerDok = "F/" + std::to_string(i), .brutto = L("1")};
+            DopiszWiersz("DZIENNIK", inny);
+            DopiszWiersz("WPISY", inny);
+            DopiszPlatnosc(KluczWiersza(inny), L("1"));
+        }
+        klucze.push_back({"ALFA", "A", Data::zDnia(2019, 3, 2), 2019});   // a year without data
+        t.zatwierdz();
+    }
+
+    // Each way from the same books: the transaction around it is rolled back.
+    auto rozliczone = [&](bool naRaz) {
+        Transakcja t;
+        int zaplacone = 0;
+        if (naRaz)
+            zaplacone = NowaZaplata::rozliczWszystkie(klucze);
+        else
+            for (const auto& k : klucze)
+                zaplacone += NowaZaplata::rozlicz(k) ? 1 : 0;
+        return std::pair{zaplacone, stanKsiag({2025, 2026})};
+    };
+    const auto poJednym = rozliczone(false);
+    const auto naRaz = rozliczone(true);
+    EXPECT_EQ(poJednym.first, 12) << "A, P, M, N, B and E of each year";
+    EXPECT_EQ(naRaz.first, poJednym.first);
+    EXPECT_EQ(naRaz.second, poJednym.second);
+    EXPECT_NE(naRaz.second, stanKsiag({2025, 2026}));
 }
 
 NA_MAGAZYNACH(PelneRozliczenie);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include "host/ledger/funkcje_rozliczenia.h"
 #include "host/print/wydruk.h"
 #include "host/registers/pola_rejestrow.h"
@@ -11,6 +13,7 @@
 #include "host/tables/pola.h"
 #include "host/values/zegar.h"
 #include "host/windows/pola.h"
+#include "host/windows/qt_impl.h"
 #include "settlements/potwierdzenie_salda.h"
 #include "settlements/pozycje_salda.h"
 #include "settlements/rozrachunki_testowe.h"
@@ -238,12 +241,24 @@ TEST_P(Zestawienia, PotwierdzenieSaldaNaDzien)
     UstawPodgladDoKatalogu(katalog.string());
     auto okno = PotwierdzenieSalda::nowy();
     auto& o = u.okno("Potwierdzenie salda");
+    // The window opens for typing the contractor, and keeps that focus when it gets the focus.
+    auto fokusW = [](Kontrolka& k) {
+        QApplication::processEvents();
+        QWidget* f = QApplication::focusWidget();
+        return f && (f == k.impl().widget || k.impl().widget->isAncestorOf(f));
+    };
+    QApplication::setActiveWindow(o.impl().dialog);
+    EXPECT_TRUE(fokusW(*okno->oKontrahent));
+    okno->setInputFocus();
+    EXPECT_TRUE(fokusW(*okno->oKontrahent));
     okno->oData->ustawDana(naDzien);
     okno->oKontrahent->ustawDana("ALFA");
     ASSERT_EQ(u.lista(o).liczbaWierszy(), 5U);
     EXPECT_EQ(u.komorka(o, 2, 2), "258,00");
     EXPECT_EQ(okno->saldo(), L("833"));
     EXPECT_FALSE(okno->oKontrahent->aktywna()) << "the contractor stays as chosen";
+    okno->setInputFocus();
+    EXPECT_TRUE(fokusW(*okno->oSaldo)) << "once chosen, coming back shows the documents";
     zrzut(o, "potwierdzenie-salda");
     okno->oData->ustawDana(dzien(29, 3));
     okno->utworz();

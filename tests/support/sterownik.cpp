@@ -17,10 +17,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "host/windows/aplikacja.h"
+#include "host/windows/klawisze_okna.h"
 #include "host/windows/pola.h"
 #include "host/windows/przegladarka.h"
 #include "host/windows/przycisk.h"
@@ -46,7 +48,7 @@ QWidget* poleObok(Okno& okno, const std::string& etykieta, std::size_t ktore = 0
         if (l->text().trimmed() == szukana)
             napisy.push_back(l);
     for (auto* c : d->findChildren<QCheckBox*>())
-        if (c->text().trimmed() == szukana)
+        if (BezLitery(c->text()).trimmed() == szukana)
             napisy.push_back(c);
     for (auto* l : napisy) {
         if (l->isHidden())
@@ -210,7 +212,7 @@ void SterownikTestowy::nacisnij(Okno& okno, const std::string& podpis)
 {
     const QString szukany = QString::fromStdString(podpis);
     for (auto* b : widzet(okno)->findChildren<QPushButton*>()) {
-        QString t = b->text();
+        QString t = BezLitery(b->text());
         if (const auto k = t.indexOf(" ["); k >= 0)
             t = t.left(k);
         if (t == szukany && b->isVisible()) {
@@ -227,7 +229,7 @@ namespace {
 QCheckBox* poleZaznaczenia(Okno& okno, const std::string& podpis)
 {
     for (auto* c : widzet(okno)->findChildren<QCheckBox*>())
-        if (c->text() == QString::fromStdString(podpis) && !c->isHidden())
+        if (BezLitery(c->text()) == QString::fromStdString(podpis) && !c->isHidden())
             return c;
     throw std::runtime_error("Nie ma pola \"" + podpis + "\" w oknie \"" + okno.title() + "\"");
 }
@@ -323,6 +325,14 @@ std::vector<std::string> SterownikTestowy::bledyUkladu(Okno& okno)
 
 void SterownikTestowy::zrzut(Okno& okno, const std::string& plik)
 {
+    std::string sciezka = plik;
+    // A bare name goes where ROZ_ZRZUTY says, never into the directory the tests run in.
+    if (std::filesystem::path(plik).is_relative()) {
+        const char* katalog = std::getenv("ROZ_ZRZUTY");
+        if (!katalog)
+            return;
+        sciezka = (std::filesystem::path(katalog) / plik).string();
+    }
     QApplication::processEvents();
-    widzet(okno)->grab().save(QString::fromStdString(plik));
+    widzet(okno)->grab().save(QString::fromStdString(sciezka));
 }

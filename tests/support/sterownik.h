@@ -48,7 +48,8 @@ public:
     std::string komorka(Okno& okno, std::size_t wiersz, std::size_t kolumna);
     // The layout check: a list of what is wrong, empty when nothing.
     std::vector<std::string> bledyUkladu(Okno& okno);
-    // A screenshot of the window, for looking at it.
+    // A screenshot of the window, for looking at it; a bare file name goes into the directory
+    // ROZ_ZRZUTY names, and is not made without it.
     void zrzut(Okno& okno, const std::string& plik);
 
 private:

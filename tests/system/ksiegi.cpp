@@ -277,6 +277,15 @@ bool RozliczLosowy(std::mt19937& los)
     return NowaZaplata::rozlicz(w.klucz);
 }
 
+bool RozliczWszystkieLosowo(std::mt19937& los)
+{
+    std::vector<KluczDokumentu> klucze;
+    for (const auto& d : DokumentyKsiegi())
+        if (!d.pozostalo.zero() && los() % 2 == 0)
+            klucze.push_back(d.klucz);
+    return NowaZaplata::rozliczWszystkie(klucze) > 0;
+}
+
 bool KompensujLosowo(std::mt19937& los)
 {
     DokumentKompensaty d;

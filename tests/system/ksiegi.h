@@ -39,6 +39,9 @@ Liczba Czesc(std::mt19937& los, const Liczba& kwota);
 
 // The actions without a window. Each returns whether it wrote anything.
 bool RozliczLosowy(std::mt19937& los);
+// Settle-all of about half of the open documents, in one transaction, as the schedules do it
+// for the rows that their filter shows.
+bool RozliczWszystkieLosowo(std::mt19937& los);
 // Nets one receivable against one payable of a contractor, across the two years when it can.
 bool KompensujLosowo(std::mt19937& los);
 // A statement of one to three operations, written as the import writes them.

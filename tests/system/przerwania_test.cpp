@@ -1,7 +1,8 @@
-// Faults between workstations. A second process that pays, saves cash documents, nets across the
-// two years and imports statements in a loop is killed at a random moment, again and again: the
-// data opens and the books agree, since every transaction went in whole or not at all. Two such
-// processes at once on the same data lose no update, number no cash document twice and never hang.
+// Faults between workstations. A second process that pays, settles many documents at once, saves
+// cash documents, nets across the two years and imports statements in a loop is killed at a
+// random moment, again and again: the data opens and the books agree, since every transaction
+// went in whole or not at all. Two such processes at once on the same data lose no update,
+// number no cash document twice and never hang.
 //
 // ROZ_ZABICIA gives the number of kills on each storage (5 by default).
 
@@ -67,7 +68,7 @@ void ksiegowa(const std::string& miejsce, int ile)
     odpowiedz('T');
     for (int n = 0; ile == 0 || n < ile; ++n) {
         try {
-            switch (los() % 5) {
+            switch (los() % 6) {
             case 0:
                 zaplacCzesc(los);
                 break;
@@ -79,6 +80,9 @@ void ksiegowa(const std::string& miejsce, int ile)
                 break;
             case 3:
                 ImportujWyciag(los);
+                break;
+            case 4:
+                RozliczWszystkieLosowo(los);
                 break;
             default:
                 dokumentKasowy(los);

@@ -87,6 +87,24 @@ int rysuj(const Wydruk& w, QPainter* p, QPagedPaintDevice* urzadzenie, const std
     for (const auto& k : w.kolumny)
         szerokosci.push_back(suma * znak > strona.width() ? strona.width() * (std::max(1, k.szerokosc) + 1) / suma
                                                           : (std::max(1, k.szerokosc) + 1) * znak);
+    // The room the page has beyond them goes to the text columns whose cells would be cut, column
+    // by column, as far as their widest cell needs: a name is shortened only on a full page.
+    int wolne = strona.width();
+    for (const int s : szerokosci)
+        wolne -= s;
+    for (std::size_t i = 0; i < w.kolumny.size() && wolne > 0; ++i) {
+        if (w.kolumny[i].doPrawej)
+            continue;
+        int najszerszy = 0;
+        for (const auto& wiersz : w.wiersze())
+            if (!wiersz.naglowek && i < wiersz.komorki.size())
+                najszerszy = std::max(najszerszy, fm.horizontalAdvance(Q(wiersz.komorki[i])));
+        const int dodatek = std::min(wolne, najszerszy + znak - szerokosci[i]);
+        if (dodatek > 0) {
+            szerokosci[i] += dodatek;
+            wolne -= dodatek;
+        }
+    }
     int naglowekLinii = 1;
     for (const auto& k : w.kolumny)
         naglowekLinii =

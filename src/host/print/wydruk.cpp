@@ -1,12 +1,15 @@
 #include "host/print/wydruk.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 
@@ -19,6 +22,35 @@
 #include "host/windows/qt_impl.h"
 
 namespace {
+
+void klawiszDrukowania(QPrintPreviewDialog& podglad)
+{
+    // The preview's tool buttons take no focus; its print action, whose dialog also saves a PDF
+    // file, gets Ctrl+P, and its tool tip says so.
+    const QString drukuj = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* a : podglad.findChildren<QAction*>()) {
+        if (a->text() != drukuj)
+            continue;
+        a->setShortcut(QKeySequence::Print);
+        a->setToolTip(a->text() + " (" + a->shortcut().toString(QKeySequence::NativeText) + ")");
+        return;
+    }
+}
+
+// The preview opens nearly as tall as the screen, as wide as a page of that height needs, so
+// that the page is read at once; Qt's own size shows it at a third of its size.
+void rozmiarPodgladu(QPrintPreviewDialog& podglad, bool poziomo)
+{
+    const QScreen* ekran = podglad.screen() ? podglad.screen() : QGuiApplication::primaryScreen();
+    if (!ekran)
+        return;
+    const QRect dostepne = ekran->availableGeometry();
+    const int wysokosc = dostepne.height() * 9 / 10;
+    const int szerokosc = std::min(dostepne.width() * 9 / 10, wysokosc * (poziomo ? 3 : 2) / (poziomo ? 2 : 3) + 120);
+    podglad.resize(szerokosc, wysokosc);
+    podglad.move(dostepne.left() + (dostepne.width() - szerokosc) / 2,
+                 dostepne.top() + (dostepne.height() - wysokosc) / 2);
+}
 
 std::string& katalogPodgladu()
 {
@@ -131,6 +163,8 @@ void Wydruk::podglad() const
         QPainter p(d);
         RysujWydruk(*this, &p, d, [&] { return d->newPage(); });
     });
+    klawiszDrukowania(okno);
+    rozmiarPodgladu(okno, poziomo);
     okno.exec();
 }
 

@@ -11,21 +11,13 @@
 #include "host/tables/kodek.h"
 #include "host/tables/komorka_dsv.h"
 #include "host/tables/transakcja.h"
+#include "host/values/tekst.h"
 
 namespace {
 
 std::string wCudzyslowie(std::string_view t)
 {
     return "\u201e" + std::string(t) + "\u201d";
-}
-
-// The Polish form for a count: 1 wiersz, 2 wiersze, 5 wierszy, 22 wiersze, 112 wierszy.
-std::string ile(std::int64_t n, const char* jeden, const char* kilka, const char* wiele)
-{
-    const std::int64_t j = n % 10;
-    const std::int64_t d = n % 100;
-    const char* forma = n == 1 ? jeden : (j >= 2 && j <= 4 && (d < 12 || d > 14)) ? kilka : wiele;
-    return std::to_string(n) + " " + forma;
 }
 
 // The columns that fill one field, the preferred first.
@@ -322,7 +314,7 @@ bool DsvImport::sprawdzTekst(std::string_view bajty)
         if (bledne == 1)
             return niepowodzenie(pierwszyBlad + " Nic nie zaimportowano.");
         if (bledne > 1) {
-            const std::string reszta = ile(bledne - 1, "błędny wiersz", "błędne wiersze", "błędnych wierszy");
+            const std::string reszta = Liczebnik(bledne - 1, "błędny wiersz", "błędne wiersze", "błędnych wierszy");
             return niepowodzenie(pierwszyBlad + " W pliku " + (reszta.ends_with("wiersze") ? "są" : "jest")
                                  + " jeszcze " + reszta + "; nic nie zaimportowano.");
         }
@@ -394,9 +386,10 @@ bool DsvImport::zapisz()
 
 std::string DsvImport::podsumowanie() const
 {
-    std::string t = "Zaimportowano " + ile(dopisane_, "wiersz", "wiersze", "wierszy") + " do " + nazwaTabeli_ + ".";
+    std::string t =
+        "Zaimportowano " + Liczebnik(dopisane_, "wiersz", "wiersze", "wierszy") + " do " + nazwaTabeli_ + ".";
     if (pominiete_ > 0)
-        t += " Pominięto " + ile(pominiete_, "wiersz", "wiersze", "wierszy")
+        t += " Pominięto " + Liczebnik(pominiete_, "wiersz", "wiersze", "wierszy")
              + " bez kwoty (operacje jeszcze niezaksięgowane).";
     return t;
 }

@@ -155,6 +155,7 @@ struct ObszarRoboczy::Stan {
 
     int porzadek = 1;
     std::vector<int> kolumnyPorzadku;   // field indexes of the active order
+    std::vector<Wartosc> zakres;        // values the first fields of the order must equal
     std::optional<Wyrazenie> filtr;
     std::string tekstFiltru;
 
@@ -182,6 +183,7 @@ struct ObszarRoboczy::Stan {
     bool zamieniony = false;   // the current row was taken from strona[wStronie], see ustawZeStrony   // rows of the
                                // next page read; grows along a walk
     bool stronaAktualna = false;
+    bool stronaKonczyZakres = false;   // the page read forward holds the scope's last rows
 
     ~Stan() { zwolnijBlokady(); }
 
@@ -228,6 +230,7 @@ struct ObszarRoboczy::Stan {
             throw BladMagazynu("Tabela " + opis->nazwa + " nie ma porządku " + std::to_string(n) + ".");
         porzadek = n;
         kolumnyPorzadku.clear();
+        zakres.clear();
         if (n > 0)
             for (const auto& nazwa : opis->porzadki[static_cast<std::size_t>(n - 1)].pola)
                 kolumnyPorzadku.push_back(opis->indeksPola(nazwa));
@@ -270,6 +273,11 @@ struct ObszarRoboczy::Stan {
             }
             czesci.push_back("(" + w + ")");
         }
+        for (std::size_t i = 0; i < zakres.size(); ++i) {
+            const auto& p = pole(kolumnyPorzadku[i]);
+            czesci.push_back(Kolumna(p.nazwa) + " = " + sql().znacznik(numer++));
+            parametry.push_back(ZakodujPole(p, zakres[i], silnik()));
+        }
         if (!dodatek.empty())
             czesci.push_back(dodatek);
         std::string s;
@@ -292,7 +300,10 @@ struct ObszarRoboczy::Stan {
     {
         std::string lewa = "(";
         std::string prawa = "(";
-        for (int k : kolumnyPorzadku) {
+        // The fields the scope holds equal are left out: the engine then reads on in the
+        // scope's part of the index instead of from the key to the end of the table.
+        for (std::size_t i = zakres.size(); i < kolumnyPorzadku.size(); ++i) {
+            const int k = kolumnyPorzadku[i];
             lewa += Kolumna(pole(k).nazwa) + ", ";
             prawa += sql().znacznik(numer++) + ", ";
             parametry.push_back(ZakodujPole(pole(k), r.wiersz[static_cast<std::size_t>(k)], silnik()));
@@ -421,6 +432,7 @@ struct ObszarRoboczy::Stan {
                         wStronie = i;
                     }
                     stronaAktualna = true;
+                    stronaKonczyZakres = !zakres.empty() && !wstecz && n < ile;
                     ustawZeStrony(wStronie);
                     return true;
                 }
@@ -435,17 +447,25 @@ struct ObszarRoboczy::Stan {
 
     bool krok(bool wstecz)
     {
-        if (stronaAktualna && !usuniety) {
-            std::size_t i = wStronie;
-            while (wstecz ? i > 0 : i + 1 < ileWStronie) {
-                i = wstecz ? i - 1 : i + 1;
-                if (pasuje(strona[i])) {
-                    ustawZeStrony(i);
+        if (stronaAktualna) {
+            // The rows beyond the current one in this direction. A deleted row has left the
+            // page, and its index already holds the row after it.
+            const auto ile = static_cast<std::ptrdiff_t>(ileWStronie);
+            const std::ptrdiff_t krokWStronie = wstecz ? -1 : 1;
+            const std::ptrdiff_t od = static_cast<std::ptrdiff_t>(wStronie) + (wstecz || !usuniety ? krokWStronie : 0);
+            for (std::ptrdiff_t i = od; i >= 0 && i < ile; i += krokWStronie) {
+                if (pasuje(strona[static_cast<std::size_t>(i)])) {
+                    ustawZeStrony(static_cast<std::size_t>(i));
                     return true;
                 }
             }
-            // At the page's end: read on from its last row.
-            const Rekord ostatni = (i == wStronie && zamieniony) ? biezacy : strona[i];
+            // A page that held the scope's last rows ends a walk forward in it.
+            if (!wstecz && stronaKonczyZakres)
+                return false;
+            // At the page's end: read on from its last row, or from the current record when the
+            // page holds none beyond it (its row is then the current one's, or it was deleted).
+            const bool zaNim = od >= 0 && od < ile;
+            const Rekord ostatni = zaNim ? strona[static_cast<std::size_t>(wstecz ? 0 : ile - 1)] : biezacy;
             return szukajPasujacego(&ostatni, wstecz, false);
         }
         const Rekord od = biezacy;
@@ -789,11 +809,15 @@ bool ObszarRoboczy::pomin(long ile)
     }
     const bool wstecz = ile < 0;
     for (long n = wstecz ? -ile : ile; n > 0; --n) {
-        const Rekord przed = s_->biezacy;
+        // Only a step back needs the record it left: before the first it stays there. A step on
+        // copies nothing, which a long walk would pay for on every row.
+        std::optional<Rekord> przed;
+        if (wstecz)
+            przed = s_->biezacy;
         if (!s_->krok(wstecz)) {
             if (wstecz) {
                 // Before the first: stay on it, with the beginning-of-file mark.
-                s_->ustawNa(przed);
+                s_->ustawNa(*przed);
                 s_->stronaAktualna = false;
                 s_->bof = true;
                 return true;
@@ -902,6 +926,20 @@ bool ObszarRoboczy::XqlNext()
         return !s_->eof;
     }
     return pomin(1);
+}
+
+bool ObszarRoboczy::ustawZakres(const std::vector<Wartosc>& klucz)
+{
+    auto& s = *s_;
+    if (klucz.size() > s.kolumnyPorzadku.size())
+        throw BladMagazynu("Zakres tabeli " + s.t().nazwa + " wymaga klucza porządku.");
+    s.opusc();
+    s.zakres.clear();
+    for (std::size_t i = 0; i < klucz.size(); ++i) {
+        const auto& p = s.pole(s.kolumnyPorzadku[i]);
+        s.zakres.push_back(DopasujDoPola(p, doTypuPola(p, klucz[i])));
+    }
+    return idzNaPoczatek();
 }
 
 void ObszarRoboczy::ustawFiltr(std::string_view tekst)
@@ -1149,8 +1187,16 @@ void ObszarRoboczy::UsunRekord()
     s.zablokowany = false;
     s.zmieniony = false;
     // The deleted record stays current until the area moves; its key places the next skip.
+    // Taken from the page, it leaves it, so that a walk that deletes as it goes steps on
+    // through the rows already read instead of reading a page again for each one.
     s.usuniety = true;
-    s.stronaAktualna = false;
+    if (s.stronaAktualna && s.zamieniony && s.wStronie < s.ileWStronie) {
+        s.strona.erase(s.strona.begin() + static_cast<std::ptrdiff_t>(s.wStronie));
+        --s.ileWStronie;
+        s.zamieniony = false;
+    } else {
+        s.stronaAktualna = false;
+    }
 }
 
 void ObszarRoboczy::wyczysc()

@@ -83,6 +83,16 @@ public:
         czytajTylko({pola.id...});
     }
 
+    // Limits the area to the rows whose first fields of the active order equal `klucz`, texts
+    // as whole values (not as beginnings, as a seek takes them), and goes to the first of them:
+    // walks, seeks, moves by record number, counts and ZAP then see only those rows, as they
+    // see only a query's. It is the way to read the rows of one key without reading a row
+    // beyond them: a page that comes back shorter than asked holds the scope's last rows, and a
+    // walk ends with it, without asking again (a row that another work area adds to the scope
+    // later is seen once the scope is set again). An empty key lifts it, and so does a change
+    // of order.
+    bool ustawZakres(const std::vector<Wartosc>& klucz);
+
     // The filter, compiled once; an empty text removes it. Throws BladWyrazenia.
     void ustawFiltr(std::string_view tekst);
     const std::string& filtr() const;

@@ -371,3 +371,11 @@ std::vector<std::string> ASplit(std::string_view tekst, std::string_view separat
         od = k + separator.size();
     }
 }
+
+std::string Liczebnik(long long n, std::string_view jeden, std::string_view kilka, std::string_view wiele)
+{
+    const long long j = (n < 0 ? -n : n) % 10;
+    const long long d = (n < 0 ? -n : n) % 100;
+    const std::string_view forma = n == 1 ? jeden : (j >= 2 && j <= 4 && (d < 12 || d > 14)) ? kilka : wiele;
+    return std::to_string(n) + " " + std::string(forma);
+}

@@ -29,3 +29,6 @@ std::string NaprawUtf8(std::string_view bajty);
 // Compares in the Polish alphabet (a ą b c ć ... z ź ż), the same order as the storages'
 // text orders; equal only when byte-equal. <0, 0, >0.
 int PorownajPolsku(std::string_view a, std::string_view b);
+// A count with its noun in the Polish form the count takes: 1 wiersz, 2 wiersze, 5 wierszy,
+// 22 wiersze, 112 wierszy (the forms for one, for 2 to 4 and for the rest).
+std::string Liczebnik(long long n, std::string_view jeden, std::string_view kilka, std::string_view wiele);

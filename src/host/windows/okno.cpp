@@ -11,7 +11,11 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
+#include <QStyle>
+#include <QTableView>
+#include <QTimer>
 #include <QTranslator>
 
 #include <algorithm>
@@ -20,6 +24,7 @@
 
 #include "host/windows/aplikacja.h"
 #include "host/windows/dialogi.h"
+#include "host/windows/klawisze_okna.h"
 #include "host/windows/qt_impl.h"
 
 namespace {
@@ -61,6 +66,81 @@ int rozmiarCzcionki()
     return piksele;
 }
 
+// Gives the focus to the window left on top when the active one has closed: the modal window
+// that is waiting, else the window the closed one was opened from. A window manager may do so
+// itself; without one the focus went nowhere, and neither the keys of the window left on top
+// nor its redraw on getting the focus back worked.
+void oddajFokus(QWidget* rodzic)
+{
+    if (QWidget* aktywne = QApplication::activeWindow(); aktywne && aktywne->isVisible())
+        return;
+    QWidget* cel = QApplication::activeModalWidget();
+    if (!cel || !cel->isVisible())
+        cel = rodzic;
+    if (cel && cel->isVisible())
+        cel->activateWindow();
+}
+
+class ZwrotFokusu : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override
+    {
+        if (zdarzenie->type() != QEvent::Hide || !obiekt->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(obiekt);
+        const Qt::WindowType typ = w->windowType();
+        if (!w->isWindow() || typ == Qt::Popup || typ == Qt::ToolTip || typ == Qt::SplashScreen)
+            return false;
+        if (QApplication::activeWindow() && QApplication::activeWindow() != w)
+            return false;
+        // Once the events of the closing have settled: a window opened in its place keeps the focus.
+        QPointer<QWidget> rodzic = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+        QTimer::singleShot(0, this, [rodzic] { oddajFokus(rodzic); });
+        return false;
+    }
+};
+
+// A window that can change its size opens wide enough for the columns of its lists, as far as
+// the screen has room: the columns a list asks for are read whole without scrolling sideways.
+void poszerzDoKolumn(QDialog* d)
+{
+    struct Lista {
+        QRect miejsce;
+        int brakuje;
+    };
+    std::vector<Lista> listy;
+    for (auto* lista : d->findChildren<QTableView*>()) {
+        if (lista->isHidden() || lista->focusPolicy() == Qt::NoFocus || !lista->model())
+            continue;
+        int kolumny = 0;
+        for (int k = 0; k < lista->model()->columnCount({}); ++k)
+            if (!lista->isColumnHidden(k))
+                kolumny += lista->columnWidth(k);
+        const int miejsce = lista->width() - 2 * lista->frameWidth()
+                            - lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lista) - 2;
+        listy.push_back({QRect(lista->mapTo(d, QPoint(0, 0)), lista->size()), std::max(0, kolumny - miejsce)});
+    }
+    // Lists side by side share what the window gains; lists one above another each get it all.
+    int brakuje = 0;
+    for (const auto& l : listy) {
+        int obok = 0;
+        for (const auto& m : listy)
+            if (m.miejsce.top() < l.miejsce.bottom() && l.miejsce.top() < m.miejsce.bottom())
+                obok += m.brakuje;
+        brakuje = std::max(brakuje, obok);
+    }
+    const QScreen* ekran = d->screen() ? d->screen() : QGuiApplication::primaryScreen();
+    if (brakuje <= 0 || !ekran)
+        return;
+    const QRect dostepne = ekran->availableGeometry();
+    const int szerokosc = std::min(d->width() + brakuje, dostepne.width() - 20);
+    if (szerokosc > d->width())
+        d->resize(szerokosc, d->height());
+}
+
 }   // namespace
 
 // A 13 px font takes about 1.25 times the room of the 11 px font the layouts were made for.
@@ -95,6 +175,7 @@ void Aplikacja::zapewnij()
     if (przetlumaczona)
         return;
     przetlumaczona = true;
+    QApplication::instance()->installEventFilter(new ZwrotFokusu(QApplication::instance()));
     // Qt's own dialogs and buttons speak Polish.
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     auto* tlumaczenie = new QTranslator(QApplication::instance());
@@ -265,6 +346,10 @@ void Okno::utworz(Okno* rodzic, Rozmiar rozmiar, std::string tytul, bool zmienny
     impl_->obszar->okno = this;
     impl_->obszar->rozmiar = rozmiar;
     impl_->rysowanie = std::make_unique<ObszarRysowania>(*impl_->obszar);
+    // F1 anywhere in the window: the help of the control with the focus, or the window's keys.
+    auto* pomoc = new QShortcut(QKeySequence(Qt::Key_F1), d);
+    pomoc->setContext(Qt::WindowShortcut);
+    QObject::connect(pomoc, &QShortcut::activated, d, [d] { PokazPomoc(d); });
     impl_->utworzone = true;
 }
 
@@ -306,6 +391,12 @@ void Okno::show()
         okna.push_back(shared_from_this());
     // A window opened from another is modal to it.
     impl_->dialog->setWindowModality(impl_->dialog->parentWidget() ? Qt::WindowModal : Qt::NonModal);
+    // Every button gets its key before the window is seen; a window that can grow, its width.
+    NadajLitery(impl_->dialog);
+    if (impl_->zmiennyRozmiar && !impl_->dialog->isVisible() && !impl_->poszerzone) {
+        impl_->poszerzone = true;
+        poszerzDoKolumn(impl_->dialog);
+    }
     impl_->dialog->show();
     // Off screen there is no stacking of windows to change.
     if (QGuiApplication::platformName() != "offscreen")

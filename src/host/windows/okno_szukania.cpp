@@ -26,6 +26,7 @@ std::shared_ptr<OknoSzukania> OknoSzukania::nowe(std::vector<std::string> pola, 
             o->destroy();
     };
     szukaj.skrotKlawiszowy(Klawisz::F2);
+    szukaj.domyslny();
     auto& zamknij = obszar.dodaj<Przycisk>(Pozycja{210, 8}, Rozmiar{100, 25}, "Zamknij", 24);
     zamknij.activate = [w = std::weak_ptr<OknoSzukania>(o)] {
         if (auto o = w.lock())

@@ -23,6 +23,9 @@ ProstaPrzegladarka& Plan::utworzPrzegladarke(Pozycja pozycja, ObszarRoboczy tabe
         std::move(tabela));
     Przegladarka = &p;
     p.czyZaznaczony = [this](std::int64_t rekord) { return zaznaczony(rekord); };
+    // The window opens with the focus on its list, whatever was made before it: the arrows,
+    // Enter and the search work on its rows at once.
+    p.setInputFocus();
     return p;
 }
 

@@ -3,11 +3,74 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
 
 #include "host/windows/dialogi.h"
 #include "host/windows/przegladarka_impl.h"
 #include "host/windows/qt_impl.h"
+
+namespace {
+
+// Fits the columns to the list, when it has rows, by the rows it shows then. A text column needs
+// the room of its widest cell and of its heading. The text columns whose cells would be cut get
+// that room, and those that leave room empty give it up, each in proportion to what it can spare
+// and never more than is wanted: no name is cut for the sake of an empty column, and when every
+// column then fits within the list, none is out of sight. A list too narrow even so shares the
+// room its columns take together in the same way and scrolls sideways as before, until a later
+// fill finds it wider. A list with no rows yet keeps the widths its columns ask for: nothing
+// tells yet what its cells will need.
+// True when the columns fit within the list.
+bool dopasujKolumny(QTableView* w, const std::vector<KolumnaPrzegladarki>& kolumny, int dostepne, std::size_t wierszy,
+                    const std::function<std::string(std::size_t, std::size_t)>& tekst)
+{
+    if (wierszy == 0 || dostepne <= 0)
+        return false;
+    const QFontMetrics fm(w->font());
+    const QFontMetrics naglowki(w->horizontalHeader()->font());
+    const int margines = 2 * w->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, w->horizontalHeader()) + 4;
+    const std::size_t n = kolumny.size();
+    std::vector<int> szerokosc(n);
+    std::vector<int> potrzebna(n);
+    int suma = 0;
+    int zapas = 0;   // the room the text columns leave empty
+    for (std::size_t k = 0; k < n; ++k) {
+        szerokosc[k] = w->columnWidth(static_cast<int>(k));
+        potrzebna[k] = szerokosc[k];
+        if (kolumny[k].typ == Typ::Tekst) {
+            int p = 0;
+            for (const QString& linia : QString::fromStdString(kolumny[k].naglowek).split('\r'))
+                p = std::max(p, naglowki.horizontalAdvance(linia) + margines);
+            for (std::size_t r = 0; r < wierszy; ++r)
+                p = std::max(p, fm.horizontalAdvance(QString::fromStdString(tekst(r, k))) + 8);
+            potrzebna[k] = p;
+            zapas += std::max(0, szerokosc[k] - p);
+        }
+        suma += potrzebna[k];
+    }
+    // A list that cannot show them all keeps the room its columns take together, shared anew.
+    int razem = 0;
+    for (const int sz : szerokosc)
+        razem += sz;
+    const int miejsce = suma <= dostepne ? dostepne : std::max(dostepne, razem);
+    if (suma > miejsce)
+        return false;
+    // What the spare columns keep of their spare room.
+    const int zostaje = std::min(zapas, miejsce - suma);
+    for (std::size_t k = 0; k < n; ++k) {
+        const int wolne = std::max(0, szerokosc[k] - potrzebna[k]);
+        const int nowa =
+            potrzebna[k] + (zapas > 0 ? static_cast<int>(static_cast<long long>(wolne) * zostaje / zapas) : 0);
+        if (nowa != szerokosc[k])
+            w->setColumnWidth(static_cast<int>(k), nowa);
+    }
+    return suma <= dostepne;
+}
+
+}   // namespace
 
 PrzegladarkaBazowa::PrzegladarkaBazowa(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar)
     : Kontrolka(obszar, pozycja, rozmiar), p_(std::make_unique<PrzegladarkaImpl>())
@@ -21,6 +84,9 @@ PrzegladarkaBazowa::PrzegladarkaBazowa(ObszarImpl& obszar, Pozycja pozycja, Rozm
     uklad->addWidget(w);
     w->setSelectionBehavior(QAbstractItemView::SelectRows);
     w->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves a list of rows for the window's next control; only a list edited cell by cell
+    // walks its cells with it.
+    w->setTabKeyNavigation(false);
     w->setAlternatingRowColors(false);
     w->verticalHeader()->hide();
     w->verticalHeader()->setDefaultSectionSize(NaPiksele(18));
@@ -84,10 +150,36 @@ void PrzegladarkaBazowa::zbuduj()
     p_->utworzona = true;
     // The first fill makes the columns, which then get their widths.
     refreshAll();
-    for (std::size_t i = 0; i < kolumny_.size(); ++i)
-        w->setColumnWidth(static_cast<int>(i), fm.horizontalAdvance('0') * kolumny_[i].szerokosc + 8);
+    const QFontMetrics naglowki(w->horizontalHeader()->font());
+    const int margines = 2 * w->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, w->horizontalHeader()) + 4;
+    for (std::size_t i = 0; i < kolumny_.size(); ++i) {
+        int szerokosc = fm.horizontalAdvance('0') * kolumny_[i].szerokosc + 8;
+        // Never narrower than its heading, so that the heading of a narrow column is read whole.
+        for (const QString& linia : QString::fromStdString(kolumny_[i].naglowek).split('\r'))
+            szerokosc = std::max(szerokosc, naglowki.horizontalAdvance(linia) + margines);
+        w->setColumnWidth(static_cast<int>(i), szerokosc);
+    }
+    p_->szerokosciUstalone = true;
+    dopasuj();
     w->horizontalHeader()->setFixedHeight(fm.height() * std::max(1, Wiersze) + 8);
     ulozZamrozona();
+}
+
+void PrzegladarkaBazowa::dopasuj()
+{
+    if (!p_->szerokosciUstalone || p_->dopasowana || p_->model->wiersze_ == 0)
+        return;
+    auto* w = p_->widok;
+    // The list's inner width, with room for an upright scroll bar; the window may hold less of
+    // the list than it was given.
+    const QWidget* kontener = impl().widget;
+    const int szerokosc = kontener && kontener->width() > 0 ? kontener->width() : NaPiksele(rozmiar_.szerokosc);
+    const int dostepne =
+        szerokosc - 2 * w->frameWidth() - w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w) - 2;
+    const auto widoczne = std::min<std::size_t>(
+        p_->model->wiersze_, static_cast<std::size_t>(std::max(1, NaPiksele(rozmiar_.wysokosc) / NaPiksele(18))));
+    p_->dopasowana = dopasujKolumny(w, kolumny_, dostepne, widoczne,
+                                    [this](std::size_t r, std::size_t k) { return tekstKomorki(r, k); });
 }
 
 void PrzegladarkaBazowa::odswiezSumy()
@@ -139,6 +231,7 @@ void PrzegladarkaBazowa::refreshAll()
     p_->model->przelicz();
     for (int k = 0; k < static_cast<int>(szerokosci.size()); ++k)
         w->setColumnWidth(k, szerokosci[static_cast<std::size_t>(k)]);
+    dopasuj();
     odswiezSumy();
     ulozZamrozona();
     if (p_->model->wiersze_ > 0 && komorkowy_)

@@ -82,6 +82,8 @@ protected:
     virtual std::vector<Liczba> policzSumy(const std::vector<std::size_t>& kolumny);
     void zbuduj();
     void odswiezSumy();
+    // Fits the columns to the list by the rows it has, until once they fit (see dopasujKolumny).
+    void dopasuj();
 
 public:
     void ulozZamrozona();

@@ -52,6 +52,8 @@ struct PrzegladarkaImpl {
     QTableView* zamrozona = nullptr;   // the first column, kept in place over the list
     ModelPrzegladarki* model = nullptr;
     bool utworzona = false;
+    bool szerokosciUstalone = false;   // the columns have the widths they were built with
+    bool dopasowana = false;           // fitted to the list by its first rows
 };
 
 // The list itself: a key pressed in it goes to the browser's keyboard block first, in the

@@ -1,6 +1,7 @@
 #include "host/windows/przycisk.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QStyle>
 
@@ -74,6 +75,26 @@ QIcon ikonaHosta(int numer)
     }
 }
 
+// Enter on a button that has the focus presses it, as the space bar does. Only a window's default
+// button answers Enter pressed in one of its fields; the others stay out of Qt's scheme, in which
+// Enter in any field would press whichever button had the focus last.
+class PrzyciskQt : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            e->accept();
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(e);
+    }
+};
+
 QString podpisZKlawiszem(const std::string& podpis, Klawisz k)
 {
     QString q = QString::fromStdString(podpis);
@@ -87,7 +108,7 @@ QString podpisZKlawiszem(const std::string& podpis, Klawisz k)
 Przycisk::Przycisk(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar, std::string podpis, int numerIkony)
     : Kontrolka(obszar, pozycja, rozmiar), podpis_(std::move(podpis)), ikona_(numerIkony)
 {
-    auto* b = new QPushButton(QString::fromStdString(podpis_), obszar.widget);
+    auto* b = new PrzyciskQt(QString::fromStdString(podpis_), obszar.widget);
     b->setIcon(ikonaHosta(numerIkony));
     b->setAutoDefault(false);
     QObject::connect(b, &QPushButton::clicked, b, [this] { nacisnij(); });
@@ -110,6 +131,16 @@ Przycisk& Przycisk::skrotKlawiszowy(Klawisz klawisz)
         b->setText(podpisZKlawiszem(podpis_, klawisz));
     if (obszar_.okno)
         obszar_.okno->skrot(klawisz, [this] { nacisnij(); });
+    return *this;
+}
+
+Przycisk& Przycisk::domyslny()
+{
+    if (auto* b = qobject_cast<QPushButton*>(impl().widget.data())) {
+        b->setDefault(true);
+        if (klawisz_ == Klawisz::Brak)
+            b->setText(podpisZKlawiszem(podpis_, Klawisz::Enter));
+    }
     return *this;
 }
 

@@ -14,6 +14,9 @@ public:
     std::function<void()> activate;
     // skrotKlawiszowy: the key that presses the button wherever the focus is in its window.
     Przycisk& skrotKlawiszowy(Klawisz klawisz);
+    // domyslny: the button that Enter presses when a field of its window has the focus; it shows
+    // "[Enter]" unless it has a key of its own. Enter on any button with the focus presses that one.
+    Przycisk& domyslny();
     Klawisz klawisz() const { return klawisz_; }
     const std::string& podpis() const { return podpis_; }
     int ikona() const { return ikona_; }

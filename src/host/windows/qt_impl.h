@@ -42,6 +42,7 @@ struct OknoImpl {
     bool utworzone = false;
     bool zamkniete = false;
     bool zmiennyRozmiar = false;
+    bool poszerzone = false;   // widened once for its lists' columns
     Rozmiar rozmiar;
 };
 

@@ -97,6 +97,15 @@ protected:
     {
         if (p_.komorkowy() && (ruch == MoveNext || ruch == MovePrevious))
             return sasiednia(ruch == MoveNext);
+        // In a list of rows Home and End go to the first and the last row, as Ctrl+Home and
+        // Ctrl+End do; the view stays on the columns it shows rather than jumping to an end.
+        if (!p_.komorkowy() && (ruch == MoveHome || ruch == MoveEnd)) {
+            const int wiersze = model()->rowCount({});
+            if (wiersze == 0)
+                return currentIndex();
+            const int kolumna = currentIndex().isValid() ? currentIndex().column() : 0;
+            return model()->index(ruch == MoveHome ? 0 : wiersze - 1, kolumna);
+        }
         return QTableView::moveCursor(ruch, modyfikatory);
     }
 

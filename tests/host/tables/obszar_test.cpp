@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "host/tables/enumerator_rekordow.h"
 #include "host/tables/pola.h"
 #include "host/tables/transakcja.h"
@@ -121,6 +124,52 @@ TEST_P(Tabele, PorzadekPolskiRemisyWedlugNumeruRekorduIStronicowanie)
     EXPECT_EQ(z[NAZWA_SKR], "Ala");
 }
 
+// A walk that deletes as it goes, across pages and with ties in its order, neither skips nor
+// repeats a row, forwards or backwards, filtered or not; what it left is what a new walk sees.
+TEST_P(Tabele, UsuwanieWTrakciePrzejsciaNiczegoNiePomijaAniNiePowtarza)
+{
+    auto z = OtworzZbior("ZAPLATK");
+    for (int i = 0; i < 700; ++i)
+        dopiszZaplate(z, i % 3 == 0 ? "TRZY" : "INNY", "1", i);
+    const auto kwota = [&z] { return static_cast<int>(z[KWOTA].calkowita()); };
+    z.ustawPorzadek(3);
+    // Forwards: every even amount goes.
+    std::set<int> usuniete;
+    std::size_t krokow = 0;
+    for (bool jest = z.idzNaPoczatek(); jest; jest = z.pomin(), ++krokow)
+        if (kwota() % 2 == 0) {
+            usuniete.insert(kwota());
+            z.UsunRekord();
+        }
+    EXPECT_EQ(krokow, 700U);
+    EXPECT_EQ(usuniete.size(), 350U);
+    // Backwards, filtered: of what is left of "TRZY", every other row seen goes.
+    z.ustawFiltr("AllTrim(FIELD->NAZWA_SKR)==\"TRZY\"");
+    std::vector<int> wstecz;
+    std::vector<int> oczekiwane;
+    for (int i = 699; i >= 0; --i)
+        if (i % 3 == 0 && i % 2 == 1)
+            oczekiwane.push_back(i);
+    for (bool jest = z.idzNaKoniec(); jest && !z.bof(); jest = z.pomin(-1)) {
+        wstecz.push_back(kwota());
+        if (wstecz.size() % 2 == 1) {
+            usuniete.insert(kwota());
+            z.UsunRekord();
+        }
+    }
+    EXPECT_EQ(wstecz, oczekiwane);
+    z.ustawFiltr("");
+    std::vector<int> zostalo;
+    for (bool jest = z.idzNaPoczatek(); jest; jest = z.pomin())
+        zostalo.push_back(kwota());
+    std::sort(zostalo.begin(), zostalo.end());
+    std::vector<int> oczekiwaneZostalo;
+    for (int i = 0; i < 700; ++i)
+        if (!usuniete.contains(i))
+            oczekiwaneZostalo.push_back(i);
+    EXPECT_EQ(zostalo, oczekiwaneZostalo);
+}
+
 TEST_P(Tabele, SzukanieDokladneIMiekkiePomijaFiltr)
 {
     auto z = OtworzZbior("ZAPLATK");
@@ -136,6 +185,61 @@ TEST_P(Tabele, SzukanieDokladneIMiekkiePomijaFiltr)
     EXPECT_EQ(z[NAZWA_SKR], "DELTA");
     EXPECT_TRUE(z.szukaj({Wartosc("DEL")}));
     EXPECT_EQ(nazwy(z), (std::vector<std::string>{"ALFA", "DELTA"}));
+}
+
+TEST_P(Tabele, ZakresKluczaWidziTylkoWierszeTegoKlucza)
+{
+    auto z = OtworzZbior("ZAPLATK");
+    const Data marzec = Data::zDnia(2026, 3, 1);
+    const Data kwiecien = Data::zDnia(2026, 4, 1);
+    // Ten rows of ALFA/7 of March among keys that begin alike or differ in one field.
+    for (int i = 0; i < 10; ++i) {
+        dopiszZaplate(z, "ALFA", "7", i, marzec);
+        if (i == 4) {
+            dopiszZaplate(z, "ALFAB", "7", 100, marzec);
+            dopiszZaplate(z, "ALFA", "77", 101, marzec);
+            dopiszZaplate(z, "ALFA", "7", 102, kwiecien);
+        }
+    }
+    dopiszZaplate(z, "BETA", "7", 103, marzec);
+    z.ustawPorzadek(3);
+    auto kwoty = [&z](std::vector<Wartosc> klucz) {
+        std::vector<int> w;
+        for (bool jest = z.ustawZakres(std::move(klucz)); jest; jest = z.pomin())
+            w.push_back(static_cast<int>(z[KWOTA].calkowita()));
+        return w;
+    };
+    const std::vector<int> marcowe{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    EXPECT_EQ(kwoty({"ALFA", "7", marzec}), marcowe) << "in record order, across pages";
+    EXPECT_EQ(kwoty({"ALFA", "7", Data::zDnia(2026, 3, 2)}), std::vector<int>{});
+    EXPECT_EQ(kwoty({"ALFA", "7"}), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 102}));
+    EXPECT_EQ(kwoty({"ALF"}), std::vector<int>{}) << "a text is a whole value, not a beginning";
+
+    // Counts, seeks and steps back stay in the scope.
+    ASSERT_TRUE(z.ustawZakres({"ALFA", "7", marzec}));
+    EXPECT_EQ(z.policz(), 10);
+    EXPECT_FALSE(z.szukaj({"BETA"}));
+    EXPECT_TRUE(z.idzNaKoniec());
+    EXPECT_EQ(z[KWOTA], Liczba(9));
+    z.idzNaPoczatek();
+    z.pomin(-1);
+    EXPECT_TRUE(z.bof());
+    EXPECT_EQ(z[KWOTA], Liczba(0));
+
+    // A row added to the scope by another area is seen once the scope is set again.
+    EXPECT_EQ(kwoty({"ALFA", "77", marzec}), std::vector<int>{101});
+    {
+        auto inny = OtworzZbior("ZAPLATK");
+        dopiszZaplate(inny, "ALFA", "77", 104, marzec);
+    }
+    EXPECT_EQ(kwoty({"ALFA", "77", marzec}), (std::vector<int>{101, 104}));
+
+    // An empty key lifts the scope, and so does a change of order.
+    EXPECT_EQ(kwoty({}).size(), 15U);
+    ASSERT_TRUE(z.ustawZakres({"BETA"}));
+    z.ustawPorzadek(3);
+    EXPECT_EQ(z.policz(), 15);
+    EXPECT_THROW(z.ustawZakres({"ALFA", "7", marzec, marzec, 1}), BladMagazynu);
 }
 
 TEST_P(Tabele, FiltrZTekstuTraktujeCudzyslowyIUkosnikiJakZnaki)

@@ -149,6 +149,19 @@ TEST(Tekst, PorzadekPolskiTakiJakKolatoraDlaKazdegoTekstu)
     ucol_close(kolator);
 }
 
+// The noun of a count takes the form Polish gives that count.
+TEST(Tekst, LiczebnikOdmieniaRzeczownik)
+{
+    const struct {
+        long long n;
+        const char* tekst;
+    } przypadki[] = {{0, "0 wierszy"},   {1, "1 wiersz"},      {2, "2 wiersze"},      {4, "4 wiersze"},
+                     {5, "5 wierszy"},   {12, "12 wierszy"},   {14, "14 wierszy"},    {21, "21 wierszy"},
+                     {22, "22 wiersze"}, {112, "112 wierszy"}, {1024, "1024 wiersze"}};
+    for (const auto& p : przypadki)
+        EXPECT_EQ(Liczebnik(p.n, "wiersz", "wiersze", "wierszy"), p.tekst) << p.n;
+}
+
 }   // namespace
 
 TEST(Tekst, ASplitDzieliNaKawalkiMiedzySeparatorami)

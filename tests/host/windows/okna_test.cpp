@@ -368,4 +368,32 @@ TEST(Wydruk, DziesiecTysiecyWierszyDrukujeSieDoPdf)
     std::filesystem::remove_all(katalog);
 }
 
+// A name longer than its column is printed whole while the page has room beside the table,
+// and cut only when the columns fill the page.
+TEST(Wydruk, NazwaUcietaTylkoGdyStronaPelna)
+{
+    Aplikacja::zapewnij();
+    const std::string nazwa = "PENSJONAT KARASIOWY STAW";
+    const auto katalog = NowyKatalog();
+    struct Przypadek {
+        int szerokoscOpisu;   // characters of a second text column
+        bool cala;
+    };
+    for (const auto& p : {Przypadek{10, true}, Przypadek{150, false}}) {
+        Wydruk w("Raport kasowy");
+        w.kolumny = {
+            {"Numer", 10, false}, {"Kontrahent", 12, false}, {"Opis", p.szerokoscOpisu, false}, {"Kwota", 13, true}};
+        w.dodajWiersz({"KP 1/2026", nazwa, "Zapłata", "1 234,56"});
+        const std::string pdf = (katalog / "raport.pdf").string();
+        ASSERT_TRUE(w.zapiszPdf(pdf));
+        const std::string txt = (katalog / "raport.txt").string();
+        ASSERT_EQ(std::system(("pdftotext -layout " + pdf + " " + txt).c_str()), 0);
+        std::ifstream plik(txt);
+        const std::string tekst((std::istreambuf_iterator<char>(plik)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(tekst.find(nazwa) != std::string::npos, p.cala) << tekst;
+        EXPECT_NE(tekst.find("1 234,56"), std::string::npos);
+    }
+    std::filesystem::remove_all(katalog);
+}
+
 }   // namespace

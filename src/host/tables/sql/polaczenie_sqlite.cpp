@@ -1,8 +1,13 @@
 // SQLite behind Polaczenie: cached prepared statements, the Polish collation "PL", a busy
-// timeout so that two workstations wait for each other instead of failing at once.
+// timeout so that two workstations wait for each other instead of failing at once, and the
+// write-ahead log copied into the database on a thread of its own.
 
 #include <sqlite3.h>
 
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 
 #include "host/tables/sql/polaczenie.h"
@@ -24,6 +29,89 @@ public:
 
 private:
     sqlite3_stmt* s_;
+};
+
+// Copies the write-ahead log of a database into its file (a checkpoint), on a thread and a
+// connection of its own, once a commit leaves many pages in the log. The engine would copy them
+// inside the commit that crossed that size, and the user would wait for it: the copy and its two
+// syncs take longer than writing the log. A commit is whole in the log already, so the copy may
+// come a little later; one cut short by a killed process is done again from the log.
+class PrzepisywanieKroniki {
+public:
+    // As many pages as the engine's own threshold.
+    static constexpr int Stron = 1000;
+
+    // Nothing when the database cannot be opened a second time; the engine then copies the log
+    // itself, as it does by default.
+    static std::unique_ptr<PrzepisywanieKroniki> dla(const std::string& plik)
+    {
+        sqlite3* db = nullptr;
+        // The connection learns that the file keeps a log from its first read.
+        if (sqlite3_open_v2(plik.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr)
+                != SQLITE_OK
+            || sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            sqlite3_close(db);
+            return nullptr;
+        }
+        return std::unique_ptr<PrzepisywanieKroniki>(new PrzepisywanieKroniki(db));
+    }
+
+    // A copy still running is finished first; what a later commit left is copied when the
+    // database's last connection closes.
+    ~PrzepisywanieKroniki()
+    {
+        {
+            const std::lock_guard blokada(m_);
+            koniec_ = true;
+        }
+        cv_.notify_one();
+        watek_.join();
+        sqlite3_close(db_);
+    }
+    PrzepisywanieKroniki(const PrzepisywanieKroniki&) = delete;
+    PrzepisywanieKroniki& operator=(const PrzepisywanieKroniki&) = delete;
+
+    // The engine's hook after each commit, with the pages the log holds.
+    static int poZatwierdzeniu(void* przepisywanie, sqlite3* /*unused*/, const char* /*unused*/, int stron)
+    {
+        if (stron >= Stron)
+            static_cast<PrzepisywanieKroniki*>(przepisywanie)->zlec();
+        return SQLITE_OK;
+    }
+
+private:
+    explicit PrzepisywanieKroniki(sqlite3* db) : db_(db), watek_([this] { dzialaj(); }) {}
+
+    void zlec()
+    {
+        {
+            const std::lock_guard blokada(m_);
+            zlecone_ = true;
+        }
+        cv_.notify_one();
+    }
+
+    void dzialaj()
+    {
+        std::unique_lock blokada(m_);
+        for (;;) {
+            cv_.wait(blokada, [this] { return zlecone_ || koniec_; });
+            if (koniec_)
+                return;
+            zlecone_ = false;
+            blokada.unlock();
+            // Passive: it copies what no reader still needs and never waits for a writer.
+            sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            blokada.lock();
+        }
+    }
+
+    sqlite3* db_;
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool zlecone_ = false;
+    bool koniec_ = false;
+    std::thread watek_;
 };
 
 int porownajPL(void* /*unused*/, int na, const void* a, int nb, const void* b)
@@ -54,6 +142,11 @@ public:
             if (plik != ":memory:" && kronika != Kronika::Bez)
                 wykonajSkrypt(kronika == Kronika::Zwrotna ? "PRAGMA journal_mode=DELETE" : "PRAGMA journal_mode=WAL");
             wykonajSkrypt("PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=OFF; PRAGMA cache_size=-65536");
+            if (kronika == Kronika::Wal && plik != ":memory:" && jednaWartosc("PRAGMA journal_mode") == "wal") {
+                przepisywanie_ = PrzepisywanieKroniki::dla(plik);
+                if (przepisywanie_)
+                    sqlite3_wal_hook(db_, PrzepisywanieKroniki::poZatwierdzeniu, przepisywanie_.get());
+            }
         } catch (...) {
             zamknij();
             throw;
@@ -165,6 +258,10 @@ private:
 
     void zamknij()
     {
+        if (przepisywanie_) {
+            sqlite3_wal_hook(db_, nullptr, nullptr);
+            przepisywanie_.reset();
+        }
         for (auto& [_, s] : cache_)
             sqlite3_finalize(s);
         cache_.clear();
@@ -175,6 +272,7 @@ private:
 
     sqlite3* db_ = nullptr;
     std::unordered_map<std::string, sqlite3_stmt*> cache_;
+    std::unique_ptr<PrzepisywanieKroniki> przepisywanie_;
 };
 
 }   // namespace

@@ -1,0 +1,130 @@
+#include "host/windows/klawisze_okna.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QToolTip>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+namespace {
+
+// The letter a caption's "&" marks, lower case; none when it marks none ("&&" is a plain "&").
+QChar literaPodpisu(const QString& tekst)
+{
+    for (qsizetype i = 0; i + 1 < tekst.size(); ++i) {
+        if (tekst[i] != '&')
+            continue;
+        if (tekst[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return tekst[i + 1].toLower();
+    }
+    return {};
+}
+
+// Whether the caption already names a key of its own: "Zapłata [F2]", "OK [Enter]".
+bool maKlawisz(const QString& tekst)
+{
+    return tekst.contains(" [") && tekst.endsWith(']');
+}
+
+// Only the letters a to z: Alt with a Polish letter is AltGr on a Polish keyboard.
+bool literaLacinska(QChar z)
+{
+    return z >= 'a' && z <= 'z';
+}
+
+// The buttons and check boxes of the window, top to bottom and left to right.
+std::vector<QAbstractButton*> przyciskiOkna(QWidget* okno)
+{
+    std::vector<QAbstractButton*> przyciski;
+    for (auto* b : okno->findChildren<QAbstractButton*>())
+        if ((qobject_cast<QPushButton*>(b) || qobject_cast<QCheckBox*>(b)) && b->window() == okno)
+            przyciski.push_back(b);
+    std::stable_sort(przyciski.begin(), przyciski.end(), [okno](QAbstractButton* a, QAbstractButton* b) {
+        const QPoint pa = a->mapTo(okno, QPoint(0, 0));
+        const QPoint pb = b->mapTo(okno, QPoint(0, 0));
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    return przyciski;
+}
+
+}   // namespace
+
+QString BezLitery(const QString& tekst)
+{
+    QString t;
+    t.reserve(tekst.size());
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        if (tekst[i] == '&' && i + 1 < tekst.size())
+            ++i;
+        t += tekst[i];
+    }
+    return t;
+}
+
+void NadajLitery(QWidget* okno)
+{
+    const auto przyciski = przyciskiOkna(okno);
+    std::set<QChar> zajete;
+    for (auto* b : przyciski)
+        if (const QChar l = literaPodpisu(b->text()); !l.isNull())
+            zajete.insert(l);
+    for (auto* b : przyciski) {
+        const QString tekst = b->text();
+        if (tekst.isEmpty() || maKlawisz(tekst) || !literaPodpisu(tekst).isNull() || tekst.contains('&'))
+            continue;
+        // The first letter of a word first, then any letter of the caption.
+        qsizetype wybrana = -1;
+        for (int przebieg = 0; przebieg < 2 && wybrana < 0; ++przebieg)
+            for (qsizetype i = 0; i < tekst.size() && wybrana < 0; ++i) {
+                const QChar z = tekst[i].toLower();
+                const bool poczatekSlowa = i == 0 || !tekst[i - 1].isLetterOrNumber();
+                if (literaLacinska(z) && !zajete.contains(z) && (przebieg == 1 || poczatekSlowa))
+                    wybrana = i;
+            }
+        if (wybrana < 0)
+            continue;
+        zajete.insert(tekst[wybrana].toLower());
+        b->setText(tekst.left(wybrana) + '&' + tekst.mid(wybrana));
+    }
+}
+
+QString KlawiszeOkna(QWidget* okno)
+{
+    QStringList linie;
+    for (auto* b : przyciskiOkna(okno)) {
+        if (b->isHidden())
+            continue;
+        QString tekst = b->text();
+        const QChar litera = literaPodpisu(tekst);
+        tekst = BezLitery(tekst);
+        if (maKlawisz(tekst)) {
+            const auto k = tekst.lastIndexOf(" [");
+            linie.push_back(tekst.mid(k + 2, tekst.size() - k - 3) + QString(" – ") + tekst.left(k));
+        } else if (!litera.isNull()) {
+            linie.push_back(QString("Alt+") + litera.toUpper() + QString(" – ") + tekst);
+        }
+    }
+    linie.push_back(QString("Tab – następne pole, Esc – zamknięcie okna"));
+    return linie.join('\n');
+}
+
+void PokazPomoc(QWidget* okno)
+{
+    QWidget* w = QApplication::focusWidget();
+    if (!w || w->window() != okno)
+        w = okno;
+    // The help of the field or button with the focus, or of the control it is part of.
+    QString tekst;
+    for (QWidget* x = w; x && tekst.isEmpty(); x = x == okno ? nullptr : x->parentWidget())
+        tekst = x == okno ? QString() : x->toolTip();
+    if (tekst.isEmpty())
+        tekst = KlawiszeOkna(okno);
+    QToolTip::showText(w->mapToGlobal(QPoint(0, w->height())), tekst, w);
+}

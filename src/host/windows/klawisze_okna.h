@@ -1,0 +1,18 @@
+#pragma once
+// The keys a window offers beyond its buttons' own: Alt with a letter for every button and
+// check box that has no key, and F1 for the help of the field with the focus or, where it has
+// none, the list of the window's keys. Qt side only, for the windows layer.
+
+#include <QString>
+#include <QWidget>
+
+// Gives each button and check box of the window without a key of its own the first free
+// letter of its caption ("&Wczytaj": Alt+W), top to bottom and left to right; the letters a
+// window already marks stay. Calling it again changes nothing.
+void NadajLitery(QWidget* okno);
+// The window's keys, one a line: "F2 – Zapłata", "Alt+W – Wczytaj".
+QString KlawiszeOkna(QWidget* okno);
+// The caption as it reads, without the "&" that marks its letter.
+QString BezLitery(const QString& tekst);
+// What F1 shows: the help text of the control with the focus, else the window's keys.
+void PokazPomoc(QWidget* okno);
