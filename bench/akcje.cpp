@@ -521,7 +521,7 @@ void przygotujRozliczenieWszystkich()
     for (int rok : Magazyn::biezacy().lata()) {
         auto z = ObszarRoboczy::otworz("ZAPLATK", rok);
         z.ustawPorzadek(0);
-        ostatniePlatnosci.push_back({rok, z.idzNaKoniec() ? z.rekord() : 0});
+        ostatniePlatnosci.emplace_back(rok, z.idzNaKoniec() ? z.rekord() : 0);
     }
     terminarzDoRozliczenia = TerminarzNaleznosci::nowy();
     StableEvents();

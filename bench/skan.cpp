@@ -11,12 +11,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The stored tables name a Polish collation; a plain scan compares nothing, but the statement
-// cannot be prepared without the name.
 // What the column reads add up to, so that they are not optimised away.
 volatile long long odczytano = 0;
 
-int bajtowo(void*, int na, const void* a, int nb, const void* b)
+// The stored tables name a Polish collation; a plain scan compares nothing, but the statement
+// cannot be prepared without the name.
+int bajtowo(void* /*dane*/, int na, const void* a, int nb, const void* b)
 {
     const int r = std::memcmp(a, b, static_cast<std::size_t>(std::min(na, nb)));
     return r != 0 ? r : na - nb;

@@ -65,99 +65,161 @@ std::optional<Data> najblizszy(int miesiac, int dzien, std::optional<Data> wedlu
     return najlepszy;
 }
 
-}   // namespace
-
-Pole61 Pole61::czytaj(std::string_view t)
+// The end of the run of digits that starts at `od`.
+std::size_t koniecCyfr(std::string_view t, std::size_t od)
 {
+    while (od < t.size() && cyfra(t[od]))
+        ++od;
+    return od;
+}
+
+// Reads the line from left to right. Each step either moves on, or ends the reading with what
+// it gives: a line cut short, or the reason it cannot be read.
+class Czytnik {
+public:
     // Blanks that pad a line are no part of it; a line cut short may go on in the next one.
-    while (!t.empty() && t.back() == ' ')
-        t.remove_suffix(1);
-    std::size_t p = 0;
-    if (t.size() < 6)
-        return cyfry(t) ? urwane() : nieczytelne("niepoprawna data waluty " + pokaz(t) + " (RRMMDD)");
-    const std::string_view waluty = t.substr(0, 6);
-    if (!cyfry(waluty))
-        return nieczytelne("niepoprawna data waluty " + pokaz(waluty) + " (RRMMDD)");
-    const int rok = 2000 + liczba(waluty);
-    const int miesiac = liczba(waluty.substr(2));
-    const int dzien = liczba(waluty.substr(4));
-    std::optional<Data> dataWaluty = Data::sprobuj(rok, miesiac, dzien);
-    p = 6;
-    if (p == t.size())
-        return urwane();
+    explicit Czytnik(std::string_view t) : t_(t)
+    {
+        while (!t_.empty() && t_.back() == ' ')
+            t_.remove_suffix(1);
+    }
+
+    std::optional<Pole61> dataWaluty()
+    {
+        if (t_.size() < 6)
+            return cyfry(t_) ? urwane() : nieczytelne("niepoprawna data waluty " + pokaz(t_) + " (RRMMDD)");
+        const std::string_view waluty = t_.substr(0, 6);
+        if (!cyfry(waluty))
+            return nieczytelne("niepoprawna data waluty " + pokaz(waluty) + " (RRMMDD)");
+        rok_ = 2000 + liczba(waluty);
+        miesiac_ = liczba(waluty.substr(2));
+        dzien_ = liczba(waluty.substr(4));
+        dataWaluty_ = Data::sprobuj(rok_, miesiac_, dzien_);
+        p_ = 6;
+        return dalej();
+    }
 
     // The entry date, unless the mark follows at once or four blanks stand for it.
-    std::optional<Data> data = dataWaluty;
-    std::string_view opisDaty = waluty;
-    if (cyfra(t[p]) || t[p] == ' ') {
-        const std::string_view ksiegowania = t.substr(p, 4);
-        if (ksiegowania == "    ") {
-            p += 4;
-        } else if (cyfry(ksiegowania)) {
-            if (ksiegowania.size() < 4)
-                return urwane();
-            // A nonsense value date still tells the year; a valid one also tells which is nearest.
-            if (!dataWaluty && miesiac >= 1 && miesiac <= 12)
-                dataWaluty = Data::sprobuj(rok, miesiac, 1).value() + (std::min(dzien, 31) - 1);
-            data = najblizszy(liczba(ksiegowania), liczba(ksiegowania.substr(2)), dataWaluty, rok);
-            opisDaty = ksiegowania;
-            p += 4;
-        } else {
-            return nieczytelne("niepoprawna data księgowania " + pokaz(ksiegowania) + " (MMDD)");
+    std::optional<Pole61> dataKsiegowania()
+    {
+        std::optional<Data> data = dataWaluty_;
+        std::string_view opisDaty = t_.substr(0, 6);
+        if (cyfra(t_[p_]) || t_[p_] == ' ') {
+            const std::string_view ksiegowania = t_.substr(p_, 4);
+            if (ksiegowania == "    ") {
+                p_ += 4;
+            } else if (cyfry(ksiegowania)) {
+                if (ksiegowania.size() < 4)
+                    return urwane();
+                data = najblizszy(liczba(ksiegowania), liczba(ksiegowania.substr(2)), wedlug(), rok_);
+                opisDaty = ksiegowania;
+                p_ += 4;
+            } else {
+                return nieczytelne("niepoprawna data księgowania " + pokaz(ksiegowania) + " (MMDD)");
+            }
         }
+        if (!data)
+            return nieczytelne("niepoprawna data " + pokaz(opisDaty));
+        data_ = *data;
+        return dalej();
     }
-    if (!data)
-        return nieczytelne("niepoprawna data " + pokaz(opisDaty));
-    if (p == t.size())
-        return urwane();
 
-    bool wydatek = false;
-    if (t[p] == 'R') {
-        if (p + 1 == t.size())
-            return urwane();
-        if (t[p + 1] != 'C' && t[p + 1] != 'D')
-            return nieczytelne("nieznany znak operacji " + pokaz(t.substr(p, 2)) + " (oczekiwano C, D, RC albo RD)");
-        wydatek = t[p + 1] == 'C';
-        p += 2;
-    } else if (t[p] == 'C' || t[p] == 'D') {
-        wydatek = t[p] == 'D';
-        ++p;
-    } else {
-        return nieczytelne("nieznany znak operacji " + pokaz(t.substr(p, 1)) + " (oczekiwano C, D, RC albo RD)");
+    // The mark, and the currency's letter that may follow it.
+    std::optional<Pole61> znakOperacji()
+    {
+        if (t_[p_] == 'R') {
+            if (p_ + 1 == t_.size())
+                return urwane();
+            if (t_[p_ + 1] != 'C' && t_[p_ + 1] != 'D')
+                return nieznanyZnak(2);
+            wydatek_ = t_[p_ + 1] == 'C';
+            p_ += 2;
+        } else if (t_[p_] == 'C' || t_[p_] == 'D') {
+            wydatek_ = t_[p_] == 'D';
+            ++p_;
+        } else {
+            return nieznanyZnak(1);
+        }
+        if (p_ < t_.size() && litera(t_[p_]))
+            ++p_;
+        return dalej();
     }
-    if (p < t.size() && litera(t[p]))
-        ++p;
-    if (p == t.size())
-        return urwane();
 
     // The amount: digits, then a comma or point and at most two decimals.
-    const std::size_t od = p;
-    while (p < t.size() && cyfra(t[p]))
-        ++p;
-    const std::size_t calkowite = p - od;
-    std::size_t miejsca = 0;
-    const bool separator = p < t.size() && (t[p] == ',' || t[p] == '.');
-    if (separator) {
-        ++p;
-        while (p < t.size() && cyfra(t[p]))
-            ++p, ++miejsca;
-    }
-    std::size_t koniec = p;
-    while (koniec < t.size() && (cyfra(t[koniec]) || t[koniec] == ',' || t[koniec] == '.'))
-        ++koniec;
-    const std::string_view kwota = t.substr(od, koniec > od ? koniec - od : 12);
-    if (calkowite == 0 || miejsca > 2 || koniec != p)
-        return nieczytelne("niepoprawna kwota " + pokaz(kwota));
-    std::string tekst(t.substr(od, calkowite));
-    if (miejsca > 0)
-        tekst += "." + std::string(t.substr(od + calkowite + 1, miejsca));
-    const auto n = calkowite <= 30 ? Liczba::sprobuj(tekst) : std::nullopt;
-    if (!n || *n > NajwiekszaKwota())
-        return nieczytelne("kwota " + pokaz(kwota) + " jest za duża");
+    Pole61 kwota() const
+    {
+        const std::size_t od = p_;
+        std::size_t p = koniecCyfr(t_, od);
+        const std::size_t calkowite = p - od;
+        std::size_t miejsca = 0;
+        if (p < t_.size() && (t_[p] == ',' || t_[p] == '.')) {
+            const std::size_t ulamek = koniecCyfr(t_, p + 1);
+            miejsca = ulamek - (p + 1);
+            p = ulamek;
+        }
+        std::size_t koniec = p;
+        while (koniec < t_.size() && (cyfra(t_[koniec]) || t_[koniec] == ',' || t_[koniec] == '.'))
+            ++koniec;
+        const std::string_view kwota = t_.substr(od, koniec > od ? koniec - od : 12);
+        if (calkowite == 0 || miejsca > 2 || koniec != p)
+            return nieczytelne("niepoprawna kwota " + pokaz(kwota));
+        std::string tekst(t_.substr(od, calkowite));
+        if (miejsca > 0)
+            tekst += "." + std::string(t_.substr(od + calkowite + 1, miejsca));
+        const auto n = calkowite <= 30 ? Liczba::sprobuj(tekst) : std::nullopt;
+        if (!n || *n > NajwiekszaKwota())
+            return nieczytelne("kwota " + pokaz(kwota) + " jest za duża");
 
-    Pole61 w;
-    w.stan = p == t.size() ? Stan::MozeDalej : Stan::Gotowe;
-    w.data = *data;
-    w.kwota = wydatek ? -*n : *n;
-    return w;
+        Pole61 w;
+        w.stan = p == t_.size() ? Pole61::Stan::MozeDalej : Pole61::Stan::Gotowe;
+        w.data = data_;
+        w.kwota = wydatek_ ? -*n : *n;
+        return w;
+    }
+
+private:
+    // Where a step has read to the end, the line goes on in the next one.
+    std::optional<Pole61> dalej() const
+    {
+        if (p_ == t_.size())
+            return urwane();
+        return std::nullopt;
+    }
+
+    // A nonsense value date still tells the year; a valid one also tells which is nearest.
+    std::optional<Data> wedlug() const
+    {
+        if (!dataWaluty_ && miesiac_ >= 1 && miesiac_ <= 12)
+            return Data::sprobuj(rok_, miesiac_, 1).value() + (std::min(dzien_, 31) - 1);
+        return dataWaluty_;
+    }
+
+    Pole61 nieznanyZnak(std::size_t dlugosc) const
+    {
+        return nieczytelne("nieznany znak operacji " + pokaz(t_.substr(p_, dlugosc))
+                           + " (oczekiwano C, D, RC albo RD)");
+    }
+
+    std::string_view t_;
+    std::size_t p_ = 0;
+    int rok_ = 0;
+    int miesiac_ = 0;
+    int dzien_ = 0;
+    std::optional<Data> dataWaluty_;
+    Data data_;
+    bool wydatek_ = false;
+};
+
+}   // namespace
+
+Pole61 Pole61::czytaj(std::string_view tekst)
+{
+    Czytnik c(tekst);
+    if (auto koniec = c.dataWaluty())
+        return *koniec;
+    if (auto koniec = c.dataKsiegowania())
+        return *koniec;
+    if (auto koniec = c.znakOperacji())
+        return *koniec;
+    return c.kwota();
 }

@@ -428,10 +428,22 @@ struct Budowa {
 
     void miesiac(int rok, int m)
     {
-        auto dzien = [&](int d) { return roboczy(rok, m, d); };
-        auto minal = [&](const Data& d) { return d <= dzis; };
-        const std::string okres = fmt::format("{:02d}/{}", m, rok);
+        sprzedazeStale(rok, m);
+        sprzedazeOkresowe(rok, m);
+        zakupy(rok, m);
+        placeIOplaty(rok, m);
+    }
 
+    // The working day `d` of the month when it is past, or today.
+    std::optional<Data> minal(int rok, int m, int d) const
+    {
+        const Data dzien = roboczy(rok, m, d);
+        return dzien <= dzis ? std::optional<Data>(dzien) : std::nullopt;
+    }
+
+    // The customers who buy every month, on credit, and the shop's counter.
+    void sprzedazeStale(int rok, int m)
+    {
         static const std::vector<std::string> meble = {
             "Meble skrzyniowe – komody i szafki RTV",
             "Stoły dębowe i krzesła tapicerowane",
@@ -440,108 +452,134 @@ struct Budowa {
             "Meble biurowe – biurka i regały",
             "Łóżka z litego drewna i szafki nocne",
         };
-        if (Data d = dzien(6); minal(d)) {
-            auto f = sprzedaz(d, Salon, los.zakres(800000, 2000000), Przelew30, los.wybierz(meble));
-            zaplacWTerminie(f, static_cast<int>(los.zakres(-5, 3)), Przelew30);
-        }
-        if (Data d = dzien(12); minal(d)) {
-            auto f = sprzedaz(d, DomIOgrod, los.zakres(300000, 900000), Przelew14, los.wybierz(meble));
-            zaplacWTerminie(f, static_cast<int>(los.zakres(-3, 10)), Przelew14);
-        }
-        if (Data d = dzien(19); minal(d)) {
-            auto f = sprzedaz(d, Komfort, los.zakres(200000, 800000), Przelew14, los.wybierz(meble));
-            zaplacWTerminie(f, static_cast<int>(los.zakres(0, 25)), Przelew14);
-        }
+        // The day, the range of the net amount in grosze, and the range of the days the customer
+        // pays after the due date (before it when negative).
+        struct Odbiorca {
+            int dzien;
+            const std::string& kto;
+            long long najmniej;
+            long long najwiecej;
+            const std::string& forma;
+            long long wczesniej;
+            long long pozniej;
+        };
+        const Odbiorca odbiorcy[] = {
+            {6, Salon, 800000, 2000000, Przelew30, -5, 3},
+            {12, DomIOgrod, 300000, 900000, Przelew14, -3, 10},
+            {19, Komfort, 200000, 800000, Przelew14, 0, 25},
+        };
+        for (const auto& o : odbiorcy)
+            if (const auto d = minal(rok, m, o.dzien)) {
+                auto f = sprzedaz(*d, o.kto, los.zakres(o.najmniej, o.najwiecej), o.forma, los.wybierz(meble));
+                zaplacWTerminie(f, static_cast<int>(los.zakres(o.wczesniej, o.pozniej)), o.forma);
+            }
         for (int d0 : {9, 23}) {
-            if (Data d = dzien(d0); minal(d)) {
+            if (const auto d = minal(rok, m, d0)) {
                 const std::string forma = d0 == 9 ? Gotowka : Karta;
-                auto f = sprzedaz(d, Detal, los.zakres(30000, 250000), forma, "Sprzedaż detaliczna mebli");
-                zaplac(f, d, f.wartoscR, forma);
+                auto f = sprzedaz(*d, Detal, los.zakres(30000, 250000), forma, "Sprzedaż detaliczna mebli");
+                zaplac(f, *d, f.wartoscR, forma);
             }
         }
+    }
+
+    // The customers who buy every few months or once a year.
+    void sprzedazeOkresowe(int rok, int m)
+    {
         if (m % 3 == 1)
-            if (Data d = dzien(15); minal(d)) {
-                auto f = sprzedaz(d, Pensjonat, los.zakres(100000, 400000), Gotowka, "Meble do pokoi gościnnych");
-                zaplac(f, d, f.wartoscR, Gotowka);
+            if (const auto d = minal(rok, m, 15)) {
+                auto f = sprzedaz(*d, Pensjonat, los.zakres(100000, 400000), Gotowka, "Meble do pokoi gościnnych");
+                zaplac(f, *d, f.wartoscR, Gotowka);
             }
         if (m % 2 == 0)
-            if (Data d = dzien(25); minal(d)) {
-                auto f = sprzedaz(d, Eichenhof, los.zakres(250000, 700000), Przelew30,
+            if (const auto d = minal(rok, m, 25)) {
+                auto f = sprzedaz(*d, Eichenhof, los.zakres(250000, 700000), Przelew30,
                                   "Dostawa wewnątrzwspólnotowa – stoły i komody", "EUR");
-                // One invoice of the year before is paid in two parts, at two rates.
-                if (rok == Y - 1 && m == 4) {
-                    const Liczba czesc = Grosze(300000);
-                    zaplac(f, f.terminP - 2, czesc, Przelew30, "Zapłata częściowa");
-                    zaplac(f, f.terminP + 19, f.wartoscR - czesc, Przelew30);
-                } else {
-                    zaplacWTerminie(f, static_cast<int>(los.zakres(-2, 5)), Przelew30);
-                }
+                zaplacEichenhof(f, rok, m);
             }
         if (m == 8)
-            if (Data d = dzien(20); minal(d)) {
-                auto f = sprzedaz(d, Przedszkole, los.zakres(600000, 1200000), Przelew14,
+            if (const auto d = minal(rok, m, 20)) {
+                auto f = sprzedaz(*d, Przedszkole, los.zakres(600000, 1200000), Przelew14,
                                   "Meble przedszkolne – stoliki, krzesełka, szafki");
                 zaplacWTerminie(f, static_cast<int>(los.zakres(0, 5)), Przelew14);
             }
         if (m == 3)
-            if (Data d = dzien(10); minal(d)) {
+            if (const auto d = minal(rok, m, 10)) {
                 // The hotel always pays late.
-                auto f = sprzedaz(d, Hotel, los.zakres(400000, 900000), Przelew30, "Wyposażenie pokoi hotelowych");
+                auto f = sprzedaz(*d, Hotel, los.zakres(400000, 900000), Przelew30, "Wyposażenie pokoi hotelowych");
                 zaplacWTerminie(f, static_cast<int>(los.zakres(10, 40)), Przelew30);
             }
+    }
 
-        // Purchases.
-        if (Data d = dzien(4); minal(d)) {
-            auto f = zakup(d, Tartak, fmt::format("FS/{}/{}", numerObcy(Tartak, rok, 20), rok),
+    // One invoice of the year before is paid in two parts, at two rates.
+    void zaplacEichenhof(const WierszDziennika& f, int rok, int m)
+    {
+        if (rok == Y - 1 && m == 4) {
+            const Liczba czesc = Grosze(300000);
+            zaplac(f, f.terminP - 2, czesc, Przelew30, "Zapłata częściowa");
+            zaplac(f, f.terminP + 19, f.wartoscR - czesc, Przelew30);
+        } else {
+            zaplacWTerminie(f, static_cast<int>(los.zakres(-2, 5)), Przelew30);
+        }
+    }
+
+    void zakupy(int rok, int m)
+    {
+        if (const auto d = minal(rok, m, 4)) {
+            auto f = zakup(*d, Tartak, fmt::format("FS/{}/{}", numerObcy(Tartak, rok, 20), rok),
                            los.zakres(600000, 1500000), Przelew14, "300", "Tarcica dębowa i bukowa");
             zaplacWTerminie(f, static_cast<int>(los.zakres(-3, 0)), Przelew14);
         }
-        if (Data d = dzien(8); minal(d)) {
-            auto f = zakup(d, Okuciarnia, fmt::format("FV {}/{}", numerObcy(Okuciarnia, rok, 40), rok),
+        if (const auto d = minal(rok, m, 8)) {
+            auto f = zakup(*d, Okuciarnia, fmt::format("FV {}/{}", numerObcy(Okuciarnia, rok, 40), rok),
                            los.zakres(80000, 250000), Przelew14, "300", "Okucia meblowe i zawiasy");
             zaplacWTerminie(f, static_cast<int>(los.zakres(-3, 0)), Przelew14);
         }
         if (m % 2 == 1)
-            if (Data d = dzien(14); minal(d)) {
-                auto f = zakup(d, Klejpol, fmt::format("F/{}/{:02d}/{}", rok, m, numerObcy(Klejpol, rok, 300)),
+            if (const auto d = minal(rok, m, 14)) {
+                auto f = zakup(*d, Klejpol, fmt::format("F/{}/{:02d}/{}", rok, m, numerObcy(Klejpol, rok, 300)),
                                los.zakres(120000, 350000), Przelew30, "300", "Kleje, lakiery i bejce");
                 zaplacWTerminie(f, static_cast<int>(los.zakres(-5, 0)), Przelew30);
             }
-        if (Data d = dzien(17); minal(d)) {
-            auto f = zakup(d, Farby, fmt::format("{}/{:02d}/{}/T", numerObcy(Farby, rok, 60), m, rok),
+        if (const auto d = minal(rok, m, 17)) {
+            auto f = zakup(*d, Farby, fmt::format("{}/{:02d}/{}/T", numerObcy(Farby, rok, 60), m, rok),
                            los.zakres(20000, 90000), Gotowka, "300", "Farby i materiały wykończeniowe");
-            zaplac(f, d, f.wartoscR, Gotowka);
+            zaplac(f, *d, f.wartoscR, Gotowka);
         }
-        if (Data d = dzien(3); minal(d)) {
+        if (const auto d = minal(rok, m, 3)) {
             const int poprzedni = m == 1 ? 12 : m - 1;
-            auto f = zakup(d, Bilans, fmt::format("FV/{}/{}", numerObcy(Bilans, rok, 30), rok), 120000, Przelew7, "490",
-                           fmt::format("Usługi księgowe za {:02d}/{}", poprzedni, m == 1 ? rok - 1 : rok));
+            auto f = zakup(*d, Bilans, fmt::format("FV/{}/{}", numerObcy(Bilans, rok, 30), rok), 120000, Przelew7,
+                           "490", fmt::format("Usługi księgowe za {:02d}/{}", poprzedni, m == 1 ? rok - 1 : rok));
             zaplacWTerminie(f, static_cast<int>(los.zakres(-2, 0)), Przelew7);
         }
         if (!(rok == Y - 1 && m == 5))
-            if (Data d = dzien(27); minal(d)) {
-                auto f = zakup(d, TransWisla, fmt::format("TW/{}/{}", numerObcy(TransWisla, rok, 50), rok),
+            if (const auto d = minal(rok, m, 27)) {
+                auto f = zakup(*d, TransWisla, fmt::format("TW/{}/{}", numerObcy(TransWisla, rok, 50), rok),
                                los.zakres(60000, 180000), Przelew14, "310", "Usługi transportowe – dostawy mebli");
                 zaplacWTerminie(f, static_cast<int>(los.zakres(-2, 2)), Przelew14);
             }
         if (m % 4 == 2)
-            if (Data d = dzien(11); minal(d)) {
-                auto f = zakup(d, Holzwerk, fmt::format("RE-{}-{:04d}", rok, numerObcy(Holzwerk, rok, 90)),
+            if (const auto d = minal(rok, m, 11)) {
+                auto f = zakup(*d, Holzwerk, fmt::format("RE-{}-{:04d}", rok, numerObcy(Holzwerk, rok, 90)),
                                los.zakres(150000, 400000), Przelew30, "300",
                                "Fornir dębowy – nabycie wewnątrzwspólnotowe", "EUR");
                 zaplacWTerminie(f, static_cast<int>(los.zakres(-5, 0)), Przelew30);
             }
+    }
 
-        // Wages: booked at the month's end, not settled with anyone, paid by the 10th.
-        if (Data d = dzien(31); minal(d)) {
+    // Wages: booked at the month's end, not settled with anyone, paid by the 10th. And the
+    // bank's fee for the account.
+    void placeIOplaty(int rok, int m)
+    {
+        const std::string okres = fmt::format("{:02d}/{}", m, rok);
+        if (const auto d = minal(rok, m, 31)) {
             const long long netto = los.zakres(1800000, 1950000);
-            dokument(0, d, "", fmt::format("LP/{}", okres),
+            dokument(0, *d, "", fmt::format("LP/{}", okres),
                      {{netto, 0, "400", "Wynagrodzenia pracowników za " + okres}}, "");
             const Data wyplata = roboczy(m == 12 ? rok + 1 : rok, m == 12 ? 1 : m + 1, 10);
             bank(kontoPln, wyplata, "Lista płac", "Wynagrodzenia za " + okres, -Grosze(netto));
         }
-        if (Data d = dzien(31); minal(d))
-            bank(kontoPln, d, NazwaBanku, "Opłata za prowadzenie rachunku " + okres, -Grosze(2900));
+        if (const auto d = minal(rok, m, 31))
+            bank(kontoPln, *d, NazwaBanku, "Opłata za prowadzenie rachunku " + okres, -Grosze(2900));
     }
 
     // ---- the cases the module must be shown ----

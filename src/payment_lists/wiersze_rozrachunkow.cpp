@@ -1,5 +1,6 @@
 #include "payment_lists/wiersze_rozrachunkow.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "host/ledger/funkcje_rozliczenia.h"
@@ -31,112 +32,166 @@ bool maWpisy(int rok)
     return static_cast<bool>(ObszarRoboczy::otworz("WPISY", rok));
 }
 
-}   // namespace
+// What one record adds to its document: its value and paid amount, in the document's currency.
+struct Kwoty {
+    Liczba wartosc;
+    Liczba zaplacono;
+};
 
-Rozrachunki ZbudujRozrachunki(const ParametryRozrachunkow& p)
-{
-    const int rokKsiegowy = RokKsiegowy();
-    const bool jedenKontrahent = !Przytnij(p.kontrahent).empty();
-    // An accounting year without entered documents has only posted values to give.
-    const bool tylkoZaksiegowane = p.tylkoObecnyRok && !maWpisy(rokKsiegowy);
-    std::vector<const char*> tabele = {"DZIENNIK"};
-    if (!tylkoZaksiegowane)
-        tabele.push_back("WPISY");
+// One walk over the documents' rows, table after table, gathering a row per document and the
+// totals.
+class Zbieranie {
+public:
+    explicit Zbieranie(const ParametryRozrachunkow& p)
+        : p_(p), rokKsiegowy_(RokKsiegowy()), jedenKontrahent_(!Przytnij(p.kontrahent).empty()),
+          // An accounting year without entered documents has only posted values to give.
+          tylkoZaksiegowane_(p.tylkoObecnyRok && !maWpisy(rokKsiegowy_))
+    {
+        if (jedenKontrahent_)
+            zbierzZaplatyKontrahenta();
+    }
 
-    std::vector<Wpis> wpisy;
-    std::unordered_map<std::string, std::size_t> indeks;
-    Rozrachunki wynik;
+    bool tylkoZaksiegowane() const { return tylkoZaksiegowane_; }
+
+    void przejdz(const char* tabela)
+    {
+        EnumeratorRekordow e(tabela, jedenKontrahent_ ? 2 : 0);
+        if (jedenKontrahent_)
+            e.Seek = std::vector<Wartosc>{Wartosc(p_.kontrahent)};
+        if (p_.tylkoObecnyRok) {
+            e.OdRoku = rokKsiegowy_;
+            e.DoRoku = rokKsiegowy_ + 1;
+        }
+        e.Otworz();
+        while (e.Nastepny())
+            dodaj(e.obszar(), e.Rok());
+        e.Zamknij();
+    }
+
+    // The rows, without the documents hidden as paid, and the totals of all.
+    Rozrachunki wynik()
+    {
+        for (auto& w : wpisy_) {
+            if (p_.tylkoNiezaplacone && w.wiersz.wartosc.zaokraglij(2) == w.wiersz.zaplacono.zaokraglij(2))
+                continue;
+            wynik_.wiersze.push_back(std::move(w.wiersz));
+        }
+        return std::move(wynik_);
+    }
+
+private:
     // One contractor's documents are met row by row, so their values add up from the rows
-    // themselves, and their payments come from one walk of the contractor's payments: no look-up
-    // per document.
-    std::unordered_map<std::string, Liczba> zaplatyKontrahenta;
-    if (jedenKontrahent) {
+    // themselves, and their payments come from one walk of the contractor's payments: no
+    // look-up per document.
+    void zbierzZaplatyKontrahenta()
+    {
         EnumeratorRekordow z("ZAPLATK", 3);
-        z.Seek = std::vector<Wartosc>{Wartosc(p.kontrahent)};
-        if (p.tylkoObecnyRok) {
-            z.OdRoku = rokKsiegowy;
-            z.DoRoku = rokKsiegowy + 1;
+        z.Seek = std::vector<Wartosc>{Wartosc(p_.kontrahent)};
+        if (p_.tylkoObecnyRok) {
+            z.OdRoku = rokKsiegowy_;
+            z.DoRoku = rokKsiegowy_ + 1;
         }
         z.TylkoPola = {NAZWA_SKR.id, NUMER_DOK.id, DATA_DOK.id, KWOTA.id};
         z.Otworz();
         while (z.Nastepny()) {
             const auto& o = z.obszar();
-            if (o[NAZWA_SKR] != PrzytnijPrawo(p.kontrahent))
+            if (o[NAZWA_SKR] != PrzytnijPrawo(p_.kontrahent))
                 continue;
-            zaplatyKontrahenta[kluczTekstu(o[NAZWA_SKR], o[NUMER_DOK], o[DATA_DOK]) + '\x1f'
-                               + std::to_string(z.Rok())] += o[KWOTA];
+            zaplatyKontrahenta_[kluczTekstu(o[NAZWA_SKR], o[NUMER_DOK], o[DATA_DOK]) + '\x1f'
+                                + std::to_string(z.Rok())] += o[KWOTA];
         }
         z.Zamknij();
     }
-    for (const char* tabela : tabele) {
-        EnumeratorRekordow e(tabela, jedenKontrahent ? 2 : 0);
-        if (jedenKontrahent)
-            e.Seek = std::vector<Wartosc>{Wartosc(p.kontrahent)};
-        if (p.tylkoObecnyRok) {
-            e.OdRoku = rokKsiegowy;
-            e.DoRoku = rokKsiegowy + 1;
-        }
-        e.Otworz();
-        while (e.Nastepny()) {
-            const auto& o = e.obszar();
-            const int typ = static_cast<int>(o[ROZL_TYP].calkowita());
-            if (typ == 0)
-                continue;
-            // The seek matches by the key's beginning; the document's contractor is exactly it.
-            if (jedenKontrahent && o[NAZWA_SKR] != PrzytnijPrawo(p.kontrahent))
-                continue;
-            if (p.tylkoObecnyRok && o[DATA].rok() != rokKsiegowy)
-                continue;
-            const std::string klucz = kluczTekstu(o[NAZWA_SKR], o[NUMER_DOK], o[DATA]);
-            const auto it = indeks.find(klucz);
-            Wpis* wpis = it == indeks.end() ? nullptr : &wpisy[it->second];
-            const int rok = e.Rok();
-            Liczba wartosc;
-            Liczba zaplacono;
-            const bool nowyRok = !wpis || std::find(wpis->lata.begin(), wpis->lata.end(), rok) == wpis->lata.end();
-            if (jedenKontrahent) {
-                wartosc = FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(o);
-                if (nowyRok) {
-                    const auto z = zaplatyKontrahenta.find(klucz + '\x1f' + std::to_string(rok));
-                    zaplacono = z == zaplatyKontrahenta.end() ? Liczba() : z->second;
-                }
-            } else if (nowyRok) {
-                const KluczDokumentu k{o[NAZWA_SKR], o[NUMER_DOK], o[DATA], rok};
-                wartosc = tylkoZaksiegowane
-                              ? FunkcjeRozliczenia::wartoscRozrachunkuDokumentuTylkoZaksiegowanaWWalucie(k)
-                              : FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(k);
-                zaplacono = FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(k);
-            }
-            if (!wpis) {
-                indeks.emplace(klucz, wpisy.size());
-                wpisy.push_back({{typ, o[NUMER_DOK], o[DATA], o[TERMIN_P], wartosc, zaplacono, o[FORMA_P], o[NAZWA_SKR],
-                                  rok, o[WALUTA], o[KURS]},
-                                 {rok}});
-                wpis = &wpisy.back();
-            } else {
-                wpis->wiersz.wartosc += wartosc;
-                wpis->wiersz.zaplacono += zaplacono;
-                if (nowyRok)
-                    wpis->lata.push_back(rok);
-            }
-            const int znak = typ == 1 ? 1 : typ == 2 ? -1 : 0;
-            if (znak == 0)
-                continue;
-            const auto& w = wpis->wiersz;
-            if (Waluta::obca(w.waluta) && !w.kurs.zero()) {
-                wynik.sumaZaplat += Liczba(znak) * (zaplacono * w.kurs).zaokraglij(2);
-                wynik.sumaWartosci += Liczba(znak) * (wartosc * w.kurs).zaokraglij(2);
-            } else {
-                wynik.sumaZaplat += Liczba(znak) * zaplacono;
-                wynik.sumaWartosci += Liczba(znak) * wartosc;
-            }
-        }
-        e.Zamknij();
+
+    // Whether the record is a settlement row the list shows.
+    bool liczySie(const ObszarRoboczy& o, int typ) const
+    {
+        if (typ == 0)
+            return false;
+        // The seek matches by the key's beginning; the document's contractor is exactly it.
+        if (jedenKontrahent_ && o[NAZWA_SKR] != PrzytnijPrawo(p_.kontrahent))
+            return false;
+        return !p_.tylkoObecnyRok || o[DATA].rok() == rokKsiegowy_;
     }
-    for (auto& w : wpisy) {
-        if (p.tylkoNiezaplacone && w.wiersz.wartosc.zaokraglij(2) == w.wiersz.zaplacono.zaokraglij(2))
-            continue;
-        wynik.wiersze.push_back(std::move(w.wiersz));
+
+    // One contractor's row adds its own value, and the year's payments when the document is
+    // first met in that year. For all contractors the document's figures of the year are
+    // asked once, when it is first met in it.
+    Kwoty kwoty(const ObszarRoboczy& o, const std::string& klucz, int rok, bool nowyRok) const
+    {
+        Kwoty k;
+        if (jedenKontrahent_) {
+            k.wartosc = FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(o);
+            if (nowyRok) {
+                const auto z = zaplatyKontrahenta_.find(klucz + '\x1f' + std::to_string(rok));
+                k.zaplacono = z == zaplatyKontrahenta_.end() ? Liczba() : z->second;
+            }
+        } else if (nowyRok) {
+            const KluczDokumentu d{o[NAZWA_SKR], o[NUMER_DOK], o[DATA], rok};
+            k.wartosc = tylkoZaksiegowane_ ? FunkcjeRozliczenia::wartoscRozrachunkuDokumentuTylkoZaksiegowanaWWalucie(d)
+                                           : FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(d);
+            k.zaplacono = FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(d);
+        }
+        return k;
     }
-    return wynik;
+
+    void dodaj(const ObszarRoboczy& o, int rok)
+    {
+        const int typ = static_cast<int>(o[ROZL_TYP].calkowita());
+        if (!liczySie(o, typ))
+            return;
+        const std::string klucz = kluczTekstu(o[NAZWA_SKR], o[NUMER_DOK], o[DATA]);
+        const auto it = indeks_.find(klucz);
+        Wpis* wpis = it == indeks_.end() ? nullptr : &wpisy_[it->second];
+        const bool nowyRok = !wpis || std::find(wpis->lata.begin(), wpis->lata.end(), rok) == wpis->lata.end();
+        const Kwoty k = kwoty(o, klucz, rok, nowyRok);
+        if (!wpis) {
+            indeks_.emplace(klucz, wpisy_.size());
+            wpisy_.push_back({{typ, o[NUMER_DOK], o[DATA], o[TERMIN_P], k.wartosc, k.zaplacono, o[FORMA_P],
+                               o[NAZWA_SKR], rok, o[WALUTA], o[KURS]},
+                              {rok}});
+            wpis = &wpisy_.back();
+        } else {
+            wpis->wiersz.wartosc += k.wartosc;
+            wpis->wiersz.zaplacono += k.zaplacono;
+            if (nowyRok)
+                wpis->lata.push_back(rok);
+        }
+        dolicz(typ, wpis->wiersz, k);
+    }
+
+    // Receivables add to the totals and payables take away, in złoty at the document's rate.
+    void dolicz(int typ, const WierszRozrachunku& w, const Kwoty& k)
+    {
+        const int znak = typ == 1 ? 1 : typ == 2 ? -1 : 0;
+        if (znak == 0)
+            return;
+        if (Waluta::obca(w.waluta) && !w.kurs.zero()) {
+            wynik_.sumaZaplat += Liczba(znak) * (k.zaplacono * w.kurs).zaokraglij(2);
+            wynik_.sumaWartosci += Liczba(znak) * (k.wartosc * w.kurs).zaokraglij(2);
+        } else {
+            wynik_.sumaZaplat += Liczba(znak) * k.zaplacono;
+            wynik_.sumaWartosci += Liczba(znak) * k.wartosc;
+        }
+    }
+
+    const ParametryRozrachunkow& p_;
+    const int rokKsiegowy_;
+    const bool jedenKontrahent_;
+    const bool tylkoZaksiegowane_;
+    std::vector<Wpis> wpisy_;
+    std::unordered_map<std::string, std::size_t> indeks_;
+    std::unordered_map<std::string, Liczba> zaplatyKontrahenta_;
+    Rozrachunki wynik_;
+};
+
+}   // namespace
+
+Rozrachunki ZbudujRozrachunki(const ParametryRozrachunkow& p)
+{
+    Zbieranie z(p);
+    z.przejdz("DZIENNIK");
+    if (!z.tylkoZaksiegowane())
+        z.przejdz("WPISY");
+    return z.wynik();
 }

@@ -128,7 +128,7 @@ void PlanRozliczeniaKontrahentow::uloz()
                           {r.szerokosc - 10, std::max(60, r.wysokosc - dol - WysokoscPanelu - 10)});
 }
 
-void PlanRozliczeniaKontrahentow::drawingAreaResize(Rozmiar, Rozmiar)
+void PlanRozliczeniaKontrahentow::drawingAreaResize(Rozmiar /*stary*/, Rozmiar /*nowy*/)
 {
     Ramka->rozmiescPonownie();
     if (rozrachunki_)

@@ -39,6 +39,57 @@ Liczba zaplaconoPoDniu(const KluczDokumentu& k, const Data& naDzien)
     return suma;
 }
 
+// What a receivable (+) or payable (−) journal row leaves open on the day, in złoty; the
+// payments after the day do not count yet.
+Liczba otwartaKwota(const ObszarRoboczy& r, int typ, const KluczDokumentu& k, const Data& naDzien)
+{
+    const Liczba wWalucie =
+        F::wartoscRozrachunkuDokumentuWWalucie(k) - F::zaplaconoZaDokumentWWalucie(k) + zaplaconoPoDniu(k, naDzien);
+    const Liczba wZl = wZlotych(wWalucie, r[WALUTA], r[KURS]);
+    return typ == 2 ? -wZl : wZl;
+}
+
+// The contractor's documents in DZIENNIK and WPISY dated by the day that are open on it, each
+// once however many rows it has.
+void dodajDokumenty(const std::string& nazwaSkr, const Data& naDzien, std::vector<PozycjaSalda>& pozycje)
+{
+    for (const char* tabela : {"DZIENNIK", "WPISY"}) {
+        EnumeratorRekordow e(tabela, 2);
+        e.Seek = std::vector<Wartosc>{Wartosc(nazwaSkr)};
+        e.Otworz();
+        while (e.Nastepny()) {
+            const auto& r = e.obszar();
+            const int typ = static_cast<int>(r[ROZL_TYP].calkowita());
+            if ((typ != 1 && typ != 2) || !tegoKontrahenta(r, nazwaSkr) || r[DATA] > naDzien)
+                continue;
+            const KluczDokumentu k{r[NAZWA_SKR], r[NUMER_DOK], r[DATA], e.Rok()};
+            const Liczba kwota = otwartaKwota(r, typ, k, naDzien);
+            if (Zaokraglij(kwota).zero())
+                continue;
+            PozycjaSalda p{Przytnij(k.numerDok), k.dataDok, kwota};
+            if (std::find(pozycje.begin(), pozycje.end(), p) == pozycje.end())
+                pozycje.push_back(std::move(p));
+        }
+        e.Zamknij();
+    }
+}
+
+// The contractor's open stock documents invoiced by the day.
+void dodajDokumentyMagazynowe(const std::string& nazwaSkr, const Data& naDzien, std::vector<PozycjaSalda>& pozycje)
+{
+    EnumeratorRekordow e("OBROTYD", 10);
+    e.Seek = std::vector<Wartosc>{Wartosc(nazwaSkr)};
+    e.Otworz();
+    while (e.Nastepny()) {
+        const auto& r = e.obszar();
+        if (!tegoKontrahenta(r, nazwaSkr) || !OtwartyDokumentMagazynowy(r, 1) || r[DATA_FAKT] > naDzien)
+            continue;
+        const Liczba kwota = F::wartoscRozrachunkuWWalucie(r) - F::zaplaconoWWalucie(r);
+        pozycje.push_back({Przytnij(r[FAKTURA]), r[DATA_FAKT], wZlotych(kwota, r[WALUTA], r[KURS])});
+    }
+    e.Zamknij();
+}
+
 }   // namespace
 
 std::vector<PozycjaSalda> PozycjeSalda(const std::string& nazwaSkrPodana, const Data& naDzien)
@@ -46,39 +97,8 @@ std::vector<PozycjaSalda> PozycjeSalda(const std::string& nazwaSkrPodana, const 
     const std::string nazwaSkr = PrzytnijPrawo(nazwaSkrPodana);
     std::vector<PozycjaSalda> pozycje;
     if (!nazwaSkr.empty()) {
-        for (const char* tabela : {"DZIENNIK", "WPISY"}) {
-            EnumeratorRekordow e(tabela, 2);
-            e.Seek = std::vector<Wartosc>{Wartosc(nazwaSkr)};
-            e.Otworz();
-            while (e.Nastepny()) {
-                const auto& r = e.obszar();
-                const int typ = static_cast<int>(r[ROZL_TYP].calkowita());
-                if ((typ != 1 && typ != 2) || !tegoKontrahenta(r, nazwaSkr) || r[DATA] > naDzien)
-                    continue;
-                const KluczDokumentu k{r[NAZWA_SKR], r[NUMER_DOK], r[DATA], e.Rok()};
-                const Liczba wWalucie = F::wartoscRozrachunkuDokumentuWWalucie(k) - F::zaplaconoZaDokumentWWalucie(k)
-                                        + zaplaconoPoDniu(k, naDzien);
-                const Liczba wZl = wZlotych(wWalucie, r[WALUTA], r[KURS]);
-                const Liczba kwota = typ == 2 ? -wZl : wZl;
-                if (Zaokraglij(kwota).zero())
-                    continue;
-                PozycjaSalda p{Przytnij(k.numerDok), k.dataDok, kwota};
-                if (std::find(pozycje.begin(), pozycje.end(), p) == pozycje.end())
-                    pozycje.push_back(std::move(p));
-            }
-            e.Zamknij();
-        }
-        EnumeratorRekordow e("OBROTYD", 10);
-        e.Seek = std::vector<Wartosc>{Wartosc(nazwaSkr)};
-        e.Otworz();
-        while (e.Nastepny()) {
-            const auto& r = e.obszar();
-            if (!tegoKontrahenta(r, nazwaSkr) || !OtwartyDokumentMagazynowy(r, 1) || r[DATA_FAKT] > naDzien)
-                continue;
-            const Liczba kwota = F::wartoscRozrachunkuWWalucie(r) - F::zaplaconoWWalucie(r);
-            pozycje.push_back({Przytnij(r[FAKTURA]), r[DATA_FAKT], wZlotych(kwota, r[WALUTA], r[KURS])});
-        }
-        e.Zamknij();
+        dodajDokumenty(nazwaSkr, naDzien, pozycje);
+        dodajDokumentyMagazynowe(nazwaSkr, naDzien, pozycje);
     }
     if (pozycje.empty())
         pozycje.push_back({});

@@ -17,7 +17,7 @@ namespace {
 Wartosc walutaWiersza(const ObszarRoboczy& r)
 {
     const std::string kod = Przytnij(r[WALUTA]);
-    return Wartosc(kod.empty() ? std::string("PLN") : kod);
+    return {kod.empty() ? std::string("PLN") : kod};
 }
 
 }   // namespace

@@ -19,7 +19,7 @@ const std::string Tytul = "Zestawienie rozrachunków";
 Wartosc walutaWiersza(const ObszarRoboczy& r)
 {
     const std::string kod = Przytnij(r[WALUTA]);
-    return Wartosc(kod.empty() ? std::string("PLN") : kod);
+    return {kod.empty() ? std::string("PLN") : kod};
 }
 
 }   // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <stdexcept>
 
 Mutator::Mutator(OpisMutacji opis, std::uint64_t ziarno) : opis_(std::move(opis)), los_(ziarno)
@@ -38,101 +39,128 @@ std::string Mutator::nastepny()
 
 void Mutator::uszkodz(std::string& t)
 {
-    switch (losowa(13)) {
-    case 0:   // a bit flipped
-        if (!t.empty()) {
-            // The bit first, then the place: the order in which a seed draws its faults.
-            const unsigned bit = 1U << losowa(8);
-            char& c = t[losowa(t.size())];
-            c = static_cast<char>(static_cast<unsigned char>(c) ^ bit);
-        }
-        break;
-    case 1:   // a byte replaced by any byte
-        if (!t.empty())
-            t[losowa(t.size())] = static_cast<char>(los_());
-        break;
-    case 2:   // one to three random bytes put in
-        for (std::size_t n = 1 + losowa(3); n > 0; --n)
-            t.insert(t.begin() + static_cast<std::ptrdiff_t>(miejsce(t)), static_cast<char>(los_()));
-        break;
-    case 3:   // a meaningful token put in
-        t.insert(miejsce(t), token());
-        break;
-    case 4: {   // bytes lost
-        const std::size_t od = miejsce(t);
-        t.erase(od, 1 + losowa(std::min<std::size_t>(64, t.size() - od + 1)));
-        break;
-    }
-    case 5: {   // a piece of the text doubled somewhere else
-        const std::size_t od = miejsce(t);
-        t.insert(miejsce(t), t.substr(od, 1 + losowa(120)));
-        break;
-    }
-    case 6: {   // a piece of another sample spliced in, in place of a piece of this one
-        const std::string& inny = opis_.wzorce[losowa(opis_.wzorce.size())];
-        const std::size_t od = miejsce(inny);
-        const std::string kawalek = inny.substr(od, 1 + losowa(400));
-        const std::size_t gdzie = miejsce(t);
-        t.replace(gdzie, losowa(std::min<std::size_t>(200, t.size() - gdzie + 1)), kawalek);
-        break;
-    }
-    case 7: {   // a line or field repeated many times
-        const std::size_t od = t.rfind('\n', miejsce(t));
-        const std::size_t p = od == std::string::npos ? 0 : od + 1;
-        const std::size_t k = std::min(t.find('\n', p), t.size());
-        const std::string linia = t.substr(p, std::min<std::size_t>(k - p + 1, 300));
-        std::string powtorzone;
-        for (std::size_t n = 1 + losowa(losowa(2) ? 20 : 2000); n > 0; --n)
-            powtorzone += linia;
-        t.insert(p, powtorzone);
-        break;
-    }
-    case 8: {   // a huge number, or a long run of one digit
-        std::string liczba(1 + losowa(losowa(2) ? 40 : 2000), static_cast<char>('0' + losowa(10)));
-        if (losowa(3) == 0)
-            liczba.front() = '-';
-        if (losowa(2))
-            liczba.insert(1 + losowa(liczba.size()), losowa(2) ? "," : ".");
-        t.insert(miejsce(t), liczba);
-        break;
-    }
-    case 9: {   // a piece wrapped in deep nesting
-        if (opis_.nawiasy.empty()) {
-            t.insert(miejsce(t), std::string(1 + losowa(500), token().front()));
-            break;
-        }
-        const auto& [otwarcie, zamkniecie] = opis_.nawiasy[losowa(opis_.nawiasy.size())];
-        const std::size_t glebokosc = 1 + losowa(losowa(2) ? 20 : 600);
-        const std::size_t od = miejsce(t);
-        const std::size_t do_ = od + losowa(t.size() - od + 1);
-        std::string w;
-        for (std::size_t n = 0; n < glebokosc; ++n)
-            w += otwarcie;
-        w.append(t, od, do_ - od);
-        // Now and then a nesting left open.
-        for (std::size_t n = losowa(10) == 0 ? losowa(glebokosc) : glebokosc; n > 0; --n)
-            w += zamkniecie;
-        t.replace(od, do_ - od, w);
-        break;
-    }
-    case 10:   // the whole joined to itself, so that what grows with its input is seen to grow
-        t = t + token() + t;
-        break;
-    case 11:   // the end cut off
-        t.resize(miejsce(t));
-        break;
-    default: {   // two lines swapped
-        const std::size_t a = t.find('\n', miejsce(t));
-        const std::size_t b = t.find('\n', miejsce(t));
-        if (a != std::string::npos && b != std::string::npos && a != b) {
-            const std::size_t p = std::min(a, b);
-            const std::size_t k = std::max(a, b);
-            t = t.substr(0, p) + t.substr(k) + t.substr(p, k - p);
-        }
-    }
-    }
+    // Every kind is drawn with the same chance.
+    using Uszkodzenie = void (Mutator::*)(std::string&);
+    static constexpr Uszkodzenie Rodzaje[] = {
+        &Mutator::odwrocBit,   &Mutator::zamienBajt,    &Mutator::wstawBajty, &Mutator::wstawToken,
+        &Mutator::usunBajty,   &Mutator::podwojKawalek, &Mutator::wklejInny,  &Mutator::powtorzLinie,
+        &Mutator::wstawLiczbe, &Mutator::zagniezdz,     &Mutator::sklejZSoba, &Mutator::utnij,
+        &Mutator::zamienLinie,
+    };
+    (this->*Rodzaje[losowa(std::size(Rodzaje))])(t);
     if (t.size() > opis_.najwiekszy)
         t.resize(opis_.najwiekszy);
+}
+
+void Mutator::odwrocBit(std::string& t)
+{
+    if (t.empty())
+        return;
+    // The bit first, then the place: the order in which a seed draws its faults.
+    const unsigned bit = 1U << losowa(8);
+    char& c = t[losowa(t.size())];
+    c = static_cast<char>(static_cast<unsigned char>(c) ^ bit);
+}
+
+void Mutator::zamienBajt(std::string& t)
+{
+    if (!t.empty())
+        t[losowa(t.size())] = static_cast<char>(los_());
+}
+
+void Mutator::wstawBajty(std::string& t)
+{
+    for (std::size_t n = 1 + losowa(3); n > 0; --n)
+        t.insert(t.begin() + static_cast<std::ptrdiff_t>(miejsce(t)), static_cast<char>(los_()));
+}
+
+void Mutator::wstawToken(std::string& t)
+{
+    t.insert(miejsce(t), token());
+}
+
+void Mutator::usunBajty(std::string& t)
+{
+    const std::size_t od = miejsce(t);
+    t.erase(od, 1 + losowa(std::min<std::size_t>(64, t.size() - od + 1)));
+}
+
+void Mutator::podwojKawalek(std::string& t)
+{
+    const std::size_t od = miejsce(t);
+    t.insert(miejsce(t), t.substr(od, 1 + losowa(120)));
+}
+
+void Mutator::wklejInny(std::string& t)
+{
+    const std::string& inny = opis_.wzorce[losowa(opis_.wzorce.size())];
+    const std::size_t od = miejsce(inny);
+    const std::string kawalek = inny.substr(od, 1 + losowa(400));
+    const std::size_t gdzie = miejsce(t);
+    t.replace(gdzie, losowa(std::min<std::size_t>(200, t.size() - gdzie + 1)), kawalek);
+}
+
+void Mutator::powtorzLinie(std::string& t)
+{
+    const std::size_t od = t.rfind('\n', miejsce(t));
+    const std::size_t p = od == std::string::npos ? 0 : od + 1;
+    const std::size_t k = std::min(t.find('\n', p), t.size());
+    const std::string linia = t.substr(p, std::min<std::size_t>(k - p + 1, 300));
+    std::string powtorzone;
+    for (std::size_t n = 1 + losowa(losowa(2) ? 20 : 2000); n > 0; --n)
+        powtorzone += linia;
+    t.insert(p, powtorzone);
+}
+
+void Mutator::wstawLiczbe(std::string& t)
+{
+    std::string liczba(1 + losowa(losowa(2) ? 40 : 2000), static_cast<char>('0' + losowa(10)));
+    if (losowa(3) == 0)
+        liczba.front() = '-';
+    if (losowa(2))
+        liczba.insert(1 + losowa(liczba.size()), losowa(2) ? "," : ".");
+    t.insert(miejsce(t), liczba);
+}
+
+void Mutator::zagniezdz(std::string& t)
+{
+    if (opis_.nawiasy.empty()) {
+        t.insert(miejsce(t), std::string(1 + losowa(500), token().front()));
+        return;
+    }
+    const auto& [otwarcie, zamkniecie] = opis_.nawiasy[losowa(opis_.nawiasy.size())];
+    const std::size_t glebokosc = 1 + losowa(losowa(2) ? 20 : 600);
+    const std::size_t od = miejsce(t);
+    const std::size_t do_ = od + losowa(t.size() - od + 1);
+    std::string w;
+    for (std::size_t n = 0; n < glebokosc; ++n)
+        w += otwarcie;
+    w.append(t, od, do_ - od);
+    // Now and then a nesting left open.
+    for (std::size_t n = losowa(10) == 0 ? losowa(glebokosc) : glebokosc; n > 0; --n)
+        w += zamkniecie;
+    t.replace(od, do_ - od, w);
+}
+
+void Mutator::sklejZSoba(std::string& t)
+{
+    t = t + token() + t;
+}
+
+void Mutator::utnij(std::string& t)
+{
+    t.resize(miejsce(t));
+}
+
+void Mutator::zamienLinie(std::string& t)
+{
+    const std::size_t a = t.find('\n', miejsce(t));
+    const std::size_t b = t.find('\n', miejsce(t));
+    if (a != std::string::npos && b != std::string::npos && a != b) {
+        const std::size_t p = std::min(a, b);
+        const std::size_t k = std::max(a, b);
+        t = t.substr(0, p) + t.substr(k) + t.substr(p, k - p);
+    }
 }
 
 std::size_t LiczbaMutacji(std::size_t krotka)

@@ -48,6 +48,21 @@ private:
 
     const std::string& token();
     std::size_t miejsce(const std::string& t);   // a byte position, the end included
+
+    // The kinds of damage.
+    void odwrocBit(std::string& t);       // a bit flipped
+    void zamienBajt(std::string& t);      // a byte replaced by any byte
+    void wstawBajty(std::string& t);      // one to three random bytes put in
+    void wstawToken(std::string& t);      // a meaningful token put in
+    void usunBajty(std::string& t);       // bytes lost
+    void podwojKawalek(std::string& t);   // a piece of the text doubled somewhere else
+    void wklejInny(std::string& t);       // a piece of another sample in place of a piece of this one
+    void powtorzLinie(std::string& t);    // a line or field repeated many times
+    void wstawLiczbe(std::string& t);     // a huge number, or a long run of one digit
+    void zagniezdz(std::string& t);       // a piece wrapped in deep nesting
+    void sklejZSoba(std::string& t);      // the whole joined to itself: what grows with its input is seen to grow
+    void utnij(std::string& t);           // the end cut off
+    void zamienLinie(std::string& t);     // two lines swapped
 };
 
 // The number of inputs of a round: ROZ_MUTACJE when it is set (the long round), else `krotka`.

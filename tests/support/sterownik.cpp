@@ -110,6 +110,10 @@ void SterownikTestowy::sprawdzOczekiwane()
     oczekiwane_.clear();
 }
 
+// The user's actions keep no state of the driver's: they act in the window they are given. They
+// are the driver's all the same, called on it as `u.wpisz(...)`, because a dialog that one
+// brings up is answered by the driver, which must be alive.
+// NOLINTBEGIN(readability-convert-member-functions-to-static)
 bool SterownikTestowy::otwarte(const std::string& tytul) const
 {
     QApplication::processEvents();
@@ -336,3 +340,4 @@ void SterownikTestowy::zrzut(Okno& okno, const std::string& plik)
     QApplication::processEvents();
     widzet(okno)->grab().save(QString::fromStdString(sciezka));
 }
+// NOLINTEND(readability-convert-member-functions-to-static)

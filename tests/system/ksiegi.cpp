@@ -156,12 +156,11 @@ std::vector<DokumentKsiegi> DokumentyKsiegi()
     return wynik;
 }
 
-std::vector<std::string> NiezgodnosciKsiag()
-{
-    std::vector<std::string> bledy;
-    const auto dokumenty = DokumentyKsiegi();
+namespace {
 
-    // A document's paid amount, in its rows and as the functions read it, is the sum of its payments.
+// A document's paid amount, in its rows and as the functions read it, is the sum of its payments.
+void sprawdzZaplacono(const std::vector<DokumentKsiegi>& dokumenty, std::vector<std::string>& bledy)
+{
     std::map<std::string, Liczba> zaplaty;
     for (int rok : {RokPoprzedni, RokBiezacy}) {
         auto z = ObszarRoboczy::otworz("ZAPLATK", rok);
@@ -180,37 +179,42 @@ std::vector<std::string> NiezgodnosciKsiag()
     for (const auto& w : dokumenty)
         if (const Liczba z = F::zaplaconoZaDokumentWWalucie(w.klucz); z != zaplaty[tekstKlucza(w.klucz)])
             bledy.push_back("zaplaconoZaDokumentWWalucie " + tekstKlucza(w.klucz) + " = " + z.tekst());
+}
 
-    // Cash and bank balances are running sums in their orders.
-    {
-        auto k = OtworzZbior("KASA");
-        k.idzNaPoczatek();
-        sprawdzSalda(k, "KASA", bledy);
-        auto b = OtworzZbior("BANK");
-        b.ustawPorzadek(2);
-        b.szukaj({Wartosc(std::string(KontoFirmy))}, true);
-        sprawdzSalda(b, "BANK", bledy, [&] { return b[KONTO] == KontoFirmy; });
+// Cash and bank balances are running sums in their orders.
+void sprawdzKaseIBank(std::vector<std::string>& bledy)
+{
+    auto k = OtworzZbior("KASA");
+    k.idzNaPoczatek();
+    sprawdzSalda(k, "KASA", bledy);
+    auto b = OtworzZbior("BANK");
+    b.ustawPorzadek(2);
+    b.szukaj({Wartosc(std::string(KontoFirmy))}, true);
+    sprawdzSalda(b, "BANK", bledy, [&] { return b[KONTO] == KontoFirmy; });
+}
+
+// A compensation's two sides are equal, and its header says so.
+void sprawdzKompensaty(std::vector<std::string>& bledy)
+{
+    std::map<int, std::pair<Liczba, Liczba>> strony;
+    auto p = OtworzZbior("KompensP");
+    for (bool jest = p.idzNaPoczatek(); jest; jest = p.pomin()) {
+        auto& s = strony[static_cast<int>(p[NUMER].calkowita())];
+        (p[TYP].zero() ? s.first : s.second) += p[ROZLICZ];
     }
-
-    // A compensation's two sides are equal, and its header says so.
-    {
-        std::map<int, std::pair<Liczba, Liczba>> strony;
-        auto p = OtworzZbior("KompensP");
-        for (bool jest = p.idzNaPoczatek(); jest; jest = p.pomin()) {
-            auto& s = strony[static_cast<int>(p[NUMER].calkowita())];
-            (p[TYP].zero() ? s.first : s.second) += p[ROZLICZ];
-        }
-        auto n = OtworzZbior("KOMPENS");
-        for (bool jest = n.idzNaPoczatek(); jest; jest = n.pomin()) {
-            const auto& s = strony[static_cast<int>(n[NUMER].calkowita())];
-            if (s.first != s.second || s.first != n[WARTOSC] || s.first.zero())
-                bledy.push_back("kompensata " + n[NUMER].tekst() + ": " + s.first.tekst() + " / " + s.second.tekst()
-                                + ", nagłówek " + n[WARTOSC].tekst());
-        }
+    auto n = OtworzZbior("KOMPENS");
+    for (bool jest = n.idzNaPoczatek(); jest; jest = n.pomin()) {
+        const auto& s = strony[static_cast<int>(n[NUMER].calkowita())];
+        if (s.first != s.second || s.first != n[WARTOSC] || s.first.zero())
+            bledy.push_back("kompensata " + n[NUMER].tekst() + ": " + s.first.tekst() + " / " + s.second.tekst()
+                            + ", nagłówek " + n[WARTOSC].tekst());
     }
+}
 
-    // The settlement browser of a contractor tells the debt that the functions tell, and the
-    // schedules hold one row for each unsettled document.
+// The settlement browser of a contractor tells the debt that the functions tell, and the
+// schedules hold one row for each unsettled document.
+void sprawdzRozrachunki(const std::vector<DokumentKsiegi>& dokumenty, std::vector<std::string>& bledy)
+{
     std::size_t nieRozliczone = 0;
     for (const char* kontrahent : Kontrahenci) {
         Liczba wartosc;
@@ -233,6 +237,18 @@ std::vector<std::string> NiezgodnosciKsiag()
     if (wTerminarzach != nieRozliczone)
         bledy.push_back("terminarze: " + std::to_string(wTerminarzach) + " wierszy, nierozliczonych dokumentów "
                         + std::to_string(nieRozliczone));
+}
+
+}   // namespace
+
+std::vector<std::string> NiezgodnosciKsiag()
+{
+    std::vector<std::string> bledy;
+    const auto dokumenty = DokumentyKsiegi();
+    sprawdzZaplacono(dokumenty, bledy);
+    sprawdzKaseIBank(bledy);
+    sprawdzKompensaty(bledy);
+    sprawdzRozrachunki(dokumenty, bledy);
     return bledy;
 }
 

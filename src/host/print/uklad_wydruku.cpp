@@ -62,236 +62,366 @@ int naglowekPisma(const Pismo& pismo, QPainter* p, QPagedPaintDevice* urzadzenie
     return std::max(y, gora + wysokosc) + 2 * linia;
 }
 
-// Lays the printout out on pages of the painter's device and draws page `tylko` (0: all).
-// Returns the number of pages.
-int rysuj(const Wydruk& w, QPainter* p, QPagedPaintDevice* urzadzenie, const std::function<bool()>& nowaStrona)
+// Column widths in proportion to their characters, fitted to the page.
+std::vector<int> szerokosciWProporcji(const std::vector<KolumnaWydruku>& kolumny, int znak, int szerokoscStrony)
 {
-    const QRect strona(0, 0, urzadzenie->width(), urzadzenie->height());
-    QFont zwykla("Liberation Sans");
-    zwykla.setPointSizeF(8.5);
-    QFont gruba = zwykla;
-    gruba.setBold(true);
-    QFont tytulowa = zwykla;
-    tytulowa.setPointSizeF(13);
-    tytulowa.setBold(true);
-    p->setFont(zwykla);
-    const QFontMetrics fm(zwykla, urzadzenie);
-    const int linia = fm.height() + fm.height() / 4;
-    const int znak = fm.horizontalAdvance('0');
-
-    // Column widths in proportion to their characters, fitted to the page.
     int suma = 0;
-    for (const auto& k : w.kolumny)
+    for (const auto& k : kolumny)
         suma += std::max(1, k.szerokosc) + 1;
     std::vector<int> szerokosci;
-    for (const auto& k : w.kolumny)
-        szerokosci.push_back(suma * znak > strona.width() ? strona.width() * (std::max(1, k.szerokosc) + 1) / suma
-                                                          : (std::max(1, k.szerokosc) + 1) * znak);
-    // The room the page has beyond them goes to the text columns whose cells would be cut, column
-    // by column, as far as their widest cell needs: a name is shortened only on a full page.
-    int wolne = strona.width();
+    szerokosci.reserve(kolumny.size());
+    for (const auto& k : kolumny)
+        szerokosci.push_back(suma * znak > szerokoscStrony ? szerokoscStrony * (std::max(1, k.szerokosc) + 1) / suma
+                                                           : (std::max(1, k.szerokosc) + 1) * znak);
+    return szerokosci;
+}
+
+// The width of the widest cell of column i, group heads left out.
+int najszerszaKomorka(const Wydruk& w, std::size_t i, const QFontMetrics& fm)
+{
+    int najszerszy = 0;
+    for (const auto& wiersz : w.wiersze())
+        if (!wiersz.naglowek && i < wiersz.komorki.size())
+            najszerszy = std::max(najszerszy, fm.horizontalAdvance(Q(wiersz.komorki[i])));
+    return najszerszy;
+}
+
+// The column widths. The room the page has beyond their share goes to the text columns whose
+// cells would be cut, column by column, as far as their widest cell needs: a name is shortened
+// only on a full page.
+std::vector<int> szerokosciKolumn(const Wydruk& w, const QFontMetrics& fm, int znak, int szerokoscStrony)
+{
+    std::vector<int> szerokosci = szerokosciWProporcji(w.kolumny, znak, szerokoscStrony);
+    int wolne = szerokoscStrony;
     for (const int s : szerokosci)
         wolne -= s;
     for (std::size_t i = 0; i < w.kolumny.size() && wolne > 0; ++i) {
         if (w.kolumny[i].doPrawej)
             continue;
-        int najszerszy = 0;
-        for (const auto& wiersz : w.wiersze())
-            if (!wiersz.naglowek && i < wiersz.komorki.size())
-                najszerszy = std::max(najszerszy, fm.horizontalAdvance(Q(wiersz.komorki[i])));
-        const int dodatek = std::min(wolne, najszerszy + znak - szerokosci[i]);
+        const int dodatek = std::min(wolne, najszerszaKomorka(w, i, fm) + znak - szerokosci[i]);
         if (dodatek > 0) {
             szerokosci[i] += dodatek;
             wolne -= dodatek;
         }
     }
-    int naglowekLinii = 1;
-    for (const auto& k : w.kolumny)
-        naglowekLinii =
-            std::max<int>(naglowekLinii, 1 + static_cast<int>(std::count(k.naglowek.begin(), k.naglowek.end(), '\r')));
+    return szerokosci;
+}
 
-    int numer = 0;
-    int y = 0;
-    auto stopka = [&] {
-        p->setFont(zwykla);
-        p->drawText(QRect(0, strona.height() - linia, strona.width(), linia), Qt::AlignRight,
-                    QString("Strona %1").arg(numer));
-        p->drawText(QRect(0, strona.height() - linia, strona.width(), linia), Qt::AlignLeft,
-                    Q("Wydrukowano " + Dzisiaj().tekst()));
-    };
-    auto glowa = [&] {
-        ++numer;
-        y = 0;
-        if (numer == 1 && w.pismo) {
-            y = naglowekPisma(*w.pismo, p, urzadzenie, zwykla);
-            p->setFont(tytulowa);
-            const QFontMetrics ft(tytulowa, urzadzenie);
-            p->drawText(QRect(0, y, strona.width(), ft.height()), Qt::AlignHCenter, Q(w.tytul()));
-            y += ft.height() + linia;
-            p->setFont(zwykla);
-            for (const auto& a : w.akapity) {
-                const QRect r = p->boundingRect(QRect(0, y, strona.width(), strona.height()), Qt::TextWordWrap, Q(a));
-                p->drawText(QRect(0, y, strona.width(), r.height()), Qt::TextWordWrap, Q(a));
-                y += r.height() + linia / 2;
-            }
-        } else if (numer == 1) {
-            p->setFont(zwykla);
-            if (!w.firma.empty()) {
-                p->drawText(QRect(0, y, strona.width(), linia), Qt::AlignLeft, Q(w.firma));
-                y += linia;
-            }
-            p->setFont(tytulowa);
-            const QFontMetrics ft(tytulowa, urzadzenie);
-            p->drawText(QRect(0, y, strona.width(), ft.height()), Qt::AlignHCenter, Q(w.tytul()));
-            y += ft.height() + linia / 2;
-            p->setFont(zwykla);
-            if (!w.filtr.empty()) {
-                p->drawText(QRect(0, y, strona.width(), linia), Qt::AlignLeft, Q("Filtr: " + w.filtr));
-                y += linia;
-            }
-            // The parties side by side, each in an equal share of the width.
-            if (!w.strony.empty()) {
-                const int szer = strona.width() / static_cast<int>(w.strony.size());
-                int wysokosc = 0;
-                for (std::size_t i = 0; i < w.strony.size(); ++i) {
-                    const int x = static_cast<int>(i) * szer;
-                    int yy = y;
-                    p->setFont(gruba);
-                    p->drawText(QRect(x, yy, szer - znak, linia), Qt::AlignLeft, Q(w.strony[i].naglowek));
-                    yy += linia;
-                    p->setFont(zwykla);
-                    for (const auto& l : w.strony[i].linie) {
-                        p->drawText(QRect(x, yy, szer - znak, linia), Qt::AlignLeft,
-                                    fm.elidedText(Q(l), Qt::ElideRight, szer - znak));
-                        yy += linia;
-                    }
-                    wysokosc = std::max(wysokosc, yy - y);
-                }
-                y += wysokosc + linia / 2;
-            }
-            for (const auto& a : w.akapity) {
-                const QRect r = p->boundingRect(QRect(0, y, strona.width(), strona.height()), Qt::TextWordWrap, Q(a));
-                p->drawText(QRect(0, y, strona.width(), r.height()), Qt::TextWordWrap, Q(a));
-                y += r.height() + linia / 2;
-            }
-        } else {
-            p->drawText(QRect(0, y, strona.width(), linia), Qt::AlignLeft, Q(w.tytul()));
-            y += linia;
-        }
-        // Column heads on every page.
-        p->setFont(gruba);
-        int x = 0;
-        for (std::size_t i = 0; i < w.kolumny.size(); ++i) {
-            QString n = Q(w.kolumny[i].naglowek);
-            n.replace('\r', '\n');
-            p->drawText(QRect(x, y, szerokosci[i] - znak, linia * naglowekLinii),
-                        static_cast<int>((w.kolumny[i].doPrawej ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignBottom),
-                        n);
-            x += szerokosci[i];
-        }
-        y += linia * naglowekLinii;
-        p->drawLine(0, y, x, y);
-        y += linia / 4;
-        p->setFont(zwykla);
-    };
+// The lines the tallest column head takes.
+int liniiNaglowka(const std::vector<KolumnaWydruku>& kolumny)
+{
+    int linii = 1;
+    for (const auto& k : kolumny)
+        linii = std::max<int>(linii, 1 + static_cast<int>(std::count(k.naglowek.begin(), k.naglowek.end(), '\r')));
+    return linii;
+}
 
-    glowa();
-    for (const auto& wiersz : w.wiersze()) {
-        if (y + linia > strona.height() - 2 * linia) {
+Qt::Alignment wyrownanieKolumny(const KolumnaWydruku& k)
+{
+    return k.doPrawej ? Qt::AlignRight : Qt::AlignLeft;
+}
+
+// A list printout laid out on pages: the heads of the first page, then the table with its
+// column heads repeated on each page, then what follows the table. `y` is where the next line
+// goes on the current page. Each step that may start a page ends the printout early, giving
+// false, when `nowaStrona` declines the page.
+class UkladListy {
+public:
+    UkladListy(const Wydruk& w, QPainter* p, QPagedPaintDevice* urzadzenie, const std::function<bool()>& nowaStrona)
+        : w_(w), p_(p), urzadzenie_(urzadzenie), nowaStrona_(nowaStrona),
+          strona_(0, 0, urzadzenie->width(), urzadzenie->height()), zwykla_(czcionka(8.5, false)),
+          gruba_(czcionka(8.5, true)), tytulowa_(czcionka(13, true)), fm_(zwykla_, urzadzenie),
+          linia_(fm_.height() + fm_.height() / 4), znak_(fm_.horizontalAdvance('0')),
+          szerokosci_(szerokosciKolumn(w, fm_, znak_, strona_.width())), naglowekLinii_(liniiNaglowka(w.kolumny))
+    {}
+
+    // Draws the whole printout; returns the number of pages.
+    int rysuj()
+    {
+        p_->setFont(zwykla_);
+        glowa();
+        if (tabela() && akapityPo() && podpisy() && zakonczeniePisma())
             stopka();
-            if (!nowaStrona())
-                return numer;
-            glowa();
+        return numer_;
+    }
+
+private:
+    static QFont czcionka(double punkty, bool gruba)
+    {
+        QFont f("Liberation Sans");
+        f.setPointSizeF(punkty);
+        if (gruba)
+            f.setBold(true);
+        return f;
+    }
+
+    // The bottom a line of the table or a paragraph after it may reach: the footer stands below.
+    int dol() const { return strona_.height() - 2 * linia_; }
+
+    void stopka()
+    {
+        p_->setFont(zwykla_);
+        p_->drawText(QRect(0, strona_.height() - linia_, strona_.width(), linia_), Qt::AlignRight,
+                     QString("Strona %1").arg(numer_));
+        p_->drawText(QRect(0, strona_.height() - linia_, strona_.width(), linia_), Qt::AlignLeft,
+                     Q("Wydrukowano " + Dzisiaj().tekst()));
+    }
+
+    // Ends the page and starts the next one with its head; false when there is to be none.
+    bool nastepnaStrona()
+    {
+        stopka();
+        if (!nowaStrona_())
+            return false;
+        glowa();
+        return true;
+    }
+
+    // A page's head: on the first page a letter's or a list's own, on the others the title;
+    // then the column heads.
+    void glowa()
+    {
+        ++numer_;
+        y_ = 0;
+        if (numer_ == 1 && w_.pismo)
+            glowaPisma();
+        else if (numer_ == 1)
+            glowaListy();
+        else
+            tytulKolejnejStrony();
+        naglowkiKolumn();
+    }
+
+    void glowaPisma()
+    {
+        y_ = naglowekPisma(*w_.pismo, p_, urzadzenie_, zwykla_);
+        tytul(linia_);
+        p_->setFont(zwykla_);
+        akapity(w_.akapity);
+    }
+
+    void glowaListy()
+    {
+        p_->setFont(zwykla_);
+        if (!w_.firma.empty()) {
+            p_->drawText(QRect(0, y_, strona_.width(), linia_), Qt::AlignLeft, Q(w_.firma));
+            y_ += linia_;
         }
-        if (wiersz.naglowek) {
-            p->setFont(gruba);
-            p->drawText(QRect(0, y, strona.width(), linia), Qt::AlignLeft | Qt::AlignVCenter,
-                        Q(wiersz.komorki.empty() ? std::string() : wiersz.komorki.front()));
-            p->setFont(zwykla);
-            y += linia;
-            continue;
+        tytul(linia_ / 2);
+        p_->setFont(zwykla_);
+        if (!w_.filtr.empty()) {
+            p_->drawText(QRect(0, y_, strona_.width(), linia_), Qt::AlignLeft, Q("Filtr: " + w_.filtr));
+            y_ += linia_;
         }
+        if (!w_.strony.empty())
+            stronyObokSiebie();
+        akapity(w_.akapity);
+    }
+
+    // The title, large and centred, and `odstep` under it.
+    void tytul(int odstep)
+    {
+        p_->setFont(tytulowa_);
+        const QFontMetrics ft(tytulowa_, urzadzenie_);
+        p_->drawText(QRect(0, y_, strona_.width(), ft.height()), Qt::AlignHCenter, Q(w_.tytul()));
+        y_ += ft.height() + odstep;
+    }
+
+    void tytulKolejnejStrony()
+    {
+        p_->drawText(QRect(0, y_, strona_.width(), linia_), Qt::AlignLeft, Q(w_.tytul()));
+        y_ += linia_;
+    }
+
+    // The parties side by side, each in an equal share of the width.
+    void stronyObokSiebie()
+    {
+        const int szer = strona_.width() / static_cast<int>(w_.strony.size());
+        int wysokosc = 0;
+        for (std::size_t i = 0; i < w_.strony.size(); ++i) {
+            const int x = static_cast<int>(i) * szer;
+            int yy = y_;
+            p_->setFont(gruba_);
+            p_->drawText(QRect(x, yy, szer - znak_, linia_), Qt::AlignLeft, Q(w_.strony[i].naglowek));
+            yy += linia_;
+            p_->setFont(zwykla_);
+            for (const auto& l : w_.strony[i].linie) {
+                p_->drawText(QRect(x, yy, szer - znak_, linia_), Qt::AlignLeft,
+                             fm_.elidedText(Q(l), Qt::ElideRight, szer - znak_));
+                yy += linia_;
+            }
+            wysokosc = std::max(wysokosc, yy - y_);
+        }
+        y_ += wysokosc + linia_ / 2;
+    }
+
+    // Paragraphs before the table, wrapped to the width.
+    void akapity(const std::vector<std::string>& akapity)
+    {
+        for (const auto& a : akapity) {
+            const QRect r = p_->boundingRect(QRect(0, y_, strona_.width(), strona_.height()), Qt::TextWordWrap, Q(a));
+            p_->drawText(QRect(0, y_, strona_.width(), r.height()), Qt::TextWordWrap, Q(a));
+            y_ += r.height() + linia_ / 2;
+        }
+    }
+
+    // Column heads on every page, a line under them.
+    void naglowkiKolumn()
+    {
+        p_->setFont(gruba_);
+        int x = 0;
+        for (std::size_t i = 0; i < w_.kolumny.size(); ++i) {
+            QString n = Q(w_.kolumny[i].naglowek);
+            n.replace('\r', '\n');
+            p_->drawText(QRect(x, y_, szerokosci_[i] - znak_, linia_ * naglowekLinii_),
+                         static_cast<int>(wyrownanieKolumny(w_.kolumny[i]) | Qt::AlignBottom), n);
+            x += szerokosci_[i];
+        }
+        y_ += linia_ * naglowekLinii_;
+        p_->drawLine(0, y_, x, y_);
+        y_ += linia_ / 4;
+        p_->setFont(zwykla_);
+    }
+
+    bool tabela()
+    {
+        return std::ranges::all_of(w_.wiersze(), [this](const Wydruk::Wiersz& w) { return rysujWiersz(w); });
+    }
+
+    // One row of the table, on the next page when this one is full.
+    bool rysujWiersz(const Wydruk::Wiersz& wiersz)
+    {
+        if (y_ + linia_ > dol() && !nastepnaStrona())
+            return false;
+        if (wiersz.naglowek)
+            naglowekGrupy(wiersz);
+        else
+            wierszTabeli(wiersz);
+        return true;
+    }
+
+    // A group's head: its first cell across the whole width.
+    void naglowekGrupy(const Wydruk::Wiersz& wiersz)
+    {
+        p_->setFont(gruba_);
+        p_->drawText(QRect(0, y_, strona_.width(), linia_), Qt::AlignLeft | Qt::AlignVCenter,
+                     Q(wiersz.komorki.empty() ? std::string() : wiersz.komorki.front()));
+        p_->setFont(zwykla_);
+        y_ += linia_;
+    }
+
+    // A row's cells, each cut to its column; a total row in bold under a line.
+    void wierszTabeli(const Wydruk::Wiersz& wiersz)
+    {
         if (wiersz.suma) {
-            p->drawLine(0, y, strona.width(), y);
-            p->setFont(gruba);
+            p_->drawLine(0, y_, strona_.width(), y_);
+            p_->setFont(gruba_);
         }
         int x = 0;
-        for (std::size_t i = 0; i < w.kolumny.size() && i < wiersz.komorki.size(); ++i) {
-            const QString tekst = fm.elidedText(Q(wiersz.komorki[i]), Qt::ElideRight, szerokosci[i] - znak);
-            p->drawText(QRect(x, y, szerokosci[i] - znak, linia),
-                        static_cast<int>((w.kolumny[i].doPrawej ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter),
-                        tekst);
-            x += szerokosci[i];
+        for (std::size_t i = 0; i < w_.kolumny.size() && i < wiersz.komorki.size(); ++i) {
+            const QString tekst = fm_.elidedText(Q(wiersz.komorki[i]), Qt::ElideRight, szerokosci_[i] - znak_);
+            p_->drawText(QRect(x, y_, szerokosci_[i] - znak_, linia_),
+                         static_cast<int>(wyrownanieKolumny(w_.kolumny[i]) | Qt::AlignVCenter), tekst);
+            x += szerokosci_[i];
         }
         if (wiersz.suma)
-            p->setFont(zwykla);
-        y += linia;
+            p_->setFont(zwykla_);
+        y_ += linia_;
     }
 
     // What follows the table goes on a new page, under the title alone, when it does not fit.
-    auto miejsce = [&](int wysokosc) {
-        if (y + wysokosc <= strona.height() - 2 * linia)
+    bool miejsce(int wysokosc)
+    {
+        if (y_ + wysokosc <= dol())
             return true;
         stopka();
-        if (!nowaStrona())
+        if (!nowaStrona_())
             return false;
-        ++numer;
-        p->setFont(zwykla);
-        p->drawText(QRect(0, 0, strona.width(), linia), Qt::AlignLeft, Q(w.tytul()));
-        y = 2 * linia;
+        ++numer_;
+        p_->setFont(zwykla_);
+        p_->drawText(QRect(0, 0, strona_.width(), linia_), Qt::AlignLeft, Q(w_.tytul()));
+        y_ = 2 * linia_;
         return true;
-    };
-    if (!w.akapityPo.empty())
-        y += linia / 2;
-    for (const auto& a : w.akapityPo) {
-        const QRect r = p->boundingRect(QRect(0, 0, strona.width(), strona.height()), Qt::TextWordWrap, Q(a));
+    }
+
+    bool akapityPo()
+    {
+        if (!w_.akapityPo.empty())
+            y_ += linia_ / 2;
+        return std::ranges::all_of(w_.akapityPo, [this](const std::string& a) { return akapitPo(a); });
+    }
+
+    bool akapitPo(const std::string& tekst)
+    {
+        const QRect r = p_->boundingRect(QRect(0, 0, strona_.width(), strona_.height()), Qt::TextWordWrap, Q(tekst));
         if (!miejsce(r.height()))
-            return numer;
-        p->drawText(QRect(0, y, strona.width(), r.height()), Qt::TextWordWrap, Q(a));
-        y += r.height() + linia / 2;
+            return false;
+        p_->drawText(QRect(0, y_, strona_.width(), r.height()), Qt::TextWordWrap, Q(tekst));
+        y_ += r.height() + linia_ / 2;
+        return true;
     }
-    if (!w.podpisy.empty()) {
-        // Room to sign above each line.
-        if (!miejsce(6 * linia))
-            return numer;
-        y += 4 * linia;
-        const int szer = strona.width() / static_cast<int>(w.podpisy.size());
-        for (std::size_t i = 0; i < w.podpisy.size(); ++i) {
-            const int x = static_cast<int>(i) * szer;
-            p->drawLine(x + szer / 8, y, x + szer * 7 / 8, y);
-            p->drawText(QRect(x, y + linia / 4, szer, linia), Qt::AlignHCenter, Q(w.podpisy[i]));
-        }
-        y += 2 * linia;
-    }
-    if (w.pismo) {
-        // The closing paragraphs and the signature, each whole on a page.
-        y += linia;
-        auto akapit = [&](const std::string& tekst, int wyrownanie, const QFont& czcionka) {
-            p->setFont(czcionka);
-            const QRect r =
-                p->boundingRect(QRect(0, 0, strona.width(), strona.height()), Qt::TextWordWrap | wyrownanie, Q(tekst));
-            if (y + r.height() > strona.height() - 2 * linia) {
-                stopka();
-                if (!nowaStrona())
-                    return false;
-                glowa();
-            }
-            p->setFont(czcionka);
-            p->drawText(QRect(0, y, strona.width(), r.height()), Qt::TextWordWrap | wyrownanie, Q(tekst));
-            y += r.height() + linia / 2;
+
+    // A line to sign on for each caption, side by side, with room to sign above it.
+    bool podpisy()
+    {
+        if (w_.podpisy.empty())
             return true;
-        };
-        for (const auto& a : w.pismo->zakonczenie)
-            if (!akapit(a, Qt::AlignLeft, zwykla))
-                return numer;
-        y += linia * 2;
-        for (const auto& a : w.pismo->podpis)
-            if (!akapit(a, Qt::AlignRight, zwykla))
-                return numer;
+        if (!miejsce(6 * linia_))
+            return false;
+        y_ += 4 * linia_;
+        const int szer = strona_.width() / static_cast<int>(w_.podpisy.size());
+        for (std::size_t i = 0; i < w_.podpisy.size(); ++i) {
+            const int x = static_cast<int>(i) * szer;
+            p_->drawLine(x + szer / 8, y_, x + szer * 7 / 8, y_);
+            p_->drawText(QRect(x, y_ + linia_ / 4, szer, linia_), Qt::AlignHCenter, Q(w_.podpisy[i]));
+        }
+        y_ += 2 * linia_;
+        return true;
     }
-    stopka();
-    return numer;
-}
+
+    // A letter's closing paragraphs and its signature, each whole on a page.
+    bool zakonczeniePisma()
+    {
+        if (!w_.pismo)
+            return true;
+        y_ += linia_;
+        if (!std::ranges::all_of(w_.pismo->zakonczenie,
+                                 [this](const std::string& a) { return akapitPisma(a, Qt::AlignLeft); }))
+            return false;
+        y_ += linia_ * 2;
+        return std::ranges::all_of(w_.pismo->podpis,
+                                   [this](const std::string& a) { return akapitPisma(a, Qt::AlignRight); });
+    }
+
+    bool akapitPisma(const std::string& tekst, int wyrownanie)
+    {
+        p_->setFont(zwykla_);
+        const QRect r =
+            p_->boundingRect(QRect(0, 0, strona_.width(), strona_.height()), Qt::TextWordWrap | wyrownanie, Q(tekst));
+        if (y_ + r.height() > dol() && !nastepnaStrona())
+            return false;
+        p_->setFont(zwykla_);
+        p_->drawText(QRect(0, y_, strona_.width(), r.height()), Qt::TextWordWrap | wyrownanie, Q(tekst));
+        y_ += r.height() + linia_ / 2;
+        return true;
+    }
+
+    const Wydruk& w_;
+    QPainter* p_;
+    QPagedPaintDevice* urzadzenie_;
+    const std::function<bool()>& nowaStrona_;
+    const QRect strona_;
+    const QFont zwykla_;
+    const QFont gruba_;
+    const QFont tytulowa_;
+    const QFontMetrics fm_;
+    const int linia_;
+    const int znak_;
+    const std::vector<int> szerokosci_;
+    const int naglowekLinii_;
+    int numer_ = 0;
+    int y_ = 0;
+};
 
 // Draws the forms one under another, as many to a page as fit. Returns the number of pages.
 int rysujFormularze(const Wydruk& w, QPainter* p, QPagedPaintDevice* urzadzenie,
@@ -352,7 +482,8 @@ int rysujFormularze(const Wydruk& w, QPainter* p, QPagedPaintDevice* urzadzenie,
 
 int RysujWydruk(const Wydruk& w, QPainter* p, QPagedPaintDevice* urzadzenie, const std::function<bool()>& nowaStrona)
 {
-    return w.formularze.empty() ? rysuj(w, p, urzadzenie, nowaStrona) : rysujFormularze(w, p, urzadzenie, nowaStrona);
+    return w.formularze.empty() ? UkladListy(w, p, urzadzenie, nowaStrona).rysuj()
+                                : rysujFormularze(w, p, urzadzenie, nowaStrona);
 }
 
 void UstawStrone(QPagedPaintDevice& u, bool poziomo)

@@ -50,60 +50,18 @@ public:
     template <class Dodaj>
     void rekord(bool jednaLinia, std::string& bufor, Dodaj&& dodaj)
     {
-        const std::size_t poczatek = p_;
-        const int liniaPoczatku = linia_;
-        std::size_t komorek = 0;
-        for (;;) {
+        const PoczatekRekordu poczatek{p_, linia_};
+        for (std::size_t komorek = 1;; ++komorek) {
             bufor.clear();
             std::size_t i = p_;
-            // Blanks before an opening quote belong to the layout, not to the cell.
-            std::size_t j = i;
-            while (j < t_.size() && (t_[j] == ' ' || (t_[j] == '\t' && sep_ != '\t')))
-                ++j;
-            if (j < t_.size() && t_[j] == '"') {
-                i = j + 1;
-                for (;;) {
-                    if (i >= t_.size() || (jednaLinia && t_[i] == '\n')) {
-                        if (jednaLinia)
-                            break;
-                        throw BladDsv(linia(liniaPoczatku)
-                                      + ": cudzysłów otwarty w tym wierszu nie jest zamknięty; "
-                                        "plik jest ucięty albo uszkodzony.");
-                    }
-                    const char c = t_[i];
-                    if (c == '"') {
-                        if (i + 1 < t_.size() && t_[i + 1] == '"') {
-                            bufor.push_back('"');
-                            i += 2;
-                            continue;
-                        }
-                        ++i;
-                        break;
-                    }
-                    if (c == '\n') {
-                        ++linia_;
-                        if (!bufor.empty() && bufor.back() == '\r')
-                            bufor.pop_back();
-                    }
-                    bufor.push_back(c);
-                    ++i;
-                    if (i - poczatek > CzytnikDsv::MaksDlugoscRekordu)
-                        zaDlugi(liniaPoczatku);
-                }
-            }
-            // Unquoted text, or what follows a closing quote, up to the delimiter or the line's end.
-            std::size_t k = i;
-            while (k < t_.size() && t_[k] != sep_ && t_[k] != '\n')
-                ++k;
-            if (k - poczatek > CzytnikDsv::MaksDlugoscRekordu)
-                zaDlugi(liniaPoczatku);
-            bufor.append(t_.substr(i, k - i));
-            i = k;
+            if (const std::size_t cudzyslow = otwierajacyCudzyslow(i); cudzyslow != std::string_view::npos)
+                i = cytowana(cudzyslow + 1, jednaLinia, bufor, poczatek);
+            i = niecytowana(i, bufor, poczatek);
             const bool koniecRekordu = i >= t_.size() || t_[i] == '\n';
             if (koniecRekordu && !bufor.empty() && bufor.back() == '\r')
                 bufor.pop_back();
-            if (++komorek > CzytnikDsv::MaksKomorek)
-                throw BladDsv(linia(liniaPoczatku) + " ma ponad " + std::to_string(CzytnikDsv::MaksKomorek)
+            if (komorek > CzytnikDsv::MaksKomorek)
+                throw BladDsv(linia(poczatek.linia) + " ma ponad " + std::to_string(CzytnikDsv::MaksKomorek)
                               + " kolumn; to nie jest plik z danymi do importu.");
             dodaj(std::string_view(bufor));
             if (koniecRekordu) {
@@ -116,6 +74,66 @@ public:
     }
 
 private:
+    // Where the record being read begins, which its length and its messages count from.
+    struct PoczatekRekordu {
+        std::size_t pozycja;
+        int linia;
+    };
+
+    // Where the cell at `i` opens its quote, or npos. Blanks before an opening quote belong to
+    // the layout, not to the cell.
+    std::size_t otwierajacyCudzyslow(std::size_t i) const
+    {
+        while (i < t_.size() && (t_[i] == ' ' || (t_[i] == '\t' && sep_ != '\t')))
+            ++i;
+        return i < t_.size() && t_[i] == '"' ? i : std::string_view::npos;
+    }
+
+    // The quoted text from `i`, just past the opening quote, with a doubled quote read as one;
+    // gives where the closing quote ends. A line break inside is the cell's, without its CR.
+    std::size_t cytowana(std::size_t i, bool jednaLinia, std::string& bufor, const PoczatekRekordu& rekord)
+    {
+        while (i < t_.size() && !(jednaLinia && t_[i] == '\n')) {
+            const char c = t_[i];
+            if (c == '"') {
+                if (i + 1 < t_.size() && t_[i + 1] == '"') {
+                    bufor.push_back('"');
+                    i += 2;
+                    continue;
+                }
+                return i + 1;
+            }
+            if (c == '\n') {
+                ++linia_;
+                if (!bufor.empty() && bufor.back() == '\r')
+                    bufor.pop_back();
+            }
+            bufor.push_back(c);
+            ++i;
+            if (i - rekord.pozycja > CzytnikDsv::MaksDlugoscRekordu)
+                zaDlugi(rekord.linia);
+        }
+        // In the header search the line's end closes the quote; in the data the file is cut.
+        if (jednaLinia)
+            return i;
+        throw BladDsv(linia(rekord.linia)
+                      + ": cudzysłów otwarty w tym wierszu nie jest zamknięty; "
+                        "plik jest ucięty albo uszkodzony.");
+    }
+
+    // Unquoted text, or what follows a closing quote, up to the delimiter or the line's end;
+    // gives where it ends.
+    std::size_t niecytowana(std::size_t i, std::string& bufor, const PoczatekRekordu& rekord) const
+    {
+        std::size_t k = i;
+        while (k < t_.size() && t_[k] != sep_ && t_[k] != '\n')
+            ++k;
+        if (k - rekord.pozycja > CzytnikDsv::MaksDlugoscRekordu)
+            zaDlugi(rekord.linia);
+        bufor.append(t_.substr(i, k - i));
+        return k;
+    }
+
     [[noreturn]] static void zaDlugi(int numer)
     {
         throw BladDsv(linia(numer) + " ma ponad " + std::to_string(CzytnikDsv::MaksDlugoscRekordu >> 20)

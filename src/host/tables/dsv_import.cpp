@@ -27,6 +27,26 @@ struct Kolumny {
     bool wymagane = false;   // a date or number the caller named headers for
 };
 
+// The columns whose normalised header is one of the field's names, in the order of its names.
+std::vector<std::size_t> kolumnyPola(const std::vector<std::string>& nazwy, const std::vector<std::string>& naglowki)
+{
+    std::vector<std::size_t> kolumny;
+    for (const auto& nazwa : nazwy)
+        for (std::size_t c = 0; c < naglowki.size(); ++c)
+            if (naglowki[c] == nazwa && std::find(kolumny.begin(), kolumny.end(), c) == kolumny.end())
+                kolumny.push_back(c);
+    return kolumny;
+}
+
+// A required field that no column fills, with the headers the caller named for it.
+std::string brakKolumny(const std::string& pole, const std::vector<std::string>& podane)
+{
+    std::string lista;
+    for (const auto& nazwa : podane)
+        lista += (lista.empty() ? "" : ", ") + wCudzyslowie(nazwa);
+    return "W pliku brak kolumny " + pole + " (" + lista + ").";
+}
+
 }   // namespace
 
 // What the check found: the file, which columns fill which field, and the rows to append.
@@ -53,8 +73,14 @@ struct DsvImport::Plan {
     void przyjmijNazwy(const std::vector<std::pair<std::string, std::vector<std::string>>>& naglowki,
                        const std::vector<std::string>& pomijane);
     void dopasujKolumny(bool tylkoPola);
+    // Refuses a header that names no field; `naglowki` are the file's, normalised.
+    void odrzucNieznane(const std::vector<std::string>& naglowki, const std::string& liniaNaglowka) const;
     // Empty when the row can be appended; sets `rok` from its ROK and `oczekuje` for a row to skip.
     std::string sprawdzWiersz(const TabelaDsv::Wiersz& w, int& rok, bool& oczekuje) const;
+    // Empty when the cell of pola[p] in the row can be stored; sets `rok` from a ROK cell.
+    std::string sprawdzKomorke(const TabelaDsv::Wiersz& w, std::size_t p, const std::string& linia, int& rok) const;
+    // A required field whose every column is empty in the row.
+    std::string brakWartosci(const Kolumny& k, const std::string& linia) const;
     // Sets the fields of the appended record `o` from the row; the year is the table's the row
     // went to.
     void wypelnij(ObszarRoboczy& o, const TabelaDsv::Wiersz& w) const
@@ -120,33 +146,30 @@ void DsvImport::Plan::przyjmijNazwy(const std::vector<std::pair<std::string, std
         dodaj(k, opis->pola[k].nazwa);
 }
 
+void DsvImport::Plan::odrzucNieznane(const std::vector<std::string>& naglowki, const std::string& liniaNaglowka) const
+{
+    for (std::size_t c = 0; c < naglowki.size(); ++c)
+        if (!naglowki[c].empty() && !znane.contains(naglowki[c]))
+            throw BladDsv(liniaNaglowka + ", kolumna " + std::to_string(c + 1) + ": " + naglowek(c)
+                          + " nie jest polem tabeli " + opis->nazwa + ".");
+}
+
 void DsvImport::Plan::dopasujKolumny(bool tylkoPola)
 {
     std::vector<std::string> naglowki;
     for (const auto& n : plik.naglowki)
         naglowki.push_back(NormalizujNaglowek(n));
     const std::string liniaNaglowka = "Linia " + std::to_string(plik.liniaNaglowka);
-    if (tylkoPola) {
-        for (std::size_t c = 0; c < naglowki.size(); ++c)
-            if (!naglowki[c].empty() && !znane.contains(naglowki[c]))
-                throw BladDsv(liniaNaglowka + ", kolumna " + std::to_string(c + 1) + ": " + naglowek(c)
-                              + " nie jest polem tabeli " + opis->nazwa + ".");
-    }
+    if (tylkoPola)
+        odrzucNieznane(naglowki, liniaNaglowka);
     for (std::size_t k = 0; k < opis->pola.size(); ++k) {
         if (pominiete[k])
             continue;
-        Kolumny kol{static_cast<int>(k), {}, wymagane[k]};
-        for (const auto& nazwa : nazwy[k])
-            for (std::size_t c = 0; c < naglowki.size(); ++c)
-                if (naglowki[c] == nazwa && std::find(kol.kolumny.begin(), kol.kolumny.end(), c) == kol.kolumny.end())
-                    kol.kolumny.push_back(c);
+        Kolumny kol{static_cast<int>(k), kolumnyPola(nazwy[k], naglowki), wymagane[k]};
         if (kol.kolumny.empty()) {
             if (!kol.wymagane)
                 continue;
-            std::string lista;
-            for (const auto& nazwa : podane[k])
-                lista += (lista.empty() ? "" : ", ") + wCudzyslowie(nazwa);
-            throw BladDsv("W pliku brak kolumny " + opis->pola[k].nazwa + " (" + lista + ").");
+            throw BladDsv(brakKolumny(opis->pola[k].nazwa, podane[k]));
         }
         potrzebne = std::max(potrzebne, *std::max_element(kol.kolumny.begin(), kol.kolumny.end()) + 1);
         if (opis->roczna && opis->pola[k].nazwa == "ROK")
@@ -169,40 +192,49 @@ std::string DsvImport::Plan::sprawdzWiersz(const TabelaDsv::Wiersz& w, int& rok,
     });
     if (oczekuje)
         return {};
-    for (std::size_t p = 0; p < pola.size(); ++p) {
-        const Kolumny& k = pola[p];
-        const std::size_t c = kolumna(w, k);
-        const auto przy = [&](std::string co) {
-            if (co.ends_with('.'))
-                co.pop_back();
-            return fmt::format("{}, kolumna {} ({}): {}.", linia, c + 1, naglowek(c), co);
-        };
-        const OdczytKomorki o = OdczytajKomorke(pole(k), plik.komorka(w, c));
-        if (!o.poprawny())
-            return przy(o.blad);
-        if (k.wymagane && o.pusta) {
-            if (k.kolumny.size() == 1)
-                return przy("brak wartości pola " + pole(k).nazwa);
-            std::string puste;
-            for (const std::size_t kolumna : k.kolumny)
-                puste += (puste.empty() ? "" : ", ") + naglowek(kolumna);
-            return fmt::format("{}: brak wartości pola {}; kolumny {} są puste.", linia, pole(k).nazwa, puste);
-        }
-        if (pole(k).typ != Typ::Liczba)
-            continue;
-        try {
-            (void)DopasujDoPola(pole(k), o.wartosc);
-        } catch (const BladMagazynu& e) {
-            return przy(e.what());
-        }
-        if (static_cast<int>(p) == poleRoku && !o.pusta) {
-            const Liczba r = o.wartosc.liczba();
-            if (r < 1900 || r > 2999 || r != r.obetnij())
-                return przy("niepoprawny rok " + r.tekst());
-            rok = static_cast<int>(r.calkowita());
-        }
+    for (std::size_t p = 0; p < pola.size(); ++p)
+        if (std::string blad = sprawdzKomorke(w, p, linia, rok); !blad.empty())
+            return blad;
+    return {};
+}
+
+std::string DsvImport::Plan::sprawdzKomorke(const TabelaDsv::Wiersz& w, std::size_t p, const std::string& linia,
+                                            int& rok) const
+{
+    const Kolumny& k = pola[p];
+    const std::size_t c = kolumna(w, k);
+    const auto przy = [&](std::string co) {
+        if (co.ends_with('.'))
+            co.pop_back();
+        return fmt::format("{}, kolumna {} ({}): {}.", linia, c + 1, naglowek(c), co);
+    };
+    const OdczytKomorki o = OdczytajKomorke(pole(k), plik.komorka(w, c));
+    if (!o.poprawny())
+        return przy(o.blad);
+    if (k.wymagane && o.pusta)
+        return k.kolumny.size() == 1 ? przy("brak wartości pola " + pole(k).nazwa) : brakWartosci(k, linia);
+    if (pole(k).typ != Typ::Liczba)
+        return {};
+    try {
+        (void)DopasujDoPola(pole(k), o.wartosc);
+    } catch (const BladMagazynu& e) {
+        return przy(e.what());
+    }
+    if (static_cast<int>(p) == poleRoku && !o.pusta) {
+        const Liczba r = o.wartosc.liczba();
+        if (r < 1900 || r > 2999 || r != r.obetnij())
+            return przy("niepoprawny rok " + r.tekst());
+        rok = static_cast<int>(r.calkowita());
     }
     return {};
+}
+
+std::string DsvImport::Plan::brakWartosci(const Kolumny& k, const std::string& linia) const
+{
+    std::string puste;
+    for (const std::size_t c : k.kolumny)
+        puste += (puste.empty() ? "" : ", ") + naglowek(c);
+    return fmt::format("{}: brak wartości pola {}; kolumny {} są puste.", linia, pole(k).nazwa, puste);
 }
 
 DsvImport::DsvImport() = default;

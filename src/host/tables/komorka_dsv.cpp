@@ -1,5 +1,7 @@
 #include "host/tables/komorka_dsv.h"
 
+#include <optional>
+
 #include "host/tables/czytnik_dsv.h"
 #include "host/values/tekst.h"
 
@@ -45,6 +47,92 @@ std::string_view bezWaluty(std::string_view t)
     return PrzytnijKomorke(t.substr(0, koniec));
 }
 
+// The sign before an amount, copied to `tekst` as the minus Liczba reads; the rest after it.
+std::string_view bezZnaku(std::string_view t, std::string& tekst)
+{
+    if (t.starts_with('+') || t.starts_with('-')) {
+        if (t.front() == '-')
+            tekst.push_back('-');
+        return PrzytnijKomorke(t.substr(1));
+    }
+    if (t.starts_with("\u2212")) {
+        tekst.push_back('-');
+        return PrzytnijKomorke(t.substr(3));
+    }
+    return t;
+}
+
+// An amount's digits as they are read, copied to the text Liczba reads. Group blanks may part
+// the integer part into groups of three digits, the first of one to three.
+struct CyfryKwoty {
+    std::string tekst;
+    std::size_t cyfrGrupy = 0;   // digits since the last group blank
+    bool grupy = false;
+    std::size_t miejsca = 0;
+    bool poSeparatorze = false;
+    std::size_t cyfrPrzed = 0;   // digits of the integer part, when written without groups
+
+    void dopiszCyfre(char c)
+    {
+        tekst.push_back(c);
+        poSeparatorze ? ++miejsca : ++cyfrGrupy;
+    }
+
+    // False when the group before it is not whole.
+    bool separator()
+    {
+        if (grupy && cyfrGrupy != 3)
+            return false;
+        tekst.push_back('.');
+        poSeparatorze = true;
+        cyfrPrzed = cyfrGrupy;
+        return true;
+    }
+
+    // False when the group it closes has the wrong number of digits.
+    bool koniecGrupy()
+    {
+        if (cyfrGrupy == 0 || cyfrGrupy > 3 || (grupy && cyfrGrupy != 3))
+            return false;
+        grupy = true;
+        cyfrGrupy = 0;
+        return true;
+    }
+
+    bool grupyCale() const { return !grupy || poSeparatorze || cyfrGrupy == 3; }
+
+    // "1,234" may be 1234 written with a group mark; "1234,567" cannot.
+    bool mozeTysiace() const { return poSeparatorze && miejsca == 3 && !grupy && cyfrPrzed >= 1 && cyfrPrzed <= 3; }
+};
+
+constexpr const char* GrupyPoTrzy = ": grupy cyfr po trzy";
+
+// Reads the amount's digits, its separator and its group blanks into `k`. Gives why it cannot,
+// as the end of the message, which is empty for a character that has no place in an amount.
+std::optional<std::string> czytajCyfry(std::string_view t, char separator, CyfryKwoty& k)
+{
+    for (std::size_t i = 0; i < t.size();) {
+        const char c = t[i];
+        if (cyfra(c)) {
+            k.dopiszCyfre(c);
+            ++i;
+        } else if (c == separator && !k.poSeparatorze) {
+            if (!k.separator())
+                return GrupyPoTrzy;
+            ++i;
+        } else if (const std::size_t o = odstep(t, i); o != 0 && !k.poSeparatorze) {
+            if (!k.koniecGrupy())
+                return GrupyPoTrzy;
+            i += o;
+        } else {
+            return "";
+        }
+    }
+    if (!k.grupyCale())
+        return GrupyPoTrzy;
+    return std::nullopt;
+}
+
 OdczytKomorki liczba(const OpisPola& pole, std::string_view komorka)
 {
     OdczytKomorki w;
@@ -58,60 +146,19 @@ OdczytKomorki liczba(const OpisPola& pole, std::string_view komorka)
         w.blad = "niepoprawna liczba " + wCudzyslowie(calosc) + powod;
         return w;
     };
-    std::string_view t = bezWaluty(calosc);
-    std::string tekst;
-    if (t.starts_with('+') || t.starts_with('-')) {
-        if (t.front() == '-')
-            tekst.push_back('-');
-        t = PrzytnijKomorke(t.substr(1));
-    } else if (t.starts_with("\u2212")) {
-        tekst.push_back('-');
-        t = PrzytnijKomorke(t.substr(3));
-    }
+    CyfryKwoty k;
+    const std::string_view t = bezZnaku(bezWaluty(calosc), k.tekst);
     const bool przecinek = t.find(',') != std::string_view::npos;
     const bool kropka = t.find('.') != std::string_view::npos;
     if (przecinek && kropka)
         return blad(": kropka i przecinek razem, nie wiadomo, który oddziela grosze");
-    const char separator = przecinek ? ',' : '.';
-    std::size_t cyfrGrupy = 0;   // digits since the last group blank
-    bool grupy = false;
-    bool pierwszaGrupa = true;
-    std::size_t miejsca = 0;
-    bool poSeparatorze = false;
-    std::size_t cyfrPrzed = 0;   // digits of the integer part, when written without groups
-    for (std::size_t i = 0; i < t.size();) {
-        const char c = t[i];
-        if (cyfra(c)) {
-            tekst.push_back(c);
-            poSeparatorze ? ++miejsca : ++cyfrGrupy;
-            ++i;
-        } else if (c == separator && !poSeparatorze) {
-            if (grupy && cyfrGrupy != 3)
-                return blad(": grupy cyfr po trzy");
-            tekst.push_back('.');
-            poSeparatorze = true;
-            cyfrPrzed = cyfrGrupy;
-            ++i;
-        } else if (const std::size_t o = odstep(t, i); o != 0 && !poSeparatorze) {
-            // Groups of three digits, the first of one to three.
-            if (cyfrGrupy == 0 || cyfrGrupy > 3 || (!pierwszaGrupa && cyfrGrupy != 3))
-                return blad(": grupy cyfr po trzy");
-            grupy = true;
-            pierwszaGrupa = false;
-            cyfrGrupy = 0;
-            i += o;
-        } else {
-            return blad("");
-        }
-    }
-    if (grupy && !poSeparatorze && cyfrGrupy != 3)
-        return blad(": grupy cyfr po trzy");
-    if (tekst.find_first_of("0123456789") == std::string::npos)
+    if (const auto powod = czytajCyfry(t, przecinek ? ',' : '.', k))
+        return blad(*powod);
+    if (k.tekst.find_first_of("0123456789") == std::string::npos)
         return blad("");
-    // "1,234" may be 1234 written with a group mark; "1234,567" cannot.
-    if (poSeparatorze && miejsca == 3 && !grupy && cyfrPrzed >= 1 && cyfrPrzed <= 3 && pole.miejsca < 3)
+    if (k.mozeTysiace() && pole.miejsca < 3)
         return blad(": nie wiadomo, czy to tysiące, czy części");
-    const auto n = Liczba::sprobuj(tekst);
+    const auto n = Liczba::sprobuj(k.tekst);
     if (!n)
         return blad(": za duża");
     if (n->zaokraglij(pole.miejsca) != *n)

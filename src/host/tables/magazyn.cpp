@@ -10,6 +10,8 @@
 #include <set>
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "host/tables/blokady.h"
 #include "host/tables/opis_tabeli.h"
 #include "host/values/tekst.h"
@@ -62,6 +64,93 @@ std::string typSql(const OpisPola& p, Silnik s)
     }
     return "TEXT";
 }
+
+// The DDL of one table as its storage spells it. In table files a year's tables live in that
+// year's attached file, named by its schema; in the main database the schema is empty.
+class DdlTabeli {
+public:
+    DdlTabeli(const OpisTabeli& t, const std::string& schemat, Silnik silnik)
+        : t_(t), schemat_(schemat), silnik_(silnik), pg_(silnik == Silnik::PostgreSQL), nazwa_(Kolumna(t.nazwa)),
+          pelna_(schemat.empty() ? nazwa_ : fmt::format("{}.{}", schemat, nazwa_))
+    {}
+
+    std::string utworzenie() const
+    {
+        std::string ddl = fmt::format("CREATE TABLE IF NOT EXISTS {} (\"RECNO\" {}", pelna_,
+                                      pg_ ? "bigserial PRIMARY KEY" : "INTEGER PRIMARY KEY");
+        for (const auto& pole : t_.pola)
+            ddl += fmt::format(", {} {}", Kolumna(pole.nazwa), typSql(pole, silnik_));
+        ddl += ");\n";
+        return ddl;
+    }
+
+    // Lists the stored columns of the table named by its one parameter, in capitals.
+    std::string zapytanieOKolumny() const
+    {
+        if (pg_)
+            return fmt::format(
+                "SELECT column_name FROM information_schema.columns WHERE table_schema = {} AND table_name = $1",
+                schemat_.empty() ? std::string("current_schema()") : fmt::format("'{}'", schemat_));
+        return fmt::format("SELECT name FROM pragma_table_info(?1{}",
+                           schemat_.empty() ? std::string(")") : fmt::format(", '{}')", schemat_));
+    }
+
+    // Adds each declared field that is not among the stored columns `sa`.
+    std::string brakujacePola(const std::set<std::string>& sa) const
+    {
+        std::string ddl;
+        for (const auto& pole : t_.pola)
+            if (!sa.contains(Wielkie(pole.nazwa)))
+                ddl += fmt::format("ALTER TABLE {} ADD COLUMN {} {};\n", pelna_, Kolumna(pole.nazwa),
+                                   typSql(pole, silnik_));
+        return ddl;
+    }
+
+    // The index of order i + 1: its fields, then RECNO, so that ties go by record number.
+    std::string indeksyPorzadku(std::size_t i, bool rokNaPoczatku) const
+    {
+        const std::string numer = std::to_string(i + 1);
+        const std::string pola = polaPorzadku(t_.porzadki[i]);
+        std::string ddl;
+        // A bare ZAPLATK reads every year at once in SQL storage, so it is ordered without ROK too.
+        if (rokNaPoczatku && Wielkie(t_.nazwa) == "ZAPLATK")
+            ddl +=
+                fmt::format("CREATE INDEX IF NOT EXISTS \"ZAPLATK_W{}\" ON {} ({}\"RECNO\");\n", numer, pelna_, pola);
+        const std::string kolumny = fmt::format("{}{}\"RECNO\"", rokNaPoczatku ? "\"ROK\", " : "", pola);
+        const std::string indeks = fmt::format("\"{}_P{}\"", Wielkie(t_.nazwa), numer);
+        // PostgreSQL puts an index beside its table; SQLite names the attached file on the index.
+        if (pg_)
+            ddl += fmt::format("CREATE INDEX IF NOT EXISTS {} ON {} ({});\n", indeks, pelna_, kolumny);
+        else
+            ddl += fmt::format("CREATE INDEX IF NOT EXISTS {} ON {} ({});\n",
+                               schemat_.empty() ? indeks : fmt::format("{}.{}", schemat_, indeks), nazwa_, kolumny);
+        return ddl;
+    }
+
+    // A yearly table in SQL storage is also read a whole year at a time in record order.
+    std::string indeksRoku() const
+    {
+        return fmt::format("CREATE INDEX IF NOT EXISTS \"{}_ROK\" ON {} (\"ROK\", \"RECNO\");\n", Wielkie(t_.nazwa),
+                           nazwa_);
+    }
+
+private:
+    // An order's fields as an index lists them, each followed by a comma.
+    static std::string polaPorzadku(const OpisPorzadku& porzadek)
+    {
+        std::string pola;
+        for (const auto& pole : porzadek.pola)
+            pola += fmt::format("{}, ", Kolumna(pole));
+        return pola;
+    }
+
+    const OpisTabeli& t_;
+    std::string schemat_;
+    Silnik silnik_;
+    bool pg_;
+    std::string nazwa_;
+    std::string pelna_;
+};
 
 }   // namespace
 
@@ -210,57 +299,21 @@ void Magazyn::przygotujSchemat()
 void Magazyn::utworzTabele(const OpisTabeli& t, const std::string& schemat, bool zRokiem)
 {
     auto& p = *glowne_;
-    const bool pg = p.silnik() == Silnik::PostgreSQL;
-    const std::string nazwa = Kolumna(t.nazwa);
-    const std::string pelna = schemat.empty() ? nazwa : schemat + "." + nazwa;
-    std::string ddl =
-        "CREATE TABLE IF NOT EXISTS " + pelna + " (\"RECNO\" " + (pg ? "bigserial PRIMARY KEY" : "INTEGER PRIMARY KEY");
-    for (const auto& pole : t.pola)
-        ddl += ", " + Kolumna(pole.nazwa) + " " + typSql(pole, p.silnik());
-    ddl += ");\n";
-    p.wykonajSkrypt(ddl);
-    ddl.clear();
+    const DdlTabeli tabela(t, schemat, p.silnik());
+    p.wykonajSkrypt(tabela.utworzenie());
     // Data made before a field was declared gets it, with the field's empty value.
     std::set<std::string> sa;
-    const std::string lista =
-        pg ? "SELECT column_name FROM information_schema.columns WHERE table_schema = "
-                 + (schemat.empty() ? std::string("current_schema()") : "'" + schemat + "'") + " AND table_name = $1"
-           : "SELECT name FROM pragma_table_info(?1" + std::string(schemat.empty() ? ")" : ", '" + schemat + "')");
-    p.zapytaj(lista, {Wielkie(t.nazwa)}, [&](const WierszSql& w) {
+    p.zapytaj(tabela.zapytanieOKolumny(), {Wielkie(t.nazwa)}, [&](const WierszSql& w) {
         sa.insert(Wielkie(w.tekst(0)));
         return true;
     });
-    for (const auto& pole : t.pola)
-        if (!sa.contains(Wielkie(pole.nazwa)))
-            ddl +=
-                "ALTER TABLE " + pelna + " ADD COLUMN " + Kolumna(pole.nazwa) + " " + typSql(pole, p.silnik()) + ";\n";
-    for (std::size_t i = 0; i < t.porzadki.size(); ++i) {
-        std::string kolumny;
-        // In SQL storage a yearly table's rows of one year are read together: ROK leads.
-        if (zRokiem && sql())
-            kolumny = "\"ROK\", ";
-        for (const auto& pole : t.porzadki[i].pola)
-            kolumny += Kolumna(pole) + ", ";
-        kolumny += "\"RECNO\"";
-        const std::string indeks = "\"" + Wielkie(t.nazwa) + "_P" + std::to_string(i + 1) + "\"";
-        // A bare ZAPLATK reads every year at once in SQL storage, so it is ordered without ROK too.
-        if (zRokiem && sql() && Wielkie(t.nazwa) == "ZAPLATK") {
-            std::string bezRoku;
-            for (const auto& pole : t.porzadki[i].pola)
-                bezRoku += Kolumna(pole) + ", ";
-            ddl += "CREATE INDEX IF NOT EXISTS \"ZAPLATK_W" + std::to_string(i + 1) + "\" ON " + pelna + " (" + bezRoku
-                   + "\"RECNO\");\n";
-        }
-        if (pg)
-            ddl += "CREATE INDEX IF NOT EXISTS " + indeks + " ON " + pelna + " (" + kolumny + ");\n";
-        else
-            ddl += "CREATE INDEX IF NOT EXISTS " + (schemat.empty() ? indeks : schemat + "." + indeks) + " ON " + nazwa
-                   + " (" + kolumny + ");\n";
-    }
-    if (zRokiem && sql() && !pg)
-        ddl += "CREATE INDEX IF NOT EXISTS \"" + Wielkie(t.nazwa) + "_ROK\" ON " + nazwa + " (\"ROK\", \"RECNO\");\n";
-    if (zRokiem && sql() && pg)
-        ddl += "CREATE INDEX IF NOT EXISTS \"" + Wielkie(t.nazwa) + "_ROK\" ON " + nazwa + " (\"ROK\", \"RECNO\");\n";
+    std::string ddl = tabela.brakujacePola(sa);
+    // In SQL storage a yearly table's rows of one year are read together: ROK leads.
+    const bool rokNaPoczatku = zRokiem && sql();
+    for (std::size_t i = 0; i < t.porzadki.size(); ++i)
+        ddl += tabela.indeksyPorzadku(i, rokNaPoczatku);
+    if (rokNaPoczatku)
+        ddl += tabela.indeksRoku();
     if (!ddl.empty())
         p.wykonajSkrypt(ddl);
 }
@@ -292,7 +345,7 @@ void Magazyn::dodajRok(int rok)
 
 std::string Magazyn::schematRoku(int rok)
 {
-    const std::string schemat = "r" + std::to_string(rok);
+    std::string schemat = "r" + std::to_string(rok);
     auto it = std::find(dolaczone_.begin(), dolaczone_.end(), rok);
     if (it != dolaczone_.end()) {
         dolaczone_.erase(it);

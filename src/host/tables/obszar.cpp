@@ -902,6 +902,8 @@ bool ObszarRoboczy::szukaj(const std::vector<Wartosc>& klucz, bool miekko)
     s.ileWStronie = n;
     s.wStronie = 0;
     s.stronaAktualna = true;
+    // A seek's page may end anywhere in the scope: a walk from it reads on.
+    s.stronaKonczyZakres = false;
     s.ustawZeStrony(0);
     return trafiony;
 }

@@ -21,70 +21,98 @@ struct Leksem {
                        + "): " + std::string(tekst));
 }
 
+// Each czytaj… below reads the token that begins at `i` and moves `i` past it.
+
+// A name or a key word, in capitals.
+Leksem czytajSlowo(std::string_view t, std::size_t& i)
+{
+    const std::size_t p = i;
+    while (i < t.size() && (std::isalnum(static_cast<unsigned char>(t[i])) || t[i] == '_'))
+        ++i;
+    return {Rodzaj::Slowo, Wielkie(t.substr(p, i - p)), p};
+}
+
+Leksem czytajLiczbe(std::string_view t, std::size_t& i)
+{
+    const std::size_t p = i;
+    while (i < t.size() && (std::isdigit(static_cast<unsigned char>(t[i])) || t[i] == '.'))
+        ++i;
+    return {Rodzaj::Liczba, std::string(t.substr(p, i - p)), p};
+}
+
+// {name}: a value bound in its place.
+Leksem czytajZnacznik(std::string_view t, std::size_t& i)
+{
+    const std::size_t p = i;
+    const auto k = t.find('}', i);
+    if (k == std::string_view::npos)
+        blad(t, p, "niezamknięte {");
+    i = k + 1;
+    return {Rodzaj::Znacznik, std::string(t.substr(p + 1, k - p - 1)), p};
+}
+
+// A quoted text; a doubled quote stands for itself.
+Leksem czytajTekst(std::string_view t, std::size_t& i)
+{
+    const std::size_t p = i;
+    const char cudzyslow = t[i++];
+    std::string s;
+    for (;;) {
+        if (i >= t.size())
+            blad(t, p, "niezamknięty tekst");
+        if (t[i] == cudzyslow) {
+            if (i + 1 < t.size() && t[i + 1] == cudzyslow) {
+                s += cudzyslow;
+                i += 2;
+                continue;
+            }
+            ++i;
+            return {Rodzaj::Tekst, s, p};
+        }
+        s += t[i++];
+    }
+}
+
+// The longer operators come before those they begin with.
+Leksem czytajOperator(std::string_view t, std::size_t& i)
+{
+    static const char* operatory[] = {"*", ",", "<>", "!=", "<=", ">=", "=", "<", ">"};
+    for (const char* o : operatory) {
+        const std::string_view op(o);
+        if (t.substr(i, op.size()) == op) {
+            const std::size_t p = i;
+            i += op.size();
+            return {Rodzaj::Operator, std::string(op), p};
+        }
+    }
+    blad(t, i, std::string("nieznany znak '") + t[i] + "'");
+}
+
+Leksem czytajLeksem(std::string_view t, std::size_t& i)
+{
+    const char c = t[i];
+    if (std::isalpha(static_cast<unsigned char>(c)) || c == '_')
+        return czytajSlowo(t, i);
+    if (std::isdigit(static_cast<unsigned char>(c)))
+        return czytajLiczbe(t, i);
+    if (c == '{')
+        return czytajZnacznik(t, i);
+    if (c == '\'' || c == '"')
+        return czytajTekst(t, i);
+    if (c == '(' || c == ')')
+        return {Rodzaj::Nawias, std::string(1, c), i++};
+    return czytajOperator(t, i);
+}
+
 std::vector<Leksem> leksemy(std::string_view t)
 {
     std::vector<Leksem> wynik;
     std::size_t i = 0;
     while (i < t.size()) {
-        const char c = t[i];
-        if (std::isspace(static_cast<unsigned char>(c))) {
+        if (std::isspace(static_cast<unsigned char>(t[i])))
             ++i;
-        } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
-            const std::size_t p = i;
-            while (i < t.size() && (std::isalnum(static_cast<unsigned char>(t[i])) || t[i] == '_'))
-                ++i;
-            wynik.push_back({Rodzaj::Slowo, Wielkie(t.substr(p, i - p)), p});
-        } else if (std::isdigit(static_cast<unsigned char>(c))) {
-            const std::size_t p = i;
-            while (i < t.size() && (std::isdigit(static_cast<unsigned char>(t[i])) || t[i] == '.'))
-                ++i;
-            wynik.push_back({Rodzaj::Liczba, std::string(t.substr(p, i - p)), p});
-        } else if (c == '{') {
-            const std::size_t p = i;
-            const auto k = t.find('}', i);
-            if (k == std::string_view::npos)
-                blad(t, p, "niezamknięte {");
-            wynik.push_back({Rodzaj::Znacznik, std::string(t.substr(i + 1, k - i - 1)), p});
-            i = k + 1;
-        } else if (c == '\'' || c == '"') {
-            // A quoted text; a doubled quote stands for itself.
-            const std::size_t p = i;
-            std::string s;
-            ++i;
-            for (;;) {
-                if (i >= t.size())
-                    blad(t, p, "niezamknięty tekst");
-                if (t[i] == c) {
-                    if (i + 1 < t.size() && t[i + 1] == c) {
-                        s += c;
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                s += t[i++];
-            }
-            wynik.push_back({Rodzaj::Tekst, s, p});
-        } else if (c == '(' || c == ')') {
-            wynik.push_back({Rodzaj::Nawias, std::string(1, c), i++});
-        } else if (c == '*' || c == ',') {
-            wynik.push_back({Rodzaj::Operator, std::string(1, c), i++});
-        } else {
-            static const char* operatory[] = {"<>", "!=", "<=", ">=", "=", "<", ">"};
-            bool znaleziony = false;
-            for (const char* o : operatory) {
-                const std::string_view op(o);
-                if (t.substr(i, op.size()) == op) {
-                    wynik.push_back({Rodzaj::Operator, std::string(op), i});
-                    i += op.size();
-                    znaleziony = true;
-                    break;
-                }
-            }
-            if (!znaleziony)
-                blad(t, i, std::string("nieznany znak '") + c + "'");
-        }
+        else
+            wynik.push_back(czytajLeksem(t, i));
     }
     wynik.push_back({Rodzaj::Koniec, "", t.size()});
     return wynik;

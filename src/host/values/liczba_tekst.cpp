@@ -104,71 +104,109 @@ std::size_t odstep(std::string_view t, std::size_t i)
     return 0;
 }
 
-// Parses into `wynik`; false on any text that is not a plain decimal. Throws only on overflow.
-bool parsuj(std::string_view t, Liczba& wynik)
+// Where the text is once the blanks around it are left out: [od, koniec).
+struct Zakres {
+    std::size_t od = 0;
+    std::size_t koniec = 0;
+};
+
+Zakres bezOdstepowWokol(std::string_view t)
 {
-    std::size_t i = 0;
-    std::size_t koniec = t.size();
-    while (i < koniec && odstep(t, i) != 0)
-        i += odstep(t, i);
+    Zakres z{0, t.size()};
+    while (z.od < z.koniec && odstep(t, z.od) != 0)
+        z.od += odstep(t, z.od);
     // Trailing blanks: step back over whole blanks only.
     for (;;) {
-        if (koniec > i && (t[koniec - 1] == ' ' || t[koniec - 1] == '\t'))
-            --koniec;
-        else if (koniec >= i + 2 && odstep(t, koniec - 2) == 2)
-            koniec -= 2;
-        else if (koniec >= i + 3 && odstep(t, koniec - 3) == 3)
-            koniec -= 3;
+        if (z.koniec > z.od && (t[z.koniec - 1] == ' ' || t[z.koniec - 1] == '\t'))
+            --z.koniec;
+        else if (z.koniec >= z.od + 2 && odstep(t, z.koniec - 2) == 2)
+            z.koniec -= 2;
+        else if (z.koniec >= z.od + 3 && odstep(t, z.koniec - 3) == 3)
+            z.koniec -= 3;
         else
             break;
     }
-    bool ujemna = false;
-    if (i < koniec && (t[i] == '-' || t[i] == '+')) {
-        ujemna = t[i] == '-';
-        ++i;
-    }
+    return z;
+}
+
+bool cyfraDziesietna(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Length of a group mark at `i`: a blank that stands before a digit of the text; or 0.
+std::size_t znakGrupy(std::string_view t, std::size_t i, std::size_t koniec)
+{
+    const std::size_t o = odstep(t, i);
+    return o != 0 && i + o < koniec && cyfraDziesietna(t[i + o]) ? o : 0;
+}
+
+// The digits read so far, as a mantissa at its scale. Digits past the last place are dropped,
+// and only the first of them decides the rounding.
+struct Odczyt {
     I128 m = 0;
     int skala = 0;
-    int liczbaCyfr = 0;
+    int liczba = 0;
     bool poPrzecinku = false;
+    bool zaokraglenie = false;   // a digit past 18 places decided rounding up
+    bool odciete = false;
+
+    void dopisz(char c)
+    {
+        ++liczba;
+        if (poPrzecinku && skala == Liczba::MaksymalnaSkala) {
+            if (!odciete)
+                zaokraglenie = c >= '5';
+            odciete = true;
+            return;
+        }
+        if (__builtin_mul_overflow(m, I128{10}, &m) || __builtin_add_overflow(m, I128{c - '0'}, &m))
+            przepelnienie();
+        if (poPrzecinku)
+            ++skala;
+    }
+};
+
+// Reads the digits of t[i, koniec), one decimal separator among them and group marks between
+// digits of the integer part; false at anything else.
+bool czytajCyfry(std::string_view t, std::size_t i, std::size_t koniec, Odczyt& odczyt)
+{
     bool ostatniaCyfra = false;   // the previous character was a digit
-    bool zaokraglenie = false;    // a digit past 18 places decided rounding up
-    bool odcieteCyfry = false;
     while (i < koniec) {
         const char c = t[i];
-        if (c >= '0' && c <= '9') {
-            if (poPrzecinku && skala == Liczba::MaksymalnaSkala) {
-                // Past the last place: only the first dropped digit decides the rounding.
-                if (!odcieteCyfry)
-                    zaokraglenie = c >= '5';
-                odcieteCyfry = true;
-            } else {
-                if (__builtin_mul_overflow(m, I128{10}, &m) || __builtin_add_overflow(m, I128{c - '0'}, &m))
-                    przepelnienie();
-                if (poPrzecinku)
-                    ++skala;
-            }
-            ++liczbaCyfr;
+        if (cyfraDziesietna(c)) {
+            odczyt.dopisz(c);
             ostatniaCyfra = true;
             ++i;
-        } else if ((c == ',' || c == '.') && !poPrzecinku) {
-            poPrzecinku = true;
+        } else if ((c == ',' || c == '.') && !odczyt.poPrzecinku) {
+            odczyt.poPrzecinku = true;
             ostatniaCyfra = false;
             ++i;
-        } else if (const std::size_t o = odstep(t, i);
-                   o != 0 && !poPrzecinku && ostatniaCyfra && i + o < koniec && t[i + o] >= '0' && t[i + o] <= '9') {
-            // A group mark stands between two digits of the integer part.
+        } else if (const std::size_t o = znakGrupy(t, i, koniec); o != 0 && !odczyt.poPrzecinku && ostatniaCyfra) {
             ostatniaCyfra = false;
             i += o;
         } else {
             return false;
         }
     }
-    if (liczbaCyfr == 0)
+    return true;
+}
+
+// Parses into `wynik`; false on any text that is not a plain decimal. Throws only on overflow.
+bool parsuj(std::string_view t, Liczba& wynik)
+{
+    auto [i, koniec] = bezOdstepowWokol(t);
+    bool ujemna = false;
+    if (i < koniec && (t[i] == '-' || t[i] == '+')) {
+        ujemna = t[i] == '-';
+        ++i;
+    }
+    Odczyt odczyt;
+    if (!czytajCyfry(t, i, koniec, odczyt) || odczyt.liczba == 0)
         return false;
-    if (zaokraglenie && __builtin_add_overflow(m, I128{1}, &m))
+    if (odczyt.zaokraglenie && __builtin_add_overflow(odczyt.m, I128{1}, &odczyt.m))
         przepelnienie();
-    wynik = Liczba::zMantysy(ujemna ? -m : m, skala);
+    wynik = Liczba::zMantysy(ujemna ? -odczyt.m : odczyt.m, odczyt.skala);
     return true;
 }
 

@@ -10,6 +10,38 @@ namespace utf8 {
 
 inline constexpr char32_t Zastepczy = 0xFFFD;
 
+// What a lead byte says of its sequence: its length, the bits it carries, and the range its
+// second byte must be in; a length of 0 for a byte that begins no sequence.
+struct Poczatek {
+    int dlugosc = 0;
+    char32_t bity = 0;
+    unsigned char dolna = 0x80;
+    unsigned char gorna = 0xBF;
+};
+
+inline constexpr Poczatek poczatek(unsigned char b0)
+{
+    // After E0 and F0 nothing overlong, after ED no surrogates, after F4 nothing above U+10FFFF.
+    if (b0 >= 0xC2 && b0 <= 0xDF)
+        return {2, b0 & 0x1FU, 0x80, 0xBF};
+    if (b0 >= 0xE0 && b0 <= 0xEF)
+        return {3, b0 & 0x0FU, static_cast<unsigned char>(b0 == 0xE0 ? 0xA0 : 0x80),
+                static_cast<unsigned char>(b0 == 0xED ? 0x9F : 0xBF)};
+    if (b0 >= 0xF0 && b0 <= 0xF4)
+        return {4, b0 & 0x07U, static_cast<unsigned char>(b0 == 0xF0 ? 0x90 : 0x80),
+                static_cast<unsigned char>(b0 == 0xF4 ? 0x8F : 0xBF)};
+    return {};
+}
+
+// An ill-formed sequence that ends before `j`.
+inline char32_t zastepczy(std::size_t& i, std::size_t j, bool* zly)
+{
+    i = j;
+    if (zly)
+        *zly = true;
+    return Zastepczy;
+}
+
 // The character at `i`, advancing `i` past it. An ill-formed sequence gives U+FFFD and
 // advances past its maximal well-formed prefix (at least one byte), as Unicode recommends,
 // so that repairing text replaces each broken piece with exactly one U+FFFD; `zly`, when given,
@@ -21,42 +53,15 @@ inline char32_t dekoduj(std::string_view t, std::size_t& i, bool* zly = nullptr)
         ++i;
         return b0;
     }
-    int dlugosc;
-    unsigned char dolna = 0x80;
-    unsigned char gorna = 0xBF;   // the allowed range of the second byte
-    char32_t c;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        dlugosc = 2;
-        c = b0 & 0x1FU;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        dlugosc = 3;
-        c = b0 & 0x0FU;
-        if (b0 == 0xE0)
-            dolna = 0xA0;   // no overlong forms
-        else if (b0 == 0xED)
-            gorna = 0x9F;   // no surrogates
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        dlugosc = 4;
-        c = b0 & 0x07U;
-        if (b0 == 0xF0)
-            dolna = 0x90;
-        else if (b0 == 0xF4)
-            gorna = 0x8F;   // nothing above U+10FFFF
-    } else {
-        ++i;
-        if (zly)
-            *zly = true;
-        return Zastepczy;
-    }
+    const Poczatek p = poczatek(b0);
+    if (p.dlugosc == 0)
+        return zastepczy(i, i + 1, zly);
+    char32_t c = p.bity;
     std::size_t j = i + 1;
-    for (int k = 1; k < dlugosc; ++k, ++j) {
+    for (int k = 1; k < p.dlugosc; ++k, ++j) {
         const auto b = j < t.size() ? static_cast<unsigned char>(t[j]) : 0U;
-        if (b < (k == 1 ? dolna : 0x80) || b > (k == 1 ? gorna : 0xBF)) {
-            i = j;
-            if (zly)
-                *zly = true;
-            return Zastepczy;
-        }
+        if (b < (k == 1 ? p.dolna : 0x80) || b > (k == 1 ? p.gorna : 0xBF))
+            return zastepczy(i, j, zly);
         c = (c << 6) | (b & 0x3FU);
     }
     i = j;

@@ -226,6 +226,17 @@ TEST_P(Tabele, ZakresKluczaWidziTylkoWierszeTegoKlucza)
     EXPECT_TRUE(z.bof());
     EXPECT_EQ(z[KWOTA], Liczba(0));
 
+    // A seek after a walk that reached the scope's end reads on past its own page.
+    for (int i = 0; i < 30; ++i)
+        dopiszZaplate(z, "GAMMA", "1", 200 + i, marzec);
+    z.ustawPorzadek(3);
+    EXPECT_EQ(kwoty({"GAMMA"}).size(), 30U);
+    ASSERT_TRUE(z.szukaj({"GAMMA", "1"}));
+    int poSzukaniu = 1;
+    while (z.pomin())
+        ++poSzukaniu;
+    EXPECT_EQ(poSzukaniu, 30);
+
     // A row added to the scope by another area is seen once the scope is set again.
     EXPECT_EQ(kwoty({"ALFA", "77", marzec}), std::vector<int>{101});
     {
@@ -235,10 +246,10 @@ TEST_P(Tabele, ZakresKluczaWidziTylkoWierszeTegoKlucza)
     EXPECT_EQ(kwoty({"ALFA", "77", marzec}), (std::vector<int>{101, 104}));
 
     // An empty key lifts the scope, and so does a change of order.
-    EXPECT_EQ(kwoty({}).size(), 15U);
+    EXPECT_EQ(kwoty({}).size(), 45U);
     ASSERT_TRUE(z.ustawZakres({"BETA"}));
     z.ustawPorzadek(3);
-    EXPECT_EQ(z.policz(), 15);
+    EXPECT_EQ(z.policz(), 45);
     EXPECT_THROW(z.ustawZakres({"ALFA", "7", marzec, marzec, 1}), BladMagazynu);
 }
 

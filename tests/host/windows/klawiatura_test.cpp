@@ -69,9 +69,9 @@ struct OknoZListaIPrzyciskami {
             lista->kursorKomorkowy(true);
         lista->create();
         pierwszy = &o.dodaj<Przycisk>(Pozycja{90, 10}, Rozmiar{100, 25}, "Wczytaj", 48);
-        pierwszy->activate = [this] { nacisniete.push_back("Wczytaj"); };
+        pierwszy->activate = [this] { nacisniete.emplace_back("Wczytaj"); };
         drugi = &o.dodaj<Przycisk>(Pozycja{210, 10}, Rozmiar{100, 25}, "Zaznacz", 9);
-        drugi->activate = [this] { nacisniete.push_back("Zaznacz"); };
+        drugi->activate = [this] { nacisniete.emplace_back("Zaznacz"); };
         okno->show();
         QApplication::setActiveWindow(okno->impl().dialog);
         lista->ustawWiersz(0);
@@ -120,9 +120,9 @@ TEST(Klawiatura, EnterNaciskaPrzyciskZFokusemAlboDomyslny)
         auto& pole = o.dodaj<PoleLiczby>(Pozycja{120, 50}, Rozmiar{110, 20});
         std::vector<std::string> nacisniete;
         auto& ok = o.dodaj<Przycisk>(Pozycja{10, 10}, Rozmiar{100, 25}, "Wczytaj", 9);
-        ok.activate = [&] { nacisniete.push_back("Wczytaj"); };
+        ok.activate = [&] { nacisniete.emplace_back("Wczytaj"); };
         auto& inny = o.dodaj<Przycisk>(Pozycja{120, 10}, Rozmiar{100, 25}, "Zaznacz", 24);
-        inny.activate = [&] { nacisniete.push_back("Zaznacz"); };
+        inny.activate = [&] { nacisniete.emplace_back("Zaznacz"); };
         if (p.domyslny)
             ok.domyslny();
         okno->show();
@@ -143,7 +143,7 @@ TEST(Klawiatura, ZamknieteOknoOddajeFokusOknuZKtoregoJeOtwarto)
 {
     SterownikTestowy u;
     OknoZListaIPrzyciskami glowne(false);
-    glowne.okno->skrot(Klawisz::F2, [&] { glowne.nacisniete.push_back("F2"); });
+    glowne.okno->skrot(Klawisz::F2, [&] { glowne.nacisniete.emplace_back("F2"); });
     auto drugie = std::make_shared<OknoModalne>();
     drugie->init({200, 60}, "Wizytówka", glowne.okno.get());
     drugie->show();

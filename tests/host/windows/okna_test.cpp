@@ -1,6 +1,7 @@
 // The windows layer on its own: pickers over a register, the contractor card, the search
 // window, and an error in an action.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -387,7 +388,7 @@ TEST(Wydruk, NazwaUcietaTylkoGdyStronaPelna)
         const std::string pdf = (katalog / "raport.pdf").string();
         ASSERT_TRUE(w.zapiszPdf(pdf));
         const std::string txt = (katalog / "raport.txt").string();
-        ASSERT_EQ(std::system(("pdftotext -layout " + pdf + " " + txt).c_str()), 0);
+        ASSERT_EQ(std::system(fmt::format("pdftotext -layout {} {}", pdf, txt).c_str()), 0);
         std::ifstream plik(txt);
         const std::string tekst((std::istreambuf_iterator<char>(plik)), std::istreambuf_iterator<char>());
         EXPECT_EQ(tekst.find(nazwa) != std::string::npos, p.cala) << tekst;

@@ -34,7 +34,7 @@ std::int64_t wierszy(Polaczenie& p)
 
 std::string zalozBaze()
 {
-    const auto plik = (NowyKatalog() / "t.db").string();
+    auto plik = (NowyKatalog() / "t.db").string();
     PolaczSQLite(plik, true, Kronika::Wal)->wykonajSkrypt("CREATE TABLE T (A INTEGER PRIMARY KEY, B TEXT)");
     return plik;
 }
@@ -55,7 +55,8 @@ TEST(KronikaSQLite, DuzeZatwierdzenieTrafiaDoPlikuBezKolejnegoIZamkniecieGoNieGu
     dopiszPartie(*p);
     // The file grows only when the log is copied into it.
     const auto doKiedy = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::filesystem::file_size(plik) < WierszyPartii * 2000U && std::chrono::steady_clock::now() < doKiedy)
+    while (std::filesystem::file_size(plik) < static_cast<std::uintmax_t>(WierszyPartii) * 2000U
+           && std::chrono::steady_clock::now() < doKiedy)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_GE(std::filesystem::file_size(plik), WierszyPartii * 2000U);
     // Closed at once after the next one, while its copy may still run.
