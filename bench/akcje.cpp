@@ -2,6 +2,8 @@
 
 #include "akcje_banku.h"
 
+#include <unistd.h>
+
 #include <fstream>
 #include <optional>
 #include <stdexcept>
@@ -565,7 +567,7 @@ void cofnijRozliczenieWszystkich()
 // as it opens, with the firm's account, and the file written to a temporary directory. The
 // stored orders are 10,000 rows of PRZELEWY, every one exported.
 ObszarRoboczy listaZaplat;
-const std::string PlikPrzelewow = (std::filesystem::temp_directory_path() / "roz-bench-przelewy.txt").string();
+const std::string PlikPrzelewow = PlikRoboczy("przelewy.txt").string();
 
 void przygotujListeZaplat()
 {
@@ -675,6 +677,11 @@ void usunPolecenia()
     for (bool jest = p.idzNaPoczatek(); jest; jest = p.idzNaPoczatek())
         p.UsunRekord();
     t.zatwierdz();
+}
+
+std::filesystem::path PlikRoboczy(const std::string& nazwa)
+{
+    return std::filesystem::temp_directory_path() / ("roz-bench-" + std::to_string(::getpid()) + "-" + nazwa);
 }
 
 std::vector<Akcja> Akcje()

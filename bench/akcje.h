@@ -4,6 +4,7 @@
 // after each run (choosing its document, undoing what it committed), so that every run and every
 // later benchmark starts from the same firm.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,3 +18,7 @@ struct Akcja {
 };
 
 std::vector<Akcja> Akcje();
+
+// A scratch file of the actions (a statement to import, a transfer file written) in the temporary
+// directory, its name carrying this process's number: benchmarks of two firms may run at once.
+std::filesystem::path PlikRoboczy(const std::string& nazwa);

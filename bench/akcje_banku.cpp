@@ -36,14 +36,9 @@ Data dzien(int i)
     return Data::zDnia(RokKsiegowy(), 1, 1) + (i % 360);
 }
 
-std::filesystem::path plik(const char* nazwa)
-{
-    return std::filesystem::temp_directory_path() / nazwa;
-}
-
 void zapiszMt940()
 {
-    std::ofstream f(plik("pomiar.sta"), std::ios::binary);
+    std::ofstream f(PlikRoboczy("pomiar.sta"), std::ios::binary);
     f << ":20:POMIAR\r\n:25:/" << konto() << "\r\n:28C:1/1\r\n:60F:C" << fmt::format("{:02}0101", RokKsiegowy() % 100)
       << "PLN0,00\r\n";
     for (int i = 0; i < Operacji; ++i) {
@@ -58,7 +53,7 @@ void zapiszMt940()
 
 void zapiszCsv()
 {
-    std::ofstream f(plik("pomiar.csv"), std::ios::binary);
+    std::ofstream f(PlikRoboczy("pomiar.csv"), std::ios::binary);
     f << "Data księgowania;Kwota transakcji (waluta rachunku);Opis transakcji;Tytułem;Szczegóły\r\n";
     for (int i = 0; i < Operacji; ++i)
         f << dzien(i).tekst() << ";" << (i % 3 ? "" : "-") << (i % 997) + 1 << "," << fmt::format("{:02}", i % 100)
@@ -69,7 +64,7 @@ void importMt940()
 {
     MT940 czytnik(konto());
     czytnik.encoding = "UTF-8";
-    if (!czytnik.wczytaj(plik("pomiar.sta").string()))
+    if (!czytnik.wczytaj(PlikRoboczy("pomiar.sta").string()))
         throw std::runtime_error(czytnik.error);
     const auto wybor = WybierzOperacjeMT940(czytnik, Dzisiaj(), [](const std::string&) { return true; });
     if (ZapiszOperacje(konto(), wybor.operacje) != Operacji)
@@ -78,7 +73,7 @@ void importMt940()
 
 void importCsv()
 {
-    std::ifstream f(plik("pomiar.csv"), std::ios::binary);
+    std::ifstream f(PlikRoboczy("pomiar.csv"), std::ios::binary);
     const std::string bajty{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
     const auto odczyt = CzytnikCsv::czytaj(bajty, StronaKodowa::Utf8);
     if (!odczyt.poprawny())
@@ -87,9 +82,11 @@ void importCsv()
         throw std::runtime_error("Import CSV nie zapisał wszystkich operacji");
 }
 
-// Removes the rows an action wrote and sets the balance right again, untimed.
+// Removes the rows an action wrote and its statement files, and sets the balance right again, untimed.
 void cofnijImport()
 {
+    std::filesystem::remove(PlikRoboczy("pomiar.sta"));
+    std::filesystem::remove(PlikRoboczy("pomiar.csv"));
     Transakcja t;
     for (auto q = XQL("FROM BANK WHERE OPIS={1}", {Wartosc(Znacznik)}); q.XqlNext();)
         q.UsunRekord();

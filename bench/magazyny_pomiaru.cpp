@@ -1,8 +1,10 @@
 #include "magazyny_pomiaru.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
@@ -16,11 +18,11 @@ namespace {
 
 constexpr const char* SchematPG = "roz_bench";
 
-std::string wSchemacie(const std::string& adres)
+std::string wSchemacie(const std::string& adres, const std::string& schemat)
 {
     std::string a = adres;
     a += (a.find('?') == std::string::npos ? "?" : "&");
-    a += std::string("options=-csearch_path%3D") + SchematPG;
+    a += "options=-csearch_path%3D" + schemat;
     return a;
 }
 
@@ -43,7 +45,7 @@ void wyczysc(const MagazynPomiaru& m, const std::string& adresPG)
 {
     if (m.rodzaj == RodzajPomiaru::PostgreSQL) {
         auto pg = PolaczPostgreSQL(adresPG);
-        pg->wykonajSkrypt(std::string("DROP SCHEMA IF EXISTS ") + SchematPG + " CASCADE; CREATE SCHEMA " + SchematPG);
+        pg->wykonajSkrypt("DROP SCHEMA IF EXISTS " + m.schemat + " CASCADE; CREATE SCHEMA " + m.schemat);
     } else {
         fs::remove_all(m.miejsce);
     }
@@ -57,14 +59,19 @@ std::string adresBezSchematu(const std::string& miejsce)
 
 }   // namespace
 
-std::vector<MagazynPomiaru> MagazynyPomiaru(const fs::path& katalog, const std::string& adresPG)
+std::vector<MagazynPomiaru> MagazynyPomiaru(const fs::path& katalog, const std::string& adresPG,
+                                            const std::string& przyrostek)
 {
     std::vector<MagazynPomiaru> w = {
         {RodzajPomiaru::SQLite, "SQLite", (katalog / "sqlite").string()},
         {RodzajPomiaru::Pliki, "table files", (katalog / "pliki").string()},
     };
-    if (!adresPG.empty())
-        w.push_back({RodzajPomiaru::PostgreSQL, "PostgreSQL", wSchemacie(adresPG)});
+    if (!adresPG.empty()) {
+        // A schema name takes no hyphen unquoted: "-x5" becomes "_x5".
+        std::string schemat = SchematPG + przyrostek;
+        std::replace(schemat.begin(), schemat.end(), '-', '_');
+        w.push_back({RodzajPomiaru::PostgreSQL, "PostgreSQL", wSchemacie(adresPG, schemat), schemat});
+    }
     return w;
 }
 
@@ -97,7 +104,8 @@ void PrzygotujFirme(const MagazynPomiaru& m, const ParametryDuzejFirmy& p, bool 
         ::_exit(kod);
     }
     int stan = 0;
-    ::waitpid(dziecko, &stan, 0);
+    rusage zuzycie{};
+    ::wait4(dziecko, &stan, 0, &zuzycie);
     if (!WIFEXITED(stan) || WEXITSTATUS(stan) != 0)
         throw std::runtime_error("Nie udało się utworzyć dużej firmy: " + m.nazwa);
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - poczatek).count();
@@ -108,6 +116,6 @@ void PrzygotujFirme(const MagazynPomiaru& m, const ParametryDuzejFirmy& p, bool 
     }
     const long long wierszy = static_cast<long long>(p.lata) * p.dokumentowNaRok + p.zaplat + p.kontrahentow
                               + p.operacjiBankowych + p.dokumentowKasowych;
-    std::printf("# %s: built the large firm in %.1f s, %lld rows, %.0f rows/s\n", m.nazwa.c_str(), s, wierszy,
-                static_cast<double>(wierszy) / s);
+    std::printf("# %s: built the large firm in %.1f s, %lld rows, %.0f rows/s, peak memory %ld MiB\n", m.nazwa.c_str(),
+                s, wierszy, static_cast<double>(wierszy) / s, zuzycie.ru_maxrss / 1024);
 }

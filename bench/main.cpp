@@ -1,13 +1,17 @@
 // build/bench: whole user actions on the large firm, on each storage, in units of that storage's
 // scan measured in the same run. Prints one tab-separated line per action (name, storage,
-// milliseconds, scans, limit) and, at the end, the peak memory. Lines starting with '#' are
-// comments: what was built, the scan itself, actions over their limit.
+// milliseconds, scans, limit, milliseconds of processor) and, at the end, the peak memory. Lines
+// starting with '#' are comments: what was built, the scan itself, actions over their limit.
 //
 //   build/bench [--pg URL] [--storage sqlite|files|pg] [--action TEXT] [--runs N] [--rebuild] [--small]
+//               [--scale N]
 //
 // PostgreSQL is measured when --pg or ROZ_TEST_PG gives its address; --action runs only the actions
 // whose name contains TEXT (for profiling one). Each figure is the median of
 // N runs (5 by default); the scan is warmed up once first, as the actions are by their first run.
+// --scale N measures a firm of N times the data (the same ten years, N times the documents, payments,
+// contractors, bank operations and cash documents), kept beside the normal one, so that the cost of
+// an action can be compared across sizes.
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -17,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -38,11 +43,28 @@ double mediana(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-double milisekundy(const std::function<void()>& f)
+// The processor time of this process, every thread, in milliseconds. A busy machine makes an action
+// wait for a processor, which the wall clock counts and this does not; the storage server's own time
+// (PostgreSQL) is not in it.
+double milisekundyProcesora()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+struct Czas {
+    double milisekundy = 0;
+    double procesora = 0;
+};
+
+Czas zmierz(const std::function<void()>& f)
 {
     const auto poczatek = std::chrono::steady_clock::now();
+    const double procesor = milisekundyProcesora();
     f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - poczatek).count();
+    return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - poczatek).count(),
+            milisekundyProcesora() - procesor};
 }
 
 fs::path katalogProgramu()
@@ -55,8 +77,19 @@ fs::path katalogProgramu()
 int uzycie()
 {
     std::fprintf(stderr, "usage: bench [--pg URL] [--storage sqlite|files|pg] [--action TEXT] [--runs N] [--rebuild] "
-                         "[--small]\n");
+                         "[--small] [--scale N]\n");
     return 2;
+}
+
+// The firm of `p` with `krotnosc` times its rows; the years and the statutory interest rates stay.
+ParametryDuzejFirmy przeskalowane(ParametryDuzejFirmy p, int krotnosc)
+{
+    p.dokumentowNaRok *= krotnosc;
+    p.zaplat *= krotnosc;
+    p.kontrahentow *= krotnosc;
+    p.operacjiBankowych *= krotnosc;
+    p.dokumentowKasowych *= krotnosc;
+    return p;
 }
 
 }   // namespace
@@ -71,6 +104,7 @@ int main(int argc, char** argv)
     std::string akcja;
     int powtorzen = 5;
     bool odnow = false;
+    int skala = 1;
     ParametryDuzejFirmy parametry;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -82,7 +116,11 @@ int main(int argc, char** argv)
             akcja = argv[++i];
         else if (a == "--runs" && i + 1 < argc)
             powtorzen = std::max(1, std::atoi(argv[++i]));
-        else if (a == "--rebuild")
+        else if (a == "--scale" && i + 1 < argc) {
+            skala = std::atoi(argv[++i]);
+            if (skala < 1 || skala > 100)
+                return uzycie();
+        } else if (a == "--rebuild")
             odnow = true;
         else if (a == "--small")
             parametry = {.lata = 3,
@@ -94,14 +132,16 @@ int main(int argc, char** argv)
         else
             return uzycie();
     }
+    const std::string przyrostek = skala > 1 ? "-x" + std::to_string(skala) : "";
+    parametry = przeskalowane(parametry, skala);
     // The firm's last day is today: every document lies in the past and runs repeat exactly.
     UstawDzisiaj(OstatniDzienRoku(parametry.rokKoncowy()));
-    const std::string katalog = parametry.lata == 10 ? "firma-duza" : "firma-mala";
+    const std::string katalog = (parametry.lata == 10 ? "firma-duza" : "firma-mala") + przyrostek;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     int bledow = 0;
-    std::printf("# action\tstorage\tms\tscans\tlimit\n");
-    for (const auto& m : MagazynyPomiaru(katalogProgramu() / katalog, adresPG)) {
+    std::printf("# action\tstorage\tms\tscans\tlimit\tprocessor ms\n");
+    for (const auto& m : MagazynyPomiaru(katalogProgramu() / katalog, adresPG, przyrostek)) {
         if (!tylko.empty()
             && !((tylko == "sqlite" && m.rodzaj == RodzajPomiaru::SQLite)
                  || (tylko == "files" && m.rodzaj == RodzajPomiaru::Pliki)
@@ -111,14 +151,16 @@ int main(int argc, char** argv)
             PrzygotujFirme(m, parametry, odnow);
             Skanuj(m);
             std::vector<double> skany;
+            std::vector<double> skanyProcesora;
             long long wierszy = 0;
             for (int i = 0; i < powtorzen; ++i) {
-                const auto s = Skanuj(m);
-                skany.push_back(s.milisekundy);
-                wierszy = s.wierszy;
+                const Czas c = zmierz([&] { wierszy = Skanuj(m).wierszy; });
+                skany.push_back(c.milisekundy);
+                skanyProcesora.push_back(c.procesora);
             }
             const double skan = mediana(skany);
-            std::printf("# scan\t%s\t%.1f ms\t%lld rows\n", m.nazwa.c_str(), skan, wierszy);
+            std::printf("# scan\t%s\t%.1f ms\t%lld rows\t%.1f ms of processor\n", m.nazwa.c_str(), skan, wierszy,
+                        mediana(skanyProcesora));
             std::vector<double> zKolumnami;
             for (int i = 0; i < powtorzen; ++i)
                 zKolumnami.push_back(SkanujZKolumnami(m).milisekundy);
@@ -130,16 +172,20 @@ int main(int argc, char** argv)
                 if (a.nazwa.find(akcja) == std::string::npos)
                     continue;
                 std::vector<double> czasy;
+                std::vector<double> procesora;
                 for (int i = 0; i < powtorzen; ++i) {
                     if (a.przed)
                         a.przed();
-                    czasy.push_back(milisekundy(a.wykonaj));
+                    const Czas c = zmierz(a.wykonaj);
+                    czasy.push_back(c.milisekundy);
+                    procesora.push_back(c.procesora);
                     if (a.po)
                         a.po();
                 }
                 const double ms = mediana(czasy);
                 const double skanow = ms / skan;
-                std::printf("%s\t%s\t%.1f\t%.3f\t%g\n", a.nazwa.c_str(), m.nazwa.c_str(), ms, skanow, a.limit);
+                std::printf("%s\t%s\t%.1f\t%.3f\t%g\t%.1f\n", a.nazwa.c_str(), m.nazwa.c_str(), ms, skanow, a.limit,
+                            mediana(procesora));
                 if (skanow > a.limit)
                     std::printf("# over the limit: %s on %s\n", a.nazwa.c_str(), m.nazwa.c_str());
             }

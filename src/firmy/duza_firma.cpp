@@ -32,11 +32,15 @@ const std::string Karta = "karta płatnicza";
 const std::string Przelew14 = "przelew 14 dni";
 const std::string Przelew30 = "przelew 30 dni";
 
-struct Kandydat {   // a payment that may show in a register
+// A payment that may show in a register. Kept from every year until the registers are made, so it
+// names its contractor and account by place rather than by copies of their texts.
+struct Kandydat {
     Data data;
-    Liczba ruch;                            // money in positive
-    std::string konto, kto, numer, nazwa;   // nazwa: the contractor's full name
     Data dataDok;
+    Liczba ruch;   // money in positive
+    std::string numer;
+    int kto = 0;   // the contractor's place in the register
+    bool wEuro = false;
     bool korekta = false;
 };
 
@@ -289,7 +293,7 @@ private:
                     z.tabelaD = kurs.data;
                 }
                 zaplacono += z.kwota;
-                zarejestruj(z, w.rozlTyp, pelneNazwy_[static_cast<std::size_t>(kto)]);
+                zarejestruj(z, w.rozlTyp, kto);
                 k.zaplaty.push_back(std::move(z));
                 data = DzienRoboczy(data + static_cast<int>(los_.zakres(3, 30)));
             }
@@ -302,15 +306,14 @@ private:
     }
 
     // A payment that the bank or the cash register may show.
-    void zarejestruj(const WierszZaplaty& z, int rozlTyp, const std::string& pelna)
+    void zarejestruj(const WierszZaplaty& z, int rozlTyp, int kto)
     {
         Kandydat c{.data = z.data,
-                   .ruch = rozlTyp == 1 ? z.kwota : -z.kwota,
-                   .konto = z.waluta.empty() ? kontoPln_ : kontoEur_,
-                   .kto = z.nazwaSkr,
-                   .numer = z.numerDok,
-                   .nazwa = pelna,
                    .dataDok = z.dataDok,
+                   .ruch = rozlTyp == 1 ? z.kwota : -z.kwota,
+                   .numer = z.numerDok,
+                   .kto = kto,
+                   .wEuro = !z.waluta.empty(),
                    .korekta = z.kwota.znak() < 0};
         if (z.formaP == Gotowka) {
             if (z.data.rok() == p_.rokKoncowy())
@@ -321,18 +324,16 @@ private:
         }
     }
 
-    // Exactly `ile` of `z`, evenly spread, in their order.
-    template <class T>
-    static std::vector<T> rowno(const std::vector<T>& z, std::size_t ile)
+    // Exactly `ile` of `z`, evenly spread, in their order (all of them when there are no more).
+    template <class T, class F>
+    static void rowno(const std::vector<T>& z, std::size_t ile, F&& kazdy)
     {
-        if (z.size() <= ile)
-            return z;
-        std::vector<T> w;
-        w.reserve(ile);
-        for (std::size_t i = 0; i < ile; ++i)
-            w.push_back(z[i * z.size() / ile]);
-        return w;
+        const std::size_t n = std::min(ile, z.size());
+        for (std::size_t i = 0; i < n; ++i)
+            kazdy(z[z.size() <= ile ? i : i * z.size() / ile]);
     }
+
+    const std::string& nazwaSkr(int kto) const { return kontrahenci_[static_cast<std::size_t>(kto)]; }
 
     void bank()
     {
@@ -345,14 +346,17 @@ private:
                                     .tytul = fmt::format("Opłata za prowadzenie rachunku {:02d}/{}", m, r),
                                     .kwota = Grosze(-4900)});
         const std::size_t zPlatnosci = static_cast<std::size_t>(p_.operacjiBankowych) - 2 - operacje.size();
-        for (const auto& c : rowno(bankowe_, zPlatnosci))
-            operacje.push_back({.konto = c.konto,
+        operacje.reserve(static_cast<std::size_t>(p_.operacjiBankowych));
+        rowno(bankowe_, zPlatnosci, [&](const Kandydat& c) {
+            operacje.push_back({.konto = c.wEuro ? kontoEur_ : kontoPln_,
                                 .data = c.data,
-                                .opis = c.nazwa,
+                                .opis = pelneNazwy_[static_cast<std::size_t>(c.kto)],
                                 .tytul = (c.korekta ? "Zwrot wg korekty " : "Zapłata za fakturę ") + c.numer,
                                 .kwota = c.ruch,
-                                .nazwaSkr = c.kto,
+                                .nazwaSkr = nazwaSkr(c.kto),
                                 .numerDok = c.numer});
+        });
+        std::vector<Kandydat>().swap(bankowe_);
         // Too few payments by transfer (a small firm): the rest is interest on the balance.
         for (std::size_t i = operacje.size(); i + 2 < static_cast<std::size_t>(p_.operacjiBankowych); ++i)
             operacje.push_back({.konto = kontoPln_,
@@ -387,15 +391,17 @@ private:
                          [](const Kandydat& a, const Kandydat& b) { return a.data < b.data; });
         const std::size_t ile = static_cast<std::size_t>(p_.dokumentowKasowych) - 1;
         std::vector<WierszKasy> dokumenty;
-        for (const auto& c : rowno(kasowe_, ile))
+        rowno(kasowe_, ile, [&](const Kandydat& c) {
             dokumenty.push_back({.rok = r,
                                  .data = c.data,
                                  .symbol = c.ruch.znak() > 0 ? "KP" : "KW",
                                  .kwota = c.ruch,
                                  .opis = (c.korekta ? "Zwrot do " : "Zapłata za ") + c.numer,
-                                 .nazwaSkr = c.kto,
+                                 .nazwaSkr = nazwaSkr(c.kto),
                                  .numerDok = c.numer,
                                  .dataDok = c.dataDok});
+        });
+        std::vector<Kandydat>().swap(kasowe_);
         for (std::size_t i = dokumenty.size(); i < ile; ++i) {
             const bool pobranie = i % 2 == 0;
             dokumenty.push_back(

@@ -1,6 +1,7 @@
 #include "support/pomocnik.h"
 
 #include <csignal>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -66,8 +67,13 @@ void Pomocnik::zabij()
 {
     if (pid > 0) {
         ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
+        int stan = 0;
+        ::waitpid(pid, &stan, 0);
         pid = -1;
+        // Every task that is killed runs until it is: one that ended before crashed, threw or was
+        // stopped by a sanitizer, and the test that killed it would otherwise never know.
+        EXPECT_TRUE(WIFSIGNALED(stan) && WTERMSIG(stan) == SIGKILL)
+            << "drugi proces skończył się sam przed zabiciem, stan " << stan;
     }
 }
 
@@ -78,6 +84,22 @@ int Pomocnik::czekajNaKoniec()
         ::waitpid(pid, &stan, 0);
     pid = -1;
     return stan;
+}
+
+POMOCNIK(konczySieSam)
+{
+    odpowiedz('T');
+    ::_exit(3);
+}
+
+TEST(Pomocnik, KoniecPrzedZabiciemJestBledem)
+{
+    auto p = UruchomPomocnika("konczySieSam", "");
+    ASSERT_EQ(p.odpowiedz, 'T');
+    // Waits for its end without collecting it, so that the kill comes after it.
+    siginfo_t info{};
+    ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(p.pid), &info, WEXITED | WNOWAIT), 0);
+    EXPECT_NONFATAL_FAILURE(p.zabij(), "skończył się sam");
 }
 
 // The entry of the second process; an ordinary run of the tests skips it.

@@ -128,7 +128,8 @@ TEST_P(Przerwania, ZabityWDowolnejChwiliNieZostawiaPolowyZapisu)
     const char* t = std::getenv("ROZ_ZABICIA");
     const int zabicia = t && *t ? std::atoi(t) : 5;
     std::mt19937 los(std::random_device{}());
-    for (int n = 0; n < zabicia && !HasFailure(); ++n) {
+    int n = 0;
+    for (; n < zabicia && !HasFailure(); ++n) {
         auto inny = UruchomPomocnika("ksiegowaBezKonca", miejsce());
         ASSERT_EQ(inny.odpowiedz, 'T');
         std::this_thread::sleep_for(std::chrono::milliseconds(los() % 300));
@@ -136,6 +137,7 @@ TEST_P(Przerwania, ZabityWDowolnejChwiliNieZostawiaPolowyZapisu)
         otworzPonownie();
         sprawdzKsiegi("po zabiciu " + std::to_string(n + 1));
     }
+    RecordProperty("zabicia", n);
 }
 
 TEST_P(Przerwania, DwaStanowiskaNaraz)
