@@ -32,8 +32,6 @@ bool TabelaBezKoloru()
 
 std::optional<KoloryWiersza> KolorWiersza(PanelListy panel, const WierszDoKoloru& w)
 {
-    if (TabelaBezKoloru())
-        return std::nullopt;
     for (const auto& r : RegulyKolorow(panel)) {
         switch (r.wiersz) {
         case WierszKoloru::Sumy:

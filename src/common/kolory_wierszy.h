@@ -38,7 +38,8 @@ enum class PanelListy {
 
 const std::vector<RegulaKoloru>& RegulyKolorow(PanelListy panel);
 
-// Option tabelaBezKoloru.
+// Option tabelaBezKoloru, read once as a list is built: a pane then gets no colour block at all,
+// rather than asking the option again for every cell it paints.
 bool TabelaBezKoloru();
 
 // What a row is, as the rules ask it.

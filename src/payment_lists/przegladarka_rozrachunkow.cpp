@@ -46,6 +46,8 @@ PrzegladarkaRozrachunkow::PrzegladarkaRozrachunkow(ObszarRysowania& obszar, Pozy
     dodajKolumny();
     if (lPojedynczyKontrahent_) {
         p.rekordNaKoncu = [this] { return rekordSumy_; };
+    }
+    if (lPojedynczyKontrahent_ && !TabelaBezKoloru()) {
         p.ColorBlock = [this](const ObszarRoboczy& o) {
             return KolorWiersza(PanelListy::RozrachunkiKontrahenta,
                                 {.ostatni = o.rekord() == rekordSumy_, .rekord = &o})

@@ -18,9 +18,10 @@ PrzegladarkaZaplat::PrzegladarkaZaplat(ObszarRysowania& obszar, Pozycja pozycja,
     p.addColumn([this](std::size_t i) { return Wartosc(aArray_.at(i).kwota); }, 30, "Kwota", Typ::Liczba);
     p.addColumn([this](std::size_t i) { return Wartosc(aArray_.at(i).waluta); }, 30, "Waluta", Typ::Tekst);
     p.addColumn([this](std::size_t i) { return Wartosc(aArray_.at(i).uwagi); }, 80, "Uwagi", Typ::Tekst);
-    p.ColorBlock = [this](std::size_t i) {
-        return KolorWiersza(PanelListy::ZaplatyDokumentu, {.indeks = i + 1, .ostatni = i + 1 == aArray_.size()});
-    };
+    if (!TabelaBezKoloru())
+        p.ColorBlock = [this](std::size_t i) {
+            return KolorWiersza(PanelListy::ZaplatyDokumentu, {.indeks = i + 1, .ostatni = i + 1 == aArray_.size()});
+        };
     p.create();
     p.zamrozPierwszaKolumne();
     p.przeskalujProporcjonalnie(5);

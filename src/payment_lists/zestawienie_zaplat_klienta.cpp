@@ -29,11 +29,12 @@ void ZestawienieZaplatKlienta::init(const std::string& kontrahent, Okno* rodzic)
     przegladarka_->aktualizuj(kontrahent, true);
     auto& lista = przegladarka_->przegladarka();
     ustawListe(lista);
-    lista.ColorBlock = [this](const ObszarRoboczy& o) {
-        return KolorWiersza(PanelListy::ZestawienieZaplatKlienta,
-                            {.ostatni = o.rekord() == przegladarka_->rekordSumy(), .rekord = &o})
-            .value_or(KoloryWiersza{});
-    };
+    if (!TabelaBezKoloru())
+        lista.ColorBlock = [this](const ObszarRoboczy& o) {
+            return KolorWiersza(PanelListy::ZestawienieZaplatKlienta,
+                                {.ostatni = o.rekord() == przegladarka_->rekordSumy(), .rekord = &o})
+                .value_or(KoloryWiersza{});
+        };
     struct Przyciski {
         int dx;
         const char* podpis;
