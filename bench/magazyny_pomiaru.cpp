@@ -32,7 +32,7 @@ std::string podpisW(const MagazynPomiaru& m, int rok)
         return "";
     try {
         Magazyn::otworz(m.miejsce, std::nullopt, rok);
-        const std::string podpis = PodpisZapisanejFirmy();
+        std::string podpis = PodpisZapisanejFirmy();
         Magazyn::zamknij();
         return podpis;
     } catch (const std::exception&) {

@@ -23,6 +23,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,13 +93,8 @@ ParametryDuzejFirmy przeskalowane(ParametryDuzejFirmy p, int krotnosc)
     return p;
 }
 
-}   // namespace
-
-int main(int argc, char** argv)
-{
-    // The list windows are real widgets, drawn off screen.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    Aplikacja::zapewnij();
+// What the command line asks for.
+struct Ustawienia {
     std::string adresPG = std::getenv("ROZ_TEST_PG") ? std::getenv("ROZ_TEST_PG") : "";
     std::string tylko;
     std::string akcja;
@@ -106,34 +102,113 @@ int main(int argc, char** argv)
     bool odnow = false;
     int skala = 1;
     ParametryDuzejFirmy parametry;
+};
+
+// Nothing when the command line is not understood.
+std::optional<Ustawienia> czytajUstawienia(int argc, char** argv)
+{
+    Ustawienia u;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--pg" && i + 1 < argc)
-            adresPG = argv[++i];
-        else if (a == "--storage" && i + 1 < argc)
-            tylko = argv[++i];
-        else if (a == "--action" && i + 1 < argc)
-            akcja = argv[++i];
-        else if (a == "--runs" && i + 1 < argc)
-            powtorzen = std::max(1, std::atoi(argv[++i]));
-        else if (a == "--scale" && i + 1 < argc) {
-            skala = std::atoi(argv[++i]);
-            if (skala < 1 || skala > 100)
-                return uzycie();
-        } else if (a == "--rebuild")
-            odnow = true;
+        const bool zWartoscia = i + 1 < argc;
+        if (a == "--pg" && zWartoscia)
+            u.adresPG = argv[++i];
+        else if (a == "--storage" && zWartoscia)
+            u.tylko = argv[++i];
+        else if (a == "--action" && zWartoscia)
+            u.akcja = argv[++i];
+        else if (a == "--runs" && zWartoscia)
+            u.powtorzen = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--scale" && zWartoscia)
+            u.skala = std::atoi(argv[++i]);
+        else if (a == "--rebuild")
+            u.odnow = true;
         else if (a == "--small")
-            parametry = {.lata = 3,
-                         .dokumentowNaRok = 2000,
-                         .zaplat = 30000,
-                         .kontrahentow = 500,
-                         .operacjiBankowych = 5000,
-                         .dokumentowKasowych = 2000};
+            u.parametry = {.lata = 3,
+                           .dokumentowNaRok = 2000,
+                           .zaplat = 30000,
+                           .kontrahentow = 500,
+                           .operacjiBankowych = 5000,
+                           .dokumentowKasowych = 2000};
         else
-            return uzycie();
+            return std::nullopt;
     }
-    const std::string przyrostek = skala > 1 ? "-x" + std::to_string(skala) : "";
-    parametry = przeskalowane(parametry, skala);
+    if (u.skala < 1 || u.skala > 100)
+        return std::nullopt;
+    return u;
+}
+
+bool wybrany(const std::string& tylko, const MagazynPomiaru& m)
+{
+    return tylko.empty() || (tylko == "sqlite" && m.rodzaj == RodzajPomiaru::SQLite)
+           || (tylko == "files" && m.rodzaj == RodzajPomiaru::Pliki)
+           || (tylko == "pg" && m.rodzaj == RodzajPomiaru::PostgreSQL);
+}
+
+// The unit of this run on this storage, in milliseconds, with the scan that also reads every
+// column for comparison; both printed as comments.
+double zmierzSkan(const MagazynPomiaru& m, int powtorzen)
+{
+    Skanuj(m);
+    std::vector<double> skany;
+    std::vector<double> skanyProcesora;
+    long long wierszy = 0;
+    for (int i = 0; i < powtorzen; ++i) {
+        const Czas c = zmierz([&] { wierszy = Skanuj(m).wierszy; });
+        skany.push_back(c.milisekundy);
+        skanyProcesora.push_back(c.procesora);
+    }
+    const double skan = mediana(skany);
+    std::printf("# scan\t%s\t%.1f ms\t%lld rows\t%.1f ms of processor\n", m.nazwa.c_str(), skan, wierszy,
+                mediana(skanyProcesora));
+    std::vector<double> zKolumnami;
+    zKolumnami.reserve(static_cast<std::size_t>(powtorzen));
+    for (int i = 0; i < powtorzen; ++i)
+        zKolumnami.push_back(SkanujZKolumnami(m).milisekundy);
+    std::printf("# scan reading every column (for comparison)\t%s\t%.1f ms\t%.3f scans\n", m.nazwa.c_str(),
+                mediana(zKolumnami), mediana(zKolumnami) / skan);
+    return skan;
+}
+
+// Each chosen action, timed `powtorzen` times, its median printed in milliseconds and in scans.
+void zmierzAkcje(const MagazynPomiaru& m, const std::string& akcja, int powtorzen, double skan)
+{
+    for (const auto& a : Akcje()) {
+        if (a.nazwa.find(akcja) == std::string::npos)
+            continue;
+        std::vector<double> czasy;
+        std::vector<double> procesora;
+        for (int i = 0; i < powtorzen; ++i) {
+            if (a.przed)
+                a.przed();
+            const Czas c = zmierz(a.wykonaj);
+            czasy.push_back(c.milisekundy);
+            procesora.push_back(c.procesora);
+            if (a.po)
+                a.po();
+        }
+        const double ms = mediana(czasy);
+        const double skanow = ms / skan;
+        std::printf("%s\t%s\t%.1f\t%.3f\t%g\t%.1f\n", a.nazwa.c_str(), m.nazwa.c_str(), ms, skanow, a.limit,
+                    mediana(procesora));
+        if (skanow > a.limit)
+            std::printf("# over the limit: %s on %s\n", a.nazwa.c_str(), m.nazwa.c_str());
+    }
+}
+
+}   // namespace
+
+int main(int argc, char** argv)
+{
+    // The list windows are real widgets, drawn off screen.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    Aplikacja::zapewnij();
+    auto ustawienia = czytajUstawienia(argc, argv);
+    if (!ustawienia)
+        return uzycie();
+    auto& u = *ustawienia;
+    const std::string przyrostek = u.skala > 1 ? "-x" + std::to_string(u.skala) : "";
+    const ParametryDuzejFirmy parametry = przeskalowane(u.parametry, u.skala);
     // The firm's last day is today: every document lies in the past and runs repeat exactly.
     UstawDzisiaj(OstatniDzienRoku(parametry.rokKoncowy()));
     const std::string katalog = (parametry.lata == 10 ? "firma-duza" : "firma-mala") + przyrostek;
@@ -141,54 +216,14 @@ int main(int argc, char** argv)
 
     int bledow = 0;
     std::printf("# action\tstorage\tms\tscans\tlimit\tprocessor ms\n");
-    for (const auto& m : MagazynyPomiaru(katalogProgramu() / katalog, adresPG, przyrostek)) {
-        if (!tylko.empty()
-            && !((tylko == "sqlite" && m.rodzaj == RodzajPomiaru::SQLite)
-                 || (tylko == "files" && m.rodzaj == RodzajPomiaru::Pliki)
-                 || (tylko == "pg" && m.rodzaj == RodzajPomiaru::PostgreSQL)))
+    for (const auto& m : MagazynyPomiaru(katalogProgramu() / katalog, u.adresPG, przyrostek)) {
+        if (!wybrany(u.tylko, m))
             continue;
         try {
-            PrzygotujFirme(m, parametry, odnow);
-            Skanuj(m);
-            std::vector<double> skany;
-            std::vector<double> skanyProcesora;
-            long long wierszy = 0;
-            for (int i = 0; i < powtorzen; ++i) {
-                const Czas c = zmierz([&] { wierszy = Skanuj(m).wierszy; });
-                skany.push_back(c.milisekundy);
-                skanyProcesora.push_back(c.procesora);
-            }
-            const double skan = mediana(skany);
-            std::printf("# scan\t%s\t%.1f ms\t%lld rows\t%.1f ms of processor\n", m.nazwa.c_str(), skan, wierszy,
-                        mediana(skanyProcesora));
-            std::vector<double> zKolumnami;
-            for (int i = 0; i < powtorzen; ++i)
-                zKolumnami.push_back(SkanujZKolumnami(m).milisekundy);
-            std::printf("# scan reading every column (for comparison)\t%s\t%.1f ms\t%.3f scans\n", m.nazwa.c_str(),
-                        mediana(zKolumnami), mediana(zKolumnami) / skan);
-
+            PrzygotujFirme(m, parametry, u.odnow);
+            const double skan = zmierzSkan(m, u.powtorzen);
             Magazyn::otworz(m.miejsce, std::nullopt, parametry.rokKoncowy());
-            for (const auto& a : Akcje()) {
-                if (a.nazwa.find(akcja) == std::string::npos)
-                    continue;
-                std::vector<double> czasy;
-                std::vector<double> procesora;
-                for (int i = 0; i < powtorzen; ++i) {
-                    if (a.przed)
-                        a.przed();
-                    const Czas c = zmierz(a.wykonaj);
-                    czasy.push_back(c.milisekundy);
-                    procesora.push_back(c.procesora);
-                    if (a.po)
-                        a.po();
-                }
-                const double ms = mediana(czasy);
-                const double skanow = ms / skan;
-                std::printf("%s\t%s\t%.1f\t%.3f\t%g\t%.1f\n", a.nazwa.c_str(), m.nazwa.c_str(), ms, skanow, a.limit,
-                            mediana(procesora));
-                if (skanow > a.limit)
-                    std::printf("# over the limit: %s on %s\n", a.nazwa.c_str(), m.nazwa.c_str());
-            }
+            zmierzAkcje(m, u.akcja, u.powtorzen, skan);
             Magazyn::zamknij();
         } catch (const std::exception& e) {
             Magazyn::zamknij();
