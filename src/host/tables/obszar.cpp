@@ -1,5 +1,7 @@
 #include "host/tables/obszar.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <exception>
 #include <thread>
@@ -1139,12 +1141,12 @@ bool ObszarRoboczy::maPole(int idPola) const
     return idPola >= 0 && static_cast<std::size_t>(idPola) < m.size() && m[static_cast<std::size_t>(idPola)] >= 0;
 }
 
-void ObszarRoboczy::ustawWartosc(int idPola, Wartosc wartosc)
+void ObszarRoboczy::ustawWartosc(int idPola, const Wartosc& wartosc)
 {
     const auto& m = s_->mapaPol;
     if (!maPole(idPola))
         throw BladMagazynu("Tabela " + s_->t().nazwa + " nie ma tego pola.");
-    ustawKolumne(m[static_cast<std::size_t>(idPola)], std::move(wartosc));
+    ustawKolumne(m[static_cast<std::size_t>(idPola)], wartosc);
 }
 
 void ObszarRoboczy::ustawKolumne(int indeks, const Wartosc& wartosc)
@@ -1420,7 +1422,7 @@ bool kopiujWSilniku(ObszarRoboczy::Stan& cel, ObszarRoboczy::Stan& z,
         kolumny += (kolumny.empty() ? "" : ", ") + nazwa;
         std::string w = Kolumna(z.pole(zk).nazwa);
         if (static_cast<int>(k) == kolumnaRoku && rokZerowego) {
-            w = "CASE " + w + " WHEN 0 THEN " + z.sql().znacznik(numer++) + " ELSE " + w + " END";
+            w = fmt::format("CASE {0} WHEN 0 THEN {1} ELSE {0} END", w, z.sql().znacznik(numer++));
             parametry.push_back(static_cast<std::int64_t>(*rokZerowego));
             jestRok = true;
         }

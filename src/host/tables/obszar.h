@@ -115,7 +115,7 @@ public:
     {
         ustawWartosc(pole.id, Wartosc(std::forward<V>(wartosc)));
     }
-    void ustawWartosc(int idPola, Wartosc wartosc);
+    void ustawWartosc(int idPola, const Wartosc& wartosc);
     void ustawKolumne(int indeks, const Wartosc& wartosc);
 
     // RECAPPEND: a blank record, current and locked; stored at its unlock.
