@@ -1,5 +1,5 @@
 // build/bench: whole user actions on the large firm, on each storage, in units of that storage's
-// scan measured in the same run. Prints one tab-separated line per action (name, storage,
+// scan, taken just before each run of the action. Prints one tab-separated line per action (name, storage,
 // milliseconds, scans, limit, milliseconds of processor) and, at the end, the peak memory. Lines
 // starting with '#' are comments: what was built, the scan itself, actions over their limit.
 //
@@ -145,9 +145,9 @@ bool wybrany(const std::string& tylko, const MagazynPomiaru& m)
            || (tylko == "pg" && m.rodzaj == RodzajPomiaru::PostgreSQL);
 }
 
-// The unit of this run on this storage, in milliseconds, with the scan that also reads every
-// column for comparison; both printed as comments.
-double zmierzSkan(const MagazynPomiaru& m, int powtorzen)
+// The scan of this storage at the start of the run, with the scan that also reads every column for
+// comparison; both printed as comments. The actions take their own scans (below).
+void zmierzSkan(const MagazynPomiaru& m, int powtorzen)
 {
     Skanuj(m);
     std::vector<double> skany;
@@ -167,31 +167,35 @@ double zmierzSkan(const MagazynPomiaru& m, int powtorzen)
         zKolumnami.push_back(SkanujZKolumnami(m).milisekundy);
     std::printf("# scan reading every column (for comparison)\t%s\t%.1f ms\t%.3f scans\n", m.nazwa.c_str(),
                 mediana(zKolumnami), mediana(zKolumnami) / skan);
-    return skan;
 }
 
-// Each chosen action, timed `powtorzen` times, its median printed in milliseconds and in scans.
-void zmierzAkcje(const MagazynPomiaru& m, const std::string& akcja, int powtorzen, double skan)
+// Each chosen action, timed `powtorzen` times, its median printed in milliseconds and in scans. The
+// machine's speed drifts from minute to minute, so every run of an action is paired with a scan taken
+// just before it, and the figure in scans is the median of those runs' own ratios.
+void zmierzAkcje(const MagazynPomiaru& m, const std::string& akcja, int powtorzen)
 {
     for (const auto& a : Akcje()) {
         if (a.nazwa.find(akcja) == std::string::npos)
             continue;
         std::vector<double> czasy;
         std::vector<double> procesora;
+        std::vector<double> skanow;
         for (int i = 0; i < powtorzen; ++i) {
             if (a.przed)
                 a.przed();
+            const double skan = Skanuj(m).milisekundy;
             const Czas c = zmierz(a.wykonaj);
             czasy.push_back(c.milisekundy);
             procesora.push_back(c.procesora);
+            skanow.push_back(c.milisekundy / skan);
             if (a.po)
                 a.po();
         }
         const double ms = mediana(czasy);
-        const double skanow = ms / skan;
-        std::printf("%s\t%s\t%.1f\t%.3f\t%g\t%.1f\n", a.nazwa.c_str(), m.nazwa.c_str(), ms, skanow, a.limit,
+        const double wSkanach = mediana(skanow);
+        std::printf("%s\t%s\t%.1f\t%.3f\t%g\t%.1f\n", a.nazwa.c_str(), m.nazwa.c_str(), ms, wSkanach, a.limit,
                     mediana(procesora));
-        if (skanow > a.limit)
+        if (wSkanach > a.limit)
             std::printf("# over the limit: %s on %s\n", a.nazwa.c_str(), m.nazwa.c_str());
     }
 }
@@ -221,9 +225,9 @@ int main(int argc, char** argv)
             continue;
         try {
             PrzygotujFirme(m, parametry, u.odnow);
-            const double skan = zmierzSkan(m, u.powtorzen);
+            zmierzSkan(m, u.powtorzen);
             Magazyn::otworz(m.miejsce, std::nullopt, parametry.rokKoncowy());
-            zmierzAkcje(m, u.akcja, u.powtorzen, skan);
+            zmierzAkcje(m, u.akcja, u.powtorzen);
             Magazyn::zamknij();
         } catch (const std::exception& e) {
             Magazyn::zamknij();
