@@ -754,18 +754,33 @@ ObszarRoboczy ObszarRoboczy::otworz(std::string_view nazwaLubSciezka)
     return o;
 }
 
-ObszarRoboczy ObszarRoboczy::otworz(std::string_view nazwa, int rok)
+namespace {
+// A table of the given year, in order 1, standing on no record.
+std::unique_ptr<ObszarRoboczy::Stan> stanTabeliRoku(std::string_view nazwa, int rok)
 {
     auto& m = Magazyn::biezacy();
     const auto cel = m.rozwiaz(nazwa);
-    auto s = std::make_unique<Stan>();
+    auto s = std::make_unique<ObszarRoboczy::Stan>();
     s->opis = bezWlasnosci(cel.tabela);
     s->magazyn = &m;
     s->lok = m.lokalizacja(*cel.tabela, cel.tabela->roczna ? std::optional<int>(rok) : std::nullopt);
     s->przygotuj();
-    ObszarRoboczy o(std::move(s));
+    return s;
+}
+}   // namespace
+
+ObszarRoboczy ObszarRoboczy::otworz(std::string_view nazwa, int rok)
+{
+    ObszarRoboczy o(stanTabeliRoku(nazwa, rok));
     o.idzNaPoczatek();
     return o;
+}
+
+ObszarRoboczy ObszarRoboczy::doPrzejscia(std::string_view nazwa, int rok, int porzadek)
+{
+    auto s = stanTabeliRoku(nazwa, rok);
+    s->ustawPorzadek(porzadek);
+    return ObszarRoboczy(std::move(s));
 }
 
 namespace {
