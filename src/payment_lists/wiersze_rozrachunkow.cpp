@@ -69,6 +69,8 @@ public:
             e.OdRoku = rokKsiegowy_;
             e.DoRoku = rokKsiegowy_ + 1;
         }
+        e.TylkoPola = FunkcjeRozliczenia::polaNaRekordzie();
+        e.TylkoPola.insert(e.TylkoPola.end(), {ROZL_TYP.id, FORMA_P.id});
         e.Otworz();
         while (e.Nastepny())
             dodaj(e.obszar(), e.Rok());

@@ -46,6 +46,8 @@ std::unordered_map<std::string, Dokument> dokumentyKontrahenta(const std::string
         e.OdRoku = odRoku;
         e.DoRoku = doRoku;
         e.Seek = std::vector<Wartosc>{Wartosc(nazwa)};
+        e.TylkoPola = FunkcjeRozliczenia::polaNaRekordzie();
+        e.TylkoPola.insert(e.TylkoPola.end(), {ROZL_TYP.id, FORMA_P.id});
         e.Otworz();
         while (e.Nastepny()) {
             const auto& o = e.obszar();

@@ -269,13 +269,24 @@ struct ObszarRoboczy::Stan {
         stronaAktualna = false;
     }
 
-    std::string listaKolumn() const
+    // The SELECT list of the columns read, made again only when they change: a walk asks for it
+    // with every page.
+    const std::string& listaKolumn() const
     {
-        std::string s = "\"RECNO\"";
-        for (std::size_t k = 0; k < opis->pola.size(); ++k)
-            s += (!rzutowanie || czytane[k]) ? ", " + Kolumna(opis->pola[k].nazwa) : std::string(", NULL");
-        return s;
+        if (lista.tekst.empty() || lista.rzutowanie != rzutowanie || (rzutowanie && lista.czytane != czytane)) {
+            std::string s = "\"RECNO\"";
+            for (std::size_t k = 0; k < opis->pola.size(); ++k)
+                s += (!rzutowanie || czytane[k]) ? ", " + Kolumna(opis->pola[k].nazwa) : std::string(", NULL");
+            lista = {std::move(s), rzutowanie, czytane};
+        }
+        return lista.tekst;
     }
+    struct ListaKolumn {
+        std::string tekst;
+        bool rzutowanie = false;
+        std::vector<char> czytane;
+    };
+    mutable ListaKolumn lista;
 
     // WHERE text and its values: the year, the query's condition, and `dodatek`.
     std::string warunki(ParametrySql& parametry, const std::string& dodatek, int& numer)

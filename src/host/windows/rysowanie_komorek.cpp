@@ -43,6 +43,8 @@ public:
         opcjaTekstu.setAlignment(QStyle::visualAlignment(o.direction, o.displayAlignment));
         QTextLayout uklad(o.text, o.font);
         uklad.setTextOption(opcjaTekstu);
+        // The glyphs shaped for measuring are the ones drawn, not shaped again.
+        uklad.setCacheEnabled(true);
         uklad.beginLayout();
         QTextLine linia = uklad.createLine();
         const int dostepne = o.rect.width() - 2 * margines;
