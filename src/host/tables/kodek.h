@@ -15,3 +15,5 @@ ParametrSql ZakodujPole(const OpisPola& pole, const Wartosc& wejscie, Silnik sil
 void OdkodujPole(const OpisPola& pole, const WierszSql& wiersz, int kolumna, Silnik silnik, Wartosc& cel);
 // The value made to fit the field, as it will read back.
 Wartosc DopasujDoPola(const OpisPola& pole, const Wartosc& wejscie);
+// The same, in place: a value that fits already is left as it is, with no copy.
+void DopasujWMiejscu(const OpisPola& pole, Wartosc& w);

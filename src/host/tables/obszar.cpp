@@ -152,9 +152,14 @@ bool kopiowalnaBezZmian(const OpisPola& cel, const OpisPola& zrodlo)
     }
 }
 
+bool wTypiePola(const OpisPola& pole, const Wartosc& w)
+{
+    return w.typ() == pole.typ || (w.tekstowa() && (pole.typ == Typ::Tekst || pole.typ == Typ::Memo));
+}
+
 Wartosc doTypuPola(const OpisPola& pole, const Wartosc& w)
 {
-    if (w.typ() == pole.typ || (w.tekstowa() && (pole.typ == Typ::Tekst || pole.typ == Typ::Memo)))
+    if (wTypiePola(pole, w))
         return w;
     if (w.tekstowa() && pole.typ == Typ::Data)
         if (auto d = Data::zTekstu(w.tekst()))
@@ -165,6 +170,13 @@ Wartosc doTypuPola(const OpisPola& pole, const Wartosc& w)
     if (w.typ() == Typ::Liczba && pole.typ == Typ::Logiczna)
         return {!w.liczba().zero()};
     throw BladMagazynu("Wartość " + w.pokaz() + " nie pasuje do pola " + pole.nazwa + ".");
+}
+
+// The same in place: most values are of the field's type already and stay as they are.
+void naTypPola(const OpisPola& pole, Wartosc& w)
+{
+    if (!wTypiePola(pole, w))
+        w = doTypuPola(pole, w);
 }
 
 }   // namespace
@@ -251,6 +263,33 @@ struct ObszarRoboczy::Stan {
         for (const auto& p : opis->pola)
             w.push_back(Wartosc::pusta(p.typ));
         return w;
+    }
+
+    // Sets a field of the record being written, taking the value's storage.
+    void ustaw(int indeks, Wartosc& wartosc)
+    {
+        if (rzutowanie)
+            throw std::logic_error("Przegląd części pól nie zapisuje rekordów.");
+        if (eof && !nowy)
+            throw BladMagazynu("Nie ma bieżącego rekordu tabeli " + t().nazwa + ".");
+        if (!tymczasowa && !nowy && !zablokowany && !tabelaZablokowana)
+            throw BladMagazynu("Rekord tabeli " + t().nazwa + " nie jest zablokowany do zapisu.");
+        const auto& p = pole(indeks);
+        naTypPola(p, wartosc);
+        DopasujWMiejscu(p, wartosc);
+        biezacy.wiersz[static_cast<std::size_t>(indeks)] = std::move(wartosc);
+        zmieniony = true;
+    }
+
+    // Blanks a row in place, keeping its storage for the next record's values.
+    void wyczysc(Wiersz& w) const
+    {
+        if (w.size() != opis->pola.size()) {
+            w = pustyWiersz();
+            return;
+        }
+        for (std::size_t k = 0; k < w.size(); ++k)
+            w[k].wyczysc(opis->pola[k].typ);
     }
 
     void ustawPorzadek(int n)
@@ -619,6 +658,7 @@ struct ObszarRoboczy::Stan {
             magazyn->zapewnij(lok);
         const auto& pola = opis->pola;
         ParametrySql parametry;
+        parametry.reserve(pola.size() + 1);   // and the record number of an UPDATE
         const int rokIdx = opis->roczna ? opis->indeksPola("ROK") : -1;
         if (rokIdx >= 0 && !tymczasowa) {
             auto& rok = biezacy.wiersz[static_cast<std::size_t>(rokIdx)];
@@ -1141,26 +1181,17 @@ bool ObszarRoboczy::maPole(int idPola) const
     return idPola >= 0 && static_cast<std::size_t>(idPola) < m.size() && m[static_cast<std::size_t>(idPola)] >= 0;
 }
 
-void ObszarRoboczy::ustawWartosc(int idPola, const Wartosc& wartosc)
+void ObszarRoboczy::ustawWartosc(int idPola, Wartosc wartosc)
 {
     const auto& m = s_->mapaPol;
     if (!maPole(idPola))
         throw BladMagazynu("Tabela " + s_->t().nazwa + " nie ma tego pola.");
-    ustawKolumne(m[static_cast<std::size_t>(idPola)], wartosc);
+    s_->ustaw(m[static_cast<std::size_t>(idPola)], wartosc);
 }
 
-void ObszarRoboczy::ustawKolumne(int indeks, const Wartosc& wartosc)
+void ObszarRoboczy::ustawKolumne(int indeks, Wartosc wartosc)
 {
-    auto& s = *s_;
-    if (s.rzutowanie)
-        throw std::logic_error("Przegląd części pól nie zapisuje rekordów.");
-    if (s.eof && !s.nowy)
-        throw BladMagazynu("Nie ma bieżącego rekordu tabeli " + s.t().nazwa + ".");
-    if (!s.tymczasowa && !s.nowy && !s.zablokowany && !s.tabelaZablokowana)
-        throw BladMagazynu("Rekord tabeli " + s.t().nazwa + " nie jest zablokowany do zapisu.");
-    const auto& p = s.pole(indeks);
-    s.biezacy.wiersz[static_cast<std::size_t>(indeks)] = DopasujDoPola(p, doTypuPola(p, wartosc));
-    s.zmieniony = true;
+    s_->ustaw(indeks, wartosc);
 }
 
 void ObszarRoboczy::RecAppend()
@@ -1171,7 +1202,7 @@ void ObszarRoboczy::RecAppend()
     s.opusc();
     s.biezacy.recno = 0;
     s.zamieniony = false;
-    s.biezacy.wiersz = s.pustyWiersz();
+    s.wyczysc(s.biezacy.wiersz);
     s.eof = false;
     s.bof = false;
     s.usuniety = false;
@@ -1279,7 +1310,7 @@ void ObszarRoboczy::zapiszPole(std::int64_t rekord, int idPola, const Wartosc& w
     s.zapiszRekord(rekord, [&] {
         s.sql().wykonaj("UPDATE " + s.lok.nazwaSql + " SET " + Kolumna(p.nazwa) + " = " + s.sql().znacznik(1)
                             + " WHERE \"RECNO\" = " + s.sql().znacznik(2),
-                        {ZakodujPole(p, DopasujDoPola(p, doTypuPola(p, wartosc)), s.silnik()), rekord});
+                        {ZakodujPole(p, doTypuPola(p, wartosc), s.silnik()), rekord});
         return rekord;
     });
     // The current record, if it is this one, shows the new value.

@@ -115,8 +115,8 @@ public:
     {
         ustawWartosc(pole.id, Wartosc(std::forward<V>(wartosc)));
     }
-    void ustawWartosc(int idPola, const Wartosc& wartosc);
-    void ustawKolumne(int indeks, const Wartosc& wartosc);
+    void ustawWartosc(int idPola, Wartosc wartosc);
+    void ustawKolumne(int indeks, Wartosc wartosc);
 
     // RECAPPEND: a blank record, current and locked; stored at its unlock.
     void RecAppend();
