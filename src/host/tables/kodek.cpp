@@ -82,30 +82,52 @@ Wartosc DopasujDoPola(const OpisPola& pole, const Wartosc& wejscie)
     }
 }
 
-ParametrSql ZakodujPole(const OpisPola& pole, const Wartosc& wejscie, Silnik silnik)
+void ZakodujPole(const OpisPola& pole, const Wartosc& wejscie, Silnik silnik, ParametrSql& cel)
 {
     sprawdzTyp(pole, wejscie);
     const bool pg = silnik == Silnik::PostgreSQL;
+    const auto tekst = [&cel](std::string_view t) {
+        if (auto* c = std::get_if<std::string>(&cel))
+            c->assign(t);
+        else
+            cel.emplace<std::string>(t);
+    };
     switch (pole.typ) {
     case Typ::Tekst:
     case Typ::Memo:
-        return dopasowanyTekst(pole, wejscie.tekst());
+        if (tekstPasuje(pole, wejscie.tekst()))
+            tekst(wejscie.tekst());
+        else
+            tekst(dopasowanyTekst(pole, wejscie.tekst()));
+        return;
     case Typ::Liczba: {
         const Liczba n = dopasowanaLiczba(pole, wejscie.liczba());
         if (pg)
-            return n.tekst(pole.miejsca);
-        return static_cast<std::int64_t>(n.mantysaWSkali(pole.miejsca));
+            tekst(n.tekst(pole.miejsca));
+        else
+            cel = static_cast<std::int64_t>(n.mantysaWSkali(pole.miejsca));
+        return;
     }
     case Typ::Data:
         if (wejscie.data().pusta())
-            return std::string(pg ? "-infinity" : "");
-        return wejscie.data().iso();
+            tekst(pg ? "-infinity" : "");
+        else
+            tekst(wejscie.data().iso());
+        return;
     case Typ::Logiczna:
         if (pg)
-            return std::string(wejscie.logiczna() ? "t" : "f");
-        return static_cast<std::int64_t>(wejscie.logiczna() ? 1 : 0);
+            tekst(wejscie.logiczna() ? "t" : "f");
+        else
+            cel = static_cast<std::int64_t>(wejscie.logiczna() ? 1 : 0);
+        return;
     }
-    return std::string();
+}
+
+ParametrSql ZakodujPole(const OpisPola& pole, const Wartosc& wejscie, Silnik silnik)
+{
+    ParametrSql w;
+    ZakodujPole(pole, wejscie, silnik, w);
+    return w;
 }
 
 void OdkodujPole(const OpisPola& pole, const WierszSql& wiersz, int k, Silnik silnik, Wartosc& cel)

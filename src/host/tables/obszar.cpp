@@ -204,6 +204,7 @@ struct ObszarRoboczy::Stan {
     bool rzutowanie = false;
     std::string sqlWstaw;   // the INSERT and UPDATE of a whole record, made once
     std::string sqlZmien;
+    ParametrySql parametryZapisu;   // their values; a run of writes reuses the texts' storage
 
     Rekord biezacy;
     bool eof = true;
@@ -265,8 +266,8 @@ struct ObszarRoboczy::Stan {
         return w;
     }
 
-    // Sets a field of the record being written, taking the value's storage.
-    void ustaw(int indeks, Wartosc& wartosc)
+    // A field may be set only on an appended record, a locked one, or any of a temporary table.
+    void sprawdzZapis() const
     {
         if (rzutowanie)
             throw std::logic_error("Przegląd części pól nie zapisuje rekordów.");
@@ -274,10 +275,32 @@ struct ObszarRoboczy::Stan {
             throw BladMagazynu("Nie ma bieżącego rekordu tabeli " + t().nazwa + ".");
         if (!tymczasowa && !nowy && !zablokowany && !tabelaZablokowana)
             throw BladMagazynu("Rekord tabeli " + t().nazwa + " nie jest zablokowany do zapisu.");
+    }
+
+    // Sets a field of the record being written, taking the value's storage.
+    void ustaw(int indeks, Wartosc& wartosc)
+    {
+        sprawdzZapis();
         const auto& p = pole(indeks);
         naTypPola(p, wartosc);
         DopasujWMiejscu(p, wartosc);
         biezacy.wiersz[static_cast<std::size_t>(indeks)] = std::move(wartosc);
+        zmieniony = true;
+    }
+
+    // The same for a text, copied into the buffer's own storage.
+    void ustawTekst(int indeks, std::string_view tekst)
+    {
+        const auto& p = pole(indeks);
+        if (p.typ != Typ::Tekst && p.typ != Typ::Memo) {
+            Wartosc w{std::string(tekst)};
+            ustaw(indeks, w);
+            return;
+        }
+        sprawdzZapis();
+        auto& w = biezacy.wiersz[static_cast<std::size_t>(indeks)];
+        w.ustawTekst(tekst);
+        DopasujWMiejscu(p, w);
         zmieniony = true;
     }
 
@@ -657,8 +680,8 @@ struct ObszarRoboczy::Stan {
         if (magazyn && !tymczasowa)
             magazyn->zapewnij(lok);
         const auto& pola = opis->pola;
-        ParametrySql parametry;
-        parametry.reserve(pola.size() + 1);   // and the record number of an UPDATE
+        ParametrySql& parametry = parametryZapisu;
+        parametry.resize(pola.size());
         const int rokIdx = opis->roczna ? opis->indeksPola("ROK") : -1;
         if (rokIdx >= 0 && !tymczasowa) {
             auto& rok = biezacy.wiersz[static_cast<std::size_t>(rokIdx)];
@@ -667,7 +690,7 @@ struct ObszarRoboczy::Stan {
                 rok = Wartosc(Liczba(lok.rokDopisania));
         }
         for (std::size_t k = 0; k < pola.size(); ++k)
-            parametry.push_back(ZakodujPole(pola[k], biezacy.wiersz[k], silnik()));
+            ZakodujPole(pola[k], biezacy.wiersz[k], silnik(), parametry[k]);
         try {
             zapiszRekord(nowy ? 0 : biezacy.recno, [&] {
                 zapiszWiersz(parametry);
@@ -1187,6 +1210,14 @@ void ObszarRoboczy::ustawWartosc(int idPola, Wartosc wartosc)
     if (!maPole(idPola))
         throw BladMagazynu("Tabela " + s_->t().nazwa + " nie ma tego pola.");
     s_->ustaw(m[static_cast<std::size_t>(idPola)], wartosc);
+}
+
+void ObszarRoboczy::ustawTekst(int idPola, std::string_view tekst)
+{
+    const auto& m = s_->mapaPol;
+    if (!maPole(idPola))
+        throw BladMagazynu("Tabela " + s_->t().nazwa + " nie ma tego pola.");
+    s_->ustawTekst(m[static_cast<std::size_t>(idPola)], tekst);
 }
 
 void ObszarRoboczy::ustawKolumne(int indeks, Wartosc wartosc)

@@ -88,6 +88,47 @@ TEST_P(Tabele, TekstJestPrzycinanyALiczbaZaSzerokaToBlad)
     EXPECT_EQ(w[UWAGI], "uwaga");
 }
 
+TEST_P(Tabele, KolejnyDopisanyRekordZaczynaPustyAKazdyTekstJestDopasowany)
+{
+    const std::string dlugi(250, 'x');   // longer than TYTUL's 200 characters
+    const std::string_view opis = "opis pierwszego   ";
+    {
+        auto b = OtworzZbior("BANK");
+        b.RecAppend();
+        b.ustaw(KONTO, std::string("12 3456"));
+        b.ustaw(OPIS, opis);
+        b.ustaw(TYTUL, dlugi);
+        b.ustaw(NAZWA_SKR, "KOWALSKI");
+        b.ustaw(BANK_UWAGI, dlugi + "  ");
+        b.ustaw(DATA, "2026-03-04");   // a text for a date is read as a date
+        b.ustaw(KWOTA, Liczba::zTekstu("12.345"));
+        b.RecUnlock();
+        // The next record keeps none of the values before it.
+        b.RecAppend();
+        b.ustaw(KONTO, "12 3456");
+        b.RecUnlock();
+    }
+    otworzPonownie();
+    auto b = OtworzZbior("BANK");
+    b.ustawPorzadek(0);
+    ASSERT_TRUE(b.idzNaPoczatek());
+    EXPECT_EQ(b[OPIS], "opis pierwszego");
+    EXPECT_EQ(b[TYTUL], std::string(200, 'x'));
+    EXPECT_EQ(b[NAZWA_SKR], "KOWALSKI");
+    EXPECT_EQ(b[BANK_UWAGI], dlugi);
+    EXPECT_EQ(b[DATA], Data::zDnia(2026, 3, 4));
+    EXPECT_EQ(b[KWOTA], Liczba::zTekstu("12.35"));
+    ASSERT_TRUE(b.pomin());
+    EXPECT_EQ(b[KONTO], "12 3456");
+    EXPECT_EQ(b[TYTUL], "");
+    EXPECT_EQ(b[OPIS], "");
+    EXPECT_EQ(b[NAZWA_SKR], "");
+    EXPECT_EQ(b[BANK_UWAGI], "");
+    EXPECT_EQ(b[DATA], Data());
+    EXPECT_EQ(b[KWOTA], Liczba(0));
+    EXPECT_FALSE(b.pomin());
+}
+
 TEST_P(Tabele, PorzadekPolskiRemisyWedlugNumeruRekorduIStronicowanie)
 {
     auto z = OtworzZbior("ZAPLATK");

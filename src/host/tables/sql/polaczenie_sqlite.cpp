@@ -290,5 +290,9 @@ private:
 
 std::unique_ptr<Polaczenie> PolaczSQLite(const std::string& plik, bool utworz, Kronika kronika)
 {
+    // Unless told otherwise before its first use, the engine keeps a count of its memory under
+    // a lock of the whole process at every allocation; nothing here reads that count.
+    static const bool bezLiczeniaPamieci = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    (void)bezLiczeniaPamieci;
     return std::make_unique<PolaczenieSQLite>(plik, utworz, kronika);
 }
