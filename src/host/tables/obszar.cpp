@@ -16,9 +16,14 @@
 namespace {
 
 // Pages grow from a few rows, enough for opening a table or a seek that reads one record, to
-// 256 rows for a walk, which then costs little more than a plain scan.
+// 256 rows for a walk, which then costs little more than a plain scan. A walk that reads only
+// some fields goes on growing, to 4096 rows: when the engine must sort every matching row to give
+// each page (a condition it answers from an index of another order than the walk's), the pages
+// are then few, where pages of 256 would make a long walk cost nearly the square of its rows. A
+// row holds every field, read or not, so the pages of such a walk are not made larger still.
 constexpr std::size_t PierwszaStrona = 4;
 constexpr std::size_t RozmiarStrony = 256;
+constexpr std::size_t RozmiarStronyPol = 4096;
 
 struct Rekord {
     std::int64_t recno = 0;
@@ -206,11 +211,10 @@ struct ObszarRoboczy::Stan {
     std::vector<Rekord> strona;   // rows around the current one, in order
     std::size_t ileWStronie = 0;
     std::size_t wStronie = 0;
-    std::vector<Rekord> bufor;        // the page being read
-    std::vector<Rekord> doUlozenia;   // rows read by record number, before they are put in order
-    std::size_t rozmiarStrony = PierwszaStrona;
-    bool zamieniony = false;   // the current row was taken from strona[wStronie], see ustawZeStrony   // rows of the
-                               // next page read; grows along a walk
+    std::vector<Rekord> bufor;                    // the page being read
+    std::vector<Rekord> doUlozenia;               // rows read by record number, before they are put in order
+    std::size_t rozmiarStrony = PierwszaStrona;   // rows of the next page read; grows along a walk
+    bool zamieniony = false;                      // the current row was taken from strona[wStronie], see ustawZeStrony
     bool stronaAktualna = false;
     bool stronaKonczyZakres = false;   // the page read forward holds the scope's last rows
 
@@ -546,6 +550,8 @@ struct ObszarRoboczy::Stan {
     }
 
     // Finds the first row that passes the filter from a position on, and stands on it.
+    std::size_t najwiekszaStrona() const { return rzutowanie ? RozmiarStronyPol : RozmiarStrony; }
+
     bool szukajPasujacego(const Rekord* od, bool wstecz, bool wlacznie)
     {
         Rekord pozycja;
@@ -555,7 +561,7 @@ struct ObszarRoboczy::Stan {
         bool wlacz = wlacznie;
         for (;;) {
             const std::size_t ile = rozmiarStrony;
-            rozmiarStrony = std::min(RozmiarStrony, rozmiarStrony * 4);
+            rozmiarStrony = std::min(najwiekszaStrona(), rozmiarStrony * 4);
             const std::size_t n = stronaOd(zPozycji ? &pozycja : nullptr, wstecz, wlacz, ile);
             for (std::size_t i = 0; i < n; ++i) {
                 if (pasuje(bufor[i])) {
