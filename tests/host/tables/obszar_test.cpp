@@ -243,9 +243,9 @@ TEST_P(Tabele, ZakresKluczaWidziTylkoWierszeTegoKlucza)
     }
     dopiszZaplate(z, "BETA", "7", 103, marzec);
     z.ustawPorzadek(3);
-    auto kwoty = [&z](std::vector<Wartosc> klucz) {
+    auto kwoty = [&z](const std::vector<Wartosc>& klucz) {
         std::vector<int> w;
-        for (bool jest = z.ustawZakres(std::move(klucz)); jest; jest = z.pomin())
+        for (bool jest = z.ustawZakres(klucz); jest; jest = z.pomin())
             w.push_back(static_cast<int>(z[KWOTA].calkowita()));
         return w;
     };
