@@ -165,6 +165,46 @@ TEST_P(Tabele, PorzadekPolskiRemisyWedlugNumeruRekorduIStronicowanie)
     EXPECT_EQ(z[NAZWA_SKR], "Ala");
 }
 
+// A long query read by a few of its fields, in record order, with a condition that an index of
+// another order answers: its pages grow past the whole-row size, and the walk still gives every
+// matching row once, in order, with the fields it reads, forwards and back.
+TEST_P(Tabele, DlugieZapytanieOKilkuPolachPrzechodziWszystkieStrony)
+{
+    constexpr int Wierszy = 12000;
+    {
+        Transakcja t;
+        auto z = OtworzZbior("ZAPLATK");
+        for (int i = 0; i < Wierszy; ++i)
+            dopiszZaplate(z, i % 3 == 0 ? "RZADKI" : "CZĘSTY", std::to_string(i), i,
+                          Data::zDnia(2026, 1, 1) + (i * 7919) % 300);
+        t.zatwierdz();
+    }
+    const Data od = Data::zDnia(2026, 1, 1) + 20;
+    const Data doDnia = Data::zDnia(2026, 1, 1) + 280;
+    std::vector<long long> oczekiwane;
+    for (int i = 0; i < Wierszy; ++i) {
+        const Data d = Data::zDnia(2026, 1, 1) + (i * 7919) % 300;
+        if (i % 3 != 0 && d >= od && d <= doDnia)
+            oczekiwane.push_back(i);
+    }
+    auto q = XQL("FROM ZAPLATK WHERE NAZWA_SKR={1} AND DATA>={2} AND DATA<={3}", {"CZĘSTY", od, doDnia});
+    q.czytajTylkoPola(KWOTA, NUMER_DOK);
+    std::vector<long long> naprzod;
+    std::int64_t poprzedni = 0;
+    for (bool jest = q.idzNaPoczatek(); jest; jest = q.pomin()) {
+        ASSERT_GT(q.rekord(), poprzedni);
+        poprzedni = q.rekord();
+        ASSERT_EQ(q[NUMER_DOK], q[KWOTA].polski(0, false));
+        naprzod.push_back(q[KWOTA].calkowita());
+    }
+    EXPECT_EQ(naprzod, oczekiwane);
+    std::vector<long long> wstecz;
+    for (bool jest = q.idzNaKoniec(); jest && !q.bof(); jest = q.pomin(-1))
+        wstecz.push_back(q[KWOTA].calkowita());
+    std::reverse(wstecz.begin(), wstecz.end());
+    EXPECT_EQ(wstecz, oczekiwane);
+}
+
 // A walk that deletes as it goes, across pages and with ties in its order, neither skips nor
 // repeats a row, forwards or backwards, filtered or not; what it left is what a new walk sees.
 TEST_P(Tabele, UsuwanieWTrakciePrzejsciaNiczegoNiePomijaAniNiePowtarza)
@@ -244,9 +284,9 @@ TEST_P(Tabele, ZakresKluczaWidziTylkoWierszeTegoKlucza)
     }
     dopiszZaplate(z, "BETA", "7", 103, marzec);
     z.ustawPorzadek(3);
-    auto kwoty = [&z](std::vector<Wartosc> klucz) {
+    auto kwoty = [&z](const std::vector<Wartosc>& klucz) {
         std::vector<int> w;
-        for (bool jest = z.ustawZakres(std::move(klucz)); jest; jest = z.pomin())
+        for (bool jest = z.ustawZakres(klucz); jest; jest = z.pomin())
             w.push_back(static_cast<int>(z[KWOTA].calkowita()));
         return w;
     };
