@@ -35,6 +35,7 @@ struct RozliczanyDokument {
     std::string forma{};
     std::string waluta{};
     Liczba kurs{};
+    int rozlTyp = -1;   // of its settlement rows: -1 before the first, 0 when they differ
     // Its settlement rows, those of DZIENNIK first, each table's by record number: the order
     // in which the paid amount is spread over them.
     std::vector<Wiersz> wiersze{};
@@ -118,7 +119,7 @@ void wierszeDokumentow(ObszarRoboczy& t, int porzadek, const PoleD& data, const 
     const auto ile = static_cast<std::int64_t>(std::count_if(wszystkie.begin(), wszystkie.end(), czytac));
     if (ile == 0)
         return;
-    const bool poKluczu = t.policz() > WierszyNaDokument * ile;
+    const bool poKluczu = t.policz(WierszyNaDokument * ile + 1) > WierszyNaDokument * ile;
     t.ustawPorzadek(poKluczu ? porzadek : 0);
     t.czytajTylko(pola);
     if (poKluczu) {
@@ -144,9 +145,12 @@ void czytajRok(DokumentyRoku& dokumenty, int rok)
     const auto kazdy = [](const RozliczanyDokument&) { return true; };
     const auto zaksiegowany = [](const RozliczanyDokument& d) { return d.zaksiegowany; };
     const auto dolacz = [](RozliczanyDokument& d, const ObszarRoboczy& t, bool wpis) {
-        if (!t[ROZL_TYP].zero())
-            d.wiersze.push_back({wpis, t.rekord(), FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(t),
-                                 FunkcjeRozliczenia::zaplaconoWWalucie(t)});
+        if (t[ROZL_TYP].zero())
+            return;
+        d.wiersze.push_back({wpis, t.rekord(), FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(t),
+                             FunkcjeRozliczenia::zaplaconoWWalucie(t)});
+        const int typ = static_cast<int>(t[ROZL_TYP].calkowita());
+        d.rozlTyp = d.rozlTyp < 0 || d.rozlTyp == typ ? typ : 0;
     };
 
     auto dziennik = ObszarRoboczy::otworz("DZIENNIK", rok);
@@ -175,15 +179,15 @@ void czytajRok(DokumentyRoku& dokumenty, int rok)
 }
 
 // Pays the documents of one year that their rows describe, in the order given, with the
-// journal tables held whole; returns how many were paid. The others are added to `osobno`.
-int zaplacRok(DokumentyRoku& dokumenty, int rok, std::vector<KluczDokumentu>& osobno)
+// journal tables held whole, and adds them to `wynik`. The others are added to `osobno`.
+void zaplacRok(DokumentyRoku& dokumenty, int rok, RozliczenieWszystkich::Wynik& wynik,
+               std::vector<KluczDokumentu>& osobno)
 {
     auto dziennik = ObszarRoboczy::otworz("DZIENNIK", rok);
     auto wpisy = ObszarRoboczy::otworz("WPISY", rok);
     dziennik.ForceFileLock();
     wpisy.ForceFileLock();
     auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", rok);
-    int zaplacone = 0;
     dokumenty.wKolejnosci([&](RozliczanyDokument& d) {
         if (!d.zaksiegowany)
             return;
@@ -217,14 +221,14 @@ int zaplacRok(DokumentyRoku& dokumenty, int rok, std::vector<KluczDokumentu>& os
             (w.wpis ? wpisy : dziennik).zapiszPole(w.rekord, WARTOSC_Z, czesci[i]);
             w.zaplacono = czesci[i];
         }
-        ++zaplacone;
+        ++wynik.zaplacone;
+        wynik.rozliczone.emplace_back(d.klucz, d.rozlTyp);
     });
-    return zaplacone;
 }
 
 }   // namespace
 
-int RozliczenieWszystkich::rozlicz(const std::vector<KluczDokumentu>& klucze)
+RozliczenieWszystkich::Wynik RozliczenieWszystkich::wykonaj(const std::vector<KluczDokumentu>& klucze)
 {
     std::map<int, std::vector<KluczDokumentu>> wgLat;
     std::vector<KluczDokumentu> osobno;
@@ -234,7 +238,7 @@ int RozliczenieWszystkich::rozlicz(const std::vector<KluczDokumentu>& klucze)
         (k.dataDok.pusta() ? osobno : wgLat[klucz.rok]).push_back(klucz);
     }
     const auto lata = Magazyn::biezacy().lata();
-    int zaplacone = 0;
+    Wynik wynik;
     Transakcja transakcja;
     for (auto& [rok, kluczeRoku] : wgLat) {
         // A year that has no data has no documents; asking for it must not make its tables.
@@ -242,10 +246,13 @@ int RozliczenieWszystkich::rozlicz(const std::vector<KluczDokumentu>& klucze)
             continue;
         DokumentyRoku dokumenty(kluczeRoku);
         czytajRok(dokumenty, rok);
-        zaplacone += zaplacRok(dokumenty, rok, osobno);
+        zaplacRok(dokumenty, rok, wynik, osobno);
     }
     for (const auto& k : osobno)
-        zaplacone += NowaZaplata::rozlicz(k) ? 1 : 0;
+        if (NowaZaplata::rozlicz(k)) {
+            ++wynik.zaplacone;
+            wynik.osobno = true;
+        }
     transakcja.zatwierdz();
-    return zaplacone;
+    return wynik;
 }

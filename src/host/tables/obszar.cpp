@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <thread>
 #include <unordered_map>
 
@@ -281,20 +282,13 @@ struct ObszarRoboczy::Stan {
     std::string warunki(ParametrySql& parametry, const std::string& dodatek, int& numer)
     {
         std::vector<std::string> czesci;
-        if (lok.rok) {
+        if (lok.rok)
             czesci.push_back("\"ROK\" = " + sql().znacznik(numer++));
-            parametry.push_back(static_cast<std::int64_t>(*lok.rok));
-        }
         if (!warunek.empty()) {
             std::string w;
-            std::size_t v = 0;
             for (std::size_t i = 0; i < warunek.size();) {
                 if (warunek.compare(i, 3, "{#}") == 0) {
                     w += sql().znacznik(numer++);
-                    const OpisPola* p = polaWartosci[v];
-                    const Wartosc& wartosc = wartosci[v++];
-                    parametry.push_back(p ? ZakodujPole(*p, doTypuPola(*p, wartosc), silnik())
-                                          : ParametrSql(std::int64_t(wartosc.liczba().calkowita())));
                     i += 3;
                 } else {
                     w += warunek[i++];
@@ -302,17 +296,29 @@ struct ObszarRoboczy::Stan {
             }
             czesci.push_back("(" + w + ")");
         }
-        for (std::size_t i = 0; i < zakres.size(); ++i) {
-            const auto& p = pole(kolumnyPorzadku[i]);
-            czesci.push_back(Kolumna(p.nazwa) + " = " + sql().znacznik(numer++));
-            parametry.push_back(ZakodujPole(p, zakres[i], silnik()));
-        }
+        for (std::size_t i = 0; i < zakres.size(); ++i)
+            czesci.push_back(Kolumna(pole(kolumnyPorzadku[i]).nazwa) + " = " + sql().znacznik(numer++));
         if (!dodatek.empty())
             czesci.push_back(dodatek);
+        wartosciWarunkow(parametry);
         std::string s;
         for (const auto& c : czesci)
             s += (s.empty() ? " WHERE " : " AND ") + c;
         return s;
+    }
+
+    // The values of the conditions of `warunki`, in the order of their placeholders.
+    void wartosciWarunkow(ParametrySql& parametry) const
+    {
+        if (lok.rok)
+            parametry.push_back(static_cast<std::int64_t>(*lok.rok));
+        for (std::size_t v = 0; v < wartosci.size(); ++v) {
+            const OpisPola* p = polaWartosci[v];
+            parametry.push_back(p ? ZakodujPole(*p, doTypuPola(*p, wartosci[v]), silnik())
+                                  : ParametrSql(std::int64_t(wartosci[v].liczba().calkowita())));
+        }
+        for (std::size_t i = 0; i < zakres.size(); ++i)
+            parametry.push_back(ZakodujPole(pole(kolumnyPorzadku[i]), zakres[i], silnik()));
     }
 
     std::string kolejnosc(bool wstecz) const
@@ -325,24 +331,63 @@ struct ObszarRoboczy::Stan {
     }
 
     // The keyset condition "(k1, ..., RECNO) > (...)" after or before a record.
-    std::string poKluczu(const Rekord& r, bool wstecz, bool wlacznie, ParametrySql& parametry, int& numer)
+    std::string poKluczu(bool wstecz, bool wlacznie, int& numer) const
     {
         std::string lewa = "(";
         std::string prawa = "(";
         // The fields the scope holds equal are left out: the engine then reads on in the
         // scope's part of the index instead of from the key to the end of the table.
         for (std::size_t i = zakres.size(); i < kolumnyPorzadku.size(); ++i) {
-            const int k = kolumnyPorzadku[i];
-            lewa += Kolumna(pole(k).nazwa) + ", ";
+            lewa += Kolumna(pole(kolumnyPorzadku[i]).nazwa) + ", ";
             prawa += sql().znacznik(numer++) + ", ";
-            parametry.push_back(ZakodujPole(pole(k), r.wiersz[static_cast<std::size_t>(k)], silnik()));
         }
         lewa += "\"RECNO\")";
         prawa += sql().znacznik(numer++) + ")";
-        parametry.push_back(r.recno);
         const std::string op = wstecz ? (wlacznie ? "<=" : "<") : (wlacznie ? ">=" : ">");
         return lewa + " " + op + " " + prawa;
     }
+
+    // The values of the keyset condition of `poKluczu` for record `r`.
+    void wartosciKlucza(const Rekord& r, ParametrySql& parametry) const
+    {
+        for (std::size_t i = zakres.size(); i < kolumnyPorzadku.size(); ++i) {
+            const int k = kolumnyPorzadku[i];
+            parametry.push_back(ZakodujPole(pole(k), r.wiersz[static_cast<std::size_t>(k)], silnik()));
+        }
+        parametry.push_back(r.recno);
+    }
+
+    // What a page query's text rests on besides the area's table and condition, which stay.
+    struct KsztaltZapytania {
+        int rodzaj = 0;   // 0 a page from a position, 1 one record
+        bool od = false;
+        bool wstecz = false;
+        bool wlacznie = false;
+        std::size_t ile = 0;
+        std::size_t zakres = 0;
+        bool rzutowanie = false;
+        std::vector<char> czytane{};
+        std::vector<int> kolumny{};
+        bool operator==(const KsztaltZapytania&) const = default;
+    };
+
+    // The text of a query of this shape, made on its first use: a walk or a run of seeks asks
+    // the same few queries over and over with other values, and making the text each time cost
+    // more than the engine's own seek.
+    const std::string& tekstZapytania(KsztaltZapytania ksztalt, const std::function<std::string()>& zrob)
+    {
+        ksztalt.zakres = zakres.size();
+        ksztalt.rzutowanie = rzutowanie;
+        ksztalt.czytane = czytane;
+        ksztalt.kolumny = kolumnyPorzadku;
+        for (const auto& [k, tekst] : zapytania)
+            if (k == ksztalt)
+                return tekst;
+        if (zapytania.size() >= 16)
+            zapytania.clear();
+        return zapytania.emplace_back(std::move(ksztalt), zrob()).second;
+    }
+    std::vector<std::pair<KsztaltZapytania, std::string>> zapytania;
 
     // Reads the rows of a query into `wynik`, reusing the records already there; returns how
     // many were read.
@@ -443,14 +488,19 @@ struct ObszarRoboczy::Stan {
                 p->strona(od ? &klucz : nullptr, od ? od->recno : 0, wstecz, wlacznie, ile, kluczZakresu()), bufor);
         }
         ParametrySql parametry;
-        int numer = 1;
-        std::string where = warunki(parametry, "", numer);
-        if (od) {
-            const std::string k = poKluczu(*od, wstecz, wlacznie, parametry, numer);
-            where += (where.empty() ? " WHERE " : " AND ") + k;
-        }
-        const std::string zapytanie = "SELECT " + listaKolumn() + " FROM " + lok.nazwaSql + where + kolejnosc(wstecz)
-                                      + " LIMIT " + std::to_string(ile);
+        wartosciWarunkow(parametry);
+        if (od)
+            wartosciKlucza(*od, parametry);
+        const std::string& zapytanie =
+            tekstZapytania({.od = od != nullptr, .wstecz = wstecz, .wlacznie = wlacznie, .ile = ile}, [&] {
+                ParametrySql pominiete;
+                int numer = 1;
+                std::string where = warunki(pominiete, "", numer);
+                if (od)
+                    where += (where.empty() ? " WHERE " : " AND ") + poKluczu(wstecz, wlacznie, numer);
+                return "SELECT " + listaKolumn() + " FROM " + lok.nazwaSql + where + kolejnosc(wstecz) + " LIMIT "
+                       + std::to_string(ile);
+            });
         return czytaj(zapytanie, parametry, bufor);
     }
 
@@ -693,11 +743,16 @@ struct ObszarRoboczy::Stan {
     bool wczytajRekord(std::int64_t recno)
     {
         ParametrySql parametry;
-        int numer = 1;
-        std::string where = warunki(parametry, "", numer);
-        where += (where.empty() ? " WHERE " : " AND ") + std::string("\"RECNO\" = ") + sql().znacznik(numer++);
+        wartosciWarunkow(parametry);
         parametry.push_back(recno);
-        if (czytaj("SELECT " + listaKolumn() + " FROM " + lok.nazwaSql + where, parametry, bufor) == 0)
+        const std::string& zapytanie = tekstZapytania({.rodzaj = 1}, [&] {
+            ParametrySql pominiete;
+            int numer = 1;
+            std::string where = warunki(pominiete, "", numer);
+            where += (where.empty() ? " WHERE " : " AND ") + std::string("\"RECNO\" = ") + sql().znacznik(numer++);
+            return "SELECT " + listaKolumn() + " FROM " + lok.nazwaSql + where;
+        });
+        if (czytaj(zapytanie, parametry, bufor) == 0)
             return false;
         ustawNa(bufor.front());
         stronaAktualna = false;
@@ -1537,20 +1592,31 @@ std::vector<std::int64_t> ObszarRoboczy::rekordyWPorzadku()
 
 std::int64_t ObszarRoboczy::policz()
 {
+    return policz(std::numeric_limits<std::int64_t>::max());
+}
+
+std::int64_t ObszarRoboczy::policz(std::int64_t najwyzej)
+{
     auto& s = *s_;
     s.opusc();
+    if (najwyzej <= 0)
+        return 0;
     if (!s.filtr) {
         ParametrySql parametry;
         int numer = 1;
         if (s.magazyn && !s.tymczasowa)
             s.magazyn->zapewnij(s.lok);
-        auto n =
-            s.sql().jednaWartosc("SELECT count(*) FROM " + s.lok.nazwaSql + s.warunki(parametry, "", numer), parametry);
+        const std::string wiersze = "FROM " + s.lok.nazwaSql + s.warunki(parametry, "", numer);
+        auto n = s.sql().jednaWartosc(najwyzej == std::numeric_limits<std::int64_t>::max()
+                                          ? "SELECT count(*) " + wiersze
+                                          : "SELECT count(*) FROM (SELECT 1 " + wiersze + " LIMIT "
+                                                + std::to_string(najwyzej) + ") AS wiersze",
+                                      parametry);
         return n ? std::stoll(*n) : 0;
     }
     std::int64_t n = 0;
     const auto recno = s.eof ? 0 : s.biezacy.recno;
-    for (bool jest = idzNaPoczatek(); jest; jest = pomin(1))
+    for (bool jest = idzNaPoczatek(); jest && n < najwyzej; jest = pomin(1))
         ++n;
     if (recno)
         idzDo(recno);

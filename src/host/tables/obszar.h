@@ -165,6 +165,9 @@ public:
     std::vector<std::int64_t> rekordyWPorzadku();
     // Rows that pass the filter from here in this order (reads them all).
     std::int64_t policz();
+    // The same, but it stops counting at `najwyzej`: enough to tell whether there are more rows
+    // than that, for the price of only so many.
+    std::int64_t policz(std::int64_t najwyzej);
     // Re-reads the current record and forgets cached pages, to see what others wrote.
     void odswiez();
 

@@ -218,6 +218,8 @@ TEST_P(Tabele, ZakresKluczaWidziTylkoWierszeTegoKlucza)
     // Counts, seeks and steps back stay in the scope.
     ASSERT_TRUE(z.ustawZakres({"ALFA", "7", marzec}));
     EXPECT_EQ(z.policz(), 10);
+    EXPECT_EQ(z.policz(4), 4) << "a count that stops early";
+    EXPECT_EQ(z.policz(11), 10);
     EXPECT_FALSE(z.szukaj({"BETA"}));
     EXPECT_TRUE(z.idzNaKoniec());
     EXPECT_EQ(z[KWOTA], Liczba(9));
@@ -503,6 +505,49 @@ TEST_P(Tabele, KopiaWierszyWJednymRuchuJakWierszPoWierszuIPorzadkiZgodne)
 NA_MAGAZYNACH(Tabele);
 
 // The second process of the lock test: locks the first payment row and waits to be killed.
+// Reading leaves the data version as it was; a write of this workstation moves only its own
+// count, a write of another only the other part.
+TEST_P(Tabele, WersjaDanychWidziKazdyZapis)
+{
+    auto& m = Magazyn::biezacy();
+    const auto poczatek = m.wersjaDanych();
+    if (m.silnik() == Silnik::PostgreSQL) {
+        EXPECT_FALSE(poczatek) << "the server tells no data version";
+        return;
+    }
+    ASSERT_TRUE(poczatek);
+    auto z = OtworzZbior("ZAPLATK");
+    dopiszZaplate(z, "ALFA", "1", 1);
+    const auto poZapisie = m.wersjaDanych();
+    ASSERT_TRUE(poZapisie);
+    EXPECT_EQ(poZapisie->obce, poczatek->obce);
+    EXPECT_NE(poZapisie->wlasne, poczatek->wlasne);
+    EXPECT_EQ(nazwy(z), std::vector<std::string>{"ALFA"});
+    EXPECT_EQ(m.wersjaDanych(), poZapisie) << "reading changes nothing";
+
+    auto pomocnik = UruchomPomocnika("zaplata", miejsce());
+    ASSERT_EQ(pomocnik.odpowiedz, 'T');
+    const auto poObcym = m.wersjaDanych();
+    ASSERT_TRUE(poObcym);
+    EXPECT_NE(poObcym->obce, poZapisie->obce);
+    EXPECT_EQ(poObcym->wlasne, poZapisie->wlasne);
+    pomocnik.zabij();
+    EXPECT_EQ(nazwy(z), (std::vector<std::string>{"ALFA", "BETA"}));
+}
+
+POMOCNIK(zaplata)
+{
+    Magazyn::otworz(miejsce, std::nullopt, 2026);
+    auto z = OtworzZbior("ZAPLATK");
+    z.RecAppend();
+    z.ustaw(NAZWA_SKR, std::string("BETA"));
+    z.ustaw(DATA, Data::zDnia(2026, 3, 2));
+    z.ustaw(KWOTA, Liczba(2));
+    z.RecUnlock();
+    odpowiedz('T');
+    czekaj();
+}
+
 POMOCNIK(blokada)
 {
     Magazyn::otworz(miejsce, std::nullopt, 2026);

@@ -53,6 +53,10 @@ public:
     // The n-th placeholder (1-based) in this engine's syntax.
     virtual std::string znacznik(int n) const = 0;
 
+    // How many rows this connection has inserted, changed or deleted since it opened, where the
+    // engine counts them; nothing where it does not.
+    virtual std::optional<std::int64_t> zmianyWlasne() const { return std::nullopt; }
+
     std::optional<std::string> jednaWartosc(const std::string& sql, const ParametrySql& parametry = {});
 };
 

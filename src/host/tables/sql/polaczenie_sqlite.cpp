@@ -197,6 +197,8 @@ public:
 
     std::string znacznik(int n) const override { return "?" + std::to_string(n); }
 
+    std::optional<std::int64_t> zmianyWlasne() const override { return sqlite3_total_changes64(db_); }
+
 private:
     sqlite3_stmt* przygotuj(const std::string& sql, const ParametrySql& parametry)
     {
