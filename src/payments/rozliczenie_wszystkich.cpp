@@ -31,6 +31,7 @@ struct RozliczanyDokument {
     };
     KluczDokumentu klucz{};      // its texts without trailing blanks, as they are stored
     bool zaksiegowany = false;   // DZIENNIK has a row of its key
+    std::int64_t pierwszy = 0;   // the first of them by record number
     // The payment form, currency and rate of that row, the first by record number.
     std::string forma{};
     std::string waluta{};
@@ -109,8 +110,8 @@ private:
 constexpr std::int64_t WierszyNaDokument = 12;
 
 // Calls `krok(dokument, t)` with `t` standing on each row that has the key of one of the
-// documents that `czytac` accepts, a document's rows in record-number order. Key by key in
-// `porzadek`, whose first fields are the key, or in one walk in record-number order.
+// documents that `czytac` accepts, in no order to rely on. By the keys in `porzadek`, whose
+// first fields are the key, or in one walk.
 template <class Czytac, class Krok>
 void wierszeDokumentow(ObszarRoboczy& t, int porzadek, const PoleD& data, const std::vector<int>& pola,
                        DokumentyRoku& dokumenty, Czytac czytac, Krok krok)
@@ -123,11 +124,15 @@ void wierszeDokumentow(ObszarRoboczy& t, int porzadek, const PoleD& data, const 
     t.ustawPorzadek(poKluczu ? porzadek : 0);
     t.czytajTylko(pola);
     if (poKluczu) {
+        std::vector<std::vector<Wartosc>> klucze;
+        klucze.reserve(static_cast<std::size_t>(ile));
         for (auto& d : wszystkie)
             if (czytac(d))
-                for (bool jest = t.ustawZakres({d.klucz.nazwaSkr, d.klucz.numerDok, d.klucz.dataDok}); jest;
-                     jest = t.pomin())
-                    krok(d, t);
+                klucze.push_back({d.klucz.nazwaSkr, d.klucz.numerDok, d.klucz.dataDok});
+        t.wierszeKluczy(klucze, [&] {
+            if (auto* d = dokumenty.znajdz(t, data); d && czytac(*d))
+                krok(*d, t);
+        });
         return;
     }
     for (bool jest = t.idzNaPoczatek(); jest; jest = t.pomin())
@@ -156,10 +161,11 @@ void czytajRok(DokumentyRoku& dokumenty, int rok)
     auto dziennik = ObszarRoboczy::otworz("DZIENNIK", rok);
     wierszeDokumentow(dziennik, PorzadekDziennika, DATA, pola, dokumenty, kazdy,
                       [&](RozliczanyDokument& d, const ObszarRoboczy& t) {
-                          // Posted by a row of any settlement type, which gives the payment its
-                          // form, currency and rate.
-                          if (!d.zaksiegowany) {
+                          // Posted by a row of any settlement type; the first by record number
+                          // gives the payment its form, currency and rate.
+                          if (!d.zaksiegowany || t.rekord() < d.pierwszy) {
                               d.zaksiegowany = true;
+                              d.pierwszy = t.rekord();
                               d.forma = t[FORMA_P];
                               d.waluta = t[WALUTA];
                               d.kurs = t[KURS];
@@ -176,6 +182,12 @@ void czytajRok(DokumentyRoku& dokumenty, int rok)
     auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", rok);
     wierszeDokumentow(zaplaty, PorzadekZaplat, DATA_DOK, {NAZWA_SKR.id, NUMER_DOK.id, DATA_DOK.id, KWOTA.id}, dokumenty,
                       zaksiegowany, [](RozliczanyDokument& d, const ObszarRoboczy& t) { d.zaplacono += t[KWOTA]; });
+
+    // The paid amount is spread over the rows in their order: those of DZIENNIK first.
+    for (auto& d : dokumenty.wszystkie())
+        std::sort(d.wiersze.begin(), d.wiersze.end(), [](const auto& a, const auto& b) {
+            return std::pair(a.wpis, a.rekord) < std::pair(b.wpis, b.rekord);
+        });
 }
 
 // Pays the documents of one year that their rows describe, in the order given, with the

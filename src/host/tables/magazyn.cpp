@@ -386,7 +386,7 @@ std::string Magazyn::schematRoku(int rok)
     // rewrites a good part of a year (settle-all of ten thousand documents changes some 6 MiB of
     // each year's pages) overflows it, and each overflow writes pages into the file and syncs its
     // journal in the middle of the transaction. 8 MiB holds that, for ten years at most 80 MiB.
-    glowne_->wykonajSkrypt("PRAGMA " + schemat + ".cache_size=-8192");
+    glowne_->wykonajSkrypt("PRAGMA " + schemat + ".cache_size=-8192; " + KronikaZwrotna(schemat));
     dolaczone_.push_back(rok);
     // A year's tables are made with its file, also when it is only read.
     for (const auto& t : DefinicjeTabel())

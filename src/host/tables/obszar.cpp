@@ -359,11 +359,12 @@ struct ObszarRoboczy::Stan {
 
     // What a page query's text rests on besides the area's table and condition, which stay.
     struct KsztaltZapytania {
-        int rodzaj = 0;   // 0 a page from a position, 1 one record
+        int rodzaj = 0;   // 0 a page from a position, 1 one record, 2 the rows of many keys
         bool od = false;
         bool wstecz = false;
         bool wlacznie = false;
         std::size_t ile = 0;
+        std::size_t pol = 0;   // fields of the keys sought together
         std::size_t zakres = 0;
         bool rzutowanie = false;
         std::vector<char> czytane{};
@@ -1113,6 +1114,82 @@ bool ObszarRoboczy::ustawZakres(const std::vector<Wartosc>& klucz)
         s.zakres.push_back(DopasujDoPola(p, doTypuPola(p, klucz[i])));
     }
     return idzNaPoczatek();
+}
+
+void ObszarRoboczy::wierszeKluczy(const std::vector<std::vector<Wartosc>>& klucze, const std::function<void()>& krok)
+{
+    auto& s = *s_;
+    s.opusc();
+    s.zakres.clear();
+    std::size_t pol = 0;
+    for (const auto& k : klucze)
+        pol = std::max(pol, k.size());
+    if (pol > s.kolumnyPorzadku.size())
+        throw BladMagazynu("Zakres tabeli " + s.t().nazwa + " wymaga klucza porządku.");
+    // Keys of fewer fields than the others, a temporary table and a server go key by key.
+    const bool razem = !s.tymczasowa && s.silnik() == Silnik::SQLite && pol > 0
+                       && std::all_of(klucze.begin(), klucze.end(), [pol](const auto& k) { return k.size() == pol; });
+    if (!razem) {
+        for (const auto& k : klucze)
+            for (bool jest = ustawZakres(k); jest; jest = pomin())
+                krok();
+        s.zakres.clear();
+        s.naKoniec();
+        return;
+    }
+    // The keys come as rows of constants, each sought in the order's index in turn: the cross
+    // join keeps the constants outside. A batch is padded to one of a few lengths with rows
+    // marked as padding, so that few statements are prepared; the mark is tested before the seek.
+    for (std::size_t od = 0; od < klucze.size();) {
+        std::size_t ile = PierwszaStrona;
+        while (ile < klucze.size() - od && ile < RozmiarStrony)
+            ile *= 4;
+        const std::size_t prawdziwych = std::min(ile, klucze.size() - od);
+        ParametrySql parametry;
+        s.wartosciWarunkow(parametry);
+        const std::size_t warunkow = parametry.size();
+        for (std::size_t i = 0; i < ile; ++i) {
+            const auto& k = klucze[od + std::min(i, prawdziwych - 1)];
+            for (std::size_t j = 0; j < pol; ++j) {
+                const auto& p = s.pole(s.kolumnyPorzadku[j]);
+                parametry.push_back(ZakodujPole(p, DopasujDoPola(p, doTypuPola(p, k[j])), s.silnik()));
+            }
+            parametry.push_back(std::int64_t{i < prawdziwych ? 1 : 0});
+        }
+        const std::string& zapytanie = s.tekstZapytania({.rodzaj = 2, .ile = ile, .pol = pol}, [&] {
+            ParametrySql pominiete;
+            int numer = 1;
+            std::string where = s.warunki(pominiete, "", numer);
+            int n = static_cast<int>(warunkow) + 1;
+            std::string wiersze;
+            for (std::size_t i = 0; i < ile; ++i) {
+                wiersze += i ? ", (" : "(";
+                for (std::size_t j = 0; j <= pol; ++j)
+                    wiersze += (j ? ", " : "") + s.sql().znacznik(n++);
+                wiersze += ")";
+            }
+            where += where.empty() ? " WHERE k.column" + std::to_string(pol + 1) + " = 1"
+                                   : " AND k.column" + std::to_string(pol + 1) + " = 1";
+            for (std::size_t j = 0; j < pol; ++j)
+                where += " AND " + Kolumna(s.pole(s.kolumnyPorzadku[j]).nazwa) + " = k.column" + std::to_string(j + 1);
+            return "SELECT " + s.listaKolumn() + " FROM (VALUES " + wiersze + ") AS k CROSS JOIN " + s.lok.nazwaSql
+                   + where;
+        });
+        const std::size_t n = s.czytaj(zapytanie, parametry, s.bufor);
+        for (std::size_t i = 0; i < n; ++i) {
+            s.oddaj();
+            s.biezacy.recno = s.bufor[i].recno;
+            s.biezacy.wiersz.swap(s.bufor[i].wiersz);
+            s.eof = false;
+            s.bof = false;
+            s.usuniety = false;
+            s.zmieniony = false;
+            krok();
+            s.biezacy.wiersz.swap(s.bufor[i].wiersz);
+        }
+        od += prawdziwych;
+    }
+    s.naKoniec();
 }
 
 void ObszarRoboczy::ustawFiltr(std::string_view tekst)

@@ -92,6 +92,12 @@ public:
     // later is seen once the scope is set again). An empty key lifts it, and so does a change
     // of order.
     bool ustawZakres(const std::vector<Wartosc>& klucz);
+    // Calls `krok` with the area standing on each row whose first fields of the active order
+    // equal one of `klucze`: the rows that ustawZakres of each key would give, but in no order
+    // to rely on. In SQLite storage a few hundred keys are sought in one query, each in the
+    // order's index; elsewhere key by key. `krok` reads the record and moves nothing; the area
+    // is left at the end of file, its scope lifted.
+    void wierszeKluczy(const std::vector<std::vector<Wartosc>>& klucze, const std::function<void()>& krok);
 
     // The filter, compiled once; an empty text removes it. Throws BladWyrazenia.
     void ustawFiltr(std::string_view tekst);

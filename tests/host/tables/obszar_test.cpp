@@ -255,6 +255,44 @@ TEST_P(Tabele, ZakresKluczaWidziTylkoWierszeTegoKlucza)
     EXPECT_THROW(z.ustawZakres({"ALFA", "7", marzec, marzec, 1}), BladMagazynu);
 }
 
+// The rows of many keys sought together are the rows that a scope of each key gives: batches
+// of every padded length, keys with no rows, a key given twice, fewer fields than the order's.
+TEST_P(Tabele, WierszeWieluKluczyJakZakresKazdego)
+{
+    auto z = OtworzZbior("ZAPLATK");
+    const Data marzec = Data::zDnia(2026, 3, 1);
+    for (int i = 0; i < 300; ++i)
+        for (int j = 0; j < i % 3; ++j)
+            dopiszZaplate(z, i % 2 ? "ALFA" : "BETA", std::to_string(i), 10 * i + j, marzec);
+    z.ustawPorzadek(3);
+    const auto zakresami = [&z](const std::vector<std::vector<Wartosc>>& klucze) {
+        std::multiset<std::int64_t> w;
+        for (const auto& k : klucze)
+            for (bool jest = z.ustawZakres(k); jest; jest = z.pomin())
+                w.insert(z[KWOTA].calkowita());
+        return w;
+    };
+    const auto razem = [&z](const std::vector<std::vector<Wartosc>>& klucze) {
+        std::multiset<std::int64_t> w;
+        z.wierszeKluczy(klucze, [&] { w.insert(z[KWOTA].calkowita()); });
+        EXPECT_TRUE(z.eof());
+        return w;
+    };
+    for (const int ile : {1, 4, 5, 17, 70, 300}) {
+        SCOPED_TRACE(ile);
+        std::vector<std::vector<Wartosc>> klucze;
+        for (int i = 0; i < ile; ++i)
+            klucze.push_back({i % 2 ? "ALFA" : "BETA", std::to_string(i), marzec});
+        EXPECT_EQ(razem(klucze), zakresami(klucze));
+    }
+    const std::vector<std::vector<Wartosc>> inne = {
+        {"ALFA", "7", marzec}, {"ALFA", "7", marzec}, {"ALFA", "7", Data::zDnia(2026, 3, 2)}, {"GAMMA", "1", marzec}};
+    EXPECT_EQ(razem(inne), zakresami(inne));
+    EXPECT_EQ(razem(inne).size(), 2U);
+    EXPECT_EQ(razem({{"ALFA", "5"}, {"BETA", "8"}}), zakresami({{"ALFA", "5"}, {"BETA", "8"}}));
+    EXPECT_THROW(z.wierszeKluczy({{"ALFA", "7", marzec, marzec, 1}}, [] {}), BladMagazynu);
+}
+
 TEST_P(Tabele, FiltrZTekstuTraktujeCudzyslowyIUkosnikiJakZnaki)
 {
     auto z = OtworzZbior("ZAPLATK");
