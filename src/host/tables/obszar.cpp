@@ -193,6 +193,7 @@ struct ObszarRoboczy::Stan {
     bool rzutowanie = false;
     std::string sqlWstaw;   // the INSERT and UPDATE of a whole record, made once
     std::string sqlZmien;
+    std::vector<std::string> sqlZmienPole;   // the UPDATE of one field, by column, made once
 
     Rekord biezacy;
     bool eof = true;
@@ -1146,8 +1147,6 @@ void ObszarRoboczy::wierszeKluczy(const std::vector<std::vector<Wartosc>>& klucz
             ile *= 4;
         const std::size_t prawdziwych = std::min(ile, klucze.size() - od);
         ParametrySql parametry;
-        s.wartosciWarunkow(parametry);
-        const std::size_t warunkow = parametry.size();
         for (std::size_t i = 0; i < ile; ++i) {
             const auto& k = klucze[od + std::min(i, prawdziwych - 1)];
             for (std::size_t j = 0; j < pol; ++j) {
@@ -1156,18 +1155,21 @@ void ObszarRoboczy::wierszeKluczy(const std::vector<std::vector<Wartosc>>& klucz
             }
             parametry.push_back(std::int64_t{i < prawdziwych ? 1 : 0});
         }
+        s.wartosciWarunkow(parametry);
         const std::string& zapytanie = s.tekstZapytania({.rodzaj = 2, .ile = ile, .pol = pol}, [&] {
-            ParametrySql pominiete;
-            int numer = 1;
-            std::string where = s.warunki(pominiete, "", numer);
-            int n = static_cast<int>(warunkow) + 1;
+            // The constants take the first numbers in the order they stand, unnumbered: the
+            // engine looks a numbered placeholder up among those before it, which for a thousand
+            // of them made preparing the query cost more than running it.
             std::string wiersze;
             for (std::size_t i = 0; i < ile; ++i) {
                 wiersze += i ? ", (" : "(";
                 for (std::size_t j = 0; j <= pol; ++j)
-                    wiersze += (j ? ", " : "") + s.sql().znacznik(n++);
+                    wiersze += j ? ", ?" : "?";
                 wiersze += ")";
             }
+            ParametrySql pominiete;
+            int numer = static_cast<int>(ile * (pol + 1)) + 1;
+            std::string where = s.warunki(pominiete, "", numer);
             where += where.empty() ? " WHERE k.column" + std::to_string(pol + 1) + " = 1"
                                    : " AND k.column" + std::to_string(pol + 1) + " = 1";
             for (std::size_t j = 0; j < pol; ++j)
@@ -1408,9 +1410,15 @@ void ObszarRoboczy::zapiszPole(std::int64_t rekord, int idPola, const Wartosc& w
     const auto& p = s.pole(s.mapaPol[static_cast<std::size_t>(idPola)]);
     if (s.magazyn && !s.tymczasowa)
         s.magazyn->zapewnij(s.lok);
+    // The statement of each field is made once: a batch writes one field of many records.
+    const auto kolumna = static_cast<std::size_t>(s.mapaPol[static_cast<std::size_t>(idPola)]);
+    if (s.sqlZmienPole.size() <= kolumna)
+        s.sqlZmienPole.resize(s.t().pola.size());
+    if (s.sqlZmienPole[kolumna].empty())
+        s.sqlZmienPole[kolumna] = "UPDATE " + s.lok.nazwaSql + " SET " + Kolumna(p.nazwa) + " = " + s.sql().znacznik(1)
+                                  + " WHERE \"RECNO\" = " + s.sql().znacznik(2);
     s.zapiszRekord(rekord, [&] {
-        s.sql().wykonaj("UPDATE " + s.lok.nazwaSql + " SET " + Kolumna(p.nazwa) + " = " + s.sql().znacznik(1)
-                            + " WHERE \"RECNO\" = " + s.sql().znacznik(2),
+        s.sql().wykonaj(s.sqlZmienPole[kolumna],
                         {ZakodujPole(p, DopasujDoPola(p, doTypuPola(p, wartosc)), s.silnik()), rekord});
         return rekord;
     });
@@ -1683,13 +1691,16 @@ std::int64_t ObszarRoboczy::policz(std::int64_t najwyzej)
         int numer = 1;
         if (s.magazyn && !s.tymczasowa)
             s.magazyn->zapewnij(s.lok);
-        const std::string wiersze = "FROM " + s.lok.nazwaSql + s.warunki(parametry, "", numer);
-        auto n = s.sql().jednaWartosc(najwyzej == std::numeric_limits<std::int64_t>::max()
-                                          ? "SELECT count(*) " + wiersze
-                                          : "SELECT count(*) FROM (SELECT 1 " + wiersze + " LIMIT "
-                                                + std::to_string(najwyzej) + ") AS wiersze",
+        const std::string warunki = s.warunki(parametry, "", numer);
+        const std::string wiersze = "FROM " + s.lok.nazwaSql + warunki;
+        // A whole table the engine counts from its pages alone; rows that conditions choose it
+        // reads one by one, so there the count stops at the bound.
+        const bool caly = warunki.empty() || najwyzej == std::numeric_limits<std::int64_t>::max();
+        auto n = s.sql().jednaWartosc(caly ? "SELECT count(*) " + wiersze
+                                           : "SELECT count(*) FROM (SELECT 1 " + wiersze + " LIMIT "
+                                                 + std::to_string(najwyzej) + ") AS wiersze",
                                       parametry);
-        return n ? std::stoll(*n) : 0;
+        return n ? std::min<std::int64_t>(std::stoll(*n), najwyzej) : 0;
     }
     std::int64_t n = 0;
     const auto recno = s.eof ? 0 : s.biezacy.recno;

@@ -252,6 +252,7 @@ TEST_P(Tabele, ZakresKluczaWidziTylkoWierszeTegoKlucza)
     ASSERT_TRUE(z.ustawZakres({"BETA"}));
     z.ustawPorzadek(3);
     EXPECT_EQ(z.policz(), 45);
+    EXPECT_EQ(z.policz(7), 7) << "the whole table, counted to a bound";
     EXPECT_THROW(z.ustawZakres({"ALFA", "7", marzec, marzec, 1}), BladMagazynu);
 }
 
@@ -259,8 +260,13 @@ TEST_P(Tabele, ZakresKluczaWidziTylkoWierszeTegoKlucza)
 // of every padded length, keys with no rows, a key given twice, fewer fields than the order's.
 TEST_P(Tabele, WierszeWieluKluczyJakZakresKazdego)
 {
-    auto z = OtworzZbior("ZAPLATK");
     const Data marzec = Data::zDnia(2026, 3, 1);
+    {
+        // Another year's row of the same key stays out of the year's table.
+        auto inny = ObszarRoboczy::otworz("ZAPLATK", 2025);
+        dopiszZaplate(inny, "ALFA", "7", 9999, marzec);
+    }
+    auto z = ObszarRoboczy::otworz("ZAPLATK", 2026);
     for (int i = 0; i < 300; ++i)
         for (int j = 0; j < i % 3; ++j)
             dopiszZaplate(z, i % 2 ? "ALFA" : "BETA", std::to_string(i), 10 * i + j, marzec);
