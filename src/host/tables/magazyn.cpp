@@ -106,18 +106,24 @@ public:
         return ddl;
     }
 
-    // The index of order i + 1: its fields, then RECNO, so that ties go by record number.
+    // The index of order i + 1: its fields, then RECNO, so that ties go by record number. An
+    // order without fields sorts by record number alone, which the table's key (and in SQL
+    // storage the year's index) already gives: it has no index of its own, and the one that
+    // data made earlier may still carry is dropped, as every row written paid for it.
     std::string indeksyPorzadku(std::size_t i, bool rokNaPoczatku) const
     {
         const std::string numer = std::to_string(i + 1);
         const std::string pola = polaPorzadku(t_.porzadki[i]);
+        const std::string indeks = fmt::format("\"{}_P{}\"", Wielkie(t_.nazwa), numer);
+        if (pola.empty())
+            return fmt::format("DROP INDEX IF EXISTS {};\n",
+                               schemat_.empty() ? indeks : fmt::format("{}.{}", schemat_, indeks));
         std::string ddl;
         // A bare ZAPLATK reads every year at once in SQL storage, so it is ordered without ROK too.
         if (rokNaPoczatku && Wielkie(t_.nazwa) == "ZAPLATK")
             ddl +=
                 fmt::format("CREATE INDEX IF NOT EXISTS \"ZAPLATK_W{}\" ON {} ({}\"RECNO\");\n", numer, pelna_, pola);
         const std::string kolumny = fmt::format("{}{}\"RECNO\"", rokNaPoczatku ? "\"ROK\", " : "", pola);
-        const std::string indeks = fmt::format("\"{}_P{}\"", Wielkie(t_.nazwa), numer);
         // PostgreSQL puts an index beside its table; SQLite names the attached file on the index.
         if (pg_)
             ddl += fmt::format("CREATE INDEX IF NOT EXISTS {} ON {} ({});\n", indeks, pelna_, kolumny);

@@ -17,9 +17,14 @@
 namespace {
 
 // Pages grow from a few rows, enough for opening a table or a seek that reads one record, to
-// 256 rows for a walk, which then costs little more than a plain scan.
+// 256 rows for a walk, which then costs little more than a plain scan. A walk that reads only
+// some fields goes on growing, to 4096 rows: when the engine must sort every matching row to give
+// each page (a condition it answers from an index of another order than the walk's), the pages
+// are then few, where pages of 256 would make a long walk cost nearly the square of its rows. A
+// row holds every field, read or not, so the pages of such a walk are not made larger still.
 constexpr std::size_t PierwszaStrona = 4;
 constexpr std::size_t RozmiarStrony = 256;
+constexpr std::size_t RozmiarStronyPol = 4096;
 
 struct Rekord {
     std::int64_t recno = 0;
@@ -153,9 +158,14 @@ bool kopiowalnaBezZmian(const OpisPola& cel, const OpisPola& zrodlo)
     }
 }
 
+bool wTypiePola(const OpisPola& pole, const Wartosc& w)
+{
+    return w.typ() == pole.typ || (w.tekstowa() && (pole.typ == Typ::Tekst || pole.typ == Typ::Memo));
+}
+
 Wartosc doTypuPola(const OpisPola& pole, const Wartosc& w)
 {
-    if (w.typ() == pole.typ || (w.tekstowa() && (pole.typ == Typ::Tekst || pole.typ == Typ::Memo)))
+    if (wTypiePola(pole, w))
         return w;
     if (w.tekstowa() && pole.typ == Typ::Data)
         if (auto d = Data::zTekstu(w.tekst()))
@@ -166,6 +176,13 @@ Wartosc doTypuPola(const OpisPola& pole, const Wartosc& w)
     if (w.typ() == Typ::Liczba && pole.typ == Typ::Logiczna)
         return {!w.liczba().zero()};
     throw BladMagazynu("Wartość " + w.pokaz() + " nie pasuje do pola " + pole.nazwa + ".");
+}
+
+// The same in place: most values are of the field's type already and stay as they are.
+void naTypPola(const OpisPola& pole, Wartosc& w)
+{
+    if (!wTypiePola(pole, w))
+        w = doTypuPola(pole, w);
 }
 
 }   // namespace
@@ -194,6 +211,7 @@ struct ObszarRoboczy::Stan {
     std::string sqlWstaw;   // the INSERT and UPDATE of a whole record, made once
     std::string sqlZmien;
     std::vector<std::string> sqlZmienPole;   // the UPDATE of one field, by column, made once
+    ParametrySql parametryZapisu;            // their values; a run of writes reuses the texts' storage
 
     Rekord biezacy;
     bool eof = true;
@@ -208,11 +226,10 @@ struct ObszarRoboczy::Stan {
     std::vector<Rekord> strona;   // rows around the current one, in order
     std::size_t ileWStronie = 0;
     std::size_t wStronie = 0;
-    std::vector<Rekord> bufor;        // the page being read
-    std::vector<Rekord> doUlozenia;   // rows read by record number, before they are put in order
-    std::size_t rozmiarStrony = PierwszaStrona;
-    bool zamieniony = false;   // the current row was taken from strona[wStronie], see ustawZeStrony   // rows of the
-                               // next page read; grows along a walk
+    std::vector<Rekord> bufor;                    // the page being read
+    std::vector<Rekord> doUlozenia;               // rows read by record number, before they are put in order
+    std::size_t rozmiarStrony = PierwszaStrona;   // rows of the next page read; grows along a walk
+    bool zamieniony = false;                      // the current row was taken from strona[wStronie], see ustawZeStrony
     bool stronaAktualna = false;
     bool stronaKonczyZakres = false;   // the page read forward holds the scope's last rows
 
@@ -253,6 +270,55 @@ struct ObszarRoboczy::Stan {
         for (const auto& p : opis->pola)
             w.push_back(Wartosc::pusta(p.typ));
         return w;
+    }
+
+    // A field may be set only on an appended record, a locked one, or any of a temporary table.
+    void sprawdzZapis() const
+    {
+        if (rzutowanie)
+            throw std::logic_error("Przegląd części pól nie zapisuje rekordów.");
+        if (eof && !nowy)
+            throw BladMagazynu("Nie ma bieżącego rekordu tabeli " + t().nazwa + ".");
+        if (!tymczasowa && !nowy && !zablokowany && !tabelaZablokowana)
+            throw BladMagazynu("Rekord tabeli " + t().nazwa + " nie jest zablokowany do zapisu.");
+    }
+
+    // Sets a field of the record being written, taking the value's storage.
+    void ustaw(int indeks, Wartosc& wartosc)
+    {
+        sprawdzZapis();
+        const auto& p = pole(indeks);
+        naTypPola(p, wartosc);
+        DopasujWMiejscu(p, wartosc);
+        biezacy.wiersz[static_cast<std::size_t>(indeks)] = std::move(wartosc);
+        zmieniony = true;
+    }
+
+    // The same for a text, copied into the buffer's own storage.
+    void ustawTekst(int indeks, std::string_view tekst)
+    {
+        const auto& p = pole(indeks);
+        if (p.typ != Typ::Tekst && p.typ != Typ::Memo) {
+            Wartosc w{std::string(tekst)};
+            ustaw(indeks, w);
+            return;
+        }
+        sprawdzZapis();
+        auto& w = biezacy.wiersz[static_cast<std::size_t>(indeks)];
+        w.ustawTekst(tekst);
+        DopasujWMiejscu(p, w);
+        zmieniony = true;
+    }
+
+    // Blanks a row in place, keeping its storage for the next record's values.
+    void wyczysc(Wiersz& w) const
+    {
+        if (w.size() != opis->pola.size()) {
+            w = pustyWiersz();
+            return;
+        }
+        for (std::size_t k = 0; k < w.size(); ++k)
+            w[k].wyczysc(opis->pola[k].typ);
     }
 
     void ustawPorzadek(int n)
@@ -598,6 +664,8 @@ struct ObszarRoboczy::Stan {
     }
 
     // Finds the first row that passes the filter from a position on, and stands on it.
+    std::size_t najwiekszaStrona() const { return rzutowanie ? RozmiarStronyPol : RozmiarStrony; }
+
     bool szukajPasujacego(const Rekord* od, bool wstecz, bool wlacznie)
     {
         Rekord pozycja;
@@ -607,7 +675,7 @@ struct ObszarRoboczy::Stan {
         bool wlacz = wlacznie;
         for (;;) {
             const std::size_t ile = rozmiarStrony;
-            rozmiarStrony = std::min(RozmiarStrony, rozmiarStrony * 4);
+            rozmiarStrony = std::min(najwiekszaStrona(), rozmiarStrony * 4);
             const std::size_t n = stronaOd(zPozycji ? &pozycja : nullptr, wstecz, wlacz, ile);
             for (std::size_t i = 0; i < n; ++i) {
                 if (pasuje(bufor[i])) {
@@ -670,7 +738,8 @@ struct ObszarRoboczy::Stan {
         if (magazyn && !tymczasowa)
             magazyn->zapewnij(lok);
         const auto& pola = opis->pola;
-        ParametrySql parametry;
+        ParametrySql& parametry = parametryZapisu;
+        parametry.resize(pola.size());
         const int rokIdx = opis->roczna ? opis->indeksPola("ROK") : -1;
         if (rokIdx >= 0 && !tymczasowa) {
             auto& rok = biezacy.wiersz[static_cast<std::size_t>(rokIdx)];
@@ -679,7 +748,7 @@ struct ObszarRoboczy::Stan {
                 rok = Wartosc(Liczba(lok.rokDopisania));
         }
         for (std::size_t k = 0; k < pola.size(); ++k)
-            parametry.push_back(ZakodujPole(pola[k], biezacy.wiersz[k], silnik()));
+            ZakodujPole(pola[k], biezacy.wiersz[k], silnik(), parametry[k]);
         try {
             zapiszRekord(nowy ? 0 : biezacy.recno, [&] {
                 zapiszWiersz(parametry);
@@ -703,33 +772,46 @@ struct ObszarRoboczy::Stan {
 
     void zapiszWiersz(ParametrySql& parametry)
     {
-        const auto& pola = opis->pola;
         if (nowy) {
             if (opis->roczna && magazyn && !tymczasowa)
                 magazyn->dodajRok(lok.rokDopisania);
-            if (sqlWstaw.empty()) {
-                std::string kolumny;
-                std::string znaczniki;
-                for (std::size_t k = 0; k < pola.size(); ++k) {
-                    kolumny += (k ? ", " : "") + Kolumna(pola[k].nazwa);
-                    znaczniki += (k ? ", " : "") + sql().znacznik(static_cast<int>(k) + 1);
-                }
-                sqlWstaw = "INSERT INTO " + lok.nazwaSql + " (" + kolumny + ") VALUES (" + znaczniki + ")";
-            }
-            biezacy.recno = sql().wstaw(sqlWstaw, parametry);
+            biezacy.recno = sql().wstaw(tekstWstawienia(), parametry);
             nowy = false;
         } else {
-            if (sqlZmien.empty()) {
-                std::string przypisania;
-                for (std::size_t k = 0; k < pola.size(); ++k)
-                    przypisania +=
-                        (k ? ", " : "") + Kolumna(pola[k].nazwa) + " = " + sql().znacznik(static_cast<int>(k) + 1);
-                sqlZmien = "UPDATE " + lok.nazwaSql + " SET " + przypisania
-                           + " WHERE \"RECNO\" = " + sql().znacznik(static_cast<int>(pola.size()) + 1);
-            }
             parametry.push_back(biezacy.recno);
-            sql().wykonaj(sqlZmien, parametry);
+            sql().wykonaj(tekstZmiany(), parametry);
         }
+    }
+
+    // The INSERT of a whole row and the UPDATE of a whole row by its record number, each built
+    // once for the area.
+    const std::string& tekstWstawienia()
+    {
+        if (sqlWstaw.empty()) {
+            const auto& pola = opis->pola;
+            std::string kolumny;
+            std::string znaczniki;
+            for (std::size_t k = 0; k < pola.size(); ++k) {
+                kolumny += (k ? ", " : "") + Kolumna(pola[k].nazwa);
+                znaczniki += (k ? ", " : "") + sql().znacznik(static_cast<int>(k) + 1);
+            }
+            sqlWstaw = "INSERT INTO " + lok.nazwaSql + " (" + kolumny + ") VALUES (" + znaczniki + ")";
+        }
+        return sqlWstaw;
+    }
+
+    const std::string& tekstZmiany()
+    {
+        if (sqlZmien.empty()) {
+            const auto& pola = opis->pola;
+            std::string przypisania;
+            for (std::size_t k = 0; k < pola.size(); ++k)
+                przypisania +=
+                    (k ? ", " : "") + Kolumna(pola[k].nazwa) + " = " + sql().znacznik(static_cast<int>(k) + 1);
+            sqlZmien = "UPDATE " + lok.nazwaSql + " SET " + przypisania
+                       + " WHERE \"RECNO\" = " + sql().znacznik(static_cast<int>(pola.size()) + 1);
+        }
+        return sqlZmien;
     }
 
     // Leaving a record writes it and releases its lock.
@@ -1275,26 +1357,25 @@ bool ObszarRoboczy::maPole(int idPola) const
     return idPola >= 0 && static_cast<std::size_t>(idPola) < m.size() && m[static_cast<std::size_t>(idPola)] >= 0;
 }
 
-void ObszarRoboczy::ustawWartosc(int idPola, const Wartosc& wartosc)
+void ObszarRoboczy::ustawWartosc(int idPola, Wartosc wartosc)
 {
     const auto& m = s_->mapaPol;
     if (!maPole(idPola))
         throw BladMagazynu("Tabela " + s_->t().nazwa + " nie ma tego pola.");
-    ustawKolumne(m[static_cast<std::size_t>(idPola)], wartosc);
+    s_->ustaw(m[static_cast<std::size_t>(idPola)], wartosc);
 }
 
-void ObszarRoboczy::ustawKolumne(int indeks, const Wartosc& wartosc)
+void ObszarRoboczy::ustawTekst(int idPola, std::string_view tekst)
 {
-    auto& s = *s_;
-    if (s.rzutowanie)
-        throw std::logic_error("Przegląd części pól nie zapisuje rekordów.");
-    if (s.eof && !s.nowy)
-        throw BladMagazynu("Nie ma bieżącego rekordu tabeli " + s.t().nazwa + ".");
-    if (!s.tymczasowa && !s.nowy && !s.zablokowany && !s.tabelaZablokowana)
-        throw BladMagazynu("Rekord tabeli " + s.t().nazwa + " nie jest zablokowany do zapisu.");
-    const auto& p = s.pole(indeks);
-    s.biezacy.wiersz[static_cast<std::size_t>(indeks)] = DopasujDoPola(p, doTypuPola(p, wartosc));
-    s.zmieniony = true;
+    const auto& m = s_->mapaPol;
+    if (!maPole(idPola))
+        throw BladMagazynu("Tabela " + s_->t().nazwa + " nie ma tego pola.");
+    s_->ustawTekst(m[static_cast<std::size_t>(idPola)], tekst);
+}
+
+void ObszarRoboczy::ustawKolumne(int indeks, Wartosc wartosc)
+{
+    s_->ustaw(indeks, wartosc);
 }
 
 void ObszarRoboczy::RecAppend()
@@ -1305,7 +1386,7 @@ void ObszarRoboczy::RecAppend()
     s.opusc();
     s.biezacy.recno = 0;
     s.zamieniony = false;
-    s.biezacy.wiersz = s.pustyWiersz();
+    s.wyczysc(s.biezacy.wiersz);
     s.eof = false;
     s.bof = false;
     s.usuniety = false;
@@ -1418,8 +1499,7 @@ void ObszarRoboczy::zapiszPole(std::int64_t rekord, int idPola, const Wartosc& w
         s.sqlZmienPole[kolumna] = "UPDATE " + s.lok.nazwaSql + " SET " + Kolumna(p.nazwa) + " = " + s.sql().znacznik(1)
                                   + " WHERE \"RECNO\" = " + s.sql().znacznik(2);
     s.zapiszRekord(rekord, [&] {
-        s.sql().wykonaj(s.sqlZmienPole[kolumna],
-                        {ZakodujPole(p, DopasujDoPola(p, doTypuPola(p, wartosc)), s.silnik()), rekord});
+        s.sql().wykonaj(s.sqlZmienPole[kolumna], {ZakodujPole(p, doTypuPola(p, wartosc), s.silnik()), rekord});
         return rekord;
     });
     // The current record, if it is this one, shows the new value.
@@ -1525,6 +1605,59 @@ void ObszarRoboczy::dopiszZ(ObszarRoboczy& zrodlo)
 
 namespace {
 
+// Whether the rows of `z` can be copied into `cel` by the engine itself: a table of the company's
+// SQLite file, read whole or by its year (no filter of the table layer, no subset of fields),
+// outside a transaction (whose uncommitted rows the company connection alone sees), with every
+// copied column stored alike on both sides.
+bool kopiowalneWSilniku(ObszarRoboczy::Stan& cel, ObszarRoboczy::Stan& z,
+                        const std::vector<std::pair<std::size_t, int>>& mapa)
+{
+    if (!z.magazyn || z.tymczasowa || z.silnik() != Silnik::SQLite || z.filtr || z.rzutowanie)
+        return false;
+    if (!Magazyn::otwarty() || Magazyn::biezacy().glebokoscTransakcji() > 0)
+        return false;
+    return std::all_of(mapa.begin(), mapa.end(), [&](const auto& para) {
+        return kopiowalnaBezZmian(cel.pole(static_cast<int>(para.first)), z.pole(para.second));
+    });
+}
+
+// The target's columns and the source's expressions of an INSERT ... SELECT, with their values:
+// a zero year becomes `rokZerowego`, and a target year that the source lacks is filled with it.
+struct KopiaKolumn {
+    std::string kolumny;
+    std::string wyrazenia;
+    std::string warunek;
+    ParametrySql parametry;
+    int numer = 1;
+
+    void dodaj(const std::string& kolumna, const std::string& wyrazenie)
+    {
+        kolumny += (kolumny.empty() ? "" : ", ") + kolumna;
+        wyrazenia += (wyrazenia.empty() ? "" : ", ") + wyrazenie;
+    }
+
+    KopiaKolumn(ObszarRoboczy::Stan& cel, ObszarRoboczy::Stan& z, const std::vector<std::pair<std::size_t, int>>& mapa,
+                int kolumnaRoku, std::optional<int> rokZerowego)
+    {
+        // The source's own condition comes first, as its placeholders are numbered from one.
+        warunek = z.warunki(parametry, "", numer);
+        bool jestRok = false;
+        for (const auto& [k, zk] : mapa) {
+            std::string w = Kolumna(z.pole(zk).nazwa);
+            if (static_cast<int>(k) == kolumnaRoku && rokZerowego) {
+                w = fmt::format("CASE {0} WHEN 0 THEN {1} ELSE {0} END", w, z.sql().znacznik(numer++));
+                parametry.push_back(static_cast<std::int64_t>(*rokZerowego));
+                jestRok = true;
+            }
+            dodaj(Kolumna(cel.pole(static_cast<int>(k)).nazwa), w);
+        }
+        if (kolumnaRoku >= 0 && rokZerowego && !jestRok) {
+            dodaj(Kolumna(cel.pole(kolumnaRoku).nazwa), z.sql().znacznik(numer++));
+            parametry.push_back(static_cast<std::int64_t>(*rokZerowego));
+        }
+    }
+};
+
 // Copies the rows of the SQLite source `z` into the temporary table `cel` in one INSERT ... SELECT
 // of the temporary database, which attaches the source's file. False, with nothing written, when
 // the rows cannot be copied so.
@@ -1532,14 +1665,8 @@ bool kopiujWSilniku(ObszarRoboczy::Stan& cel, ObszarRoboczy::Stan& z,
                     const std::vector<std::pair<std::size_t, int>>& mapa, int kolumnaRoku,
                     std::optional<int> rokZerowego)
 {
-    if (!z.magazyn || z.tymczasowa || z.silnik() != Silnik::SQLite || z.filtr || z.rzutowanie)
+    if (!kopiowalneWSilniku(cel, z, mapa))
         return false;
-    // A transaction's uncommitted rows are seen by the company connection alone.
-    if (!Magazyn::otwarty() || Magazyn::biezacy().glebokoscTransakcji() > 0)
-        return false;
-    for (const auto& [k, zk] : mapa)
-        if (!kopiowalnaBezZmian(cel.pole(static_cast<int>(k)), z.pole(zk)))
-            return false;
     z.magazyn->zapewnij(z.lok);
     const auto kropka = z.lok.nazwaSql.rfind(".\"");
     const std::string schemat = kropka == std::string::npos ? "main" : z.lok.nazwaSql.substr(0, kropka);
@@ -1547,38 +1674,16 @@ bool kopiujWSilniku(ObszarRoboczy::Stan& cel, ObszarRoboczy::Stan& z,
     const auto plik = z.sql().jednaWartosc("SELECT file FROM pragma_database_list WHERE name = ?1", {schemat});
     if (!plik || plik->empty())
         return false;
+    const KopiaKolumn kopia(cel, z, mapa, kolumnaRoku, rokZerowego);
+    if (kopia.kolumny.empty())
+        return false;
     const auto alias = cel.tymczasowa->dolacz(*plik);
     if (!alias)
         return false;
-
-    ParametrySql parametry;
-    int numer = 1;
-    const std::string where = z.warunki(parametry, "", numer);
-    std::string kolumny;
-    std::string wyrazenia;
-    bool jestRok = false;
-    for (const auto& [k, zk] : mapa) {
-        const std::string nazwa = Kolumna(cel.pole(static_cast<int>(k)).nazwa);
-        kolumny += (kolumny.empty() ? "" : ", ") + nazwa;
-        std::string w = Kolumna(z.pole(zk).nazwa);
-        if (static_cast<int>(k) == kolumnaRoku && rokZerowego) {
-            w = fmt::format("CASE {0} WHEN 0 THEN {1} ELSE {0} END", w, z.sql().znacznik(numer++));
-            parametry.push_back(static_cast<std::int64_t>(*rokZerowego));
-            jestRok = true;
-        }
-        wyrazenia += (wyrazenia.empty() ? "" : ", ") + w;
-    }
-    if (kolumnaRoku >= 0 && rokZerowego && !jestRok) {
-        kolumny += (kolumny.empty() ? "" : ", ") + Kolumna(cel.pole(kolumnaRoku).nazwa);
-        wyrazenia += (wyrazenia.empty() ? "" : ", ") + z.sql().znacznik(numer++);
-        parametry.push_back(static_cast<std::int64_t>(*rokZerowego));
-    }
-    if (kolumny.empty())
-        return false;
     try {
-        cel.sql().wykonaj("INSERT INTO \"T\" (" + kolumny + ") SELECT " + wyrazenia + " FROM " + *alias + "." + tabela
-                              + where + " ORDER BY \"RECNO\"",
-                          parametry);
+        cel.sql().wykonaj("INSERT INTO \"T\" (" + kopia.kolumny + ") SELECT " + kopia.wyrazenia + " FROM " + *alias
+                              + "." + tabela + kopia.warunek + " ORDER BY \"RECNO\"",
+                          kopia.parametry);
     } catch (...) {
         cel.tymczasowa->odlacz();
         throw;
@@ -1619,39 +1724,23 @@ void ObszarRoboczy::dopiszWiersze(ObszarRoboczy& zrodlo, std::optional<int> rokZ
     s.naKoniec();
 }
 
-std::vector<std::int64_t> ObszarRoboczy::rekordyWPorzadku()
+namespace {
+
+// The record numbers of the rows that pass the area's filter, ascending. The rows are read in
+// large pages in record-number order, which walks the table straight through, and tested here,
+// never under an open statement, so that the filter may read tables itself. Only the fields the
+// filter reads are fetched, when it says which. Leaves the area in record order.
+std::vector<std::int64_t> pasujaceRekordy(ObszarRoboczy::Stan& s)
 {
-    auto& s = *s_;
-    s.opusc();
-    if (!s.filtr)
-        return s.wszystkieWPorzadku();
-    // The filter is the table layer's own: the rows are read in large pages in record-number
-    // order, which walks the table straight through, and tested here, never under an open
-    // statement, so that the filter may read tables itself. The order then comes from its
-    // index alone.
     constexpr std::size_t Strona = 4096;
-    struct Przywroc {
-        ObszarRoboczy::Stan& s;
-        int porzadek = s.porzadek;
-        bool rzutowanie = s.rzutowanie;
-        std::vector<char> czytane = s.czytane;
-        ~Przywroc()
-        {
-            s.ustawPorzadek(porzadek);
-            s.rzutowanie = rzutowanie;
-            s.czytane = std::move(czytane);
-            s.stronaAktualna = false;
-        }
-    } przywroc{s};
     s.ustawPorzadek(0);
-    // Only the fields the filter reads are fetched, when it says which.
     if (const auto& pola = s.filtr->czytanePola()) {
         s.rzutowanie = true;
         s.czytane.assign(s.t().pola.size(), 0);
         for (int k : *pola)
             s.czytane[static_cast<std::size_t>(k)] = 1;
     }
-    std::vector<std::int64_t> pasujace;   // ascending
+    std::vector<std::int64_t> pasujace;
     Rekord ostatni;
     bool odOstatniego = false;
     for (;;) {
@@ -1664,14 +1753,46 @@ std::vector<std::int64_t> ObszarRoboczy::rekordyWPorzadku()
         ostatni.recno = s.bufor[n - 1].recno;
         odOstatniego = true;
     }
-    if (przywroc.porzadek == 0)
-        return pasujace;
-    s.ustawPorzadek(przywroc.porzadek);
+    return pasujace;
+}
+
+}   // namespace
+
+std::vector<std::int64_t> ObszarRoboczy::rekordyWPorzadku()
+{
+    auto& s = *s_;
+    s.opusc();
+    if (!s.filtr)
+        return s.wszystkieWPorzadku();
+    // The filter is the table layer's own: the matching rows are found in record order, and the
+    // area's order then comes from its index alone. The area is left reading as it did, whether
+    // the walk ends or fails.
+    const int porzadek = s.porzadek;
+    const bool rzutowanie = s.rzutowanie;
+    const std::vector<char> czytane = s.czytane;
+    const auto przywroc = [&] {
+        s.ustawPorzadek(porzadek);
+        s.rzutowanie = rzutowanie;
+        s.czytane = czytane;
+        s.stronaAktualna = false;
+    };
     std::vector<std::int64_t> wynik;
-    wynik.reserve(pasujace.size());
-    for (const std::int64_t r : s.wszystkieWPorzadku())
-        if (std::binary_search(pasujace.begin(), pasujace.end(), r))
-            wynik.push_back(r);
+    try {
+        std::vector<std::int64_t> pasujace = pasujaceRekordy(s);
+        if (porzadek == 0) {
+            wynik = std::move(pasujace);
+        } else {
+            s.ustawPorzadek(porzadek);
+            wynik.reserve(pasujace.size());
+            for (const std::int64_t r : s.wszystkieWPorzadku())
+                if (std::binary_search(pasujace.begin(), pasujace.end(), r))
+                    wynik.push_back(r);
+        }
+    } catch (...) {
+        przywroc();
+        throw;
+    }
+    przywroc();
     return wynik;
 }
 

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "host/tables/magazyn.h"
@@ -119,10 +120,15 @@ public:
     template <Typ T, class V>
     void ustaw(const PoleTypowane<T>& pole, V&& wartosc)
     {
-        ustawWartosc(pole.id, Wartosc(std::forward<V>(wartosc)));
+        // A text that the caller keeps is copied straight into the record's buffer.
+        if constexpr (std::is_convertible_v<V, std::string_view> && !std::is_same_v<V, std::string>)
+            ustawTekst(pole.id, std::string_view(wartosc));
+        else
+            ustawWartosc(pole.id, Wartosc(std::forward<V>(wartosc)));
     }
-    void ustawWartosc(int idPola, const Wartosc& wartosc);
-    void ustawKolumne(int indeks, const Wartosc& wartosc);
+    void ustawTekst(int idPola, std::string_view tekst);
+    void ustawWartosc(int idPola, Wartosc wartosc);
+    void ustawKolumne(int indeks, Wartosc wartosc);
 
     // RECAPPEND: a blank record, current and locked; stored at its unlock.
     void RecAppend();

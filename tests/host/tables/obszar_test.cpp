@@ -88,6 +88,47 @@ TEST_P(Tabele, TekstJestPrzycinanyALiczbaZaSzerokaToBlad)
     EXPECT_EQ(w[UWAGI], "uwaga");
 }
 
+TEST_P(Tabele, KolejnyDopisanyRekordZaczynaPustyAKazdyTekstJestDopasowany)
+{
+    const std::string dlugi(250, 'x');   // longer than TYTUL's 200 characters
+    const std::string_view opis = "opis pierwszego   ";
+    {
+        auto b = OtworzZbior("BANK");
+        b.RecAppend();
+        b.ustaw(KONTO, std::string("12 3456"));
+        b.ustaw(OPIS, opis);
+        b.ustaw(TYTUL, dlugi);
+        b.ustaw(NAZWA_SKR, "KOWALSKI");
+        b.ustaw(BANK_UWAGI, dlugi + "  ");
+        b.ustaw(DATA, "2026-03-04");   // a text for a date is read as a date
+        b.ustaw(KWOTA, Liczba::zTekstu("12.345"));
+        b.RecUnlock();
+        // The next record keeps none of the values before it.
+        b.RecAppend();
+        b.ustaw(KONTO, "12 3456");
+        b.RecUnlock();
+    }
+    otworzPonownie();
+    auto b = OtworzZbior("BANK");
+    b.ustawPorzadek(0);
+    ASSERT_TRUE(b.idzNaPoczatek());
+    EXPECT_EQ(b[OPIS], "opis pierwszego");
+    EXPECT_EQ(b[TYTUL], std::string(200, 'x'));
+    EXPECT_EQ(b[NAZWA_SKR], "KOWALSKI");
+    EXPECT_EQ(b[BANK_UWAGI], dlugi);
+    EXPECT_EQ(b[DATA], Data::zDnia(2026, 3, 4));
+    EXPECT_EQ(b[KWOTA], Liczba::zTekstu("12.35"));
+    ASSERT_TRUE(b.pomin());
+    EXPECT_EQ(b[KONTO], "12 3456");
+    EXPECT_EQ(b[TYTUL], "");
+    EXPECT_EQ(b[OPIS], "");
+    EXPECT_EQ(b[NAZWA_SKR], "");
+    EXPECT_EQ(b[BANK_UWAGI], "");
+    EXPECT_EQ(b[DATA], Data());
+    EXPECT_EQ(b[KWOTA], Liczba(0));
+    EXPECT_FALSE(b.pomin());
+}
+
 TEST_P(Tabele, PorzadekPolskiRemisyWedlugNumeruRekorduIStronicowanie)
 {
     auto z = OtworzZbior("ZAPLATK");
@@ -122,6 +163,46 @@ TEST_P(Tabele, PorzadekPolskiRemisyWedlugNumeruRekorduIStronicowanie)
     z.pomin(-1);
     EXPECT_TRUE(z.bof());
     EXPECT_EQ(z[NAZWA_SKR], "Ala");
+}
+
+// A long query read by a few of its fields, in record order, with a condition that an index of
+// another order answers: its pages grow past the whole-row size, and the walk still gives every
+// matching row once, in order, with the fields it reads, forwards and back.
+TEST_P(Tabele, DlugieZapytanieOKilkuPolachPrzechodziWszystkieStrony)
+{
+    constexpr int Wierszy = 12000;
+    {
+        Transakcja t;
+        auto z = OtworzZbior("ZAPLATK");
+        for (int i = 0; i < Wierszy; ++i)
+            dopiszZaplate(z, i % 3 == 0 ? "RZADKI" : "CZĘSTY", std::to_string(i), i,
+                          Data::zDnia(2026, 1, 1) + (i * 7919) % 300);
+        t.zatwierdz();
+    }
+    const Data od = Data::zDnia(2026, 1, 1) + 20;
+    const Data doDnia = Data::zDnia(2026, 1, 1) + 280;
+    std::vector<long long> oczekiwane;
+    for (int i = 0; i < Wierszy; ++i) {
+        const Data d = Data::zDnia(2026, 1, 1) + (i * 7919) % 300;
+        if (i % 3 != 0 && d >= od && d <= doDnia)
+            oczekiwane.push_back(i);
+    }
+    auto q = XQL("FROM ZAPLATK WHERE NAZWA_SKR={1} AND DATA>={2} AND DATA<={3}", {"CZĘSTY", od, doDnia});
+    q.czytajTylkoPola(KWOTA, NUMER_DOK);
+    std::vector<long long> naprzod;
+    std::int64_t poprzedni = 0;
+    for (bool jest = q.idzNaPoczatek(); jest; jest = q.pomin()) {
+        ASSERT_GT(q.rekord(), poprzedni);
+        poprzedni = q.rekord();
+        ASSERT_EQ(q[NUMER_DOK], q[KWOTA].polski(0, false));
+        naprzod.push_back(q[KWOTA].calkowita());
+    }
+    EXPECT_EQ(naprzod, oczekiwane);
+    std::vector<long long> wstecz;
+    for (bool jest = q.idzNaKoniec(); jest && !q.bof(); jest = q.pomin(-1))
+        wstecz.push_back(q[KWOTA].calkowita());
+    std::reverse(wstecz.begin(), wstecz.end());
+    EXPECT_EQ(wstecz, oczekiwane);
 }
 
 // A walk that deletes as it goes, across pages and with ties in its order, neither skips nor
@@ -203,9 +284,9 @@ TEST_P(Tabele, ZakresKluczaWidziTylkoWierszeTegoKlucza)
     }
     dopiszZaplate(z, "BETA", "7", 103, marzec);
     z.ustawPorzadek(3);
-    auto kwoty = [&z](std::vector<Wartosc> klucz) {
+    auto kwoty = [&z](const std::vector<Wartosc>& klucz) {
         std::vector<int> w;
-        for (bool jest = z.ustawZakres(std::move(klucz)); jest; jest = z.pomin())
+        for (bool jest = z.ustawZakres(klucz); jest; jest = z.pomin())
             w.push_back(static_cast<int>(z[KWOTA].calkowita()));
         return w;
     };

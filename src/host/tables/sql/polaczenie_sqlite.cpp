@@ -202,26 +202,34 @@ public:
 private:
     sqlite3_stmt* przygotuj(const std::string& sql, const ParametrySql& parametry)
     {
-        auto it = cache_.find(sql);
-        sqlite3_stmt* s = nullptr;
-        if (it == cache_.end()) {
-            if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &s,
-                                   nullptr)
-                != SQLITE_OK)
-                throw BladMagazynu(komunikat(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_)) + " [" + sql + "]");
-            cache_.emplace(sql, s);
-        } else {
-            s = it->second;
-            sqlite3_reset(s);
+        // A run of writes repeats one statement: comparing its text costs less than hashing it.
+        if (!ostatnia_ || ostatnia_->first != sql) {
+            auto it = cache_.find(sql);
+            if (it == cache_.end()) {
+                sqlite3_stmt* nowa = nullptr;
+                if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &nowa,
+                                       nullptr)
+                    != SQLITE_OK)
+                    throw BladMagazynu(komunikat(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_)) + " [" + sql
+                                       + "]");
+                it = cache_.emplace(sql, nowa).first;
+            }
+            ostatnia_ = &*it;
         }
-        sqlite3_clear_bindings(s);
+        sqlite3_stmt* s = ostatnia_->second;
+        sqlite3_reset(s);
+        // A statement given all its values rebinds every one; any other starts from none.
+        if (static_cast<int>(parametry.size()) != sqlite3_bind_parameter_count(s))
+            sqlite3_clear_bindings(s);
+        // Texts are bound where they lie, not copied: the statement is stepped only while the
+        // caller's values live, and is bound anew before each use.
         for (std::size_t i = 0; i < parametry.size(); ++i) {
             const int n = static_cast<int>(i) + 1;
             if (const auto* c = std::get_if<std::int64_t>(&parametry[i]))
                 sqlite3_bind_int64(s, n, *c);
             else {
                 const auto& t = std::get<std::string>(parametry[i]);
-                sqlite3_bind_text(s, n, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_text(s, n, t.data(), static_cast<int>(t.size()), SQLITE_STATIC);
             }
         }
         return s;
@@ -267,6 +275,7 @@ private:
         for (auto& [_, s] : cache_)
             sqlite3_finalize(s);
         cache_.clear();
+        ostatnia_ = nullptr;
         if (db_)
             sqlite3_close_v2(db_);
         db_ = nullptr;
@@ -274,6 +283,8 @@ private:
 
     sqlite3* db_ = nullptr;
     std::unordered_map<std::string, sqlite3_stmt*> cache_;
+    // The statement used last; the map's elements stay where they are as it grows.
+    std::pair<const std::string, sqlite3_stmt*>* ostatnia_ = nullptr;
     std::unique_ptr<PrzepisywanieKroniki> przepisywanie_;
 };
 
@@ -286,5 +297,9 @@ std::string KronikaZwrotna(const std::string& schemat)
 
 std::unique_ptr<Polaczenie> PolaczSQLite(const std::string& plik, bool utworz, Kronika kronika)
 {
+    // Unless told otherwise before its first use, the engine keeps a count of its memory under
+    // a lock of the whole process at every allocation; nothing here reads that count.
+    static const bool bezLiczeniaPamieci = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    (void)bezLiczeniaPamieci;
     return std::make_unique<PolaczenieSQLite>(plik, utworz, kronika);
 }
