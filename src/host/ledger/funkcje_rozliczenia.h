@@ -28,6 +28,7 @@
 
 #include "host/ledger/klucz_dokumentu.h"
 #include "host/tables/obszar.h"
+#include "host/values/data.h"
 #include "host/values/liczba.h"
 
 // One open receivable or payable of the payment schedules, in złoty.
@@ -68,6 +69,16 @@ struct KoloryWiersza {
     std::uint32_t tlo = 0xFFFFFF;
 };
 
+// A journal document's figures of one year, in its currency: the value and paid amount summed
+// over its rows and payments, the due date of its first row, and the date of its last payment
+// (the empty date when it has none).
+struct FiguryDokumentu {
+    Liczba wartosc;
+    Liczba zaplacono;
+    Data termin;
+    Data ostatniaZaplata;
+};
+
 class FunkcjeRozliczenia {
 public:
     // By key.
@@ -90,6 +101,10 @@ public:
     // today while it is unpaid; never negative.
     static Data dataZaplaty(const KluczDokumentu& klucz);
     static int opoznienie(const KluczDokumentu& klucz);
+    // The same two, by the same rules, from a journal document's figures that the caller has
+    // gathered in a walk of its own, so that a list of many documents asks nothing by key.
+    static Data dataZaplaty(const FiguryDokumentu& dokument);
+    static int opoznienie(const FiguryDokumentu& dokument);
 
     // On the current record of a journal row, a stock document or a temporary row that
     // carries the document's key.

@@ -337,13 +337,24 @@ struct ObszarRoboczy::Stan {
         stronaAktualna = false;
     }
 
-    std::string listaKolumn() const
+    // The SELECT list of the columns read, made again only when they change: a walk asks for it
+    // with every page.
+    const std::string& listaKolumn() const
     {
-        std::string s = "\"RECNO\"";
-        for (std::size_t k = 0; k < opis->pola.size(); ++k)
-            s += (!rzutowanie || czytane[k]) ? ", " + Kolumna(opis->pola[k].nazwa) : std::string(", NULL");
-        return s;
+        if (lista.tekst.empty() || lista.rzutowanie != rzutowanie || (rzutowanie && lista.czytane != czytane)) {
+            std::string s = "\"RECNO\"";
+            for (std::size_t k = 0; k < opis->pola.size(); ++k)
+                s += (!rzutowanie || czytane[k]) ? ", " + Kolumna(opis->pola[k].nazwa) : std::string(", NULL");
+            lista = {std::move(s), rzutowanie, czytane};
+        }
+        return lista.tekst;
     }
+    struct ListaKolumn {
+        std::string tekst;
+        bool rzutowanie = false;
+        std::vector<char> czytane;
+    };
+    mutable ListaKolumn lista;
 
     // WHERE text and its values: the year, the query's condition, and `dodatek`.
     std::string warunki(ParametrySql& parametry, const std::string& dodatek, int& numer)
@@ -893,18 +904,33 @@ ObszarRoboczy ObszarRoboczy::otworz(std::string_view nazwaLubSciezka)
     return o;
 }
 
-ObszarRoboczy ObszarRoboczy::otworz(std::string_view nazwa, int rok)
+namespace {
+// A table of the given year, in order 1, standing on no record.
+std::unique_ptr<ObszarRoboczy::Stan> stanTabeliRoku(std::string_view nazwa, int rok)
 {
     auto& m = Magazyn::biezacy();
     const auto cel = m.rozwiaz(nazwa);
-    auto s = std::make_unique<Stan>();
+    auto s = std::make_unique<ObszarRoboczy::Stan>();
     s->opis = bezWlasnosci(cel.tabela);
     s->magazyn = &m;
     s->lok = m.lokalizacja(*cel.tabela, cel.tabela->roczna ? std::optional<int>(rok) : std::nullopt);
     s->przygotuj();
-    ObszarRoboczy o(std::move(s));
+    return s;
+}
+}   // namespace
+
+ObszarRoboczy ObszarRoboczy::otworz(std::string_view nazwa, int rok)
+{
+    ObszarRoboczy o(stanTabeliRoku(nazwa, rok));
     o.idzNaPoczatek();
     return o;
+}
+
+ObszarRoboczy ObszarRoboczy::doPrzejscia(std::string_view nazwa, int rok, int porzadek)
+{
+    auto s = stanTabeliRoku(nazwa, rok);
+    s->ustawPorzadek(porzadek);
+    return ObszarRoboczy(std::move(s));
 }
 
 namespace {

@@ -34,6 +34,9 @@ public:
     static ObszarRoboczy otworz(std::string_view nazwaLubSciezka);
     // A table of the given year.
     static ObszarRoboczy otworz(std::string_view nazwa, int rok);
+    // A table of the given year in the given order, standing on no record and having read none,
+    // for a seek or a walk from the top that follows at once.
+    static ObszarRoboczy doPrzejscia(std::string_view nazwa, int rok, int porzadek);
     // XQL: "[SELECT * ]FROM TABLE [WHERE condition]" with {n} standing for the n-th value.
     // Positioned on the first row; XqlNext() then gives the rows, its first call the first.
     static ObszarRoboczy zapytanie(std::string_view tekst, const std::vector<Wartosc>& wartosci);
