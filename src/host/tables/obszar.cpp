@@ -17,14 +17,9 @@
 namespace {
 
 // Pages grow from a few rows, enough for opening a table or a seek that reads one record, to
-// 256 rows for a walk, which then costs little more than a plain scan. A walk that reads only
-// some fields goes on growing, to 4096 rows: when the engine must sort every matching row to give
-// each page (a condition it answers from an index of another order than the walk's), the pages
-// are then few, where pages of 256 would make a long walk cost nearly the square of its rows. A
-// row holds every field, read or not, so the pages of such a walk are not made larger still.
+// 256 rows for a walk, which then costs little more than a plain scan.
 constexpr std::size_t PierwszaStrona = 4;
 constexpr std::size_t RozmiarStrony = 256;
-constexpr std::size_t RozmiarStronyPol = 4096;
 
 struct Rekord {
     std::int64_t recno = 0;
@@ -675,8 +670,6 @@ struct ObszarRoboczy::Stan {
     }
 
     // Finds the first row that passes the filter from a position on, and stands on it.
-    std::size_t najwiekszaStrona() const { return rzutowanie ? RozmiarStronyPol : RozmiarStrony; }
-
     bool szukajPasujacego(const Rekord* od, bool wstecz, bool wlacznie)
     {
         Rekord pozycja;
@@ -686,7 +679,7 @@ struct ObszarRoboczy::Stan {
         bool wlacz = wlacznie;
         for (;;) {
             const std::size_t ile = rozmiarStrony;
-            rozmiarStrony = std::min(najwiekszaStrona(), rozmiarStrony * 4);
+            rozmiarStrony = std::min(RozmiarStrony, rozmiarStrony * 4);
             const std::size_t n = stronaOd(zPozycji ? &pozycja : nullptr, wstecz, wlacz, ile);
             for (std::size_t i = 0; i < n; ++i) {
                 if (pasuje(bufor[i])) {

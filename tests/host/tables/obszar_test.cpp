@@ -166,8 +166,8 @@ TEST_P(Tabele, PorzadekPolskiRemisyWedlugNumeruRekorduIStronicowanie)
 }
 
 // A long query read by a few of its fields, in record order, with a condition that an index of
-// another order answers: its pages grow past the whole-row size, and the walk still gives every
-// matching row once, in order, with the fields it reads, forwards and back.
+// another order answers: across many pages the walk gives every matching row once, in order,
+// with the fields it reads, forwards and back.
 TEST_P(Tabele, DlugieZapytanieOKilkuPolachPrzechodziWszystkieStrony)
 {
     constexpr int Wierszy = 12000;
