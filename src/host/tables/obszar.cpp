@@ -1218,6 +1218,52 @@ bool ObszarRoboczy::ustawZakres(const std::vector<Wartosc>& klucz)
     return idzNaPoczatek();
 }
 
+namespace {
+
+// The values of one batch of keys: each key's fields fitted to the order's fields and a mark,
+// 1 for a key and 0 for the rows that pad the batch to `ile` (copies of its last key).
+ParametrySql wartosciKluczy(ObszarRoboczy::Stan& s, const std::vector<std::vector<Wartosc>>& klucze, std::size_t od,
+                            std::size_t ile, std::size_t prawdziwych, std::size_t pol)
+{
+    ParametrySql parametry;
+    for (std::size_t i = 0; i < ile; ++i) {
+        const auto& k = klucze[od + std::min(i, prawdziwych - 1)];
+        for (std::size_t j = 0; j < pol; ++j) {
+            const auto& p = s.pole(s.kolumnyPorzadku[j]);
+            parametry.push_back(ZakodujPole(p, DopasujDoPola(p, doTypuPola(p, k[j])), s.silnik()));
+        }
+        parametry.push_back(std::int64_t{i < prawdziwych ? 1 : 0});
+    }
+    return parametry;
+}
+
+// The query of a batch of `ile` keys of `pol` fields. The constants take the first numbers in the
+// order they stand, unnumbered: the engine looks a numbered placeholder up among those before it,
+// which for a thousand of them made preparing the query cost more than running it.
+std::string zapytanieKluczy(ObszarRoboczy::Stan& s, std::size_t ile, std::size_t pol)
+{
+    std::string wiersze;
+    for (std::size_t i = 0; i < ile; ++i) {
+        wiersze += i ? ", (" : "(";
+        for (std::size_t j = 0; j <= pol; ++j)
+            wiersze += j ? ", ?" : "?";
+        wiersze += ")";
+    }
+    ParametrySql pominiete;
+    int numer = static_cast<int>(ile * (pol + 1)) + 1;
+    std::string where = s.warunki(pominiete, "", numer);
+    where += where.empty() ? " WHERE " : " AND ";
+    where += "k.column" + std::to_string(pol + 1) + " = 1";
+    for (std::size_t j = 0; j < pol; ++j) {
+        where += " AND ";
+        where += Kolumna(s.pole(s.kolumnyPorzadku[j]).nazwa);
+        where += " = k.column" + std::to_string(j + 1);
+    }
+    return "SELECT " + s.listaKolumn() + " FROM (VALUES " + wiersze + ") AS k CROSS JOIN " + s.lok.nazwaSql + where;
+}
+
+}   // namespace
+
 void ObszarRoboczy::wierszeKluczy(const std::vector<std::vector<Wartosc>>& klucze, const std::function<void()>& krok)
 {
     auto& s = *s_;
@@ -1247,37 +1293,10 @@ void ObszarRoboczy::wierszeKluczy(const std::vector<std::vector<Wartosc>>& klucz
         while (ile < klucze.size() - od && ile < RozmiarStrony)
             ile *= 4;
         const std::size_t prawdziwych = std::min(ile, klucze.size() - od);
-        ParametrySql parametry;
-        for (std::size_t i = 0; i < ile; ++i) {
-            const auto& k = klucze[od + std::min(i, prawdziwych - 1)];
-            for (std::size_t j = 0; j < pol; ++j) {
-                const auto& p = s.pole(s.kolumnyPorzadku[j]);
-                parametry.push_back(ZakodujPole(p, DopasujDoPola(p, doTypuPola(p, k[j])), s.silnik()));
-            }
-            parametry.push_back(std::int64_t{i < prawdziwych ? 1 : 0});
-        }
+        ParametrySql parametry = wartosciKluczy(s, klucze, od, ile, prawdziwych, pol);
         s.wartosciWarunkow(parametry);
-        const std::string& zapytanie = s.tekstZapytania({.rodzaj = 2, .ile = ile, .pol = pol}, [&] {
-            // The constants take the first numbers in the order they stand, unnumbered: the
-            // engine looks a numbered placeholder up among those before it, which for a thousand
-            // of them made preparing the query cost more than running it.
-            std::string wiersze;
-            for (std::size_t i = 0; i < ile; ++i) {
-                wiersze += i ? ", (" : "(";
-                for (std::size_t j = 0; j <= pol; ++j)
-                    wiersze += j ? ", ?" : "?";
-                wiersze += ")";
-            }
-            ParametrySql pominiete;
-            int numer = static_cast<int>(ile * (pol + 1)) + 1;
-            std::string where = s.warunki(pominiete, "", numer);
-            where += where.empty() ? " WHERE k.column" + std::to_string(pol + 1) + " = 1"
-                                   : " AND k.column" + std::to_string(pol + 1) + " = 1";
-            for (std::size_t j = 0; j < pol; ++j)
-                where += " AND " + Kolumna(s.pole(s.kolumnyPorzadku[j]).nazwa) + " = k.column" + std::to_string(j + 1);
-            return "SELECT " + s.listaKolumn() + " FROM (VALUES " + wiersze + ") AS k CROSS JOIN " + s.lok.nazwaSql
-                   + where;
-        });
+        const std::string& zapytanie =
+            s.tekstZapytania({.rodzaj = 2, .ile = ile, .pol = pol}, [&] { return zapytanieKluczy(s, ile, pol); });
         const std::size_t n = s.czytaj(zapytanie, parametry, s.bufor);
         for (std::size_t i = 0; i < n; ++i) {
             s.oddaj();
