@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <thread>
 #include <unordered_map>
 
@@ -16,14 +17,9 @@
 namespace {
 
 // Pages grow from a few rows, enough for opening a table or a seek that reads one record, to
-// 256 rows for a walk, which then costs little more than a plain scan. A walk that reads only
-// some fields goes on growing, to 4096 rows: when the engine must sort every matching row to give
-// each page (a condition it answers from an index of another order than the walk's), the pages
-// are then few, where pages of 256 would make a long walk cost nearly the square of its rows. A
-// row holds every field, read or not, so the pages of such a walk are not made larger still.
+// 256 rows for a walk, which then costs little more than a plain scan.
 constexpr std::size_t PierwszaStrona = 4;
 constexpr std::size_t RozmiarStrony = 256;
-constexpr std::size_t RozmiarStronyPol = 4096;
 
 struct Rekord {
     std::int64_t recno = 0;
@@ -209,7 +205,8 @@ struct ObszarRoboczy::Stan {
     bool rzutowanie = false;
     std::string sqlWstaw;   // the INSERT and UPDATE of a whole record, made once
     std::string sqlZmien;
-    ParametrySql parametryZapisu;   // their values; a run of writes reuses the texts' storage
+    std::vector<std::string> sqlZmienPole;   // the UPDATE of one field, by column, made once
+    ParametrySql parametryZapisu;            // their values; a run of writes reuses the texts' storage
 
     Rekord biezacy;
     bool eof = true;
@@ -358,20 +355,13 @@ struct ObszarRoboczy::Stan {
     std::string warunki(ParametrySql& parametry, const std::string& dodatek, int& numer)
     {
         std::vector<std::string> czesci;
-        if (lok.rok) {
+        if (lok.rok)
             czesci.push_back("\"ROK\" = " + sql().znacznik(numer++));
-            parametry.push_back(static_cast<std::int64_t>(*lok.rok));
-        }
         if (!warunek.empty()) {
             std::string w;
-            std::size_t v = 0;
             for (std::size_t i = 0; i < warunek.size();) {
                 if (warunek.compare(i, 3, "{#}") == 0) {
                     w += sql().znacznik(numer++);
-                    const OpisPola* p = polaWartosci[v];
-                    const Wartosc& wartosc = wartosci[v++];
-                    parametry.push_back(p ? ZakodujPole(*p, doTypuPola(*p, wartosc), silnik())
-                                          : ParametrSql(std::int64_t(wartosc.liczba().calkowita())));
                     i += 3;
                 } else {
                     w += warunek[i++];
@@ -379,17 +369,29 @@ struct ObszarRoboczy::Stan {
             }
             czesci.push_back("(" + w + ")");
         }
-        for (std::size_t i = 0; i < zakres.size(); ++i) {
-            const auto& p = pole(kolumnyPorzadku[i]);
-            czesci.push_back(Kolumna(p.nazwa) + " = " + sql().znacznik(numer++));
-            parametry.push_back(ZakodujPole(p, zakres[i], silnik()));
-        }
+        for (std::size_t i = 0; i < zakres.size(); ++i)
+            czesci.push_back(Kolumna(pole(kolumnyPorzadku[i]).nazwa) + " = " + sql().znacznik(numer++));
         if (!dodatek.empty())
             czesci.push_back(dodatek);
+        wartosciWarunkow(parametry);
         std::string s;
         for (const auto& c : czesci)
             s += (s.empty() ? " WHERE " : " AND ") + c;
         return s;
+    }
+
+    // The values of the conditions of `warunki`, in the order of their placeholders.
+    void wartosciWarunkow(ParametrySql& parametry) const
+    {
+        if (lok.rok)
+            parametry.push_back(static_cast<std::int64_t>(*lok.rok));
+        for (std::size_t v = 0; v < wartosci.size(); ++v) {
+            const OpisPola* p = polaWartosci[v];
+            parametry.push_back(p ? ZakodujPole(*p, doTypuPola(*p, wartosci[v]), silnik())
+                                  : ParametrSql(std::int64_t(wartosci[v].liczba().calkowita())));
+        }
+        for (std::size_t i = 0; i < zakres.size(); ++i)
+            parametry.push_back(ZakodujPole(pole(kolumnyPorzadku[i]), zakres[i], silnik()));
     }
 
     std::string kolejnosc(bool wstecz) const
@@ -402,24 +404,64 @@ struct ObszarRoboczy::Stan {
     }
 
     // The keyset condition "(k1, ..., RECNO) > (...)" after or before a record.
-    std::string poKluczu(const Rekord& r, bool wstecz, bool wlacznie, ParametrySql& parametry, int& numer)
+    std::string poKluczu(bool wstecz, bool wlacznie, int& numer) const
     {
         std::string lewa = "(";
         std::string prawa = "(";
         // The fields the scope holds equal are left out: the engine then reads on in the
         // scope's part of the index instead of from the key to the end of the table.
         for (std::size_t i = zakres.size(); i < kolumnyPorzadku.size(); ++i) {
-            const int k = kolumnyPorzadku[i];
-            lewa += Kolumna(pole(k).nazwa) + ", ";
+            lewa += Kolumna(pole(kolumnyPorzadku[i]).nazwa) + ", ";
             prawa += sql().znacznik(numer++) + ", ";
-            parametry.push_back(ZakodujPole(pole(k), r.wiersz[static_cast<std::size_t>(k)], silnik()));
         }
         lewa += "\"RECNO\")";
         prawa += sql().znacznik(numer++) + ")";
-        parametry.push_back(r.recno);
         const std::string op = wstecz ? (wlacznie ? "<=" : "<") : (wlacznie ? ">=" : ">");
         return lewa + " " + op + " " + prawa;
     }
+
+    // The values of the keyset condition of `poKluczu` for record `r`.
+    void wartosciKlucza(const Rekord& r, ParametrySql& parametry) const
+    {
+        for (std::size_t i = zakres.size(); i < kolumnyPorzadku.size(); ++i) {
+            const int k = kolumnyPorzadku[i];
+            parametry.push_back(ZakodujPole(pole(k), r.wiersz[static_cast<std::size_t>(k)], silnik()));
+        }
+        parametry.push_back(r.recno);
+    }
+
+    // What a page query's text rests on besides the area's table and condition, which stay.
+    struct KsztaltZapytania {
+        int rodzaj = 0;   // 0 a page from a position, 1 one record, 2 the rows of many keys
+        bool od = false;
+        bool wstecz = false;
+        bool wlacznie = false;
+        std::size_t ile = 0;
+        std::size_t pol = 0;   // fields of the keys sought together
+        std::size_t zakres = 0;
+        bool rzutowanie = false;
+        std::vector<char> czytane{};
+        std::vector<int> kolumny{};
+        bool operator==(const KsztaltZapytania&) const = default;
+    };
+
+    // The text of a query of this shape, made on its first use: a walk or a run of seeks asks
+    // the same few queries over and over with other values, and making the text each time cost
+    // more than the engine's own seek.
+    const std::string& tekstZapytania(KsztaltZapytania ksztalt, const std::function<std::string()>& zrob)
+    {
+        ksztalt.zakres = zakres.size();
+        ksztalt.rzutowanie = rzutowanie;
+        ksztalt.czytane = czytane;
+        ksztalt.kolumny = kolumnyPorzadku;
+        for (const auto& [k, tekst] : zapytania)
+            if (k == ksztalt)
+                return tekst;
+        if (zapytania.size() >= 16)
+            zapytania.clear();
+        return zapytania.emplace_back(std::move(ksztalt), zrob()).second;
+    }
+    std::vector<std::pair<KsztaltZapytania, std::string>> zapytania;
 
     // Reads the rows of a query into `wynik`, reusing the records already there; returns how
     // many were read.
@@ -520,14 +562,19 @@ struct ObszarRoboczy::Stan {
                 p->strona(od ? &klucz : nullptr, od ? od->recno : 0, wstecz, wlacznie, ile, kluczZakresu()), bufor);
         }
         ParametrySql parametry;
-        int numer = 1;
-        std::string where = warunki(parametry, "", numer);
-        if (od) {
-            const std::string k = poKluczu(*od, wstecz, wlacznie, parametry, numer);
-            where += (where.empty() ? " WHERE " : " AND ") + k;
-        }
-        const std::string zapytanie = "SELECT " + listaKolumn() + " FROM " + lok.nazwaSql + where + kolejnosc(wstecz)
-                                      + " LIMIT " + std::to_string(ile);
+        wartosciWarunkow(parametry);
+        if (od)
+            wartosciKlucza(*od, parametry);
+        const std::string& zapytanie =
+            tekstZapytania({.od = od != nullptr, .wstecz = wstecz, .wlacznie = wlacznie, .ile = ile}, [&] {
+                ParametrySql pominiete;
+                int numer = 1;
+                std::string where = warunki(pominiete, "", numer);
+                if (od)
+                    where += (where.empty() ? " WHERE " : " AND ") + poKluczu(wstecz, wlacznie, numer);
+                return "SELECT " + listaKolumn() + " FROM " + lok.nazwaSql + where + kolejnosc(wstecz) + " LIMIT "
+                       + std::to_string(ile);
+            });
         return czytaj(zapytanie, parametry, bufor);
     }
 
@@ -623,8 +670,6 @@ struct ObszarRoboczy::Stan {
     }
 
     // Finds the first row that passes the filter from a position on, and stands on it.
-    std::size_t najwiekszaStrona() const { return rzutowanie ? RozmiarStronyPol : RozmiarStrony; }
-
     bool szukajPasujacego(const Rekord* od, bool wstecz, bool wlacznie)
     {
         Rekord pozycja;
@@ -634,7 +679,7 @@ struct ObszarRoboczy::Stan {
         bool wlacz = wlacznie;
         for (;;) {
             const std::size_t ile = rozmiarStrony;
-            rozmiarStrony = std::min(najwiekszaStrona(), rozmiarStrony * 4);
+            rozmiarStrony = std::min(RozmiarStrony, rozmiarStrony * 4);
             const std::size_t n = stronaOd(zPozycji ? &pozycja : nullptr, wstecz, wlacz, ile);
             for (std::size_t i = 0; i < n; ++i) {
                 if (pasuje(bufor[i])) {
@@ -786,11 +831,16 @@ struct ObszarRoboczy::Stan {
     bool wczytajRekord(std::int64_t recno)
     {
         ParametrySql parametry;
-        int numer = 1;
-        std::string where = warunki(parametry, "", numer);
-        where += (where.empty() ? " WHERE " : " AND ") + std::string("\"RECNO\" = ") + sql().znacznik(numer++);
+        wartosciWarunkow(parametry);
         parametry.push_back(recno);
-        if (czytaj("SELECT " + listaKolumn() + " FROM " + lok.nazwaSql + where, parametry, bufor) == 0)
+        const std::string& zapytanie = tekstZapytania({.rodzaj = 1}, [&] {
+            ParametrySql pominiete;
+            int numer = 1;
+            std::string where = warunki(pominiete, "", numer);
+            where += (where.empty() ? " WHERE " : " AND ") + std::string("\"RECNO\" = ") + sql().znacznik(numer++);
+            return "SELECT " + listaKolumn() + " FROM " + lok.nazwaSql + where;
+        });
+        if (czytaj(zapytanie, parametry, bufor) == 0)
             return false;
         ustawNa(bufor.front());
         stronaAktualna = false;
@@ -1168,6 +1218,102 @@ bool ObszarRoboczy::ustawZakres(const std::vector<Wartosc>& klucz)
     return idzNaPoczatek();
 }
 
+namespace {
+
+// The values of one batch of keys: each key's fields fitted to the order's fields and a mark,
+// 1 for a key and 0 for the rows that pad the batch to `ile` (copies of its last key).
+ParametrySql wartosciKluczy(ObszarRoboczy::Stan& s, const std::vector<std::vector<Wartosc>>& klucze, std::size_t od,
+                            std::size_t ile, std::size_t prawdziwych, std::size_t pol)
+{
+    ParametrySql parametry;
+    for (std::size_t i = 0; i < ile; ++i) {
+        const auto& k = klucze[od + std::min(i, prawdziwych - 1)];
+        for (std::size_t j = 0; j < pol; ++j) {
+            const auto& p = s.pole(s.kolumnyPorzadku[j]);
+            parametry.push_back(ZakodujPole(p, DopasujDoPola(p, doTypuPola(p, k[j])), s.silnik()));
+        }
+        parametry.push_back(std::int64_t{i < prawdziwych ? 1 : 0});
+    }
+    return parametry;
+}
+
+// The query of a batch of `ile` keys of `pol` fields. The constants take the first numbers in the
+// order they stand, unnumbered: the engine looks a numbered placeholder up among those before it,
+// which for a thousand of them made preparing the query cost more than running it.
+std::string zapytanieKluczy(ObszarRoboczy::Stan& s, std::size_t ile, std::size_t pol)
+{
+    std::string wiersze;
+    for (std::size_t i = 0; i < ile; ++i) {
+        wiersze += i ? ", (" : "(";
+        for (std::size_t j = 0; j <= pol; ++j)
+            wiersze += j ? ", ?" : "?";
+        wiersze += ")";
+    }
+    ParametrySql pominiete;
+    int numer = static_cast<int>(ile * (pol + 1)) + 1;
+    std::string where = s.warunki(pominiete, "", numer);
+    where += where.empty() ? " WHERE " : " AND ";
+    where += "k.column" + std::to_string(pol + 1) + " = 1";
+    for (std::size_t j = 0; j < pol; ++j) {
+        where += " AND ";
+        where += Kolumna(s.pole(s.kolumnyPorzadku[j]).nazwa);
+        where += " = k.column" + std::to_string(j + 1);
+    }
+    return "SELECT " + s.listaKolumn() + " FROM (VALUES " + wiersze + ") AS k CROSS JOIN " + s.lok.nazwaSql + where;
+}
+
+}   // namespace
+
+void ObszarRoboczy::wierszeKluczy(const std::vector<std::vector<Wartosc>>& klucze, const std::function<void()>& krok)
+{
+    auto& s = *s_;
+    s.opusc();
+    s.zakres.clear();
+    std::size_t pol = 0;
+    for (const auto& k : klucze)
+        pol = std::max(pol, k.size());
+    if (pol > s.kolumnyPorzadku.size())
+        throw BladMagazynu("Zakres tabeli " + s.t().nazwa + " wymaga klucza porządku.");
+    // Keys of fewer fields than the others, a temporary table and a server go key by key.
+    const bool razem = !s.tymczasowa && s.silnik() == Silnik::SQLite && pol > 0
+                       && std::all_of(klucze.begin(), klucze.end(), [pol](const auto& k) { return k.size() == pol; });
+    if (!razem) {
+        for (const auto& k : klucze)
+            for (bool jest = ustawZakres(k); jest; jest = pomin())
+                krok();
+        s.zakres.clear();
+        s.naKoniec();
+        return;
+    }
+    // The keys come as rows of constants, each sought in the order's index in turn: the cross
+    // join keeps the constants outside. A batch is padded to one of a few lengths with rows
+    // marked as padding, so that few statements are prepared; the mark is tested before the seek.
+    for (std::size_t od = 0; od < klucze.size();) {
+        std::size_t ile = PierwszaStrona;
+        while (ile < klucze.size() - od && ile < RozmiarStrony)
+            ile *= 4;
+        const std::size_t prawdziwych = std::min(ile, klucze.size() - od);
+        ParametrySql parametry = wartosciKluczy(s, klucze, od, ile, prawdziwych, pol);
+        s.wartosciWarunkow(parametry);
+        const std::string& zapytanie =
+            s.tekstZapytania({.rodzaj = 2, .ile = ile, .pol = pol}, [&] { return zapytanieKluczy(s, ile, pol); });
+        const std::size_t n = s.czytaj(zapytanie, parametry, s.bufor);
+        for (std::size_t i = 0; i < n; ++i) {
+            s.oddaj();
+            s.biezacy.recno = s.bufor[i].recno;
+            s.biezacy.wiersz.swap(s.bufor[i].wiersz);
+            s.eof = false;
+            s.bof = false;
+            s.usuniety = false;
+            s.zmieniony = false;
+            krok();
+            s.biezacy.wiersz.swap(s.bufor[i].wiersz);
+        }
+        od += prawdziwych;
+    }
+    s.naKoniec();
+}
+
 void ObszarRoboczy::ustawFiltr(std::string_view tekst)
 {
     if (s_->rzutowanie && !Przytnij(tekst).empty())
@@ -1383,10 +1529,15 @@ void ObszarRoboczy::zapiszPole(std::int64_t rekord, int idPola, const Wartosc& w
     const auto& p = s.pole(s.mapaPol[static_cast<std::size_t>(idPola)]);
     if (s.magazyn && !s.tymczasowa)
         s.magazyn->zapewnij(s.lok);
+    // The statement of each field is made once: a batch writes one field of many records.
+    const auto kolumna = static_cast<std::size_t>(s.mapaPol[static_cast<std::size_t>(idPola)]);
+    if (s.sqlZmienPole.size() <= kolumna)
+        s.sqlZmienPole.resize(s.t().pola.size());
+    if (s.sqlZmienPole[kolumna].empty())
+        s.sqlZmienPole[kolumna] = "UPDATE " + s.lok.nazwaSql + " SET " + Kolumna(p.nazwa) + " = " + s.sql().znacznik(1)
+                                  + " WHERE \"RECNO\" = " + s.sql().znacznik(2);
     s.zapiszRekord(rekord, [&] {
-        s.sql().wykonaj("UPDATE " + s.lok.nazwaSql + " SET " + Kolumna(p.nazwa) + " = " + s.sql().znacznik(1)
-                            + " WHERE \"RECNO\" = " + s.sql().znacznik(2),
-                        {ZakodujPole(p, doTypuPola(p, wartosc), s.silnik()), rekord});
+        s.sql().wykonaj(s.sqlZmienPole[kolumna], {ZakodujPole(p, doTypuPola(p, wartosc), s.silnik()), rekord});
         return rekord;
     });
     // The current record, if it is this one, shows the new value.
@@ -1685,20 +1836,34 @@ std::vector<std::int64_t> ObszarRoboczy::rekordyWPorzadku()
 
 std::int64_t ObszarRoboczy::policz()
 {
+    return policz(std::numeric_limits<std::int64_t>::max());
+}
+
+std::int64_t ObszarRoboczy::policz(std::int64_t najwyzej)
+{
     auto& s = *s_;
     s.opusc();
+    if (najwyzej <= 0)
+        return 0;
     if (!s.filtr) {
         ParametrySql parametry;
         int numer = 1;
         if (s.magazyn && !s.tymczasowa)
             s.magazyn->zapewnij(s.lok);
-        auto n =
-            s.sql().jednaWartosc("SELECT count(*) FROM " + s.lok.nazwaSql + s.warunki(parametry, "", numer), parametry);
-        return n ? std::stoll(*n) : 0;
+        const std::string warunki = s.warunki(parametry, "", numer);
+        const std::string wiersze = "FROM " + s.lok.nazwaSql + warunki;
+        // A whole table the engine counts from its pages alone; rows that conditions choose it
+        // reads one by one, so there the count stops at the bound.
+        const bool caly = warunki.empty() || najwyzej == std::numeric_limits<std::int64_t>::max();
+        auto n = s.sql().jednaWartosc(caly ? "SELECT count(*) " + wiersze
+                                           : "SELECT count(*) FROM (SELECT 1 " + wiersze + " LIMIT "
+                                                 + std::to_string(najwyzej) + ") AS wiersze",
+                                      parametry);
+        return n ? std::min<std::int64_t>(std::stoll(*n), najwyzej) : 0;
     }
     std::int64_t n = 0;
     const auto recno = s.eof ? 0 : s.biezacy.recno;
-    for (bool jest = idzNaPoczatek(); jest; jest = pomin(1))
+    for (bool jest = idzNaPoczatek(); jest && n < najwyzej; jest = pomin(1))
         ++n;
     if (recno)
         idzDo(recno);

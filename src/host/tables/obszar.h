@@ -96,6 +96,12 @@ public:
     // later is seen once the scope is set again). An empty key lifts it, and so does a change
     // of order.
     bool ustawZakres(const std::vector<Wartosc>& klucz);
+    // Calls `krok` with the area standing on each row whose first fields of the active order
+    // equal one of `klucze`: the rows that ustawZakres of each key would give, but in no order
+    // to rely on. In SQLite storage a few hundred keys are sought in one query, each in the
+    // order's index; elsewhere key by key. `krok` reads the record and moves nothing; the area
+    // is left at the end of file, its scope lifted.
+    void wierszeKluczy(const std::vector<std::vector<Wartosc>>& klucze, const std::function<void()>& krok);
 
     // The filter, compiled once; an empty text removes it. Throws BladWyrazenia.
     void ustawFiltr(std::string_view tekst);
@@ -174,6 +180,9 @@ public:
     std::vector<std::int64_t> rekordyWPorzadku();
     // Rows that pass the filter from here in this order (reads them all).
     std::int64_t policz();
+    // The same, but it stops counting at `najwyzej`: enough to tell whether there are more rows
+    // than that, for the price of only so many.
+    std::int64_t policz(std::int64_t najwyzej);
     // Re-reads the current record and forgets cached pages, to see what others wrote.
     void odswiez();
 

@@ -140,7 +140,7 @@ public:
             // Reading the schema proves the file is a database and not damaged.
             jednaWartosc("SELECT count(*) FROM sqlite_master");
             if (plik != ":memory:" && kronika != Kronika::Bez)
-                wykonajSkrypt(kronika == Kronika::Zwrotna ? "PRAGMA journal_mode=DELETE" : "PRAGMA journal_mode=WAL");
+                wykonajSkrypt(kronika == Kronika::Zwrotna ? KronikaZwrotna("main") : "PRAGMA journal_mode=WAL");
             wykonajSkrypt("PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=OFF; PRAGMA cache_size=-65536");
             if (kronika == Kronika::Wal && plik != ":memory:" && jednaWartosc("PRAGMA journal_mode") == "wal") {
                 przepisywanie_ = PrzepisywanieKroniki::dla(plik);
@@ -196,6 +196,8 @@ public:
     }
 
     std::string znacznik(int n) const override { return "?" + std::to_string(n); }
+
+    std::optional<std::int64_t> zmianyWlasne() const override { return sqlite3_total_changes64(db_); }
 
 private:
     sqlite3_stmt* przygotuj(const std::string& sql, const ParametrySql& parametry)
@@ -287,6 +289,11 @@ private:
 };
 
 }   // namespace
+
+std::string KronikaZwrotna(const std::string& schemat)
+{
+    return "PRAGMA " + schemat + ".journal_mode=PERSIST; PRAGMA " + schemat + ".journal_size_limit=33554432";
+}
 
 std::unique_ptr<Polaczenie> PolaczSQLite(const std::string& plik, bool utworz, Kronika kronika)
 {
