@@ -7,39 +7,47 @@
 #include "host/ledger/waluta.h"
 #include "host/tables/enumerator_rekordow.h"
 #include "host/tables/pola.h"
-#include "host/values/tekst.h"
 
 namespace {
 
 using F = FunkcjeRozliczenia;
 
-std::string kodWaluty(std::string_view kod)
+std::string_view bezOdstepowNaKoncu(std::string_view t)
 {
-    return Waluta::krajowa(kod) ? std::string() : PrzytnijPrawo(kod);
+    const auto koniec = t.find_last_not_of(' ');
+    return koniec == std::string_view::npos ? std::string_view() : t.substr(0, koniec + 1);
 }
 
-// The rows of a statement and the place of each by contractor and currency.
+std::string_view kodWaluty(std::string_view kod)
+{
+    return Waluta::krajowa(kod) ? std::string_view() : bezOdstepowNaKoncu(kod);
+}
+
+// The rows of a statement and the place of each by contractor and currency. Every row of a long
+// walk is looked up, so the key is put together in one buffer kept for the next.
 template <class Suma>
 class Sumy {
 public:
-    Suma& wiersz(const std::string& nazwaSkr, const std::string& waluta, int rok, bool& nowy)
+    Suma& wiersz(const ObszarRoboczy& r, int rok)
     {
-        const std::string klucz = nazwaSkr + '\n' + waluta;
-        const auto [i, dodany] = indeks_.try_emplace(klucz, wiersze_.size());
-        nowy = dodany;
-        if (dodany) {
-            wiersze_.push_back({});
-            wiersze_.back().rok = rok;
-            wiersze_.back().nazwaSkr = nazwaSkr;
-            wiersze_.back().waluta = waluta;
-        }
-        return wiersze_[i->second];
+        const std::string_view nazwaSkr = bezOdstepowNaKoncu(r.wartosc(NAZWA_SKR.id).tekst());
+        const std::string_view waluta = kodWaluty(r.wartosc(WALUTA.id).tekst());
+        klucz_.assign(nazwaSkr).append(1, '\n').append(waluta);
+        if (const auto i = indeks_.find(klucz_); i != indeks_.end())
+            return wiersze_[i->second];
+        indeks_.emplace(klucz_, wiersze_.size());
+        Suma& s = wiersze_.emplace_back();
+        s.rok = rok;
+        s.nazwaSkr = nazwaSkr;
+        s.waluta = waluta;
+        return s;
     }
     std::vector<Suma> wynik() { return std::move(wiersze_); }
 
 private:
     std::vector<Suma> wiersze_;
     std::unordered_map<std::string, std::size_t> indeks_;
+    std::string klucz_;
 };
 
 std::vector<int> pola(std::initializer_list<int> wlasne)
@@ -59,8 +67,7 @@ std::vector<SumaOtwartych> SumyOtwartych(int rozlTyp)
     const int drugi = rozlTyp == 1 ? 2 : 1;
     Sumy<SumaOtwartych> sumy;
     const auto dodaj = [&sumy](const ObszarRoboczy& r, int rok) {
-        bool nowy = false;
-        auto& s = sumy.wiersz(PrzytnijPrawo(r[NAZWA_SKR]), kodWaluty(r[WALUTA]), rok, nowy);
+        auto& s = sumy.wiersz(r, rok);
         s.rok = rok;
         s.wartosc += F::wartoscRozrachunkuWWalucie(r);
         s.zaplacono += F::zaplaconoWWalucie(r);
@@ -103,8 +110,7 @@ std::vector<SumaRozrachunkow> SumyRozrachunkow(std::optional<Data> od, std::opti
             const int typ = static_cast<int>(r[ROZL_TYP].calkowita());
             if (typ == 0 || (od && r[DATA] < *od) || (do_ && r[DATA] > *do_))
                 continue;
-            bool nowy = false;
-            auto& s = sumy.wiersz(PrzytnijPrawo(r[NAZWA_SKR]), kodWaluty(r[WALUTA]), e.Rok(), nowy);
+            auto& s = sumy.wiersz(r, e.Rok());
             if (typ == 1) {
                 s.nWartosc += F::wartoscRozrachunkuWWalucie(r);
                 s.nZaplacono += F::zaplaconoWWalucie(r);

@@ -222,8 +222,11 @@ Terminarz& Terminarz::przygotuj(bool odswiezListe)
     WorkSpace().wyczysc();
     const auto wiersze = nRozlTyp == 1 ? FunkcjeRozliczenia::przygotujTerminarzNaleznosciWPamieci()
                                        : FunkcjeRozliczenia::przygotujTerminarzZobowiazanWPamieci();
-    for (const auto& w : wiersze)
-        dopisz(w);
+    // Thousands of rows: one write for all of them.
+    WorkSpace().dopiszWsadowo([&] {
+        for (const auto& w : wiersze)
+            dopisz(w);
+    });
     WorkSpace().idzNaPoczatek();
     czekaj.destroy();
     if (odswiezListe)

@@ -12,52 +12,89 @@ __int128 potega10(int n)
     return p;
 }
 
-Wartosc wTypie(const OpisPola& pole, const Wartosc& w)
+const Wartosc& wTypie(const OpisPola& pole, const Wartosc& w)
 {
     if (w.typ() == pole.typ || (w.tekstowa() && (pole.typ == Typ::Tekst || pole.typ == Typ::Memo)))
         return w;
     throw BladMagazynu("Pole " + pole.nazwa + " nie przyjmuje wartości " + w.pokaz() + ".");
 }
 
+std::string_view bezOdstepowNaKoncu(std::string_view t)
+{
+    const auto koniec = t.find_last_not_of(' ');
+    return koniec == std::string_view::npos ? std::string_view() : t.substr(0, koniec + 1);
+}
+
+// The part of a text that the field keeps: no trailing blanks, and no more characters than its
+// width. Seen in place; the callers copy it once.
+std::string_view tekstWPolu(const OpisPola& pole, std::string_view t)
+{
+    t = bezOdstepowNaKoncu(t);
+    if (pole.typ == Typ::Memo || pole.szerokosc <= 0)
+        return t;
+    const auto szerokosc = static_cast<std::size_t>(pole.szerokosc);
+    // A text of no more bytes than the width has no more characters either.
+    if (t.size() > szerokosc && DlugoscZnakow(t) > szerokosc)
+        t = bezOdstepowNaKoncu(t.substr(0, Obetnij(t, szerokosc).size()));
+    return t;
+}
+
+Liczba liczbaWPolu(const OpisPola& pole, const Liczba& liczba)
+{
+    const Liczba n = liczba.zaokraglij(pole.miejsca);
+    const int calkowite = pole.szerokosc - pole.miejsca;
+    if (pole.szerokosc > 0 && n.bezwzgledna().mantysaWSkali(pole.miejsca) >= potega10(calkowite + pole.miejsca))
+        throw BladMagazynu("Wartość " + n.polski(pole.miejsca, false) + " nie mieści się w polu " + pole.nazwa + ".");
+    return n;
+}
+
 }   // namespace
 
 Wartosc DopasujDoPola(const OpisPola& pole, const Wartosc& wejscie)
 {
-    Wartosc w = wTypie(pole, wejscie);
+    const Wartosc& w = wTypie(pole, wejscie);
     switch (pole.typ) {
-    case Typ::Tekst: {
-        std::string t = PrzytnijPrawo(w.tekst());
-        if (pole.szerokosc > 0 && DlugoscZnakow(t) > static_cast<std::size_t>(pole.szerokosc))
-            t = PrzytnijPrawo(Obetnij(t, static_cast<std::size_t>(pole.szerokosc)));
-        return {std::move(t)};
-    }
+    case Typ::Tekst:
     case Typ::Memo:
-        return {PrzytnijPrawo(w.tekst())};
-    case Typ::Liczba: {
-        const Liczba n = w.liczba().zaokraglij(pole.miejsca);
-        const int calkowite = pole.szerokosc - pole.miejsca;
-        if (pole.szerokosc > 0 && n.bezwzgledna().mantysaWSkali(pole.miejsca) >= potega10(calkowite + pole.miejsca))
-            throw BladMagazynu("Wartość " + n.polski(pole.miejsca, false) + " nie mieści się w polu " + pole.nazwa
-                               + ".");
-        return {n};
-    }
+        return {tekstWPolu(pole, w.tekst())};
+    case Typ::Liczba:
+        return {liczbaWPolu(pole, w.liczba())};
     default:
         return w;
     }
 }
 
+void DopasujDoPola(const OpisPola& pole, const Wartosc& wejscie, Wartosc& cel)
+{
+    const Wartosc& w = wTypie(pole, wejscie);
+    switch (pole.typ) {
+    case Typ::Tekst:
+    case Typ::Memo:
+        cel.ustawTekst(tekstWPolu(pole, w.tekst()));
+        return;
+    case Typ::Liczba:
+        cel.ustawLiczbe(liczbaWPolu(pole, w.liczba()));
+        return;
+    default:
+        cel = w;
+        return;
+    }
+}
+
 ParametrSql ZakodujPole(const OpisPola& pole, const Wartosc& wejscie, Silnik silnik)
 {
-    const Wartosc w = DopasujDoPola(pole, wejscie);
+    const Wartosc& w = wTypie(pole, wejscie);
     const bool pg = silnik == Silnik::PostgreSQL;
     switch (pole.typ) {
     case Typ::Tekst:
     case Typ::Memo:
-        return w.tekst();
-    case Typ::Liczba:
+        return std::string(tekstWPolu(pole, w.tekst()));
+    case Typ::Liczba: {
+        const Liczba n = liczbaWPolu(pole, w.liczba());
         if (pg)
-            return w.liczba().tekst(pole.miejsca);
-        return static_cast<std::int64_t>(w.liczba().mantysaWSkali(pole.miejsca));
+            return n.tekst(pole.miejsca);
+        return static_cast<std::int64_t>(n.mantysaWSkali(pole.miejsca));
+    }
     case Typ::Data:
         if (w.data().pusta())
             return std::string(pg ? "-infinity" : "");

@@ -15,3 +15,6 @@ ParametrSql ZakodujPole(const OpisPola& pole, const Wartosc& wejscie, Silnik sil
 void OdkodujPole(const OpisPola& pole, const WierszSql& wiersz, int kolumna, Silnik silnik, Wartosc& cel);
 // The value made to fit the field, as it will read back.
 Wartosc DopasujDoPola(const OpisPola& pole, const Wartosc& wejscie);
+// The same, written into `cel` reusing its storage; `cel` stays as it was when the value does
+// not fit (BladMagazynu).
+void DopasujDoPola(const OpisPola& pole, const Wartosc& wejscie, Wartosc& cel);

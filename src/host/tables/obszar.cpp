@@ -152,19 +152,27 @@ bool kopiowalnaBezZmian(const OpisPola& cel, const OpisPola& zrodlo)
     }
 }
 
-Wartosc doTypuPola(const OpisPola& pole, const Wartosc& w)
+// The value in the field's type: the value itself when it is of that type already, else the
+// value converted, kept in `zamiana`.
+const Wartosc& doTypuPola(const OpisPola& pole, const Wartosc& w, Wartosc& zamiana)
 {
     if (w.typ() == pole.typ || (w.tekstowa() && (pole.typ == Typ::Tekst || pole.typ == Typ::Memo)))
         return w;
     if (w.tekstowa() && pole.typ == Typ::Data)
         if (auto d = Data::zTekstu(w.tekst()))
-            return {*d};
+            return zamiana = Wartosc(*d);
     if (w.tekstowa() && pole.typ == Typ::Liczba)
         if (auto n = Liczba::sprobuj(w.tekst()))
-            return {*n};
+            return zamiana = Wartosc(*n);
     if (w.typ() == Typ::Liczba && pole.typ == Typ::Logiczna)
-        return {!w.liczba().zero()};
+        return zamiana = Wartosc(!w.liczba().zero());
     throw BladMagazynu("Wartość " + w.pokaz() + " nie pasuje do pola " + pole.nazwa + ".");
+}
+
+Wartosc doTypuPola(const OpisPola& pole, const Wartosc& w)
+{
+    Wartosc zamiana;
+    return doTypuPola(pole, w, zamiana);
 }
 
 }   // namespace
@@ -253,6 +261,36 @@ struct ObszarRoboczy::Stan {
         return w;
     }
 
+    // Blanks the current record's buffer in place: a run of appends fills the same texts again
+    // without asking for their memory each time.
+    void wyczyscBiezacy()
+    {
+        auto& w = biezacy.wiersz;
+        if (w.size() != opis->pola.size()) {
+            w = pustyWiersz();
+            return;
+        }
+        for (std::size_t k = 0; k < w.size(); ++k) {
+            switch (opis->pola[k].typ) {
+            case Typ::Tekst:
+                w[k].ustawTekst({});
+                break;
+            case Typ::Liczba:
+                w[k].ustawLiczbe(Liczba());
+                break;
+            case Typ::Data:
+                w[k].ustawDate(Data());
+                break;
+            case Typ::Logiczna:
+                w[k].ustawLogiczna(false);
+                break;
+            case Typ::Memo:
+                w[k] = Wartosc::pusta(Typ::Memo);
+                break;
+            }
+        }
+    }
+
     void ustawPorzadek(int n)
     {
         if (n < 0 || static_cast<std::size_t>(n) > opis->porzadki.size())
@@ -293,7 +331,8 @@ struct ObszarRoboczy::Stan {
                     w += sql().znacznik(numer++);
                     const OpisPola* p = polaWartosci[v];
                     const Wartosc& wartosc = wartosci[v++];
-                    parametry.push_back(p ? ZakodujPole(*p, doTypuPola(*p, wartosc), silnik())
+                    Wartosc zamiana;
+                    parametry.push_back(p ? ZakodujPole(*p, doTypuPola(*p, wartosc, zamiana), silnik())
                                           : ParametrSql(std::int64_t(wartosc.liczba().calkowita())));
                     i += 3;
                 } else {
@@ -619,6 +658,7 @@ struct ObszarRoboczy::Stan {
             magazyn->zapewnij(lok);
         const auto& pola = opis->pola;
         ParametrySql parametry;
+        parametry.reserve(pola.size() + 1);
         const int rokIdx = opis->roczna ? opis->indeksPola("ROK") : -1;
         if (rokIdx >= 0 && !tymczasowa) {
             auto& rok = biezacy.wiersz[static_cast<std::size_t>(rokIdx)];
@@ -1159,7 +1199,8 @@ void ObszarRoboczy::ustawKolumne(int indeks, const Wartosc& wartosc)
     if (!s.tymczasowa && !s.nowy && !s.zablokowany && !s.tabelaZablokowana)
         throw BladMagazynu("Rekord tabeli " + s.t().nazwa + " nie jest zablokowany do zapisu.");
     const auto& p = s.pole(indeks);
-    s.biezacy.wiersz[static_cast<std::size_t>(indeks)] = DopasujDoPola(p, doTypuPola(p, wartosc));
+    Wartosc zamiana;
+    DopasujDoPola(p, doTypuPola(p, wartosc, zamiana), s.biezacy.wiersz[static_cast<std::size_t>(indeks)]);
     s.zmieniony = true;
 }
 
@@ -1171,7 +1212,7 @@ void ObszarRoboczy::RecAppend()
     s.opusc();
     s.biezacy.recno = 0;
     s.zamieniony = false;
-    s.biezacy.wiersz = s.pustyWiersz();
+    s.wyczyscBiezacy();
     s.eof = false;
     s.bof = false;
     s.usuniety = false;

@@ -43,6 +43,8 @@ public:
     // The first column stays in place when the list scrolls sideways.
     void zamrozPierwszaKolumne(bool tak = true);
     std::size_t liczbaWierszy() const;
+    // How many times the list has been read again (refreshAll) since it was made.
+    std::uint64_t odczytow() const;
     std::size_t biezacyWiersz() const;   // 0-based; rows count from the top
     void ustawWiersz(std::size_t wiersz);
     // What a cell shows, as text (for printouts and tests).

@@ -160,8 +160,8 @@ public:
     std::int64_t wykonaj(const std::string& sql, const ParametrySql& parametry) override
     {
         sqlite3_stmt* s = przygotuj(sql, parametry);
+        const Zwolnij zwolnij{s};
         krok(s, sql);
-        sqlite3_reset(s);
         return sqlite3_changes64(db_);
     }
 
@@ -169,10 +169,7 @@ public:
                  const std::function<bool(const WierszSql&)>& wiersz) override
     {
         sqlite3_stmt* s = przygotuj(sql, parametry);
-        struct Reset {
-            sqlite3_stmt* s;
-            ~Reset() { sqlite3_reset(s); }
-        } reset{s};
+        const Zwolnij zwolnij{s};
         WierszSQLite w(s);
         while (krok(s, sql) == SQLITE_ROW)
             if (!wiersz(w))
@@ -198,6 +195,17 @@ public:
     std::string znacznik(int n) const override { return "?" + std::to_string(n); }
 
 private:
+    // A statement's values are bound where the caller holds them, uncopied; once it has run,
+    // the statement is reset and lets go of them, before they go.
+    struct Zwolnij {
+        sqlite3_stmt* s;
+        ~Zwolnij()
+        {
+            sqlite3_reset(s);
+            sqlite3_clear_bindings(s);
+        }
+    };
+
     sqlite3_stmt* przygotuj(const std::string& sql, const ParametrySql& parametry)
     {
         auto it = cache_.find(sql);
@@ -210,16 +218,14 @@ private:
             cache_.emplace(sql, s);
         } else {
             s = it->second;
-            sqlite3_reset(s);
         }
-        sqlite3_clear_bindings(s);
         for (std::size_t i = 0; i < parametry.size(); ++i) {
             const int n = static_cast<int>(i) + 1;
             if (const auto* c = std::get_if<std::int64_t>(&parametry[i]))
                 sqlite3_bind_int64(s, n, *c);
             else {
                 const auto& t = std::get<std::string>(parametry[i]);
-                sqlite3_bind_text(s, n, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_text(s, n, t.data(), static_cast<int>(t.size()), SQLITE_STATIC);
             }
         }
         return s;
