@@ -164,6 +164,12 @@ Liczba FunkcjeRozliczenia::zaplaconoWWalucie(const ObszarRoboczy& rekord)
     return FiguryWiersza::z(rekord).zaplacono;
 }
 
+KwotyRozrachunku FunkcjeRozliczenia::kwotyWWalucie(const ObszarRoboczy& rekord)
+{
+    const auto f = FiguryWiersza::z(rekord);
+    return {f.wartosc, f.zaplacono};
+}
+
 Liczba FunkcjeRozliczenia::doZaplaty(const ObszarRoboczy& rekord)
 {
     const auto f = FiguryWiersza::z(rekord);

@@ -68,6 +68,12 @@ struct KoloryWiersza {
     std::uint32_t tlo = 0xFFFFFF;
 };
 
+// A record's settlement value and paid amount, in the document's currency.
+struct KwotyRozrachunku {
+    Liczba wartosc;
+    Liczba zaplacono;
+};
+
 class FunkcjeRozliczenia {
 public:
     // By key.
@@ -101,6 +107,8 @@ public:
     static Liczba zaplacono(const ObszarRoboczy& rekord);
     static Liczba wartoscRozrachunkuWWalucie(const ObszarRoboczy& rekord);
     static Liczba zaplaconoWWalucie(const ObszarRoboczy& rekord);
+    // Both at once, the record read once: for a walk that adds them up over many rows.
+    static KwotyRozrachunku kwotyWWalucie(const ObszarRoboczy& rekord);
     static Liczba doZaplaty(const ObszarRoboczy& rekord);
     // Days past the due date of an unsettled document, and days left to it; never negative.
     static int opoznienie(const ObszarRoboczy& rekord);
