@@ -98,11 +98,16 @@ private:
     std::string tekst_;
 };
 
-std::vector<int> pola(std::initializer_list<int> wlasne)
+std::vector<int> pola(std::vector<int> p, std::initializer_list<int> wlasne)
 {
-    std::vector<int> p = F::polaNaRekordzie();
     p.insert(p.end(), wlasne);
     return p;
+}
+
+// A journal walk reads the row's key to the statement, its date and type, and its amounts.
+std::vector<int> polaDziennika()
+{
+    return pola(F::polaKwot(), {NAZWA_SKR.id, WALUTA.id, DATA.id, ROZL_TYP.id});
 }
 
 // 1 January 2018: overpaid documents of the other side count only when dated after it.
@@ -114,31 +119,33 @@ std::vector<SumaOtwartych> SumyOtwartych(int rozlTyp)
 {
     const int drugi = rozlTyp == 1 ? 2 : 1;
     Sumy<SumaOtwartych> sumy;
-    const auto dodaj = [&sumy](const ObszarRoboczy& r, int rok) {
+    const auto dodaj = [&sumy](const ObszarRoboczy& r, const KwotyRozrachunku& k, int rok) {
         auto& s = sumy.wiersz(r, rok);
         s.rok = rok;
-        const auto k = F::kwotyWWalucie(r);
         s.wartosc += k.wartosc;
         s.zaplacono += k.zaplacono;
     };
     for (const char* tabela : {"DZIENNIK", "WPISY"}) {
         EnumeratorRekordow e(tabela);
-        e.TylkoPola = pola({ROZL_TYP.id});
+        e.TylkoPola = polaDziennika();
         e.Otworz();
         while (e.Nastepny()) {
             const auto& r = e.obszar();
             const int typ = static_cast<int>(r[ROZL_TYP].calkowita());
-            if ((typ == rozlTyp && F::niedoplata(r)) || (typ == drugi && F::nadplata(r) && r[DATA] > PoczatekNadplat))
-                dodaj(r, e.Rok());
+            if (typ != rozlTyp && typ != drugi)
+                continue;
+            const auto k = F::kwotyWWalucie(r);
+            if ((typ == rozlTyp && k.niedoplata()) || (typ == drugi && k.nadplata() && r[DATA] > PoczatekNadplat))
+                dodaj(r, k, e.Rok());
         }
         e.Zamknij();
     }
     EnumeratorRekordow e("OBROTYD");
-    e.TylkoPola = pola({SYMBOL.id, STAN.id, FAKTURA.id, DATA_FAKT.id});
+    e.TylkoPola = pola(F::polaNaRekordzie(), {SYMBOL.id, STAN.id, FAKTURA.id, DATA_FAKT.id});
     e.Otworz();
     while (e.Nastepny())
         if (OtwartyDokumentMagazynowy(e.obszar(), rozlTyp))
-            dodaj(e.obszar(), e.obszar()[DATA_FAKT].rok());
+            dodaj(e.obszar(), F::kwotyWWalucie(e.obszar()), e.obszar()[DATA_FAKT].rok());
     e.Zamknij();
     return sumy.wynik();
 }
@@ -152,7 +159,7 @@ std::vector<SumaRozrachunkow> SumyRozrachunkow(std::optional<Data> od, std::opti
             e.OdRoku = od->rok() - 1;
         if (do_)
             e.DoRoku = do_->rok() + 1;
-        e.TylkoPola = pola({ROZL_TYP.id});
+        e.TylkoPola = polaDziennika();
         e.Otworz();
         while (e.Nastepny()) {
             const auto& r = e.obszar();

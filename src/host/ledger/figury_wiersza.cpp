@@ -25,8 +25,9 @@ struct ZWiersza {
     }
 };
 
+// The value, the paid amount and the currency; with `reszta` also the rate and the due date.
 template <class Zrodlo>
-FiguryWiersza czytaj(const Zrodlo& z)
+FiguryWiersza czytaj(const Zrodlo& z, bool reszta = true)
 {
     FiguryWiersza f;
     auto liczba = [&](const PoleN& p) {
@@ -35,7 +36,7 @@ FiguryWiersza czytaj(const Zrodlo& z)
     };
     if (const Wartosc* w = z.pole(WALUTA.id))
         f.waluta = w->tekst();
-    if (const Wartosc* w = z.pole(KURS.id)) {
+    if (const Wartosc* w = reszta ? z.pole(KURS.id) : nullptr) {
         f.kurs = w->liczba();
         f.maKurs = true;
     }
@@ -46,13 +47,13 @@ FiguryWiersza czytaj(const Zrodlo& z)
             f.wartosc = liczba(BRUTTO);
     } else if (const Wartosc* wf = z.pole(WARTOSC_F.id)) {
         f.wartosc = wf->liczba();
-        if (const Wartosc* t = z.pole(TERMIN.id))
+        if (const Wartosc* t = reszta ? z.pole(TERMIN.id) : nullptr)
             f.termin = t->data();
     } else {
         f.wartosc = liczba(BRUTTO);
     }
     f.zaplacono = liczba(WARTOSC_Z);
-    if (const Wartosc* t = z.pole(TERMIN_P.id))
+    if (const Wartosc* t = reszta ? z.pole(TERMIN_P.id) : nullptr)
         f.termin = t->data();
     return f;
 }
@@ -78,6 +79,11 @@ bool FiguryWiersza::poTerminie() const
 FiguryWiersza FiguryWiersza::z(const ObszarRoboczy& rekord)
 {
     return czytaj(ZRekordu{rekord});
+}
+
+FiguryWiersza FiguryWiersza::kwoty(const ObszarRoboczy& rekord)
+{
+    return czytaj(ZRekordu{rekord}, false);
 }
 
 FiguryWiersza::Uklad::Uklad(const OpisTabeli& opis)
