@@ -120,10 +120,15 @@ bool Terminarz::init(Okno* rodzic, const OpisTerminarza& opis, const std::vector
     for (const auto& k : kolumny()) {
         if (k.tylkoPlatnikVat && !platnikVat)
             continue;
-        lista.addColumn(k.blok(lista.WorkSpace(), *this, opis.rejestr), k.szerokosc, k.naglowek, k.typ, k.porzadek)
-            .miejsca = k.miejsca;
-        if (k.suma)
+        auto& kolumna =
+            lista.addColumn(k.blok(lista.WorkSpace(), *this, opis.rejestr), k.szerokosc, k.naglowek, k.typ, k.porzadek);
+        kolumna.miejsca = k.miejsca;
+        if (k.suma) {
             lista.kolumnaSumowana(numer);
+            // The summed columns are the settlement figures and VAT: the totals read those alone.
+            kolumna.pola = FunkcjeRozliczenia::polaNaRekordzie();
+            kolumna.pola.push_back(VAT.id);
+        }
         ++numer;
     }
     if (!OdczytajOpcjeLogiczna("tabelaBezKoloru", false))
@@ -220,12 +225,10 @@ Terminarz& Terminarz::przygotuj(bool odswiezListe)
     OknoOczekiwania czekaj("Trwa generowanie terminarza...");
     wczytajPrzedstawicieli();
     WorkSpace().wyczysc();
-    const auto wiersze = nRozlTyp == 1 ? FunkcjeRozliczenia::przygotujTerminarzNaleznosciWPamieci()
-                                       : FunkcjeRozliczenia::przygotujTerminarzZobowiazanWPamieci();
-    // Thousands of rows: one write for all of them.
+    // Thousands of rows, each copied as the settlement functions make it, all in one write.
     WorkSpace().dopiszWsadowo([&] {
-        for (const auto& w : wiersze)
-            dopisz(w);
+        FunkcjeRozliczenia::podajWierszeTerminarza(nRozlTyp == 1 ? 1 : 2,
+                                                   [this](const WierszTerminarza& w) { dopisz(w); });
     });
     WorkSpace().idzNaPoczatek();
     czekaj.destroy();

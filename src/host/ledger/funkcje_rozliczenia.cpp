@@ -255,3 +255,8 @@ std::vector<WierszTerminarza> FunkcjeRozliczenia::przygotujTerminarzZobowiazanWP
 {
     return TerminarzWPamieci(2).zbuduj();
 }
+
+void FunkcjeRozliczenia::podajWierszeTerminarza(int rozlTyp, const std::function<void(const WierszTerminarza&)>& wiersz)
+{
+    TerminarzWPamieci(rozlTyp).podaj(wiersz);
+}

@@ -22,6 +22,7 @@
 //   nierozliczony(), niedoplata() and nadplata().
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,8 @@ struct WierszTerminarza {
     int wpisy = 0;
     int dziennik = 0;
     int obrotyd = 0;
+
+    friend bool operator==(const WierszTerminarza&, const WierszTerminarza&) = default;
 };
 
 // Colours of a list row, as 0xRRGGBB. ColorBlock gives dark text on a pale background, so that
@@ -138,6 +141,10 @@ public:
     // (WZ, KWZ, FA, KFA, WZ+, FA+), payables the purchase ones (PZ, KPZ, RR, KRR).
     static std::vector<WierszTerminarza> przygotujTerminarzNaleznosciWPamieci();
     static std::vector<WierszTerminarza> przygotujTerminarzZobowiazanWPamieci();
+    // The same rows, of the receivables (rozlTyp 1) or the payables (2), handed over one at a
+    // time as they are made, for a caller that copies them elsewhere and need not hold them
+    // all; a row is valid during its call only.
+    static void podajWierszeTerminarza(int rozlTyp, const std::function<void(const WierszTerminarza&)>& wiersz);
 };
 
 // XQLDOKUMENTKSIEGOWY: the posted-document cursor, year first. An open query over the document's

@@ -84,12 +84,6 @@ public:
         klucze_.clear();
         std::fill(miejsca_.begin(), miejsca_.end(), Miejsce{});
     }
-    std::size_t otwartych() const
-    {
-        return static_cast<std::size_t>(
-            std::ranges::count_if(dokumenty_, [](const Dokument& d) { return d.wartosc != d.zaplacono; }));
-    }
-
     void czytajDziennik(bool zaksiegowane)
     {
         auto t = ObszarRoboczy::zapytanie(
@@ -137,35 +131,47 @@ public:
         }
     }
 
-    void dodajNierozliczone(std::vector<WierszTerminarza>& wynik, const Kontrahenci& kontrahenci)
+    std::size_t otwartych() const
     {
-        for (auto& d : dokumenty_) {
+        return static_cast<std::size_t>(
+            std::ranges::count_if(dokumenty_, [](const Dokument& d) { return d.wartosc != d.zaplacono; }));
+    }
+
+    // Each unsettled document of the year, in the order first met, made into `w` and handed to
+    // `dalej`, which gets the row to fill each time from `miejsce`.
+    template <class Miejsce, class Dalej>
+    void nierozliczone(const Kontrahenci& kontrahenci, Miejsce miejsce, Dalej dalej) const
+    {
+        static const DaneKontrahenta Nieznany;
+        for (const auto& d : dokumenty_) {
             if (d.wartosc == d.zaplacono)
                 continue;
-            WierszTerminarza& w = wynik.emplace_back();
+            // Every field is written, so that a row filled again keeps nothing of the one before.
+            WierszTerminarza& w = miejsce();
             w.rok = rok_;
-            w.nazwaSkr = klucze_.substr(d.klucz, d.dlugoscNazwy);
-            w.numerDok = klucze_.substr(d.klucz + d.dlugoscNazwy, d.dlugoscNumeru);
-            if (const auto k = kontrahenci.find(w.nazwaSkr); k != kontrahenci.end()) {
-                w.nazwaPel = k->second.nazwaPel;
-                w.adres = k->second.adres;
-                w.kod = k->second.kod;
-                w.miasto = k->second.miasto;
-                w.nipKod = k->second.nipKod;
-                w.nip = k->second.nip;
-            }
+            w.nazwaSkr.assign(klucze_, d.klucz, d.dlugoscNazwy);
+            w.numerDok.assign(klucze_, d.klucz + d.dlugoscNazwy, d.dlugoscNumeru);
+            const auto k = kontrahenci.find(w.nazwaSkr);
+            const DaneKontrahenta& dane = k != kontrahenci.end() ? k->second : Nieznany;
+            w.nazwaPel = dane.nazwaPel;
+            w.adres = dane.adres;
+            w.kod = dane.kod;
+            w.miasto = dane.miasto;
+            w.nipKod = dane.nipKod;
+            w.nip = dane.nip;
             w.data = Data::zNumeru(d.data);
             w.brutto = Kursy::przelicz(d.wartosc, d.kurs, d.waluta);
             w.vat = d.vat;
-            w.formaP = std::move(d.formaP);
+            w.formaP = d.formaP;
             w.terminP = d.terminP;
             w.wartoscZ = Kursy::przelicz(d.zaplacono, d.kurs, d.waluta);
-            w.uwagi = std::move(d.uwagi);
-            w.notatki = std::move(d.notatki);
+            w.uwagi = d.uwagi;
+            w.notatki = d.notatki;
             w.typFakt = d.typFakt;
             w.wpisy = d.wpisy;
             w.dziennik = d.dziennik;
             w.obrotyd = d.obrotyd;
+            dalej(w);
         }
     }
 
@@ -250,23 +256,42 @@ bool TerminarzWPamieci::symbolZakupu(std::string_view symbol)
     return jedenZ(symbol, {"PZ", "KPZ", "RR", "KRR"});
 }
 
-std::vector<WierszTerminarza> TerminarzWPamieci::zbuduj() const
+template <class PoRoku>
+void TerminarzWPamieci::przejdz(PoRoku poRoku) const
 {
     const Kontrahenci kontrahenci = czytajKontrahentow();
     const auto lata = Magazyn::biezacy().lata();
-    std::vector<WierszTerminarza> wynik;
     Rok r(rozlTyp_);
     for (std::size_t i = 0; i < lata.size(); ++i) {
         r.zacznij(lata[i]);
         r.czytajDziennik(true);
         r.czytajDziennik(false);
         r.czytajObroty();
+        poRoku(r, kontrahenci, i, lata.size());
+    }
+}
+
+std::vector<WierszTerminarza> TerminarzWPamieci::zbuduj() const
+{
+    std::vector<WierszTerminarza> wynik;
+    przejdz([&wynik](const Rok& r, const Kontrahenci& kontrahenci, std::size_t i, std::size_t lat) {
         // Room for the rows to come as the years so far promise, so that the rows already made
         // move seldom.
         const std::size_t potrzeba = wynik.size() + r.otwartych();
         if (potrzeba > wynik.capacity())
-            wynik.reserve(std::max(potrzeba, potrzeba * lata.size() / (i + 1)));
-        r.dodajNierozliczone(wynik, kontrahenci);
-    }
+            wynik.reserve(std::max(potrzeba, potrzeba * lat / (i + 1)));
+        r.nierozliczone(
+            kontrahenci, [&wynik]() -> WierszTerminarza& { return wynik.emplace_back(); },
+            [](const WierszTerminarza&) {});
+    });
     return wynik;
+}
+
+void TerminarzWPamieci::podaj(const std::function<void(const WierszTerminarza&)>& wiersz) const
+{
+    WierszTerminarza w;
+    przejdz([&](const Rok& r, const Kontrahenci& kontrahenci, std::size_t, std::size_t) {
+        r.nierozliczone(
+            kontrahenci, [&w]() -> WierszTerminarza& { return w; }, wiersz);
+    });
 }

@@ -24,6 +24,9 @@ struct KolumnaPrzegladarki {
     int porzadek = 0;                                            // the table order a click on the header sorts by
     int miejsca = 2;                                             // decimals of a number column
     bool sumowana = false;
+    // The fields its block reads, when given: the total of a list without a filter then reads
+    // those alone from each row.
+    std::vector<int> pola;
     // An editable cell of an array browser: takes the typed value, true when accepted.
     std::function<bool(std::size_t wiersz, const Wartosc& wartosc)> zapisz;
 };
