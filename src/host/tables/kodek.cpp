@@ -81,6 +81,11 @@ void DopasujDoPola(const OpisPola& pole, const Wartosc& wejscie, Wartosc& cel)
     }
 }
 
+void DopasujTekst(const OpisPola& pole, std::string_view tekst, Wartosc& cel)
+{
+    cel.ustawTekst(tekstWPolu(pole, tekst));
+}
+
 ParametrSql ZakodujPole(const OpisPola& pole, const Wartosc& wejscie, Silnik silnik)
 {
     const Wartosc& w = wTypie(pole, wejscie);

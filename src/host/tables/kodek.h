@@ -18,3 +18,5 @@ Wartosc DopasujDoPola(const OpisPola& pole, const Wartosc& wejscie);
 // The same, written into `cel` reusing its storage; `cel` stays as it was when the value does
 // not fit (BladMagazynu).
 void DopasujDoPola(const OpisPola& pole, const Wartosc& wejscie, Wartosc& cel);
+// A text made to fit a text field, written into `cel` reusing its storage.
+void DopasujTekst(const OpisPola& pole, std::string_view tekst, Wartosc& cel);

@@ -261,6 +261,18 @@ struct ObszarRoboczy::Stan {
         return w;
     }
 
+    // A field of the current record may be set: a record appended, locked, or of a temporary
+    // table, in an area that reads every field.
+    void sprawdzZapis() const
+    {
+        if (rzutowanie)
+            throw std::logic_error("Przegląd części pól nie zapisuje rekordów.");
+        if (eof && !nowy)
+            throw BladMagazynu("Nie ma bieżącego rekordu tabeli " + t().nazwa + ".");
+        if (!tymczasowa && !nowy && !zablokowany && !tabelaZablokowana)
+            throw BladMagazynu("Rekord tabeli " + t().nazwa + " nie jest zablokowany do zapisu.");
+    }
+
     // Blanks the current record's buffer in place: a run of appends fills the same texts again
     // without asking for their memory each time.
     void wyczyscBiezacy()
@@ -1205,15 +1217,26 @@ void ObszarRoboczy::ustawWartosc(int idPola, const Wartosc& wartosc)
     ustawKolumne(m[static_cast<std::size_t>(idPola)], wartosc);
 }
 
+void ObszarRoboczy::ustawTekst(int idPola, std::string_view tekst)
+{
+    auto& s = *s_;
+    if (!maPole(idPola))
+        throw BladMagazynu("Tabela " + s.t().nazwa + " nie ma tego pola.");
+    const int indeks = s.mapaPol[static_cast<std::size_t>(idPola)];
+    const auto& p = s.pole(indeks);
+    if (p.typ != Typ::Tekst && p.typ != Typ::Memo) {
+        ustawKolumne(indeks, Wartosc(tekst));
+        return;
+    }
+    s.sprawdzZapis();
+    DopasujTekst(p, tekst, s.biezacy.wiersz[static_cast<std::size_t>(indeks)]);
+    s.zmieniony = true;
+}
+
 void ObszarRoboczy::ustawKolumne(int indeks, const Wartosc& wartosc)
 {
     auto& s = *s_;
-    if (s.rzutowanie)
-        throw std::logic_error("Przegląd części pól nie zapisuje rekordów.");
-    if (s.eof && !s.nowy)
-        throw BladMagazynu("Nie ma bieżącego rekordu tabeli " + s.t().nazwa + ".");
-    if (!s.tymczasowa && !s.nowy && !s.zablokowany && !s.tabelaZablokowana)
-        throw BladMagazynu("Rekord tabeli " + s.t().nazwa + " nie jest zablokowany do zapisu.");
+    s.sprawdzZapis();
     const auto& p = s.pole(indeks);
     Wartosc zamiana;
     DopasujDoPola(p, doTypuPola(p, wartosc, zamiana), s.biezacy.wiersz[static_cast<std::size_t>(indeks)]);

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "host/tables/magazyn.h"
@@ -116,9 +117,15 @@ public:
     template <Typ T, class V>
     void ustaw(const PoleTypowane<T>& pole, V&& wartosc)
     {
-        ustawWartosc(pole.id, Wartosc(std::forward<V>(wartosc)));
+        // A text goes into the record without a value made of it first: a table filled row by
+        // row sets many.
+        if constexpr ((T == Typ::Tekst || T == Typ::Memo) && std::is_convertible_v<V&&, std::string_view>)
+            ustawTekst(pole.id, std::string_view(std::forward<V>(wartosc)));
+        else
+            ustawWartosc(pole.id, Wartosc(std::forward<V>(wartosc)));
     }
     void ustawWartosc(int idPola, const Wartosc& wartosc);
+    void ustawTekst(int idPola, std::string_view tekst);
     void ustawKolumne(int indeks, const Wartosc& wartosc);
 
     // RECAPPEND: a blank record, current and locked; stored at its unlock.
