@@ -38,6 +38,7 @@
 #include "payment_lists/zestawienie_zaplat_dla_dokumentow.h"
 #include "payment_lists/zestawienie_zaplat_klienta.h"
 #include "payments/nowa_zaplata.h"
+#include "settlements/plan_rozliczenia_kontrahentow.h"
 #include "settlements/potwierdzenie_salda.h"
 #include "settlements/terminarz_naleznosci.h"
 #include "settlements/terminarz_zobowiazan.h"
@@ -477,6 +478,23 @@ void otworzOkno()
     StableEvents();
 }
 
+// The contractor hub as the user opens it, untimed; then the next contractor marked, with the
+// pane of its settled documents rebuilt and painted.
+void otworzCentrum()
+{
+    oknoRozrachunkow = PlanRozliczeniaKontrahentow::nowy();
+    if (!oknoRozrachunkow)
+        throw std::runtime_error("Rozrachunki z kontrahentami nie otworzyły się");
+    StableEvents();
+}
+
+void nastepnyKontrahent()
+{
+    auto& p = *std::static_pointer_cast<PlanRozliczeniaKontrahentow>(oknoRozrachunkow)->Przegladarka;
+    p.ustawWiersz(p.biezacyWiersz() + 1);
+    StableEvents();
+}
+
 void zestawienieRozrachunkow()
 {
     auto z = ZestawienieRozrachunkow::nowy();
@@ -738,6 +756,8 @@ std::vector<Akcja> Akcje()
         {"open the statement of payables", 3, otworzOkno<ZestawienieZobowiazan>, {}, zamknijOknoRozrachunkow},
         {"build the statement of settlements over all years", 3, zestawienieRozrachunkow, {}, zamknijOknoRozrachunkow},
         {"a contractor's balance confirmation as of the last day", 0.25, potwierdzenieSalda, wybierzKontrahentaSalda,
+         zamknijOknoRozrachunkow},
+        {"mark another contractor in the contractor hub", 0.1, nastepnyKontrahent, otworzCentrum,
          zamknijOknoRozrachunkow},
         {"settle all 10,000 open receivables from the schedule, refill included", 8, rozliczWszystkie,
          przygotujRozliczenieWszystkich, cofnijRozliczenieWszystkich},

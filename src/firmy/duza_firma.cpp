@@ -177,128 +177,197 @@ private:
         return w;
     }
 
-    void rok(int y)
+    static std::vector<Data> dniRobocze(int r)
     {
-        const int r = pierwszyRok() + y;
-        const int n = p_.dokumentowNaRok;
         std::vector<Data> dni;
         for (Data d = DzienRoboczy(PierwszyDzienRoku(r)); d.rok() == r; d = DzienRoboczy(d + 1))
             dni.push_back(d);
+        return dni;
+    }
 
+    // Receivables are half of the year's documents (one more when there is an odd number), in a
+    // random order.
+    std::vector<int> typyDokumentow(int n)
+    {
         std::vector<int> typy(static_cast<std::size_t>(n), 2);
         std::fill(typy.begin(), typy.begin() + (n + 1) / 2, 1);
         los_.przetasuj(typy);
+        return typy;
+    }
+
+    // For each of the year's documents -1 when it is settled, otherwise its place among the open ones.
+    std::vector<int> otwarteDokumenty(int n)
+    {
         std::vector<int> kolejnosc(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i)
             kolejnosc[static_cast<std::size_t>(i)] = i;
         los_.przetasuj(kolejnosc);
-        // -1 settled; otherwise the document's place among the open ones.
         std::vector<int> otwarty(static_cast<std::size_t>(n), -1);
         for (int j = 0; j < otwartychNaRok_; ++j)
             otwarty[static_cast<std::size_t>(kolejnosc[static_cast<std::size_t>(j)])] = j;
+        return otwarty;
+    }
+
+    // The numbers a year gives: sales by the month, purchases through the year.
+    struct NumeracjaRoku {
+        std::map<int, int> sprzedazyWMiesiacu;
+        int zakupow = 0;
+    };
+
+    // One document of the year as drawn, with its contractor and whether it is in euro.
+    struct Dokument {
+        WierszDziennika w;
+        int kto = 0;
+        bool wEuro = false;
+    };
+
+    // The document's number, description, account and register: sales and purchases, invoices and
+    // corrections each have their own.
+    static void opisz(WierszDziennika& w, bool korekta, NumeracjaRoku& numery)
+    {
+        const int r = w.rok;
+        if (w.rozlTyp == 1) {
+            const int nr = ++numery.sprzedazyWMiesiacu[w.data.miesiac()];
+            w.numerDok = fmt::format("{}/{}/{:02d}/{}", korekta ? "FK" : "FV", nr, w.data.miesiac(), r);
+            w.opis = korekta ? "Korekta sprzedaży" : "Sprzedaż towarów";
+            w.konto = "730";
+            w.rejestr = 1;
+        } else {
+            w.numerDok = fmt::format("{}/{}/{:06d}", korekta ? "KOR" : "F", r, ++numery.zakupow);
+            w.opis = korekta ? "Korekta zakupu" : "Zakup towarów handlowych";
+            w.konto = "300";
+            w.rejestr = 5;
+        }
+    }
+
+    // The value of `grosze` grosze: in euro at the rate before the document's day, by transfer in
+    // 30 days; in złoty with its tax and a drawn payment form.
+    void wycen(WierszDziennika& w, long long grosze, bool wEuro)
+    {
+        if (wEuro) {
+            const auto& kurs = eur_->przed(w.data);
+            w.formaP = Przelew30;
+            w.waluta = "EUR";
+            w.kurs = kurs.kurs;
+            w.tabela = kurs.tabela;
+            w.tabelaD = kurs.data;
+            grosze /= 4;
+            w.wartoscR = Grosze(grosze);
+            w.brutto = Zaokraglij(w.wartoscR * w.kurs);
+            w.netto = w.brutto;
+        } else {
+            const auto f = los_.zakres(0, 99);
+            w.formaP = f < 60 ? Przelew14 : f < 77 ? Przelew30 : f < 92 ? Gotowka : Karta;
+            if (w.rozlTyp != 1 && w.formaP == Karta)
+                w.formaP = Przelew14;
+            w.netto = Grosze(grosze);
+            const long long vat = (std::abs(grosze) * 23 + 50) / 100;
+            w.vat = Grosze(grosze < 0 ? -vat : vat);
+            w.brutto = w.netto + w.vat;
+            w.wartoscR = w.brutto;
+        }
+        w.kwota = w.netto;
+        w.terminP = w.data + (w.formaP == Przelew14 ? 14 : w.formaP == Przelew30 ? 30 : 0);
+    }
+
+    Dokument dokument(int r, int i, const std::vector<Data>& dni, int rozlTyp, NumeracjaRoku& numery)
+    {
+        const int n = p_.dokumentowNaRok;
+        Dokument d;
+        WierszDziennika& w = d.w;
+        w.rok = r;
+        w.lp = i + 1;
+        w.data = dni[static_cast<std::size_t>(static_cast<long long>(i) * static_cast<long long>(dni.size()) / n)];
+        w.dataKs = w.data;
+        w.rozlTyp = rozlTyp;
+        const bool sprzedaz = rozlTyp == 1;
+        d.kto = kontrahent(sprzedaz);
+        w.nazwaSkr = kontrahenci_[static_cast<std::size_t>(d.kto)];
+        const bool korekta = los_.szansa(30);
+        d.wEuro = los_.szansa(40);
+        opisz(w, korekta, numery);
+        // Payables a little smaller, so that the firm earns.
+        const long long grosze = korekta ? -los_.zakres(1000, 100000) : netto() * (sprzedaz ? 100 : 85) / 100;
+        wycen(w, grosze, d.wEuro);
+        return d;
+    }
+
+    // The payments of a document worth `wartosc` grosze: a settled one is paid in full, in as many
+    // parts as its share of the extra payments gives; of the open ones, four in ten are unpaid,
+    // five paid in part and one overpaid (`j` is its place among the open ones, -1 when settled).
+    std::vector<long long> kwotyZaplat(long long wartosc, int j, long long& rozliczony)
+    {
+        const long long wszystkichRozliczonych = static_cast<long long>(p_.lata) * rozliczonychNaRok_;
+        if (j < 0) {
+            const long long s = rozliczony++;
+            const long long ile =
+                1 + (s + 1) * dodatkowych_ / wszystkichRozliczonych - s * dodatkowych_ / wszystkichRozliczonych;
+            return czesci(wartosc, ile);
+        }
+        if (j % 10 >= 4 && j % 10 < 9) {
+            long long c = wartosc * los_.zakres(20, 80) / 100;
+            if (c == 0 || c == wartosc)
+                c = wartosc / 2 == 0 ? (wartosc > 0 ? 1 : -1) : wartosc / 2;
+            return {c};
+        }
+        if (j % 10 == 9) {
+            const long long nadwyzka = std::max<long long>(1, std::abs(wartosc) * los_.zakres(1, 5) / 100);
+            return {wartosc + (wartosc < 0 ? -nadwyzka : nadwyzka)};
+        }
+        return {};
+    }
+
+    // The document's payments, cash and card on its own day, transfers about its due date and then
+    // a few days apart, never after the firm's last day. Returns what they add up to.
+    Liczba zaplac(const Dokument& d, const std::vector<long long>& kwoty, std::vector<WierszZaplaty>& zaplaty)
+    {
+        const WierszDziennika& w = d.w;
+        Data data = w.formaP == Gotowka || w.formaP == Karta
+                        ? w.data
+                        : std::max(w.data, DzienRoboczy(w.terminP + static_cast<int>(los_.zakres(-6, 8))));
+        Liczba zaplacono;
+        for (long long kwota : kwoty) {
+            data = std::min(data, koniec());
+            WierszZaplaty z{.rok = w.rok,
+                            .nazwaSkr = w.nazwaSkr,
+                            .numerDok = w.numerDok,
+                            .dataDok = w.data,
+                            .data = data,
+                            .kwota = Grosze(kwota),
+                            .formaP = w.formaP,
+                            .waluta = w.waluta};
+            if (d.wEuro) {
+                const auto& kurs = eur_->przed(data);
+                z.kurs = kurs.kurs;
+                z.tabela = kurs.tabela;
+                z.tabelaD = kurs.data;
+            }
+            zaplacono += z.kwota;
+            zarejestruj(z, w.rozlTyp, d.kto);
+            zaplaty.push_back(std::move(z));
+            data = DzienRoboczy(data + static_cast<int>(los_.zakres(3, 30)));
+        }
+        return zaplacono;
+    }
+
+    void rok(int y)
+    {
+        const int r = pierwszyRok() + y;
+        const int n = p_.dokumentowNaRok;
+        const std::vector<Data> dni = dniRobocze(r);
+        const std::vector<int> typy = typyDokumentow(n);
+        const std::vector<int> otwarty = otwarteDokumenty(n);
 
         KsiegiFirmy k;
         k.dziennik.reserve(static_cast<std::size_t>(n));
-        std::map<int, int> numeryMiesiaca;
-        int numerZakupu = 0;
+        NumeracjaRoku numery;
         long long rozliczony = static_cast<long long>(y) * rozliczonychNaRok_;
-        const long long wszystkichRozliczonych = static_cast<long long>(p_.lata) * rozliczonychNaRok_;
         for (int i = 0; i < n; ++i) {
-            WierszDziennika w;
-            w.rok = r;
-            w.lp = i + 1;
-            w.data = dni[static_cast<std::size_t>(static_cast<long long>(i) * static_cast<long long>(dni.size()) / n)];
-            w.dataKs = w.data;
-            w.rozlTyp = typy[static_cast<std::size_t>(i)];
-            const bool sprzedaz = w.rozlTyp == 1;
-            const int kto = kontrahent(sprzedaz);
-            w.nazwaSkr = kontrahenci_[static_cast<std::size_t>(kto)];
-            const bool korekta = los_.szansa(30);
-            const bool wEuro = los_.szansa(40);
-            if (sprzedaz) {
-                const int nr = ++numeryMiesiaca[w.data.miesiac()];
-                w.numerDok = fmt::format("{}/{}/{:02d}/{}", korekta ? "FK" : "FV", nr, w.data.miesiac(), r);
-                w.opis = korekta ? "Korekta sprzedaży" : "Sprzedaż towarów";
-                w.konto = "730";
-                w.rejestr = 1;
-            } else {
-                w.numerDok = fmt::format("{}/{}/{:06d}", korekta ? "KOR" : "F", r, ++numerZakupu);
-                w.opis = korekta ? "Korekta zakupu" : "Zakup towarów handlowych";
-                w.konto = "300";
-                w.rejestr = 5;
-            }
-            // Payables a little smaller, so that the firm earns.
-            long long grosze = korekta ? -los_.zakres(1000, 100000) : netto() * (sprzedaz ? 100 : 85) / 100;
-            if (wEuro) {
-                const auto& kurs = eur_->przed(w.data);
-                w.formaP = Przelew30;
-                w.waluta = "EUR";
-                w.kurs = kurs.kurs;
-                w.tabela = kurs.tabela;
-                w.tabelaD = kurs.data;
-                grosze /= 4;
-                w.wartoscR = Grosze(grosze);
-                w.brutto = Zaokraglij(w.wartoscR * w.kurs);
-                w.netto = w.brutto;
-            } else {
-                const auto f = los_.zakres(0, 99);
-                w.formaP = f < 60 ? Przelew14 : f < 77 ? Przelew30 : f < 92 ? Gotowka : Karta;
-                if (!sprzedaz && w.formaP == Karta)
-                    w.formaP = Przelew14;
-                w.netto = Grosze(grosze);
-                const long long vat = (std::abs(grosze) * 23 + 50) / 100;
-                w.vat = Grosze(grosze < 0 ? -vat : vat);
-                w.brutto = w.netto + w.vat;
-                w.wartoscR = w.brutto;
-            }
-            w.kwota = w.netto;
-            w.terminP = w.data + (w.formaP == Przelew14 ? 14 : w.formaP == Przelew30 ? 30 : 0);
-
-            // How it is paid.
-            const auto wartosc = static_cast<long long>(w.wartoscR.mantysaWSkali(2));
-            std::vector<long long> zaplaty;
-            const int j = otwarty[static_cast<std::size_t>(i)];
-            if (j < 0) {
-                const long long s = rozliczony++;
-                const long long ile =
-                    1 + (s + 1) * dodatkowych_ / wszystkichRozliczonych - s * dodatkowych_ / wszystkichRozliczonych;
-                zaplaty = czesci(wartosc, ile);
-            } else if (j % 10 >= 4 && j % 10 < 9) {
-                long long c = wartosc * los_.zakres(20, 80) / 100;
-                if (c == 0 || c == wartosc)
-                    c = wartosc / 2 == 0 ? (wartosc > 0 ? 1 : -1) : wartosc / 2;
-                zaplaty = {c};
-            } else if (j % 10 == 9) {
-                const long long nadwyzka = std::max<long long>(1, std::abs(wartosc) * los_.zakres(1, 5) / 100);
-                zaplaty = {wartosc + (wartosc < 0 ? -nadwyzka : nadwyzka)};
-            }
-            Data data = w.formaP == Gotowka || w.formaP == Karta
-                            ? w.data
-                            : std::max(w.data, DzienRoboczy(w.terminP + static_cast<int>(los_.zakres(-6, 8))));
-            Liczba zaplacono;
-            for (long long kwota : zaplaty) {
-                data = std::min(data, koniec());
-                WierszZaplaty z{.rok = r,
-                                .nazwaSkr = w.nazwaSkr,
-                                .numerDok = w.numerDok,
-                                .dataDok = w.data,
-                                .data = data,
-                                .kwota = Grosze(kwota),
-                                .formaP = w.formaP,
-                                .waluta = w.waluta};
-                if (wEuro) {
-                    const auto& kurs = eur_->przed(data);
-                    z.kurs = kurs.kurs;
-                    z.tabela = kurs.tabela;
-                    z.tabelaD = kurs.data;
-                }
-                zaplacono += z.kwota;
-                zarejestruj(z, w.rozlTyp, kto);
-                k.zaplaty.push_back(std::move(z));
-                data = DzienRoboczy(data + static_cast<int>(los_.zakres(3, 30)));
-            }
-            w.wartoscZ = zaplacono;
-            k.dziennik.push_back(std::move(w));
+            Dokument d = dokument(r, i, dni, typy[static_cast<std::size_t>(i)], numery);
+            const auto wartosc = static_cast<long long>(d.w.wartoscR.mantysaWSkali(2));
+            const auto kwoty = kwotyZaplat(wartosc, otwarty[static_cast<std::size_t>(i)], rozliczony);
+            d.w.wartoscZ = zaplac(d, kwoty, k.zaplaty);
+            k.dziennik.push_back(std::move(d.w));
         }
         std::stable_sort(k.zaplaty.begin(), k.zaplaty.end(),
                          [](const WierszZaplaty& a, const WierszZaplaty& b) { return a.data < b.data; });
@@ -384,9 +453,7 @@ private:
     void kasa()
     {
         const int r = p_.rokKoncowy();
-        std::vector<Data> dni;
-        for (Data d = DzienRoboczy(PierwszyDzienRoku(r)); d.rok() == r; d = DzienRoboczy(d + 1))
-            dni.push_back(d);
+        const std::vector<Data> dni = dniRobocze(r);
         std::stable_sort(kasowe_.begin(), kasowe_.end(),
                          [](const Kandydat& a, const Kandydat& b) { return a.data < b.data; });
         const std::size_t ile = static_cast<std::size_t>(p_.dokumentowKasowych) - 1;

@@ -2,7 +2,6 @@
 
 #include "common/kolory_wierszy.h"
 #include "host/ledger/blok_pola.h"
-#include "host/ledger/funkcje_rozliczenia.h"
 #include "host/registers/opcje.h"
 #include "host/tables/pola.h"
 #include "host/values/tekst.h"
@@ -124,7 +123,8 @@ PrzegladarkaRozrachunkow& PrzegladarkaRozrachunkow::aktualizuj(const std::string
         return *this;
     zapiszWiersze(ZbudujRozrachunki({.kontrahent = lPojedynczyKontrahent_ ? kontrahent : Przytnij(kontrahent),
                                      .tylkoObecnyRok = tylkoObecnyRok,
-                                     .tylkoNiezaplacone = oTylkoNieZaplacone_->pobierzDana()}));
+                                     .tylkoNiezaplacone = oTylkoNieZaplacone_->pobierzDana(),
+                                     .zOpoznieniem = pokazujOpoznienie_}));
     przegladarka_->refreshAll();
     if (zmiana)
         przegladarka_->skoczNaKoniec();
@@ -149,9 +149,8 @@ void PrzegladarkaRozrachunkow::zapiszWiersze(const Rozrachunki& r)
         o.ustaw(ROK, Liczba(w.rok));
         o.ustaw(WALUTA, w.waluta);
         if (pokazujOpoznienie_) {
-            const KluczDokumentu k{w.nazwaSkr, w.numerDok, w.data, w.rok};
-            o.ustaw(OPOZNIENIE, Liczba(FunkcjeRozliczenia::opoznienie(k)));
-            o.ustaw(DATA_P, FunkcjeRozliczenia::dataZaplaty(k));
+            o.ustaw(OPOZNIENIE, Liczba(w.opoznienie));
+            o.ustaw(DATA_P, w.dataZaplaty);
         }
         o.RecUnlock();
     }

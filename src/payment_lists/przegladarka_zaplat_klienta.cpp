@@ -1,58 +1,11 @@
 #include "payment_lists/przegladarka_zaplat_klienta.h"
 
 #include "host/ledger/blok_pola.h"
-#include "host/ledger/funkcje_rozliczenia.h"
-#include "host/tables/enumerator_rekordow.h"
-#include "host/tables/magazyn.h"
 #include "host/tables/pola.h"
 #include "host/values/tekst.h"
 #include "host/windows/kontrolka.h"
 #include "host/windows/przegladarka.h"
 #include "payment_lists/przegladarka_zaplat.h"
-
-std::vector<WierszZaplatyKlienta> ZaplatyKlienta(const std::string& nazwaSkr)
-{
-    std::vector<WierszZaplatyKlienta> wiersze;
-    if (Przytnij(nazwaSkr).empty())
-        return wiersze;
-    EnumeratorRekordow e("ZAPLATK", 3);
-    e.DoRoku = RokKsiegowy();
-    e.Seek = std::vector<Wartosc>{Wartosc(nazwaSkr)};
-    e.Otworz();
-    while (e.Nastepny()) {
-        const auto& z = e.obszar();
-        // The seek matches by the key's beginning; the payment's contractor is exactly it.
-        if (z[NAZWA_SKR] != PrzytnijPrawo(nazwaSkr))
-            continue;
-        WierszZaplatyKlienta w{.numerDok = z[NUMER_DOK],
-                               .data = z[DATA_DOK],
-                               .formaP = z[FORMA_P],
-                               .kwotaZ = z[KWOTA],
-                               .dataZ = z[DATA],
-                               .uwagi = z[UWAGI]};
-        const KluczDokumentu k{z[NAZWA_SKR], z[NUMER_DOK], z[DATA_DOK], e.Rok()};
-        // In the document's currency, as the payment's amount is.
-        w.wartoscZ = FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(k);
-        w.brutto = FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(k);
-        for (auto d = XQLDOKUMENTKSIEGOWY(k); d.otwarty() && d.XqlNext();) {
-            if (d[ROZL_TYP].zero())
-                continue;
-            w.terminP = d[TERMIN_P];
-            w.rozlTyp = static_cast<int>(d[ROZL_TYP].calkowita());
-            if (Przytnij(w.formaP).empty())
-                w.formaP = d[FORMA_P];
-            break;
-        }
-        if (w.rozlTyp == 2) {
-            w.brutto = -w.brutto;
-            w.wartoscZ = -w.wartoscZ;
-            w.kwotaZ = -w.kwotaZ;
-        }
-        wiersze.push_back(std::move(w));
-    }
-    e.Zamknij();
-    return wiersze;
-}
 
 PrzegladarkaZaplatKlienta::PrzegladarkaZaplatKlienta(ObszarRysowania& obszar, Pozycja pozycja, Rozmiar rozmiar)
 {

@@ -1,10 +1,8 @@
 #pragma once
 // PrzegladarkaZaplatKlienta: a contractor's payments of every accounting year up to the
-// current one, one row per payment with the document it pays, payables negative, over its
-// temporary table ZaplatH; the last record is the total row "R A Z E M" with the sum of the
-// payment amounts. A document paid several times gives a row per payment, each with the
-// document's whole value and paid amount, in the document's currency like the payment beside
-// them. Its owner sets the row colours, filters and prints it.
+// current one, one row per payment with the document it pays (zaplaty_klienta.h), payables
+// negative, over its temporary table ZaplatH; the last record is the total row "R A Z E M" with
+// the sum of the payment amounts. Its owner sets the row colours, filters and prints it.
 
 #include <cstdint>
 #include <memory>
@@ -14,26 +12,10 @@
 #include "host/klasa.h"
 #include "host/tables/obszar.h"
 #include "host/windows/geometria.h"
+#include "payment_lists/zaplaty_klienta.h"
 
 class ObszarRysowania;
 class ProstaPrzegladarka;
-
-struct WierszZaplatyKlienta {
-    int rozlTyp = 9;   // 1 receivable, 2 payable, 9 no settled document found
-    std::string numerDok{};
-    Data data{};      // the document's date
-    Data terminP{};   // empty when not found
-    std::string formaP{};
-    Liczba brutto{};     // document currency, negative for a payable
-    Liczba wartoscZ{};   // likewise
-    Liczba kwotaZ{};     // the payment, negative for a payable
-    Data dataZ{};        // the payment date
-    std::string uwagi{};
-};
-
-// The payments of a contractor, in the order the years and the payment table's contractor
-// order give them; none for an empty name.
-std::vector<WierszZaplatyKlienta> ZaplatyKlienta(const std::string& nazwaSkr);
 
 class PrzegladarkaZaplatKlienta {
 public:

@@ -15,6 +15,13 @@ namespace {
 struct Wpis {
     WierszRozrachunku wiersz;
     std::vector<int> lata;
+    Liczba wartoscRoku;   // of its rows in the year it was first met in
+};
+
+// A document's payments of one year: their sum and the date of the last.
+struct ZaplatyRoku {
+    Liczba suma;
+    Data ostatnia;
 };
 
 std::string kluczTekstu(const std::string& nazwa, const std::string& numer, const Data& data)
@@ -62,6 +69,8 @@ public:
             e.OdRoku = rokKsiegowy_;
             e.DoRoku = rokKsiegowy_ + 1;
         }
+        e.TylkoPola = FunkcjeRozliczenia::polaNaRekordzie();
+        e.TylkoPola.insert(e.TylkoPola.end(), {ROZL_TYP.id, FORMA_P.id});
         e.Otworz();
         while (e.Nastepny())
             dodaj(e.obszar(), e.Rok());
@@ -74,6 +83,8 @@ public:
         for (auto& w : wpisy_) {
             if (p_.tylkoNiezaplacone && w.wiersz.wartosc.zaokraglij(2) == w.wiersz.zaplacono.zaokraglij(2))
                 continue;
+            if (p_.zOpoznieniem)
+                ustawOpoznienie(w);
             wynik_.wiersze.push_back(std::move(w.wiersz));
         }
         return std::move(wynik_);
@@ -81,8 +92,8 @@ public:
 
 private:
     // One contractor's documents are met row by row, so their values add up from the rows
-    // themselves, and their payments come from one walk of the contractor's payments: no
-    // look-up per document.
+    // themselves, and their payments, sums and last dates, come from one walk of the
+    // contractor's payments: no look-up per document.
     void zbierzZaplatyKontrahenta()
     {
         EnumeratorRekordow z("ZAPLATK", 3);
@@ -91,16 +102,45 @@ private:
             z.OdRoku = rokKsiegowy_;
             z.DoRoku = rokKsiegowy_ + 1;
         }
-        z.TylkoPola = {NAZWA_SKR.id, NUMER_DOK.id, DATA_DOK.id, KWOTA.id};
+        z.TylkoPola = {NAZWA_SKR.id, NUMER_DOK.id, DATA_DOK.id, KWOTA.id, DATA.id};
         z.Otworz();
         while (z.Nastepny()) {
             const auto& o = z.obszar();
             if (o[NAZWA_SKR] != PrzytnijPrawo(p_.kontrahent))
                 continue;
-            zaplatyKontrahenta_[kluczTekstu(o[NAZWA_SKR], o[NUMER_DOK], o[DATA_DOK]) + '\x1f'
-                                + std::to_string(z.Rok())] += o[KWOTA];
+            auto& zaplaty =
+                zaplatyKontrahenta_[kluczRoku(kluczTekstu(o[NAZWA_SKR], o[NUMER_DOK], o[DATA_DOK]), z.Rok())];
+            zaplaty.suma += o[KWOTA];
+            zaplaty.ostatnia = std::max(zaplaty.ostatnia, o[DATA]);
         }
         z.Zamknij();
+    }
+
+    static std::string kluczRoku(const std::string& klucz, int rok) { return klucz + '\x1f' + std::to_string(rok); }
+
+    ZaplatyRoku zaplatyRoku(const std::string& klucz, int rok) const
+    {
+        const auto z = zaplatyKontrahenta_.find(kluczRoku(klucz, rok));
+        return z == zaplatyKontrahenta_.end() ? ZaplatyRoku{} : z->second;
+    }
+
+    // The delay and payment date of the document in its first year. One contractor's walk has
+    // met every row and payment of that year, unless it left the entered documents out; then,
+    // and for all contractors, they are asked by key.
+    void ustawOpoznienie(Wpis& w) const
+    {
+        auto& r = w.wiersz;
+        if (jedenKontrahent_ && !tylkoZaksiegowane_) {
+            const ZaplatyRoku z = zaplatyRoku(kluczTekstu(r.nazwaSkr, r.numerDok, r.data), r.rok);
+            const FiguryDokumentu f{
+                .wartosc = w.wartoscRoku, .zaplacono = z.suma, .termin = r.terminP, .ostatniaZaplata = z.ostatnia};
+            r.opoznienie = FunkcjeRozliczenia::opoznienie(f);
+            r.dataZaplaty = FunkcjeRozliczenia::dataZaplaty(f);
+        } else {
+            const KluczDokumentu k{r.nazwaSkr, r.numerDok, r.data, r.rok};
+            r.opoznienie = FunkcjeRozliczenia::opoznienie(k);
+            r.dataZaplaty = FunkcjeRozliczenia::dataZaplaty(k);
+        }
     }
 
     // Whether the record is a settlement row the list shows.
@@ -122,10 +162,8 @@ private:
         Kwoty k;
         if (jedenKontrahent_) {
             k.wartosc = FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(o);
-            if (nowyRok) {
-                const auto z = zaplatyKontrahenta_.find(klucz + '\x1f' + std::to_string(rok));
-                k.zaplacono = z == zaplatyKontrahenta_.end() ? Liczba() : z->second;
-            }
+            if (nowyRok)
+                k.zaplacono = zaplatyRoku(klucz, rok).suma;
         } else if (nowyRok) {
             const KluczDokumentu d{o[NAZWA_SKR], o[NUMER_DOK], o[DATA], rok};
             k.wartosc = tylkoZaksiegowane_ ? FunkcjeRozliczenia::wartoscRozrachunkuDokumentuTylkoZaksiegowanaWWalucie(d)
@@ -149,13 +187,16 @@ private:
             indeks_.emplace(klucz, wpisy_.size());
             wpisy_.push_back({{typ, o[NUMER_DOK], o[DATA], o[TERMIN_P], k.wartosc, k.zaplacono, o[FORMA_P],
                                o[NAZWA_SKR], rok, o[WALUTA], o[KURS]},
-                              {rok}});
+                              {rok},
+                              k.wartosc});
             wpis = &wpisy_.back();
         } else {
             wpis->wiersz.wartosc += k.wartosc;
             wpis->wiersz.zaplacono += k.zaplacono;
             if (nowyRok)
                 wpis->lata.push_back(rok);
+            if (rok == wpis->wiersz.rok)
+                wpis->wartoscRoku += k.wartosc;
         }
         dolicz(typ, wpis->wiersz, k);
     }
@@ -181,7 +222,7 @@ private:
     const bool tylkoZaksiegowane_;
     std::vector<Wpis> wpisy_;
     std::unordered_map<std::string, std::size_t> indeks_;
-    std::unordered_map<std::string, Liczba> zaplatyKontrahenta_;
+    std::unordered_map<std::string, ZaplatyRoku> zaplatyKontrahenta_;
     Rozrachunki wynik_;
 };
 

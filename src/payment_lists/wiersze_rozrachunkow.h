@@ -8,6 +8,9 @@
 // The totals are signed (receivables plus, payables minus, other types nothing) and in złoty:
 // a foreign document with a rate counts each year's figures times its rate, each addition
 // rounded to 2 places. They count every document, the ones "Tylko niezapłacone" hides too.
+//
+// On request each row also carries the document's delay in paying and the date it was paid in
+// full, as the settlement functions give them for its key in the year it was first met in.
 
 #include <string>
 #include <vector>
@@ -27,12 +30,15 @@ struct WierszRozrachunku {
     int rok = 0;
     std::string waluta;
     Liczba kurs;
+    int opoznienie = 0;   // with ParametryRozrachunkow::zOpoznieniem
+    Data dataZaplaty{};
 };
 
 struct ParametryRozrachunkow {
     std::string kontrahent;   // empty or blanks: all contractors
     bool tylkoObecnyRok = false;
     bool tylkoNiezaplacone = false;
+    bool zOpoznieniem = false;
 };
 
 struct Rozrachunki {

@@ -31,10 +31,12 @@ struct RozliczanyDokument {
     };
     KluczDokumentu klucz{};      // its texts without trailing blanks, as they are stored
     bool zaksiegowany = false;   // DZIENNIK has a row of its key
+    std::int64_t pierwszy = 0;   // the first of them by record number
     // The payment form, currency and rate of that row, the first by record number.
     std::string forma{};
     std::string waluta{};
     Liczba kurs{};
+    int rozlTyp = -1;   // of its settlement rows: -1 before the first, 0 when they differ
     // Its settlement rows, those of DZIENNIK first, each table's by record number: the order
     // in which the paid amount is spread over them.
     std::vector<Wiersz> wiersze{};
@@ -108,8 +110,8 @@ private:
 constexpr std::int64_t WierszyNaDokument = 12;
 
 // Calls `krok(dokument, t)` with `t` standing on each row that has the key of one of the
-// documents that `czytac` accepts, a document's rows in record-number order. Key by key in
-// `porzadek`, whose first fields are the key, or in one walk in record-number order.
+// documents that `czytac` accepts, in no order to rely on. By the keys in `porzadek`, whose
+// first fields are the key, or in one walk.
 template <class Czytac, class Krok>
 void wierszeDokumentow(ObszarRoboczy& t, int porzadek, const PoleD& data, const std::vector<int>& pola,
                        DokumentyRoku& dokumenty, Czytac czytac, Krok krok)
@@ -118,15 +120,19 @@ void wierszeDokumentow(ObszarRoboczy& t, int porzadek, const PoleD& data, const 
     const auto ile = static_cast<std::int64_t>(std::count_if(wszystkie.begin(), wszystkie.end(), czytac));
     if (ile == 0)
         return;
-    const bool poKluczu = t.policz() > WierszyNaDokument * ile;
+    const bool poKluczu = t.policz(WierszyNaDokument * ile + 1) > WierszyNaDokument * ile;
     t.ustawPorzadek(poKluczu ? porzadek : 0);
     t.czytajTylko(pola);
     if (poKluczu) {
+        std::vector<std::vector<Wartosc>> klucze;
+        klucze.reserve(static_cast<std::size_t>(ile));
         for (auto& d : wszystkie)
             if (czytac(d))
-                for (bool jest = t.ustawZakres({d.klucz.nazwaSkr, d.klucz.numerDok, d.klucz.dataDok}); jest;
-                     jest = t.pomin())
-                    krok(d, t);
+                klucze.push_back({d.klucz.nazwaSkr, d.klucz.numerDok, d.klucz.dataDok});
+        t.wierszeKluczy(klucze, [&] {
+            if (auto* d = dokumenty.znajdz(t, data); d && czytac(*d))
+                krok(*d, t);
+        });
         return;
     }
     for (bool jest = t.idzNaPoczatek(); jest; jest = t.pomin())
@@ -144,18 +150,22 @@ void czytajRok(DokumentyRoku& dokumenty, int rok)
     const auto kazdy = [](const RozliczanyDokument&) { return true; };
     const auto zaksiegowany = [](const RozliczanyDokument& d) { return d.zaksiegowany; };
     const auto dolacz = [](RozliczanyDokument& d, const ObszarRoboczy& t, bool wpis) {
-        if (!t[ROZL_TYP].zero())
-            d.wiersze.push_back({wpis, t.rekord(), FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(t),
-                                 FunkcjeRozliczenia::zaplaconoWWalucie(t)});
+        if (t[ROZL_TYP].zero())
+            return;
+        d.wiersze.push_back({wpis, t.rekord(), FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(t),
+                             FunkcjeRozliczenia::zaplaconoWWalucie(t)});
+        const int typ = static_cast<int>(t[ROZL_TYP].calkowita());
+        d.rozlTyp = d.rozlTyp < 0 || d.rozlTyp == typ ? typ : 0;
     };
 
     auto dziennik = ObszarRoboczy::otworz("DZIENNIK", rok);
     wierszeDokumentow(dziennik, PorzadekDziennika, DATA, pola, dokumenty, kazdy,
                       [&](RozliczanyDokument& d, const ObszarRoboczy& t) {
-                          // Posted by a row of any settlement type, which gives the payment its
-                          // form, currency and rate.
-                          if (!d.zaksiegowany) {
+                          // Posted by a row of any settlement type; the first by record number
+                          // gives the payment its form, currency and rate.
+                          if (!d.zaksiegowany || t.rekord() < d.pierwszy) {
                               d.zaksiegowany = true;
+                              d.pierwszy = t.rekord();
                               d.forma = t[FORMA_P];
                               d.waluta = t[WALUTA];
                               d.kurs = t[KURS];
@@ -172,18 +182,24 @@ void czytajRok(DokumentyRoku& dokumenty, int rok)
     auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", rok);
     wierszeDokumentow(zaplaty, PorzadekZaplat, DATA_DOK, {NAZWA_SKR.id, NUMER_DOK.id, DATA_DOK.id, KWOTA.id}, dokumenty,
                       zaksiegowany, [](RozliczanyDokument& d, const ObszarRoboczy& t) { d.zaplacono += t[KWOTA]; });
+
+    // The paid amount is spread over the rows in their order: those of DZIENNIK first.
+    for (auto& d : dokumenty.wszystkie())
+        std::sort(d.wiersze.begin(), d.wiersze.end(), [](const auto& a, const auto& b) {
+            return std::pair(a.wpis, a.rekord) < std::pair(b.wpis, b.rekord);
+        });
 }
 
 // Pays the documents of one year that their rows describe, in the order given, with the
-// journal tables held whole; returns how many were paid. The others are added to `osobno`.
-int zaplacRok(DokumentyRoku& dokumenty, int rok, std::vector<KluczDokumentu>& osobno)
+// journal tables held whole, and adds them to `wynik`. The others are added to `osobno`.
+void zaplacRok(DokumentyRoku& dokumenty, int rok, RozliczenieWszystkich::Wynik& wynik,
+               std::vector<KluczDokumentu>& osobno)
 {
     auto dziennik = ObszarRoboczy::otworz("DZIENNIK", rok);
     auto wpisy = ObszarRoboczy::otworz("WPISY", rok);
     dziennik.ForceFileLock();
     wpisy.ForceFileLock();
     auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", rok);
-    int zaplacone = 0;
     dokumenty.wKolejnosci([&](RozliczanyDokument& d) {
         if (!d.zaksiegowany)
             return;
@@ -217,14 +233,14 @@ int zaplacRok(DokumentyRoku& dokumenty, int rok, std::vector<KluczDokumentu>& os
             (w.wpis ? wpisy : dziennik).zapiszPole(w.rekord, WARTOSC_Z, czesci[i]);
             w.zaplacono = czesci[i];
         }
-        ++zaplacone;
+        ++wynik.zaplacone;
+        wynik.rozliczone.emplace_back(d.klucz, d.rozlTyp);
     });
-    return zaplacone;
 }
 
 }   // namespace
 
-int RozliczenieWszystkich::rozlicz(const std::vector<KluczDokumentu>& klucze)
+RozliczenieWszystkich::Wynik RozliczenieWszystkich::wykonaj(const std::vector<KluczDokumentu>& klucze)
 {
     std::map<int, std::vector<KluczDokumentu>> wgLat;
     std::vector<KluczDokumentu> osobno;
@@ -234,7 +250,7 @@ int RozliczenieWszystkich::rozlicz(const std::vector<KluczDokumentu>& klucze)
         (k.dataDok.pusta() ? osobno : wgLat[klucz.rok]).push_back(klucz);
     }
     const auto lata = Magazyn::biezacy().lata();
-    int zaplacone = 0;
+    Wynik wynik;
     Transakcja transakcja;
     for (auto& [rok, kluczeRoku] : wgLat) {
         // A year that has no data has no documents; asking for it must not make its tables.
@@ -242,10 +258,13 @@ int RozliczenieWszystkich::rozlicz(const std::vector<KluczDokumentu>& klucze)
             continue;
         DokumentyRoku dokumenty(kluczeRoku);
         czytajRok(dokumenty, rok);
-        zaplacone += zaplacRok(dokumenty, rok, osobno);
+        zaplacRok(dokumenty, rok, wynik, osobno);
     }
     for (const auto& k : osobno)
-        zaplacone += NowaZaplata::rozlicz(k) ? 1 : 0;
+        if (NowaZaplata::rozlicz(k)) {
+            ++wynik.zaplacone;
+            wynik.osobno = true;
+        }
     transakcja.zatwierdz();
-    return zaplacone;
+    return wynik;
 }

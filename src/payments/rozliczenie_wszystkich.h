@@ -11,12 +11,26 @@
 // journal rows alone do not describe (an empty date, or posted with no settlement row, which
 // rests on stock documents) is settled alone afterwards, in the same transaction.
 
+#include <utility>
 #include <vector>
 
 #include "host/ledger/klucz_dokumentu.h"
 
 class RozliczenieWszystkich {
 public:
-    // Returns how many documents were paid. All of it is written, or none of it.
-    static int rozlicz(const std::vector<KluczDokumentu>& klucze);
+    // What one settle-all paid.
+    struct Wynik {
+        int zaplacone = 0;
+        // The documents paid over their journal rows, each once, with their texts as stored, and
+        // the settlement type of those rows (0 when they are of more than one): after the payment
+        // the value of those rows equals their paid amount.
+        std::vector<std::pair<KluczDokumentu, int>> rozliczone{};
+        // Some document was settled alone, its figures resting on more than its journal rows.
+        bool osobno = false;
+    };
+
+    // All of it is written, or none of it.
+    static Wynik wykonaj(const std::vector<KluczDokumentu>& klucze);
+    // Returns how many documents were paid.
+    static int rozlicz(const std::vector<KluczDokumentu>& klucze) { return wykonaj(klucze).zaplacone; }
 };

@@ -6,7 +6,10 @@
 // and the actions on the current row: payment through the payment window, after which the
 // row is read again and goes when the document is settled; the transfer order preset from the
 // row; the contractor card; the source document; search; print; and settle-all of every row the
-// filter shows, in one transaction, followed by a refill.
+// filter shows, in one transaction, followed by a refill. When the storage shows that nothing but
+// settle-all itself wrote since the last fill, the refill takes the rows of the documents it
+// settled out of that fill's rows instead of reading every year again: the same rows, as a full
+// fill would read them.
 //
 // With no current row (an empty list, or a filter that lets none through) the row actions do
 // nothing and say nothing; search and print open all the same.
@@ -20,10 +23,11 @@
 
 #include "common/filtr_listy.h"
 #include "host/klasa.h"
+#include "host/ledger/funkcje_rozliczenia.h"
 #include "host/ledger/klucz_dokumentu.h"
+#include "host/tables/magazyn.h"
 #include "host/windows/plan.h"
-
-struct WierszTerminarza;
+#include "payments/rozliczenie_wszystkich.h"
 
 // A button of a schedule's frame.
 struct PrzyciskTerminarza {
@@ -92,10 +96,21 @@ private:
     std::string przedstawicielHandlowy(const std::string& nazwaSkr);
     void wczytajPrzedstawicieli();
     void dopisz(const WierszTerminarza& w);
+    // The fill's common course around `wiersze`, which leaves the rows in aWiersze.
+    Terminarz& wypelnij(bool odswiezListe, const std::function<void()>& wiersze);
+    // Takes the documents that settle-all paid out of aWiersze, when that gives the rows that
+    // a full fill would read now: nothing else was written since the fill, and each document
+    // paid was settled over rows of this schedule's settlement type alone. False otherwise.
+    bool bezRozliczonych(const RozliczenieWszystkich::Wynik& wynik, const std::optional<Magazyn::WersjaDanych>& przed,
+                         const std::optional<Magazyn::WersjaDanych>& po);
 
     // The representative memo of the last fill: contractor short name to code, read from the
     // contractor register once per fill.
     std::unordered_map<std::string, std::string> aPrzedstawicielHandlowy;
+    // The rows of the last fill, and the data version they were read at; kept only where the
+    // storage tells one and nothing was written while they were read.
+    std::vector<WierszTerminarza> aWiersze;
+    std::optional<Magazyn::WersjaDanych> wersjaWierszy;
 };
 
 ROZ_EKSPORT const OpisKlasy* TERMINARZ();

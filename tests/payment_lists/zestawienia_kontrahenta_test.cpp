@@ -9,6 +9,7 @@
 #include "host/values/zegar.h"
 #include "host/windows/przegladarka.h"
 #include "payment_lists/historia_rozliczenia.h"
+#include "payment_lists/zaplaty_klienta.h"
 #include "payment_lists/zestawienie_zaplat.h"
 #include "payment_lists/zestawienie_zaplat_klienta.h"
 #include "support/dokumenty.h"
@@ -169,6 +170,138 @@ TEST_P(ZestawieniaKontrahenta, HistoriaSumaOstatniaIPrzeliczonaPodFiltrem)
     h->aktualizujFiltr(z, f);
     EXPECT_EQ(kolumna(p, 2), (std::vector<std::string>{""}));
     EXPECT_EQ(p.tekstKomorki(0, wartosc), "0,00");
+}
+
+// The delay in paying and the payment date of each document are those of the year it is first
+// met in, as the settlement functions give them by key, though the history reads them from one
+// walk of the contractor's rows and payments.
+TEST_P(ZestawieniaKontrahenta, HistoriaOpoznienieIDataZaplaty)
+{
+    const auto dzien = [](int d, int m, int r = 2026) { return Data::zDnia(r, m, d); };
+    // Paid in full after its due date in two payments entered out of date order.
+    const WierszDokumentu pozno{.numerDok = "FV/3", .brutto = L("100"), .wartoscR = L("100")};
+    DopiszWiersz("DZIENNIK", pozno);
+    DopiszPlatnosc(KluczWiersza(pozno), L("60"), dzien(10, 4));
+    DopiszPlatnosc(KluczWiersza(pozno), L("40"), dzien(20, 3));
+    // A row in each journal table; paid as much as the posted one alone: still underpaid.
+    const WierszDokumentu dwaWiersze{.numerDok = "FV/4", .brutto = L("50"), .wartoscR = L("50")};
+    DopiszWiersz("DZIENNIK", dwaWiersze);
+    DopiszWiersz("WPISY", dwaWiersze);
+    DopiszPlatnosc(KluczWiersza(dwaWiersze), L("50"), dzien(1, 4));
+    // Settled in 2025 and booked once more in 2026 under the same key: the 2025 figures decide,
+    // without the later row or its later payment.
+    const WierszDokumentu wLatach{.numerDok = "FV/8/2025",
+                                  .data = dzien(1, 10, 2025),
+                                  .brutto = L("80"),
+                                  .wartoscR = L("80"),
+                                  .terminP = dzien(15, 10, 2025),
+                                  .rok = 2025};
+    DopiszWiersz("DZIENNIK", wLatach);
+    DopiszPlatnosc(KluczWiersza(wLatach), L("80"), dzien(4, 11, 2025));
+    auto wLatach2026 = wLatach;
+    wLatach2026.brutto = wLatach2026.wartoscR = L("20");
+    wLatach2026.rok = 2026;
+    DopiszWiersz("DZIENNIK", wLatach2026);
+    DopiszPlatnosc(KluczWiersza(wLatach2026), L("20"), dzien(1, 2));
+    // Overpaid before its due date.
+    const WierszDokumentu nadplata{.numerDok = "FV/5", .brutto = L("40"), .wartoscR = L("40")};
+    DopiszWiersz("DZIENNIK", nadplata);
+    DopiszPlatnosc(KluczWiersza(nadplata), L("50"), dzien(10, 3));
+
+    struct Oczekiwane {
+        const char* numer;
+        const char* opoznienie;
+        const char* dataZaplaty;
+    };
+    const Oczekiwane oczekiwane[] = {
+        {"FV/8/2025", "20", "04-11-2025"},
+        {"FV/9/2025", "0", "01-12-2025"},
+        {"FE/1", "18", "03-04-2026"},
+        {"FK/7", "17", "02-04-2026"},
+        {"FV/1", "65", ""},
+        {"FV/3", "25", "10-04-2026"},
+        {"FV/4", "65", ""},
+        {"FV/5", "0", "10-03-2026"},
+    };
+    auto h = HistoriaRozliczenia::nowy("ALFA");
+    okna.push_back(h);
+    auto& p = h->lista();
+    ASSERT_EQ(p.liczbaWierszy(), std::size(oczekiwane) + 1);
+    const std::size_t opoznienie = 5;
+    const std::size_t dataZaplaty = 6;
+    for (std::size_t i = 0; i < std::size(oczekiwane); ++i) {
+        const auto& o = oczekiwane[i];
+        SCOPED_TRACE(o.numer);
+        EXPECT_EQ(p.tekstKomorki(i, 2), o.numer);
+        EXPECT_EQ(p.tekstKomorki(i, opoznienie), o.opoznienie);
+        EXPECT_EQ(p.tekstKomorki(i, dataZaplaty), o.dataZaplaty);
+        p.ustawWiersz(i);
+        const auto& r = h->lista().WorkSpace();
+        const KluczDokumentu k{r[NAZWA_SKR], r[NUMER_DOK], r[DATA], static_cast<int>(r[ROK].calkowita())};
+        EXPECT_EQ(r[OPOZNIENIE], Liczba(FunkcjeRozliczenia::opoznienie(k)));
+        EXPECT_EQ(r[DATA_P], FunkcjeRozliczenia::dataZaplaty(k));
+    }
+}
+
+// Each payment's document as the statement shows it: its value over both journal tables and its
+// paid amount of that year, in its currency; type, due date and a missing payment form from its
+// first posted row; a document only entered, an unposted stock document and none at all.
+TEST_P(ZestawieniaKontrahenta, ZaplatyKlientaZDokumentami)
+{
+    const auto dzien = [](int d, int m) { return Data::zDnia(2026, m, d); };
+    DopiszPlatnosc(KluczWiersza(faktura), L("30"), dzien(5, 4));
+    const WierszDokumentu dwaWiersze{
+        .numerDok = "FV/6", .brutto = L("40"), .wartoscR = L("40"), .terminP = dzien(20, 3)};
+    DopiszWiersz("DZIENNIK", dwaWiersze);
+    auto drugi = dwaWiersze;
+    drugi.brutto = drugi.wartoscR = L("10");
+    drugi.terminP = dzien(30, 3);
+    drugi.formaP = "gotówka";
+    DopiszWiersz("DZIENNIK", drugi);
+    DopiszWiersz("WPISY", drugi);
+    DopiszPlatnosc(KluczWiersza(dwaWiersze), L("60"), dzien(6, 4));
+    const WierszDokumentu wprowadzony{.numerDok = "FW/1", .brutto = L("70"), .wartoscR = L("70")};
+    DopiszWiersz("WPISY", wprowadzony);
+    DopiszPlatnosc(KluczWiersza(wprowadzony), L("20"), dzien(7, 4));
+    DopiszDokumentMagazynowy({.wartoscF = L("60"), .wartoscZ = L("15")});
+    DopiszPlatnosc({"ALFA", "FA/1", dzien(1, 4), 2026}, L("15"), dzien(8, 4));
+    DopiszPlatnosc({"ALFA", "BRAK/1", dzien(1, 4), 2026}, L("5"), dzien(9, 4));
+
+    struct Oczekiwany {
+        int rozlTyp;
+        const char* numer;
+        const char* wartosc;
+        const char* zaplacono;
+        const char* kwota;
+        Data termin;
+        const char* forma;
+    };
+    const Data termin = dzien(16, 3);
+    const Oczekiwany oczekiwane[] = {
+        {1, "FV/9/2025", "200", "200", "200", termin, "przelew"},
+        {9, "BRAK/1", "0", "5", "5", Data(), ""},
+        {9, "FA/1", "60", "15", "15", Data(), ""},
+        {1, "FE/1", "10", "10", "10", termin, "przelew"},
+        {2, "FK/7", "-30", "-30", "-30", termin, "przelew"},
+        {1, "FV/1", "150", "130", "100", termin, ""},
+        {1, "FV/1", "150", "130", "30", termin, ""},
+        {1, "FV/6", "60", "60", "60", dzien(20, 3), "przelew"},
+        {9, "FW/1", "70", "20", "20", Data(), ""},
+    };
+    const auto wiersze = ZaplatyKlienta("ALFA");
+    ASSERT_EQ(wiersze.size(), std::size(oczekiwane));
+    for (std::size_t i = 0; i < wiersze.size(); ++i) {
+        const auto& w = wiersze[i];
+        const auto& o = oczekiwane[i];
+        SCOPED_TRACE(std::string(o.numer) + " " + o.kwota);
+        EXPECT_EQ(w.rozlTyp, o.rozlTyp);
+        EXPECT_EQ(w.numerDok, o.numer);
+        EXPECT_EQ(w.brutto, L(o.wartosc));
+        EXPECT_EQ(w.wartoscZ, L(o.zaplacono));
+        EXPECT_EQ(w.kwotaZ, L(o.kwota));
+        EXPECT_EQ(w.terminP, o.termin);
+        EXPECT_EQ(w.formaP, o.forma);
+    }
 }
 
 TEST_P(ZestawieniaKontrahenta, ZestawienieZaplatKlientaSumaIWaluta)

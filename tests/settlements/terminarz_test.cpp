@@ -22,6 +22,7 @@
 #include "settlements/terminarz_naleznosci.h"
 #include "settlements/terminarz_zobowiazan.h"
 #include "support/magazyny.h"
+#include "support/pomocnik.h"
 #include "support/sterownik.h"
 
 namespace {
@@ -362,6 +363,68 @@ TEST_P(Terminarze, RozliczWszystkieWidoczne)
         u.nacisnij(p, przycisk);
     EXPECT_EQ(Okno::otwarte().size(), 1U);
     pusty->destroy();
+}
+
+// After settle-all the list holds the rows that a full fill reads at once afterwards: taken from
+// the last fill where nothing else was written, read again where another workstation wrote
+// meanwhile or where a document listed by its stock document was paid over a payables' row.
+TEST_P(Terminarze, RozliczWszystkieZostawiaWierszePelnegoWypelnienia)
+{
+    dopiszDokumenty();
+    DopiszWiersz("DZIENNIK",
+                 {.nazwaSkr = "GAMMA", .numerDok = "FA/7", .data = dzien(1, 4), .rozlTyp = 2, .brutto = L("50")});
+    DopiszDokumentMagazynowy({.nazwaSkr = "GAMMA", .faktura = "FA/7", .dataFakt = dzien(1, 4), .wartoscF = L("50")});
+    const auto wiersze = [](Terminarz& t) {
+        std::vector<std::vector<Wartosc>> w;
+        auto o = t.WorkSpace().drugi();
+        o.ustawPorzadek(0);
+        for (bool jest = o.idzNaPoczatek(); jest; jest = o.pomin())
+            w.push_back(o.wiersz());
+        return w;
+    };
+    struct Przypadek {
+        const char* opis;
+        const char* kontrahent;   // whose rows are settled, under the filter
+        bool inneStanowisko;      // appends ALFA's FV/9 after the fill
+        std::vector<std::string> numery;
+    };
+    const Przypadek przypadki[] = {
+        {"nothing else written", "ALFA", false, {"FV/4", "FA/7", "W/1", "FV/2"}},
+        {"another workstation wrote", "BETA", true, {"FV/4", "FA/7", "W/1", "FV/9"}},
+        {"a stock document's row of the other type", "GAMMA", false, {"FV/4", "FA/7", "W/1", "FV/9"}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        auto t = TerminarzNaleznosci::nowy();
+        auto& o = u.okno(Naleznosci);
+        if (p.inneStanowisko) {
+            auto pomocnik = UruchomPomocnika("nowaNaleznosc", miejsce());
+            ASSERT_EQ(pomocnik.odpowiedz, 'T');
+            pomocnik.zabij();
+        }
+        auto z = std::vector<bool>(7, false);
+        z[4] = true;
+        auto wartosci = t->filtr.Filtr;
+        wartosci[4] = Wartosc(std::string(p.kontrahent));
+        t->aktualizujFiltr(z, wartosci);
+        u.oczekuj('P', "Czy chcesz rozliczyć wszystkie rozrachunki widoczne w terminarzu?");
+        WybierzZNastepnegoMenu("Rozlicz wszystkie dokumenty");
+        u.nacisnij(o, "Inne");
+        t->aktualizujFiltr(std::vector<bool>(7, false));
+        EXPECT_EQ(kolumna(o, Numer), p.numery);
+        const auto poRozliczeniu = wiersze(*t);
+        t->przygotuj();
+        EXPECT_TRUE(wiersze(*t) == poRozliczeniu) << "a full fill reads other rows";
+        t->destroy();
+    }
+}
+
+POMOCNIK(nowaNaleznosc)
+{
+    Magazyn::otworz(miejsce, std::nullopt, 2026);
+    DopiszWiersz("DZIENNIK", {.numerDok = "FV/9", .data = dzien(3, 5), .brutto = L("90"), .terminP = dzien(30, 5)});
+    odpowiedz('T');
+    czekaj();
 }
 
 TEST_P(Terminarze, PrzelewNaleznosciIZobowiazania)

@@ -42,12 +42,24 @@ int dniPomiedzy(const Data& od, const Data& do_)
     return std::max(0, do_ - od);
 }
 
-// The day a document was paid in full: its last payment, once nothing remains to pay.
-Data dataZaplatyWCalosci(const RozrachunekDokumentu& d, const FiguryWiersza& f)
+bool niedoplacony(const FiguryDokumentu& d)
 {
-    if (f.niedoplata() || d.magazynowy())
-        return {};
-    return RozrachunekDokumentu::ostatniaZaplata(d.klucz());
+    FiguryWiersza f;
+    f.wartosc = d.wartosc;
+    f.zaplacono = d.zaplacono;
+    return f.niedoplata();
+}
+
+// A document's figures by key. Its last payment is looked for only when it can matter: a stock
+// document has no payment date, nor one that remains underpaid.
+FiguryDokumentu figuryDokumentu(const RozrachunekDokumentu& d)
+{
+    const auto f = d.figury();
+    const bool zDniemZaplaty = !d.magazynowy() && !f.niedoplata();
+    return {.wartosc = f.wartosc,
+            .zaplacono = f.zaplacono,
+            .termin = f.termin,
+            .ostatniaZaplata = zDniemZaplaty ? RozrachunekDokumentu::ostatniaZaplata(d.klucz()) : Data()};
 }
 
 // The record rules as functions of a filter text, on the rows the filter sees.
@@ -111,15 +123,24 @@ void FunkcjeRozliczenia::aktualizujZaplacono(const KluczDokumentu& klucz)
 
 Data FunkcjeRozliczenia::dataZaplaty(const KluczDokumentu& klucz)
 {
-    const RozrachunekDokumentu d(klucz);
-    return dataZaplatyWCalosci(d, d.figury());
+    return dataZaplaty(figuryDokumentu(RozrachunekDokumentu(klucz)));
 }
 
 int FunkcjeRozliczenia::opoznienie(const KluczDokumentu& klucz)
 {
-    const RozrachunekDokumentu d(klucz);
-    const auto f = d.figury();
-    return dniPomiedzy(f.termin, f.niedoplata() ? Dzisiaj() : dataZaplatyWCalosci(d, f));
+    return opoznienie(figuryDokumentu(RozrachunekDokumentu(klucz)));
+}
+
+// The day a document was paid in full: its last payment, once nothing remains to pay.
+Data FunkcjeRozliczenia::dataZaplaty(const FiguryDokumentu& dokument)
+{
+    return niedoplacony(dokument) ? Data() : dokument.ostatniaZaplata;
+}
+
+// An underpaid document is late until today; one paid in full was late until its payment date.
+int FunkcjeRozliczenia::opoznienie(const FiguryDokumentu& dokument)
+{
+    return dniPomiedzy(dokument.termin, niedoplacony(dokument) ? Dzisiaj() : dokument.ostatniaZaplata);
 }
 
 bool FunkcjeRozliczenia::nieRozliczony(const ObszarRoboczy& rekord)
@@ -254,9 +275,4 @@ std::vector<WierszTerminarza> FunkcjeRozliczenia::przygotujTerminarzNaleznosciWP
 std::vector<WierszTerminarza> FunkcjeRozliczenia::przygotujTerminarzZobowiazanWPamieci()
 {
     return TerminarzWPamieci(2).zbuduj();
-}
-
-void FunkcjeRozliczenia::podajWierszeTerminarza(int rozlTyp, const std::function<void(const WierszTerminarza&)>& wiersz)
-{
-    TerminarzWPamieci(rozlTyp).podaj(wiersz);
 }

@@ -22,13 +22,13 @@
 //   nierozliczony(), niedoplata() and nadplata().
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "host/ledger/klucz_dokumentu.h"
 #include "host/tables/obszar.h"
+#include "host/values/data.h"
 #include "host/values/liczba.h"
 
 // One open receivable or payable of the payment schedules, in złoty.
@@ -56,8 +56,6 @@ struct WierszTerminarza {
     int wpisy = 0;
     int dziennik = 0;
     int obrotyd = 0;
-
-    friend bool operator==(const WierszTerminarza&, const WierszTerminarza&) = default;
 };
 
 // Colours of a list row, as 0xRRGGBB. ColorBlock gives dark text on a pale background, so that
@@ -82,6 +80,16 @@ struct KwotyRozrachunku {
     bool nadplata() const;
 };
 
+// A journal document's figures of one year, in its currency: the value and paid amount summed
+// over its rows and payments, the due date of its first row, and the date of its last payment
+// (the empty date when it has none).
+struct FiguryDokumentu {
+    Liczba wartosc;
+    Liczba zaplacono;
+    Data termin;
+    Data ostatniaZaplata;
+};
+
 class FunkcjeRozliczenia {
 public:
     // By key.
@@ -104,6 +112,10 @@ public:
     // today while it is unpaid; never negative.
     static Data dataZaplaty(const KluczDokumentu& klucz);
     static int opoznienie(const KluczDokumentu& klucz);
+    // The same two, by the same rules, from a journal document's figures that the caller has
+    // gathered in a walk of its own, so that a list of many documents asks nothing by key.
+    static Data dataZaplaty(const FiguryDokumentu& dokument);
+    static int opoznienie(const FiguryDokumentu& dokument);
 
     // On the current record of a journal row, a stock document or a temporary row that
     // carries the document's key.
@@ -141,10 +153,6 @@ public:
     // (WZ, KWZ, FA, KFA, WZ+, FA+), payables the purchase ones (PZ, KPZ, RR, KRR).
     static std::vector<WierszTerminarza> przygotujTerminarzNaleznosciWPamieci();
     static std::vector<WierszTerminarza> przygotujTerminarzZobowiazanWPamieci();
-    // The same rows, of the receivables (rozlTyp 1) or the payables (2), handed over one at a
-    // time as they are made, for a caller that copies them elsewhere and need not hold them
-    // all; a row is valid during its call only.
-    static void podajWierszeTerminarza(int rozlTyp, const std::function<void(const WierszTerminarza&)>& wiersz);
 };
 
 // XQLDOKUMENTKSIEGOWY: the posted-document cursor, year first. An open query over the document's

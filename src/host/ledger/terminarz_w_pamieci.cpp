@@ -137,17 +137,14 @@ public:
             std::ranges::count_if(dokumenty_, [](const Dokument& d) { return d.wartosc != d.zaplacono; }));
     }
 
-    // Each unsettled document of the year, in the order first met, made into `w` and handed to
-    // `dalej`, which gets the row to fill each time from `miejsce`.
-    template <class Miejsce, class Dalej>
-    void nierozliczone(const Kontrahenci& kontrahenci, Miejsce miejsce, Dalej dalej) const
+    // Each unsettled document of the year, in the order first met.
+    void dodajNierozliczone(std::vector<WierszTerminarza>& wynik, const Kontrahenci& kontrahenci) const
     {
         static const DaneKontrahenta Nieznany;
         for (const auto& d : dokumenty_) {
             if (d.wartosc == d.zaplacono)
                 continue;
-            // Every field is written, so that a row filled again keeps nothing of the one before.
-            WierszTerminarza& w = miejsce();
+            WierszTerminarza& w = wynik.emplace_back();
             w.rok = rok_;
             w.nazwaSkr.assign(klucze_, d.klucz, d.dlugoscNazwy);
             w.numerDok.assign(klucze_, d.klucz + d.dlugoscNazwy, d.dlugoscNumeru);
@@ -171,7 +168,6 @@ public:
             w.wpisy = d.wpisy;
             w.dziennik = d.dziennik;
             w.obrotyd = d.obrotyd;
-            dalej(w);
         }
     }
 
@@ -256,42 +252,23 @@ bool TerminarzWPamieci::symbolZakupu(std::string_view symbol)
     return jedenZ(symbol, {"PZ", "KPZ", "RR", "KRR"});
 }
 
-template <class PoRoku>
-void TerminarzWPamieci::przejdz(PoRoku poRoku) const
+std::vector<WierszTerminarza> TerminarzWPamieci::zbuduj() const
 {
     const Kontrahenci kontrahenci = czytajKontrahentow();
     const auto lata = Magazyn::biezacy().lata();
+    std::vector<WierszTerminarza> wynik;
     Rok r(rozlTyp_);
     for (std::size_t i = 0; i < lata.size(); ++i) {
         r.zacznij(lata[i]);
         r.czytajDziennik(true);
         r.czytajDziennik(false);
         r.czytajObroty();
-        poRoku(r, kontrahenci, i, lata.size());
-    }
-}
-
-std::vector<WierszTerminarza> TerminarzWPamieci::zbuduj() const
-{
-    std::vector<WierszTerminarza> wynik;
-    przejdz([&wynik](const Rok& r, const Kontrahenci& kontrahenci, std::size_t i, std::size_t lat) {
         // Room for the rows to come as the years so far promise, so that the rows already made
         // move seldom.
         const std::size_t potrzeba = wynik.size() + r.otwartych();
         if (potrzeba > wynik.capacity())
-            wynik.reserve(std::max(potrzeba, potrzeba * lat / (i + 1)));
-        r.nierozliczone(
-            kontrahenci, [&wynik]() -> WierszTerminarza& { return wynik.emplace_back(); },
-            [](const WierszTerminarza&) {});
-    });
+            wynik.reserve(std::max(potrzeba, potrzeba * lata.size() / (i + 1)));
+        r.dodajNierozliczone(wynik, kontrahenci);
+    }
     return wynik;
-}
-
-void TerminarzWPamieci::podaj(const std::function<void(const WierszTerminarza&)>& wiersz) const
-{
-    WierszTerminarza w;
-    przejdz([&](const Rok& r, const Kontrahenci& kontrahenci, std::size_t, std::size_t) {
-        r.nierozliczone(
-            kontrahenci, [&w]() -> WierszTerminarza& { return w; }, wiersz);
-    });
 }

@@ -5,7 +5,6 @@
 // no journal row has, summed from their own fields (no query per document) and shown in złoty.
 // The contractor's name and address come from KLIENT, read once. Internal to the ledger.
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,18 +17,11 @@ public:
     // the purchase ones.
     explicit TerminarzWPamieci(int rozlTyp);
     std::vector<WierszTerminarza> zbuduj() const;
-    // The same rows handed over one at a time as they are made, in the same order; the row is
-    // valid during the call only.
-    void podaj(const std::function<void(const WierszTerminarza&)>& wiersz) const;
 
     // The stock document kinds of the receivables and of the payables.
     static bool symbolSprzedazy(std::string_view symbol);
     static bool symbolZakupu(std::string_view symbol);
 
 private:
-    // Reads the years one after another, oldest first, and hands each, read, to `poRoku`.
-    template <class PoRoku>
-    void przejdz(PoRoku poRoku) const;
-
     int rozlTyp_;
 };

@@ -32,8 +32,8 @@ bool EnumeratorRekordow::otworzRok()
                 return true;
             continue;
         }
-        obszar_ = ObszarRoboczy::otworz(tabela_, rok_);
-        obszar_.ustawPorzadek(porzadek_);
+        // Opened on no record: the seek or the walk from the top is its first read.
+        obszar_ = ObszarRoboczy::doPrzejscia(tabela_, rok_, porzadek_);
         if (!TylkoPola.empty())
             obszar_.czytajTylko(TylkoPola);
         const bool jest = Seek ? obszar_.szukaj(*Seek) : obszar_.idzNaPoczatek();

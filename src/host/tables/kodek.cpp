@@ -12,34 +12,34 @@ __int128 potega10(int n)
     return p;
 }
 
-const Wartosc& wTypie(const OpisPola& pole, const Wartosc& w)
+void sprawdzTyp(const OpisPola& pole, const Wartosc& w)
 {
     if (w.typ() == pole.typ || (w.tekstowa() && (pole.typ == Typ::Tekst || pole.typ == Typ::Memo)))
-        return w;
+        return;
     throw BladMagazynu("Pole " + pole.nazwa + " nie przyjmuje wartości " + w.pokaz() + ".");
 }
 
-std::string_view bezOdstepowNaKoncu(std::string_view t)
+// A text that is stored as it is: no trailing blank, and no more characters than the field has.
+// Most are, so they are copied once and never cut; the byte count bounds the character count.
+bool tekstPasuje(const OpisPola& pole, std::string_view t)
 {
-    const auto koniec = t.find_last_not_of(' ');
-    return koniec == std::string_view::npos ? std::string_view() : t.substr(0, koniec + 1);
+    if (!t.empty() && t.back() == ' ')
+        return false;
+    return pole.typ != Typ::Tekst || pole.szerokosc <= 0 || t.size() <= static_cast<std::size_t>(pole.szerokosc)
+           || DlugoscZnakow(t) <= static_cast<std::size_t>(pole.szerokosc);
 }
 
-// The part of a text that the field keeps: no trailing blanks, and no more characters than its
-// width. Seen in place; the callers copy it once.
-std::string_view tekstWPolu(const OpisPola& pole, std::string_view t)
+std::string dopasowanyTekst(const OpisPola& pole, std::string_view tekst)
 {
-    t = bezOdstepowNaKoncu(t);
-    if (pole.typ == Typ::Memo || pole.szerokosc <= 0)
-        return t;
-    const auto szerokosc = static_cast<std::size_t>(pole.szerokosc);
-    // A text of no more bytes than the width has no more characters either.
-    if (t.size() > szerokosc && DlugoscZnakow(t) > szerokosc)
-        t = bezOdstepowNaKoncu(t.substr(0, Obetnij(t, szerokosc).size()));
+    if (tekstPasuje(pole, tekst))
+        return std::string(tekst);
+    std::string t = PrzytnijPrawo(tekst);
+    if (pole.typ == Typ::Tekst && pole.szerokosc > 0 && DlugoscZnakow(t) > static_cast<std::size_t>(pole.szerokosc))
+        t = PrzytnijPrawo(Obetnij(t, static_cast<std::size_t>(pole.szerokosc)));
     return t;
 }
 
-Liczba liczbaWPolu(const OpisPola& pole, const Liczba& liczba)
+Liczba dopasowanaLiczba(const OpisPola& pole, const Liczba& liczba)
 {
     const Liczba n = liczba.zaokraglij(pole.miejsca);
     const int calkowite = pole.szerokosc - pole.miejsca;
@@ -50,66 +50,84 @@ Liczba liczbaWPolu(const OpisPola& pole, const Liczba& liczba)
 
 }   // namespace
 
+void DopasujWMiejscu(const OpisPola& pole, Wartosc& w)
+{
+    sprawdzTyp(pole, w);
+    switch (pole.typ) {
+    case Typ::Tekst:
+    case Typ::Memo:
+        // The value is a text of the field's own type, whatever text it came as.
+        if (w.typ() != Typ::Tekst || !tekstPasuje(pole, w.tekst()))
+            w = Wartosc(dopasowanyTekst(pole, w.tekst()));
+        return;
+    case Typ::Liczba:
+        w = Wartosc(dopasowanaLiczba(pole, w.liczba()));
+        return;
+    default:
+        return;
+    }
+}
+
 Wartosc DopasujDoPola(const OpisPola& pole, const Wartosc& wejscie)
 {
-    const Wartosc& w = wTypie(pole, wejscie);
+    sprawdzTyp(pole, wejscie);
     switch (pole.typ) {
     case Typ::Tekst:
     case Typ::Memo:
-        return {tekstWPolu(pole, w.tekst())};
+        return {dopasowanyTekst(pole, wejscie.tekst())};
     case Typ::Liczba:
-        return {liczbaWPolu(pole, w.liczba())};
+        return {dopasowanaLiczba(pole, wejscie.liczba())};
     default:
-        return w;
+        return wejscie;
     }
 }
 
-void DopasujDoPola(const OpisPola& pole, const Wartosc& wejscie, Wartosc& cel)
+void ZakodujPole(const OpisPola& pole, const Wartosc& wejscie, Silnik silnik, ParametrSql& cel)
 {
-    const Wartosc& w = wTypie(pole, wejscie);
+    sprawdzTyp(pole, wejscie);
+    const bool pg = silnik == Silnik::PostgreSQL;
+    const auto tekst = [&cel](std::string_view t) {
+        if (auto* c = std::get_if<std::string>(&cel))
+            c->assign(t);
+        else
+            cel.emplace<std::string>(t);
+    };
     switch (pole.typ) {
     case Typ::Tekst:
     case Typ::Memo:
-        cel.ustawTekst(tekstWPolu(pole, w.tekst()));
+        if (tekstPasuje(pole, wejscie.tekst()))
+            tekst(wejscie.tekst());
+        else
+            tekst(dopasowanyTekst(pole, wejscie.tekst()));
         return;
-    case Typ::Liczba:
-        cel.ustawLiczbe(liczbaWPolu(pole, w.liczba()));
-        return;
-    default:
-        cel = w;
+    case Typ::Liczba: {
+        const Liczba n = dopasowanaLiczba(pole, wejscie.liczba());
+        if (pg)
+            tekst(n.tekst(pole.miejsca));
+        else
+            cel = static_cast<std::int64_t>(n.mantysaWSkali(pole.miejsca));
         return;
     }
-}
-
-void DopasujTekst(const OpisPola& pole, std::string_view tekst, Wartosc& cel)
-{
-    cel.ustawTekst(tekstWPolu(pole, tekst));
+    case Typ::Data:
+        if (wejscie.data().pusta())
+            tekst(pg ? "-infinity" : "");
+        else
+            tekst(wejscie.data().iso());
+        return;
+    case Typ::Logiczna:
+        if (pg)
+            tekst(wejscie.logiczna() ? "t" : "f");
+        else
+            cel = static_cast<std::int64_t>(wejscie.logiczna() ? 1 : 0);
+        return;
+    }
 }
 
 ParametrSql ZakodujPole(const OpisPola& pole, const Wartosc& wejscie, Silnik silnik)
 {
-    const Wartosc& w = wTypie(pole, wejscie);
-    const bool pg = silnik == Silnik::PostgreSQL;
-    switch (pole.typ) {
-    case Typ::Tekst:
-    case Typ::Memo:
-        return std::string(tekstWPolu(pole, w.tekst()));
-    case Typ::Liczba: {
-        const Liczba n = liczbaWPolu(pole, w.liczba());
-        if (pg)
-            return n.tekst(pole.miejsca);
-        return static_cast<std::int64_t>(n.mantysaWSkali(pole.miejsca));
-    }
-    case Typ::Data:
-        if (w.data().pusta())
-            return std::string(pg ? "-infinity" : "");
-        return w.data().iso();
-    case Typ::Logiczna:
-        if (pg)
-            return std::string(w.logiczna() ? "t" : "f");
-        return static_cast<std::int64_t>(w.logiczna() ? 1 : 0);
-    }
-    return std::string();
+    ParametrSql w;
+    ZakodujPole(pole, wejscie, silnik, w);
+    return w;
 }
 
 void OdkodujPole(const OpisPola& pole, const WierszSql& wiersz, int k, Silnik silnik, Wartosc& cel)

@@ -11,12 +11,11 @@
 
 // The value as it is stored. Throws BladMagazynu when a number is too wide for the field.
 ParametrSql ZakodujPole(const OpisPola& pole, const Wartosc& wejscie, Silnik silnik);
+// The same into `cel`, reusing the storage of a text it holds.
+void ZakodujPole(const OpisPola& pole, const Wartosc& wejscie, Silnik silnik, ParametrSql& cel);
 // Reads a column into `cel`, reusing its storage.
 void OdkodujPole(const OpisPola& pole, const WierszSql& wiersz, int kolumna, Silnik silnik, Wartosc& cel);
 // The value made to fit the field, as it will read back.
 Wartosc DopasujDoPola(const OpisPola& pole, const Wartosc& wejscie);
-// The same, written into `cel` reusing its storage; `cel` stays as it was when the value does
-// not fit (BladMagazynu).
-void DopasujDoPola(const OpisPola& pole, const Wartosc& wejscie, Wartosc& cel);
-// A text made to fit a text field, written into `cel` reusing its storage.
-void DopasujTekst(const OpisPola& pole, std::string_view tekst, Wartosc& cel);
+// The same, in place: a value that fits already is left as it is, with no copy.
+void DopasujWMiejscu(const OpisPola& pole, Wartosc& w);

@@ -106,18 +106,24 @@ public:
         return ddl;
     }
 
-    // The index of order i + 1: its fields, then RECNO, so that ties go by record number.
+    // The index of order i + 1: its fields, then RECNO, so that ties go by record number. An
+    // order without fields sorts by record number alone, which the table's key (and in SQL
+    // storage the year's index) already gives: it has no index of its own, and the one that
+    // data made earlier may still carry is dropped, as every row written paid for it.
     std::string indeksyPorzadku(std::size_t i, bool rokNaPoczatku) const
     {
         const std::string numer = std::to_string(i + 1);
         const std::string pola = polaPorzadku(t_.porzadki[i]);
+        const std::string indeks = fmt::format("\"{}_P{}\"", Wielkie(t_.nazwa), numer);
+        if (pola.empty())
+            return fmt::format("DROP INDEX IF EXISTS {};\n",
+                               schemat_.empty() ? indeks : fmt::format("{}.{}", schemat_, indeks));
         std::string ddl;
         // A bare ZAPLATK reads every year at once in SQL storage, so it is ordered without ROK too.
         if (rokNaPoczatku && Wielkie(t_.nazwa) == "ZAPLATK")
             ddl +=
                 fmt::format("CREATE INDEX IF NOT EXISTS \"ZAPLATK_W{}\" ON {} ({}\"RECNO\");\n", numer, pelna_, pola);
         const std::string kolumny = fmt::format("{}{}\"RECNO\"", rokNaPoczatku ? "\"ROK\", " : "", pola);
-        const std::string indeks = fmt::format("\"{}_P{}\"", Wielkie(t_.nazwa), numer);
         // PostgreSQL puts an index beside its table; SQLite names the attached file on the index.
         if (pg_)
             ddl += fmt::format("CREATE INDEX IF NOT EXISTS {} ON {} ({});\n", indeks, pelna_, kolumny);
@@ -359,6 +365,7 @@ std::string Magazyn::schematRoku(int rok)
         for (auto it = dolaczone_.begin(); it != dolaczone_.end() && !zwolniony; ++it) {
             try {
                 glowne_->wykonajSkrypt("DETACH DATABASE r" + std::to_string(*it));
+                ++dolaczen_;
                 dolaczone_.erase(it);
                 zwolniony = true;
             } catch (const BladMagazynu&) {
@@ -380,11 +387,12 @@ std::string Magazyn::schematRoku(int rok)
             throw BladMagazynu("Nie można utworzyć katalogu roku " + std::to_string(rok) + ": " + blad.message());
     }
     glowne_->wykonaj("ATTACH DATABASE ?1 AS " + schemat, {plik.string()});
+    ++dolaczen_;
     // An attached file has the engine's page cache of 2 MiB, not the company file's. A batch that
     // rewrites a good part of a year (settle-all of ten thousand documents changes some 6 MiB of
     // each year's pages) overflows it, and each overflow writes pages into the file and syncs its
     // journal in the middle of the transaction. 8 MiB holds that, for ten years at most 80 MiB.
-    glowne_->wykonajSkrypt("PRAGMA " + schemat + ".cache_size=-8192");
+    glowne_->wykonajSkrypt("PRAGMA " + schemat + ".cache_size=-8192; " + KronikaZwrotna(schemat));
     dolaczone_.push_back(rok);
     // A year's tables are made with its file, also when it is only read.
     for (const auto& t : DefinicjeTabel())
@@ -549,9 +557,28 @@ void Magazyn::wycofajTransakcje()
 // attach afresh, so that they are made again.
 void Magazyn::odlaczLata()
 {
+    ++dolaczen_;
     for (int rok : dolaczone_)
         glowne_->wykonajSkrypt("DETACH DATABASE r" + std::to_string(rok));
     dolaczone_.clear();
+}
+
+std::optional<Magazyn::WersjaDanych> Magazyn::wersjaDanych()
+{
+    const auto wlasne = glowne_->zmianyWlasne();
+    if (!wlasne)
+        return std::nullopt;
+    // The engine's data version of a file changes when another connection commits into it; a
+    // year file attached anew starts a count of its own, so the attachments count too.
+    WersjaDanych w{
+        fmt::format("{}/{}/{}", pokolenie(), dolaczen_, glowne_->jednaWartosc("PRAGMA main.data_version").value_or("")),
+        *wlasne};
+    auto lata = dolaczone_;
+    std::sort(lata.begin(), lata.end());
+    for (int rok : lata)
+        w.obce += fmt::format("/{}:{}", rok,
+                              glowne_->jednaWartosc("PRAGMA r" + std::to_string(rok) + ".data_version").value_or(""));
+    return w;
 }
 
 int RokKsiegowy()

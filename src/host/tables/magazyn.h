@@ -5,6 +5,7 @@
 // The module runs unchanged on both. Opening checks the data's format version and refuses a
 // newer one; a damaged file or an unreachable server is one clear error (BladMagazynu).
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -79,6 +80,18 @@ public:
     Polaczenie& polaczenie() { return *glowne_; }
     Blokady& blokady() { return *blokady_; }
 
+    // What tells whether the company data may have changed between two moments. `obce` changes
+    // when another connection, of this workstation or another, commits, or when the data or a
+    // year file is opened anew; `wlasne` counts the rows this workstation has written, committed
+    // or not. Two equal readings mean that nothing was written in between. Nothing when the
+    // storage cannot tell (PostgreSQL).
+    struct WersjaDanych {
+        std::string obce;
+        std::int64_t wlasne = 0;
+        bool operator==(const WersjaDanych&) const = default;
+    };
+    std::optional<WersjaDanych> wersjaDanych();
+
     // Transactions (see transakcja.h).
     void poczatekTransakcji();
     void zatwierdzTransakcje();
@@ -101,6 +114,7 @@ private:
     std::unique_ptr<Blokady> blokady_;
     std::string prefiksKluczy_;    // PostgreSQL: the schema, so that lock keys of two firms differ
     std::vector<int> dolaczone_;   // attached year files, most recently used last
+    std::uint64_t dolaczen_ = 0;   // year files attached and let go, ever
     std::vector<int> lata_;
     int glebokosc_ = 0;
 };

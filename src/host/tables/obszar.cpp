@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <thread>
 #include <unordered_map>
 
@@ -152,27 +153,31 @@ bool kopiowalnaBezZmian(const OpisPola& cel, const OpisPola& zrodlo)
     }
 }
 
-// The value in the field's type: the value itself when it is of that type already, else the
-// value converted, kept in `zamiana`.
-const Wartosc& doTypuPola(const OpisPola& pole, const Wartosc& w, Wartosc& zamiana)
+bool wTypiePola(const OpisPola& pole, const Wartosc& w)
 {
-    if (w.typ() == pole.typ || (w.tekstowa() && (pole.typ == Typ::Tekst || pole.typ == Typ::Memo)))
-        return w;
-    if (w.tekstowa() && pole.typ == Typ::Data)
-        if (auto d = Data::zTekstu(w.tekst()))
-            return zamiana = Wartosc(*d);
-    if (w.tekstowa() && pole.typ == Typ::Liczba)
-        if (auto n = Liczba::sprobuj(w.tekst()))
-            return zamiana = Wartosc(*n);
-    if (w.typ() == Typ::Liczba && pole.typ == Typ::Logiczna)
-        return zamiana = Wartosc(!w.liczba().zero());
-    throw BladMagazynu("Wartość " + w.pokaz() + " nie pasuje do pola " + pole.nazwa + ".");
+    return w.typ() == pole.typ || (w.tekstowa() && (pole.typ == Typ::Tekst || pole.typ == Typ::Memo));
 }
 
 Wartosc doTypuPola(const OpisPola& pole, const Wartosc& w)
 {
-    Wartosc zamiana;
-    return doTypuPola(pole, w, zamiana);
+    if (wTypiePola(pole, w))
+        return w;
+    if (w.tekstowa() && pole.typ == Typ::Data)
+        if (auto d = Data::zTekstu(w.tekst()))
+            return {*d};
+    if (w.tekstowa() && pole.typ == Typ::Liczba)
+        if (auto n = Liczba::sprobuj(w.tekst()))
+            return {*n};
+    if (w.typ() == Typ::Liczba && pole.typ == Typ::Logiczna)
+        return {!w.liczba().zero()};
+    throw BladMagazynu("Wartość " + w.pokaz() + " nie pasuje do pola " + pole.nazwa + ".");
+}
+
+// The same in place: most values are of the field's type already and stay as they are.
+void naTypPola(const OpisPola& pole, Wartosc& w)
+{
+    if (!wTypiePola(pole, w))
+        w = doTypuPola(pole, w);
 }
 
 }   // namespace
@@ -200,6 +205,8 @@ struct ObszarRoboczy::Stan {
     bool rzutowanie = false;
     std::string sqlWstaw;   // the INSERT and UPDATE of a whole record, made once
     std::string sqlZmien;
+    std::vector<std::string> sqlZmienPole;   // the UPDATE of one field, by column, made once
+    ParametrySql parametryZapisu;            // their values; a run of writes reuses the texts' storage
 
     Rekord biezacy;
     bool eof = true;
@@ -214,11 +221,10 @@ struct ObszarRoboczy::Stan {
     std::vector<Rekord> strona;   // rows around the current one, in order
     std::size_t ileWStronie = 0;
     std::size_t wStronie = 0;
-    std::vector<Rekord> bufor;        // the page being read
-    std::vector<Rekord> doUlozenia;   // rows read by record number, before they are put in order
-    std::size_t rozmiarStrony = PierwszaStrona;
-    bool zamieniony = false;   // the current row was taken from strona[wStronie], see ustawZeStrony   // rows of the
-                               // next page read; grows along a walk
+    std::vector<Rekord> bufor;                    // the page being read
+    std::vector<Rekord> doUlozenia;               // rows read by record number, before they are put in order
+    std::size_t rozmiarStrony = PierwszaStrona;   // rows of the next page read; grows along a walk
+    bool zamieniony = false;                      // the current row was taken from strona[wStronie], see ustawZeStrony
     bool stronaAktualna = false;
     bool stronaKonczyZakres = false;   // the page read forward holds the scope's last rows
 
@@ -261,8 +267,7 @@ struct ObszarRoboczy::Stan {
         return w;
     }
 
-    // A field of the current record may be set: a record appended, locked, or of a temporary
-    // table, in an area that reads every field.
+    // A field may be set only on an appended record, a locked one, or any of a temporary table.
     void sprawdzZapis() const
     {
         if (rzutowanie)
@@ -273,34 +278,42 @@ struct ObszarRoboczy::Stan {
             throw BladMagazynu("Rekord tabeli " + t().nazwa + " nie jest zablokowany do zapisu.");
     }
 
-    // Blanks the current record's buffer in place: a run of appends fills the same texts again
-    // without asking for their memory each time.
-    void wyczyscBiezacy()
+    // Sets a field of the record being written, taking the value's storage.
+    void ustaw(int indeks, Wartosc& wartosc)
     {
-        auto& w = biezacy.wiersz;
+        sprawdzZapis();
+        const auto& p = pole(indeks);
+        naTypPola(p, wartosc);
+        DopasujWMiejscu(p, wartosc);
+        biezacy.wiersz[static_cast<std::size_t>(indeks)] = std::move(wartosc);
+        zmieniony = true;
+    }
+
+    // The same for a text, copied into the buffer's own storage.
+    void ustawTekst(int indeks, std::string_view tekst)
+    {
+        const auto& p = pole(indeks);
+        if (p.typ != Typ::Tekst && p.typ != Typ::Memo) {
+            Wartosc w{std::string(tekst)};
+            ustaw(indeks, w);
+            return;
+        }
+        sprawdzZapis();
+        auto& w = biezacy.wiersz[static_cast<std::size_t>(indeks)];
+        w.ustawTekst(tekst);
+        DopasujWMiejscu(p, w);
+        zmieniony = true;
+    }
+
+    // Blanks a row in place, keeping its storage for the next record's values.
+    void wyczysc(Wiersz& w) const
+    {
         if (w.size() != opis->pola.size()) {
             w = pustyWiersz();
             return;
         }
-        for (std::size_t k = 0; k < w.size(); ++k) {
-            switch (opis->pola[k].typ) {
-            case Typ::Tekst:
-                w[k].ustawTekst({});
-                break;
-            case Typ::Liczba:
-                w[k].ustawLiczbe(Liczba());
-                break;
-            case Typ::Data:
-                w[k].ustawDate(Data());
-                break;
-            case Typ::Logiczna:
-                w[k].ustawLogiczna(false);
-                break;
-            case Typ::Memo:
-                w[k] = Wartosc::pusta(Typ::Memo);
-                break;
-            }
-        }
+        for (std::size_t k = 0; k < w.size(); ++k)
+            w[k].wyczysc(opis->pola[k].typ);
     }
 
     void ustawPorzadek(int n)
@@ -319,37 +332,40 @@ struct ObszarRoboczy::Stan {
         stronaAktualna = false;
     }
 
-    // The columns a read asks for: the record number, then the fields read, in their order
-    // (czytaj takes them so). A walk over a few fields asks for those alone: even an empty
-    // column of the statement costs the engine its work on every row.
-    std::string listaKolumn() const
+    // The SELECT list of the columns read, made again only when they change: a walk asks for it
+    // with every page.
+    const std::string& listaKolumn() const
     {
-        std::string s = "\"RECNO\"";
-        for (std::size_t k = 0; k < opis->pola.size(); ++k)
-            if (!rzutowanie || czytane[k])
-                s += ", " + Kolumna(opis->pola[k].nazwa);
-        return s;
+        if (lista.tekst.empty() || lista.rzutowanie != rzutowanie || (rzutowanie && lista.czytane != czytane)) {
+            // The record number, then the fields read, in their order (czytaj takes them so). A
+            // walk over a few fields asks for those alone: even an empty column costs the
+            // engine its work on every row.
+            std::string s = "\"RECNO\"";
+            for (std::size_t k = 0; k < opis->pola.size(); ++k)
+                if (!rzutowanie || czytane[k])
+                    s += ", " + Kolumna(opis->pola[k].nazwa);
+            lista = {std::move(s), rzutowanie, czytane};
+        }
+        return lista.tekst;
     }
+    struct ListaKolumn {
+        std::string tekst;
+        bool rzutowanie = false;
+        std::vector<char> czytane;
+    };
+    mutable ListaKolumn lista;
 
     // WHERE text and its values: the year, the query's condition, and `dodatek`.
     std::string warunki(ParametrySql& parametry, const std::string& dodatek, int& numer)
     {
         std::vector<std::string> czesci;
-        if (lok.rok) {
+        if (lok.rok)
             czesci.push_back("\"ROK\" = " + sql().znacznik(numer++));
-            parametry.push_back(static_cast<std::int64_t>(*lok.rok));
-        }
         if (!warunek.empty()) {
             std::string w;
-            std::size_t v = 0;
             for (std::size_t i = 0; i < warunek.size();) {
                 if (warunek.compare(i, 3, "{#}") == 0) {
                     w += sql().znacznik(numer++);
-                    const OpisPola* p = polaWartosci[v];
-                    const Wartosc& wartosc = wartosci[v++];
-                    Wartosc zamiana;
-                    parametry.push_back(p ? ZakodujPole(*p, doTypuPola(*p, wartosc, zamiana), silnik())
-                                          : ParametrSql(std::int64_t(wartosc.liczba().calkowita())));
                     i += 3;
                 } else {
                     w += warunek[i++];
@@ -357,17 +373,29 @@ struct ObszarRoboczy::Stan {
             }
             czesci.push_back("(" + w + ")");
         }
-        for (std::size_t i = 0; i < zakres.size(); ++i) {
-            const auto& p = pole(kolumnyPorzadku[i]);
-            czesci.push_back(Kolumna(p.nazwa) + " = " + sql().znacznik(numer++));
-            parametry.push_back(ZakodujPole(p, zakres[i], silnik()));
-        }
+        for (std::size_t i = 0; i < zakres.size(); ++i)
+            czesci.push_back(Kolumna(pole(kolumnyPorzadku[i]).nazwa) + " = " + sql().znacznik(numer++));
         if (!dodatek.empty())
             czesci.push_back(dodatek);
+        wartosciWarunkow(parametry);
         std::string s;
         for (const auto& c : czesci)
             s += (s.empty() ? " WHERE " : " AND ") + c;
         return s;
+    }
+
+    // The values of the conditions of `warunki`, in the order of their placeholders.
+    void wartosciWarunkow(ParametrySql& parametry) const
+    {
+        if (lok.rok)
+            parametry.push_back(static_cast<std::int64_t>(*lok.rok));
+        for (std::size_t v = 0; v < wartosci.size(); ++v) {
+            const OpisPola* p = polaWartosci[v];
+            parametry.push_back(p ? ZakodujPole(*p, doTypuPola(*p, wartosci[v]), silnik())
+                                  : ParametrSql(std::int64_t(wartosci[v].liczba().calkowita())));
+        }
+        for (std::size_t i = 0; i < zakres.size(); ++i)
+            parametry.push_back(ZakodujPole(pole(kolumnyPorzadku[i]), zakres[i], silnik()));
     }
 
     std::string kolejnosc(bool wstecz) const
@@ -380,24 +408,64 @@ struct ObszarRoboczy::Stan {
     }
 
     // The keyset condition "(k1, ..., RECNO) > (...)" after or before a record.
-    std::string poKluczu(const Rekord& r, bool wstecz, bool wlacznie, ParametrySql& parametry, int& numer)
+    std::string poKluczu(bool wstecz, bool wlacznie, int& numer) const
     {
         std::string lewa = "(";
         std::string prawa = "(";
         // The fields the scope holds equal are left out: the engine then reads on in the
         // scope's part of the index instead of from the key to the end of the table.
         for (std::size_t i = zakres.size(); i < kolumnyPorzadku.size(); ++i) {
-            const int k = kolumnyPorzadku[i];
-            lewa += Kolumna(pole(k).nazwa) + ", ";
+            lewa += Kolumna(pole(kolumnyPorzadku[i]).nazwa) + ", ";
             prawa += sql().znacznik(numer++) + ", ";
-            parametry.push_back(ZakodujPole(pole(k), r.wiersz[static_cast<std::size_t>(k)], silnik()));
         }
         lewa += "\"RECNO\")";
         prawa += sql().znacznik(numer++) + ")";
-        parametry.push_back(r.recno);
         const std::string op = wstecz ? (wlacznie ? "<=" : "<") : (wlacznie ? ">=" : ">");
         return lewa + " " + op + " " + prawa;
     }
+
+    // The values of the keyset condition of `poKluczu` for record `r`.
+    void wartosciKlucza(const Rekord& r, ParametrySql& parametry) const
+    {
+        for (std::size_t i = zakres.size(); i < kolumnyPorzadku.size(); ++i) {
+            const int k = kolumnyPorzadku[i];
+            parametry.push_back(ZakodujPole(pole(k), r.wiersz[static_cast<std::size_t>(k)], silnik()));
+        }
+        parametry.push_back(r.recno);
+    }
+
+    // What a page query's text rests on besides the area's table and condition, which stay.
+    struct KsztaltZapytania {
+        int rodzaj = 0;   // 0 a page from a position, 1 one record, 2 the rows of many keys
+        bool od = false;
+        bool wstecz = false;
+        bool wlacznie = false;
+        std::size_t ile = 0;
+        std::size_t pol = 0;   // fields of the keys sought together
+        std::size_t zakres = 0;
+        bool rzutowanie = false;
+        std::vector<char> czytane{};
+        std::vector<int> kolumny{};
+        bool operator==(const KsztaltZapytania&) const = default;
+    };
+
+    // The text of a query of this shape, made on its first use: a walk or a run of seeks asks
+    // the same few queries over and over with other values, and making the text each time cost
+    // more than the engine's own seek.
+    const std::string& tekstZapytania(KsztaltZapytania ksztalt, const std::function<std::string()>& zrob)
+    {
+        ksztalt.zakres = zakres.size();
+        ksztalt.rzutowanie = rzutowanie;
+        ksztalt.czytane = czytane;
+        ksztalt.kolumny = kolumnyPorzadku;
+        for (const auto& [k, tekst] : zapytania)
+            if (k == ksztalt)
+                return tekst;
+        if (zapytania.size() >= 16)
+            zapytania.clear();
+        return zapytania.emplace_back(std::move(ksztalt), zrob()).second;
+    }
+    std::vector<std::pair<KsztaltZapytania, std::string>> zapytania;
 
     // Reads the rows of a query into `wynik`, reusing the records already there; returns how
     // many were read.
@@ -503,14 +571,19 @@ struct ObszarRoboczy::Stan {
                 p->strona(od ? &klucz : nullptr, od ? od->recno : 0, wstecz, wlacznie, ile, kluczZakresu()), bufor);
         }
         ParametrySql parametry;
-        int numer = 1;
-        std::string where = warunki(parametry, "", numer);
-        if (od) {
-            const std::string k = poKluczu(*od, wstecz, wlacznie, parametry, numer);
-            where += (where.empty() ? " WHERE " : " AND ") + k;
-        }
-        const std::string zapytanie = "SELECT " + listaKolumn() + " FROM " + lok.nazwaSql + where + kolejnosc(wstecz)
-                                      + " LIMIT " + std::to_string(ile);
+        wartosciWarunkow(parametry);
+        if (od)
+            wartosciKlucza(*od, parametry);
+        const std::string& zapytanie =
+            tekstZapytania({.od = od != nullptr, .wstecz = wstecz, .wlacznie = wlacznie, .ile = ile}, [&] {
+                ParametrySql pominiete;
+                int numer = 1;
+                std::string where = warunki(pominiete, "", numer);
+                if (od)
+                    where += (where.empty() ? " WHERE " : " AND ") + poKluczu(wstecz, wlacznie, numer);
+                return "SELECT " + listaKolumn() + " FROM " + lok.nazwaSql + where + kolejnosc(wstecz) + " LIMIT "
+                       + std::to_string(ile);
+            });
         return czytaj(zapytanie, parametry, bufor);
     }
 
@@ -678,8 +751,8 @@ struct ObszarRoboczy::Stan {
         if (magazyn && !tymczasowa)
             magazyn->zapewnij(lok);
         const auto& pola = opis->pola;
-        ParametrySql parametry;
-        parametry.reserve(pola.size() + 1);
+        ParametrySql& parametry = parametryZapisu;
+        parametry.resize(pola.size());
         const int rokIdx = opis->roczna ? opis->indeksPola("ROK") : -1;
         if (rokIdx >= 0 && !tymczasowa) {
             auto& rok = biezacy.wiersz[static_cast<std::size_t>(rokIdx)];
@@ -688,7 +761,7 @@ struct ObszarRoboczy::Stan {
                 rok = Wartosc(Liczba(lok.rokDopisania));
         }
         for (std::size_t k = 0; k < pola.size(); ++k)
-            parametry.push_back(ZakodujPole(pola[k], biezacy.wiersz[k], silnik()));
+            ZakodujPole(pola[k], biezacy.wiersz[k], silnik(), parametry[k]);
         try {
             zapiszRekord(nowy ? 0 : biezacy.recno, [&] {
                 zapiszWiersz(parametry);
@@ -712,33 +785,46 @@ struct ObszarRoboczy::Stan {
 
     void zapiszWiersz(ParametrySql& parametry)
     {
-        const auto& pola = opis->pola;
         if (nowy) {
             if (opis->roczna && magazyn && !tymczasowa)
                 magazyn->dodajRok(lok.rokDopisania);
-            if (sqlWstaw.empty()) {
-                std::string kolumny;
-                std::string znaczniki;
-                for (std::size_t k = 0; k < pola.size(); ++k) {
-                    kolumny += (k ? ", " : "") + Kolumna(pola[k].nazwa);
-                    znaczniki += (k ? ", " : "") + sql().znacznik(static_cast<int>(k) + 1);
-                }
-                sqlWstaw = "INSERT INTO " + lok.nazwaSql + " (" + kolumny + ") VALUES (" + znaczniki + ")";
-            }
-            biezacy.recno = sql().wstaw(sqlWstaw, parametry);
+            biezacy.recno = sql().wstaw(tekstWstawienia(), parametry);
             nowy = false;
         } else {
-            if (sqlZmien.empty()) {
-                std::string przypisania;
-                for (std::size_t k = 0; k < pola.size(); ++k)
-                    przypisania +=
-                        (k ? ", " : "") + Kolumna(pola[k].nazwa) + " = " + sql().znacznik(static_cast<int>(k) + 1);
-                sqlZmien = "UPDATE " + lok.nazwaSql + " SET " + przypisania
-                           + " WHERE \"RECNO\" = " + sql().znacznik(static_cast<int>(pola.size()) + 1);
-            }
             parametry.push_back(biezacy.recno);
-            sql().wykonaj(sqlZmien, parametry);
+            sql().wykonaj(tekstZmiany(), parametry);
         }
+    }
+
+    // The INSERT of a whole row and the UPDATE of a whole row by its record number, each built
+    // once for the area.
+    const std::string& tekstWstawienia()
+    {
+        if (sqlWstaw.empty()) {
+            const auto& pola = opis->pola;
+            std::string kolumny;
+            std::string znaczniki;
+            for (std::size_t k = 0; k < pola.size(); ++k) {
+                kolumny += (k ? ", " : "") + Kolumna(pola[k].nazwa);
+                znaczniki += (k ? ", " : "") + sql().znacznik(static_cast<int>(k) + 1);
+            }
+            sqlWstaw = "INSERT INTO " + lok.nazwaSql + " (" + kolumny + ") VALUES (" + znaczniki + ")";
+        }
+        return sqlWstaw;
+    }
+
+    const std::string& tekstZmiany()
+    {
+        if (sqlZmien.empty()) {
+            const auto& pola = opis->pola;
+            std::string przypisania;
+            for (std::size_t k = 0; k < pola.size(); ++k)
+                przypisania +=
+                    (k ? ", " : "") + Kolumna(pola[k].nazwa) + " = " + sql().znacznik(static_cast<int>(k) + 1);
+            sqlZmien = "UPDATE " + lok.nazwaSql + " SET " + przypisania
+                       + " WHERE \"RECNO\" = " + sql().znacznik(static_cast<int>(pola.size()) + 1);
+        }
+        return sqlZmien;
     }
 
     // Leaving a record writes it and releases its lock.
@@ -754,11 +840,16 @@ struct ObszarRoboczy::Stan {
     bool wczytajRekord(std::int64_t recno)
     {
         ParametrySql parametry;
-        int numer = 1;
-        std::string where = warunki(parametry, "", numer);
-        where += (where.empty() ? " WHERE " : " AND ") + std::string("\"RECNO\" = ") + sql().znacznik(numer++);
+        wartosciWarunkow(parametry);
         parametry.push_back(recno);
-        if (czytaj("SELECT " + listaKolumn() + " FROM " + lok.nazwaSql + where, parametry, bufor) == 0)
+        const std::string& zapytanie = tekstZapytania({.rodzaj = 1}, [&] {
+            ParametrySql pominiete;
+            int numer = 1;
+            std::string where = warunki(pominiete, "", numer);
+            where += (where.empty() ? " WHERE " : " AND ") + std::string("\"RECNO\" = ") + sql().znacznik(numer++);
+            return "SELECT " + listaKolumn() + " FROM " + lok.nazwaSql + where;
+        });
+        if (czytaj(zapytanie, parametry, bufor) == 0)
             return false;
         ustawNa(bufor.front());
         stronaAktualna = false;
@@ -815,18 +906,33 @@ ObszarRoboczy ObszarRoboczy::otworz(std::string_view nazwaLubSciezka)
     return o;
 }
 
-ObszarRoboczy ObszarRoboczy::otworz(std::string_view nazwa, int rok)
+namespace {
+// A table of the given year, in order 1, standing on no record.
+std::unique_ptr<ObszarRoboczy::Stan> stanTabeliRoku(std::string_view nazwa, int rok)
 {
     auto& m = Magazyn::biezacy();
     const auto cel = m.rozwiaz(nazwa);
-    auto s = std::make_unique<Stan>();
+    auto s = std::make_unique<ObszarRoboczy::Stan>();
     s->opis = bezWlasnosci(cel.tabela);
     s->magazyn = &m;
     s->lok = m.lokalizacja(*cel.tabela, cel.tabela->roczna ? std::optional<int>(rok) : std::nullopt);
     s->przygotuj();
-    ObszarRoboczy o(std::move(s));
+    return s;
+}
+}   // namespace
+
+ObszarRoboczy ObszarRoboczy::otworz(std::string_view nazwa, int rok)
+{
+    ObszarRoboczy o(stanTabeliRoku(nazwa, rok));
     o.idzNaPoczatek();
     return o;
+}
+
+ObszarRoboczy ObszarRoboczy::doPrzejscia(std::string_view nazwa, int rok, int porzadek)
+{
+    auto s = stanTabeliRoku(nazwa, rok);
+    s->ustawPorzadek(porzadek);
+    return ObszarRoboczy(std::move(s));
 }
 
 namespace {
@@ -1121,6 +1227,102 @@ bool ObszarRoboczy::ustawZakres(const std::vector<Wartosc>& klucz)
     return idzNaPoczatek();
 }
 
+namespace {
+
+// The values of one batch of keys: each key's fields fitted to the order's fields and a mark,
+// 1 for a key and 0 for the rows that pad the batch to `ile` (copies of its last key).
+ParametrySql wartosciKluczy(ObszarRoboczy::Stan& s, const std::vector<std::vector<Wartosc>>& klucze, std::size_t od,
+                            std::size_t ile, std::size_t prawdziwych, std::size_t pol)
+{
+    ParametrySql parametry;
+    for (std::size_t i = 0; i < ile; ++i) {
+        const auto& k = klucze[od + std::min(i, prawdziwych - 1)];
+        for (std::size_t j = 0; j < pol; ++j) {
+            const auto& p = s.pole(s.kolumnyPorzadku[j]);
+            parametry.push_back(ZakodujPole(p, DopasujDoPola(p, doTypuPola(p, k[j])), s.silnik()));
+        }
+        parametry.push_back(std::int64_t{i < prawdziwych ? 1 : 0});
+    }
+    return parametry;
+}
+
+// The query of a batch of `ile` keys of `pol` fields. The constants take the first numbers in the
+// order they stand, unnumbered: the engine looks a numbered placeholder up among those before it,
+// which for a thousand of them made preparing the query cost more than running it.
+std::string zapytanieKluczy(ObszarRoboczy::Stan& s, std::size_t ile, std::size_t pol)
+{
+    std::string wiersze;
+    for (std::size_t i = 0; i < ile; ++i) {
+        wiersze += i ? ", (" : "(";
+        for (std::size_t j = 0; j <= pol; ++j)
+            wiersze += j ? ", ?" : "?";
+        wiersze += ")";
+    }
+    ParametrySql pominiete;
+    int numer = static_cast<int>(ile * (pol + 1)) + 1;
+    std::string where = s.warunki(pominiete, "", numer);
+    where += where.empty() ? " WHERE " : " AND ";
+    where += "k.column" + std::to_string(pol + 1) + " = 1";
+    for (std::size_t j = 0; j < pol; ++j) {
+        where += " AND ";
+        where += Kolumna(s.pole(s.kolumnyPorzadku[j]).nazwa);
+        where += " = k.column" + std::to_string(j + 1);
+    }
+    return "SELECT " + s.listaKolumn() + " FROM (VALUES " + wiersze + ") AS k CROSS JOIN " + s.lok.nazwaSql + where;
+}
+
+}   // namespace
+
+void ObszarRoboczy::wierszeKluczy(const std::vector<std::vector<Wartosc>>& klucze, const std::function<void()>& krok)
+{
+    auto& s = *s_;
+    s.opusc();
+    s.zakres.clear();
+    std::size_t pol = 0;
+    for (const auto& k : klucze)
+        pol = std::max(pol, k.size());
+    if (pol > s.kolumnyPorzadku.size())
+        throw BladMagazynu("Zakres tabeli " + s.t().nazwa + " wymaga klucza porządku.");
+    // Keys of fewer fields than the others, a temporary table and a server go key by key.
+    const bool razem = !s.tymczasowa && s.silnik() == Silnik::SQLite && pol > 0
+                       && std::all_of(klucze.begin(), klucze.end(), [pol](const auto& k) { return k.size() == pol; });
+    if (!razem) {
+        for (const auto& k : klucze)
+            for (bool jest = ustawZakres(k); jest; jest = pomin())
+                krok();
+        s.zakres.clear();
+        s.naKoniec();
+        return;
+    }
+    // The keys come as rows of constants, each sought in the order's index in turn: the cross
+    // join keeps the constants outside. A batch is padded to one of a few lengths with rows
+    // marked as padding, so that few statements are prepared; the mark is tested before the seek.
+    for (std::size_t od = 0; od < klucze.size();) {
+        std::size_t ile = PierwszaStrona;
+        while (ile < klucze.size() - od && ile < RozmiarStrony)
+            ile *= 4;
+        const std::size_t prawdziwych = std::min(ile, klucze.size() - od);
+        ParametrySql parametry = wartosciKluczy(s, klucze, od, ile, prawdziwych, pol);
+        s.wartosciWarunkow(parametry);
+        const std::string& zapytanie =
+            s.tekstZapytania({.rodzaj = 2, .ile = ile, .pol = pol}, [&] { return zapytanieKluczy(s, ile, pol); });
+        const std::size_t n = s.czytaj(zapytanie, parametry, s.bufor);
+        for (std::size_t i = 0; i < n; ++i) {
+            s.oddaj();
+            s.biezacy.recno = s.bufor[i].recno;
+            s.biezacy.wiersz.swap(s.bufor[i].wiersz);
+            s.eof = false;
+            s.bof = false;
+            s.usuniety = false;
+            s.zmieniony = false;
+            krok();
+            s.biezacy.wiersz.swap(s.bufor[i].wiersz);
+        }
+        od += prawdziwych;
+    }
+    s.naKoniec();
+}
+
 void ObszarRoboczy::ustawFiltr(std::string_view tekst)
 {
     if (s_->rzutowanie && !Przytnij(tekst).empty())
@@ -1209,38 +1411,25 @@ bool ObszarRoboczy::maPole(int idPola) const
     return idPola >= 0 && static_cast<std::size_t>(idPola) < m.size() && m[static_cast<std::size_t>(idPola)] >= 0;
 }
 
-void ObszarRoboczy::ustawWartosc(int idPola, const Wartosc& wartosc)
+void ObszarRoboczy::ustawWartosc(int idPola, Wartosc wartosc)
 {
     const auto& m = s_->mapaPol;
     if (!maPole(idPola))
         throw BladMagazynu("Tabela " + s_->t().nazwa + " nie ma tego pola.");
-    ustawKolumne(m[static_cast<std::size_t>(idPola)], wartosc);
+    s_->ustaw(m[static_cast<std::size_t>(idPola)], wartosc);
 }
 
 void ObszarRoboczy::ustawTekst(int idPola, std::string_view tekst)
 {
-    auto& s = *s_;
+    const auto& m = s_->mapaPol;
     if (!maPole(idPola))
-        throw BladMagazynu("Tabela " + s.t().nazwa + " nie ma tego pola.");
-    const int indeks = s.mapaPol[static_cast<std::size_t>(idPola)];
-    const auto& p = s.pole(indeks);
-    if (p.typ != Typ::Tekst && p.typ != Typ::Memo) {
-        ustawKolumne(indeks, Wartosc(tekst));
-        return;
-    }
-    s.sprawdzZapis();
-    DopasujTekst(p, tekst, s.biezacy.wiersz[static_cast<std::size_t>(indeks)]);
-    s.zmieniony = true;
+        throw BladMagazynu("Tabela " + s_->t().nazwa + " nie ma tego pola.");
+    s_->ustawTekst(m[static_cast<std::size_t>(idPola)], tekst);
 }
 
-void ObszarRoboczy::ustawKolumne(int indeks, const Wartosc& wartosc)
+void ObszarRoboczy::ustawKolumne(int indeks, Wartosc wartosc)
 {
-    auto& s = *s_;
-    s.sprawdzZapis();
-    const auto& p = s.pole(indeks);
-    Wartosc zamiana;
-    DopasujDoPola(p, doTypuPola(p, wartosc, zamiana), s.biezacy.wiersz[static_cast<std::size_t>(indeks)]);
-    s.zmieniony = true;
+    s_->ustaw(indeks, wartosc);
 }
 
 void ObszarRoboczy::RecAppend()
@@ -1251,7 +1440,7 @@ void ObszarRoboczy::RecAppend()
     s.opusc();
     s.biezacy.recno = 0;
     s.zamieniony = false;
-    s.wyczyscBiezacy();
+    s.wyczysc(s.biezacy.wiersz);
     s.eof = false;
     s.bof = false;
     s.usuniety = false;
@@ -1356,10 +1545,15 @@ void ObszarRoboczy::zapiszPole(std::int64_t rekord, int idPola, const Wartosc& w
     const auto& p = s.pole(s.mapaPol[static_cast<std::size_t>(idPola)]);
     if (s.magazyn && !s.tymczasowa)
         s.magazyn->zapewnij(s.lok);
+    // The statement of each field is made once: a batch writes one field of many records.
+    const auto kolumna = static_cast<std::size_t>(s.mapaPol[static_cast<std::size_t>(idPola)]);
+    if (s.sqlZmienPole.size() <= kolumna)
+        s.sqlZmienPole.resize(s.t().pola.size());
+    if (s.sqlZmienPole[kolumna].empty())
+        s.sqlZmienPole[kolumna] = "UPDATE " + s.lok.nazwaSql + " SET " + Kolumna(p.nazwa) + " = " + s.sql().znacznik(1)
+                                  + " WHERE \"RECNO\" = " + s.sql().znacznik(2);
     s.zapiszRekord(rekord, [&] {
-        s.sql().wykonaj("UPDATE " + s.lok.nazwaSql + " SET " + Kolumna(p.nazwa) + " = " + s.sql().znacznik(1)
-                            + " WHERE \"RECNO\" = " + s.sql().znacznik(2),
-                        {ZakodujPole(p, DopasujDoPola(p, doTypuPola(p, wartosc)), s.silnik()), rekord});
+        s.sql().wykonaj(s.sqlZmienPole[kolumna], {ZakodujPole(p, doTypuPola(p, wartosc), s.silnik()), rekord});
         return rekord;
     });
     // The current record, if it is this one, shows the new value.
@@ -1465,6 +1659,59 @@ void ObszarRoboczy::dopiszZ(ObszarRoboczy& zrodlo)
 
 namespace {
 
+// Whether the rows of `z` can be copied into `cel` by the engine itself: a table of the company's
+// SQLite file, read whole or by its year (no filter of the table layer, no subset of fields),
+// outside a transaction (whose uncommitted rows the company connection alone sees), with every
+// copied column stored alike on both sides.
+bool kopiowalneWSilniku(ObszarRoboczy::Stan& cel, ObszarRoboczy::Stan& z,
+                        const std::vector<std::pair<std::size_t, int>>& mapa)
+{
+    if (!z.magazyn || z.tymczasowa || z.silnik() != Silnik::SQLite || z.filtr || z.rzutowanie)
+        return false;
+    if (!Magazyn::otwarty() || Magazyn::biezacy().glebokoscTransakcji() > 0)
+        return false;
+    return std::all_of(mapa.begin(), mapa.end(), [&](const auto& para) {
+        return kopiowalnaBezZmian(cel.pole(static_cast<int>(para.first)), z.pole(para.second));
+    });
+}
+
+// The target's columns and the source's expressions of an INSERT ... SELECT, with their values:
+// a zero year becomes `rokZerowego`, and a target year that the source lacks is filled with it.
+struct KopiaKolumn {
+    std::string kolumny;
+    std::string wyrazenia;
+    std::string warunek;
+    ParametrySql parametry;
+    int numer = 1;
+
+    void dodaj(const std::string& kolumna, const std::string& wyrazenie)
+    {
+        kolumny += (kolumny.empty() ? "" : ", ") + kolumna;
+        wyrazenia += (wyrazenia.empty() ? "" : ", ") + wyrazenie;
+    }
+
+    KopiaKolumn(ObszarRoboczy::Stan& cel, ObszarRoboczy::Stan& z, const std::vector<std::pair<std::size_t, int>>& mapa,
+                int kolumnaRoku, std::optional<int> rokZerowego)
+    {
+        // The source's own condition comes first, as its placeholders are numbered from one.
+        warunek = z.warunki(parametry, "", numer);
+        bool jestRok = false;
+        for (const auto& [k, zk] : mapa) {
+            std::string w = Kolumna(z.pole(zk).nazwa);
+            if (static_cast<int>(k) == kolumnaRoku && rokZerowego) {
+                w = fmt::format("CASE {0} WHEN 0 THEN {1} ELSE {0} END", w, z.sql().znacznik(numer++));
+                parametry.push_back(static_cast<std::int64_t>(*rokZerowego));
+                jestRok = true;
+            }
+            dodaj(Kolumna(cel.pole(static_cast<int>(k)).nazwa), w);
+        }
+        if (kolumnaRoku >= 0 && rokZerowego && !jestRok) {
+            dodaj(Kolumna(cel.pole(kolumnaRoku).nazwa), z.sql().znacznik(numer++));
+            parametry.push_back(static_cast<std::int64_t>(*rokZerowego));
+        }
+    }
+};
+
 // Copies the rows of the SQLite source `z` into the temporary table `cel` in one INSERT ... SELECT
 // of the temporary database, which attaches the source's file. False, with nothing written, when
 // the rows cannot be copied so.
@@ -1472,14 +1719,8 @@ bool kopiujWSilniku(ObszarRoboczy::Stan& cel, ObszarRoboczy::Stan& z,
                     const std::vector<std::pair<std::size_t, int>>& mapa, int kolumnaRoku,
                     std::optional<int> rokZerowego)
 {
-    if (!z.magazyn || z.tymczasowa || z.silnik() != Silnik::SQLite || z.filtr || z.rzutowanie)
+    if (!kopiowalneWSilniku(cel, z, mapa))
         return false;
-    // A transaction's uncommitted rows are seen by the company connection alone.
-    if (!Magazyn::otwarty() || Magazyn::biezacy().glebokoscTransakcji() > 0)
-        return false;
-    for (const auto& [k, zk] : mapa)
-        if (!kopiowalnaBezZmian(cel.pole(static_cast<int>(k)), z.pole(zk)))
-            return false;
     z.magazyn->zapewnij(z.lok);
     const auto kropka = z.lok.nazwaSql.rfind(".\"");
     const std::string schemat = kropka == std::string::npos ? "main" : z.lok.nazwaSql.substr(0, kropka);
@@ -1487,38 +1728,16 @@ bool kopiujWSilniku(ObszarRoboczy::Stan& cel, ObszarRoboczy::Stan& z,
     const auto plik = z.sql().jednaWartosc("SELECT file FROM pragma_database_list WHERE name = ?1", {schemat});
     if (!plik || plik->empty())
         return false;
+    const KopiaKolumn kopia(cel, z, mapa, kolumnaRoku, rokZerowego);
+    if (kopia.kolumny.empty())
+        return false;
     const auto alias = cel.tymczasowa->dolacz(*plik);
     if (!alias)
         return false;
-
-    ParametrySql parametry;
-    int numer = 1;
-    const std::string where = z.warunki(parametry, "", numer);
-    std::string kolumny;
-    std::string wyrazenia;
-    bool jestRok = false;
-    for (const auto& [k, zk] : mapa) {
-        const std::string nazwa = Kolumna(cel.pole(static_cast<int>(k)).nazwa);
-        kolumny += (kolumny.empty() ? "" : ", ") + nazwa;
-        std::string w = Kolumna(z.pole(zk).nazwa);
-        if (static_cast<int>(k) == kolumnaRoku && rokZerowego) {
-            w = fmt::format("CASE {0} WHEN 0 THEN {1} ELSE {0} END", w, z.sql().znacznik(numer++));
-            parametry.push_back(static_cast<std::int64_t>(*rokZerowego));
-            jestRok = true;
-        }
-        wyrazenia += (wyrazenia.empty() ? "" : ", ") + w;
-    }
-    if (kolumnaRoku >= 0 && rokZerowego && !jestRok) {
-        kolumny += (kolumny.empty() ? "" : ", ") + Kolumna(cel.pole(kolumnaRoku).nazwa);
-        wyrazenia += (wyrazenia.empty() ? "" : ", ") + z.sql().znacznik(numer++);
-        parametry.push_back(static_cast<std::int64_t>(*rokZerowego));
-    }
-    if (kolumny.empty())
-        return false;
     try {
-        cel.sql().wykonaj("INSERT INTO \"T\" (" + kolumny + ") SELECT " + wyrazenia + " FROM " + *alias + "." + tabela
-                              + where + " ORDER BY \"RECNO\"",
-                          parametry);
+        cel.sql().wykonaj("INSERT INTO \"T\" (" + kopia.kolumny + ") SELECT " + kopia.wyrazenia + " FROM " + *alias
+                              + "." + tabela + kopia.warunek + " ORDER BY \"RECNO\"",
+                          kopia.parametry);
     } catch (...) {
         cel.tymczasowa->odlacz();
         throw;
@@ -1559,39 +1778,23 @@ void ObszarRoboczy::dopiszWiersze(ObszarRoboczy& zrodlo, std::optional<int> rokZ
     s.naKoniec();
 }
 
-std::vector<std::int64_t> ObszarRoboczy::rekordyWPorzadku()
+namespace {
+
+// The record numbers of the rows that pass the area's filter, ascending. The rows are read in
+// large pages in record-number order, which walks the table straight through, and tested here,
+// never under an open statement, so that the filter may read tables itself. Only the fields the
+// filter reads are fetched, when it says which. Leaves the area in record order.
+std::vector<std::int64_t> pasujaceRekordy(ObszarRoboczy::Stan& s)
 {
-    auto& s = *s_;
-    s.opusc();
-    if (!s.filtr)
-        return s.wszystkieWPorzadku();
-    // The filter is the table layer's own: the rows are read in large pages in record-number
-    // order, which walks the table straight through, and tested here, never under an open
-    // statement, so that the filter may read tables itself. The order then comes from its
-    // index alone.
     constexpr std::size_t Strona = 4096;
-    struct Przywroc {
-        ObszarRoboczy::Stan& s;
-        int porzadek = s.porzadek;
-        bool rzutowanie = s.rzutowanie;
-        std::vector<char> czytane = s.czytane;
-        ~Przywroc()
-        {
-            s.ustawPorzadek(porzadek);
-            s.rzutowanie = rzutowanie;
-            s.czytane = std::move(czytane);
-            s.stronaAktualna = false;
-        }
-    } przywroc{s};
     s.ustawPorzadek(0);
-    // Only the fields the filter reads are fetched, when it says which.
     if (const auto& pola = s.filtr->czytanePola()) {
         s.rzutowanie = true;
         s.czytane.assign(s.t().pola.size(), 0);
         for (int k : *pola)
             s.czytane[static_cast<std::size_t>(k)] = 1;
     }
-    std::vector<std::int64_t> pasujace;   // ascending
+    std::vector<std::int64_t> pasujace;
     Rekord ostatni;
     bool odOstatniego = false;
     for (;;) {
@@ -1604,33 +1807,79 @@ std::vector<std::int64_t> ObszarRoboczy::rekordyWPorzadku()
         ostatni.recno = s.bufor[n - 1].recno;
         odOstatniego = true;
     }
-    if (przywroc.porzadek == 0)
-        return pasujace;
-    s.ustawPorzadek(przywroc.porzadek);
+    return pasujace;
+}
+
+}   // namespace
+
+std::vector<std::int64_t> ObszarRoboczy::rekordyWPorzadku()
+{
+    auto& s = *s_;
+    s.opusc();
+    if (!s.filtr)
+        return s.wszystkieWPorzadku();
+    // The filter is the table layer's own: the matching rows are found in record order, and the
+    // area's order then comes from its index alone. The area is left reading as it did, whether
+    // the walk ends or fails.
+    const int porzadek = s.porzadek;
+    const bool rzutowanie = s.rzutowanie;
+    const std::vector<char> czytane = s.czytane;
+    const auto przywroc = [&] {
+        s.ustawPorzadek(porzadek);
+        s.rzutowanie = rzutowanie;
+        s.czytane = czytane;
+        s.stronaAktualna = false;
+    };
     std::vector<std::int64_t> wynik;
-    wynik.reserve(pasujace.size());
-    for (const std::int64_t r : s.wszystkieWPorzadku())
-        if (std::binary_search(pasujace.begin(), pasujace.end(), r))
-            wynik.push_back(r);
+    try {
+        std::vector<std::int64_t> pasujace = pasujaceRekordy(s);
+        if (porzadek == 0) {
+            wynik = std::move(pasujace);
+        } else {
+            s.ustawPorzadek(porzadek);
+            wynik.reserve(pasujace.size());
+            for (const std::int64_t r : s.wszystkieWPorzadku())
+                if (std::binary_search(pasujace.begin(), pasujace.end(), r))
+                    wynik.push_back(r);
+        }
+    } catch (...) {
+        przywroc();
+        throw;
+    }
+    przywroc();
     return wynik;
 }
 
 std::int64_t ObszarRoboczy::policz()
 {
+    return policz(std::numeric_limits<std::int64_t>::max());
+}
+
+std::int64_t ObszarRoboczy::policz(std::int64_t najwyzej)
+{
     auto& s = *s_;
     s.opusc();
+    if (najwyzej <= 0)
+        return 0;
     if (!s.filtr) {
         ParametrySql parametry;
         int numer = 1;
         if (s.magazyn && !s.tymczasowa)
             s.magazyn->zapewnij(s.lok);
-        auto n =
-            s.sql().jednaWartosc("SELECT count(*) FROM " + s.lok.nazwaSql + s.warunki(parametry, "", numer), parametry);
-        return n ? std::stoll(*n) : 0;
+        const std::string warunki = s.warunki(parametry, "", numer);
+        const std::string wiersze = "FROM " + s.lok.nazwaSql + warunki;
+        // A whole table the engine counts from its pages alone; rows that conditions choose it
+        // reads one by one, so there the count stops at the bound.
+        const bool caly = warunki.empty() || najwyzej == std::numeric_limits<std::int64_t>::max();
+        auto n = s.sql().jednaWartosc(caly ? "SELECT count(*) " + wiersze
+                                           : "SELECT count(*) FROM (SELECT 1 " + wiersze + " LIMIT "
+                                                 + std::to_string(najwyzej) + ") AS wiersze",
+                                      parametry);
+        return n ? std::min<std::int64_t>(std::stoll(*n), najwyzej) : 0;
     }
     std::int64_t n = 0;
     const auto recno = s.eof ? 0 : s.biezacy.recno;
-    for (bool jest = idzNaPoczatek(); jest; jest = pomin(1))
+    for (bool jest = idzNaPoczatek(); jest && n < najwyzej; jest = pomin(1))
         ++n;
     if (recno)
         idzDo(recno);

@@ -34,6 +34,9 @@ public:
     static ObszarRoboczy otworz(std::string_view nazwaLubSciezka);
     // A table of the given year.
     static ObszarRoboczy otworz(std::string_view nazwa, int rok);
+    // A table of the given year in the given order, standing on no record and having read none,
+    // for a seek or a walk from the top that follows at once.
+    static ObszarRoboczy doPrzejscia(std::string_view nazwa, int rok, int porzadek);
     // XQL: "[SELECT * ]FROM TABLE [WHERE condition]" with {n} standing for the n-th value.
     // Positioned on the first row; XqlNext() then gives the rows, its first call the first.
     static ObszarRoboczy zapytanie(std::string_view tekst, const std::vector<Wartosc>& wartosci);
@@ -93,6 +96,12 @@ public:
     // later is seen once the scope is set again). An empty key lifts it, and so does a change
     // of order.
     bool ustawZakres(const std::vector<Wartosc>& klucz);
+    // Calls `krok` with the area standing on each row whose first fields of the active order
+    // equal one of `klucze`: the rows that ustawZakres of each key would give, but in no order
+    // to rely on. In SQLite storage a few hundred keys are sought in one query, each in the
+    // order's index; elsewhere key by key. `krok` reads the record and moves nothing; the area
+    // is left at the end of file, its scope lifted.
+    void wierszeKluczy(const std::vector<std::vector<Wartosc>>& klucze, const std::function<void()>& krok);
 
     // The filter, compiled once; an empty text removes it. Throws BladWyrazenia.
     void ustawFiltr(std::string_view tekst);
@@ -117,16 +126,15 @@ public:
     template <Typ T, class V>
     void ustaw(const PoleTypowane<T>& pole, V&& wartosc)
     {
-        // A text goes into the record without a value made of it first: a table filled row by
-        // row sets many.
-        if constexpr ((T == Typ::Tekst || T == Typ::Memo) && std::is_convertible_v<V&&, std::string_view>)
-            ustawTekst(pole.id, std::string_view(std::forward<V>(wartosc)));
+        // A text that the caller keeps is copied straight into the record's buffer.
+        if constexpr (std::is_convertible_v<V, std::string_view> && !std::is_same_v<V, std::string>)
+            ustawTekst(pole.id, std::string_view(wartosc));
         else
             ustawWartosc(pole.id, Wartosc(std::forward<V>(wartosc)));
     }
-    void ustawWartosc(int idPola, const Wartosc& wartosc);
     void ustawTekst(int idPola, std::string_view tekst);
-    void ustawKolumne(int indeks, const Wartosc& wartosc);
+    void ustawWartosc(int idPola, Wartosc wartosc);
+    void ustawKolumne(int indeks, Wartosc wartosc);
 
     // RECAPPEND: a blank record, current and locked; stored at its unlock.
     void RecAppend();
@@ -175,6 +183,9 @@ public:
     std::vector<std::int64_t> rekordyWPorzadku();
     // Rows that pass the filter from here in this order (reads them all).
     std::int64_t policz();
+    // The same, but it stops counting at `najwyzej`: enough to tell whether there are more rows
+    // than that, for the price of only so many.
+    std::int64_t policz(std::int64_t najwyzej);
     // Re-reads the current record and forgets cached pages, to see what others wrote.
     void odswiez();
 

@@ -192,12 +192,15 @@ std::string OdkodujTekst(std::string_view bajty, StronaKodowa strona)
     const char16_t* t = tablica(strona);
     std::string w;
     w.reserve(bajty.size() + bajty.size() / 4);
-    for (const char c : bajty) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80)
-            w.push_back(c);
-        else
-            utf8::zakoduj(t[b - 0x80] != 0 ? t[b - 0x80] : utf8::Zastepczy, w);
+    // ASCII is the same in every code page: its runs are copied whole.
+    for (std::size_t i = 0; i < bajty.size();) {
+        const std::size_t j = utf8::koniecAscii(bajty, i);
+        w.append(bajty.substr(i, j - i));
+        if (j == bajty.size())
+            break;
+        const auto b = static_cast<unsigned char>(bajty[j]);
+        utf8::zakoduj(t[b - 0x80] != 0 ? t[b - 0x80] : utf8::Zastepczy, w);
+        i = j + 1;
     }
     return w;
 }

@@ -302,11 +302,7 @@ std::string BezDiakrytykow(std::string_view utf8)
 
 bool PoprawnyUtf8(std::string_view bajty)
 {
-    for (std::size_t i = 0; i < bajty.size();) {
-        if (static_cast<unsigned char>(bajty[i]) < 0x80) {
-            ++i;
-            continue;
-        }
+    for (std::size_t i = utf8::koniecAscii(bajty, 0); i < bajty.size(); i = utf8::koniecAscii(bajty, i)) {
         bool zly = false;
         utf8::dekoduj(bajty, i, &zly);
         if (zly)
@@ -319,13 +315,20 @@ std::string NaprawUtf8(std::string_view bajty)
 {
     std::string w;
     w.reserve(bajty.size());
-    for (std::size_t i = 0; i < bajty.size();) {
-        if (static_cast<unsigned char>(bajty[i]) < 0x80) {
-            w.push_back(bajty[i++]);
-            continue;
+    // A well-formed sequence encodes its character in the only way there is, so runs of them
+    // are copied as they stand and only the broken pieces are written anew.
+    std::size_t dobre = 0;
+    for (std::size_t i = utf8::koniecAscii(bajty, 0); i < bajty.size(); i = utf8::koniecAscii(bajty, i)) {
+        const std::size_t od = i;
+        bool zly = false;
+        utf8::dekoduj(bajty, i, &zly);
+        if (zly) {
+            w.append(bajty.substr(dobre, od - dobre));
+            utf8::zakoduj(utf8::Zastepczy, w);
+            dobre = i;
         }
-        utf8::zakoduj(utf8::dekoduj(bajty, i), w);
     }
+    w.append(bajty.substr(dobre));
     return w;
 }
 

@@ -3,6 +3,8 @@
 // header: module code uses tekst.h.
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -85,6 +87,20 @@ inline void zakoduj(char32_t c, std::string& w)
         w.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
         w.push_back(static_cast<char>(0x80 | (c & 0x3F)));
     }
+}
+
+// The first byte from `i` on that is not ASCII, or the end; eight bytes are looked at together.
+inline std::size_t koniecAscii(std::string_view t, std::size_t i)
+{
+    for (; i + 8 <= t.size(); i += 8) {
+        std::uint64_t osiem = 0;
+        std::memcpy(&osiem, t.data() + i, 8);
+        if (osiem & 0x8080808080808080ULL)
+            break;
+    }
+    while (i < t.size() && static_cast<unsigned char>(t[i]) < 0x80)
+        ++i;
+    return i;
 }
 
 inline bool ascii(std::string_view t)

@@ -48,6 +48,15 @@ public:
         typ_ = Typ::Logiczna;
         l_ = l;
     }
+    // The value pusta(typ) gives, keeping the text's storage.
+    void wyczysc(Typ typ)
+    {
+        typ_ = typ;
+        n_ = Liczba();
+        d_ = Data();
+        l_ = false;
+        c_.clear();
+    }
 
     Typ typ() const { return typ_; }
     bool tekstowa() const { return typ_ == Typ::Tekst || typ_ == Typ::Memo; }

@@ -1,5 +1,6 @@
 #include "host/windows/okno.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -512,8 +513,18 @@ void EventLoop(Okno& okno)
 
 void StableEvents()
 {
-    if (QApplication::instance())
-        QApplication::processEvents();
+    if (!QApplication::instance())
+        return;
+    // One pass handles what was posted before it; what those events post in turn (a layout that
+    // asks for a paint, a paint that asks for the flush) waits for the next. Passes repeat until
+    // one finds nothing to do, a bounded number of times so that a timer that always fires cannot
+    // hold the caller.
+    auto* dyspozytor = QAbstractEventDispatcher::instance();
+    for (int i = 0; i < 16; ++i) {
+        QCoreApplication::sendPostedEvents();
+        if (!dyspozytor || !dyspozytor->processEvents(QEventLoop::AllEvents))
+            break;
+    }
 }
 
 const char* NazwaKlawisza(Klawisz klawisz)

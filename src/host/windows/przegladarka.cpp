@@ -88,6 +88,7 @@ PrzegladarkaBazowa::PrzegladarkaBazowa(ObszarImpl& obszar, Pozycja pozycja, Rozm
     // walks its cells with it.
     w->setTabKeyNavigation(false);
     w->setAlternatingRowColors(false);
+    w->setItemDelegate(NowyRysownikKomorek(w));
     w->verticalHeader()->hide();
     w->verticalHeader()->setDefaultSectionSize(NaPiksele(18));
     w->horizontalHeader()->setHighlightSections(false);
@@ -99,24 +100,6 @@ PrzegladarkaBazowa::PrzegladarkaBazowa(ObszarImpl& obszar, Pozycja pozycja, Rozm
     kontener->setFocusProxy(w);
     p_->model = new ModelPrzegladarki(*this);
     w->setModel(p_->model);
-
-    auto* sumy = new QTableWidget(1, 0, kontener);
-    sumy->horizontalHeader()->hide();
-    sumy->verticalHeader()->hide();
-    sumy->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    sumy->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    sumy->setFocusPolicy(Qt::NoFocus);
-    sumy->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sumy->setSelectionMode(QAbstractItemView::NoSelection);
-    sumy->verticalHeader()->setDefaultSectionSize(NaPiksele(18));
-    sumy->setFixedHeight(NaPiksele(18) + 4);
-    sumy->hide();
-    uklad->addWidget(sumy);
-    p_->sumy = sumy;
-    QObject::connect(w->horizontalHeader(), &QHeaderView::sectionResized, sumy,
-                     [sumy](int k, int, int szerokosc) { sumy->setColumnWidth(k, szerokosc); });
-    QObject::connect(w->horizontalScrollBar(), &QScrollBar::valueChanged, sumy->horizontalScrollBar(),
-                     &QScrollBar::setValue);
 
     QObject::connect(w, &QTableView::doubleClicked, w, [this](const QModelIndex& i) {
         if (!kolumny_[static_cast<std::size_t>(i.column())].zapisz && itemSelected) {
@@ -188,16 +171,43 @@ void PrzegladarkaBazowa::dopasuj()
         p_->niedopasowanaPrzy = dostepne;
 }
 
+// The sums under the list, made when a list first has a summed column: most lists have none, and
+// a table of its own costs a list about as much as its first rows.
+QTableWidget* PrzegladarkaImpl::utworzSumy()
+{
+    if (sumy)
+        return sumy;
+    auto* kontener = widok->parentWidget();
+    sumy = new QTableWidget(1, 0, kontener);
+    sumy->horizontalHeader()->hide();
+    sumy->verticalHeader()->hide();
+    sumy->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sumy->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sumy->setFocusPolicy(Qt::NoFocus);
+    sumy->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sumy->setSelectionMode(QAbstractItemView::NoSelection);
+    sumy->verticalHeader()->setDefaultSectionSize(NaPiksele(18));
+    sumy->setFixedHeight(NaPiksele(18) + 4);
+    sumy->hide();
+    kontener->layout()->addWidget(sumy);
+    QObject::connect(widok->horizontalHeader(), &QHeaderView::sectionResized, sumy,
+                     [s = sumy](int k, int, int szerokosc) { s->setColumnWidth(k, szerokosc); });
+    QObject::connect(widok->horizontalScrollBar(), &QScrollBar::valueChanged, sumy->horizontalScrollBar(),
+                     &QScrollBar::setValue);
+    return sumy;
+}
+
 void PrzegladarkaBazowa::odswiezSumy()
 {
     bool sa = false;
     for (const auto& k : kolumny_)
         sa = sa || k.sumowana;
-    auto* sumy = p_->sumy;
     if (!sa) {
-        sumy->hide();
+        if (p_->sumy)
+            p_->sumy->hide();
         return;
     }
+    auto* sumy = p_->utworzSumy();
     sumy->setColumnCount(static_cast<int>(kolumny_.size()));
     std::vector<std::size_t> sumowane;
     for (std::size_t c = 0; c < kolumny_.size(); ++c)
@@ -273,6 +283,7 @@ void PrzegladarkaBazowa::zamrozPierwszaKolumne(bool tak)
     auto* w = p_->widok;
     auto* z = new QTableView(w);
     z->setModel(p_->model);
+    z->setItemDelegate(NowyRysownikKomorek(z));
     z->setSelectionModel(w->selectionModel());
     z->setFocusPolicy(Qt::NoFocus);
     z->verticalHeader()->hide();
@@ -282,7 +293,7 @@ void PrzegladarkaBazowa::zamrozPierwszaKolumne(bool tak)
     z->setSelectionBehavior(QAbstractItemView::SelectRows);
     z->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     z->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    z->setStyleSheet("QTableView { border: none; }");
+    z->setFrameShape(QFrame::NoFrame);
     w->viewport()->stackUnder(z);
     QObject::connect(z->verticalScrollBar(), &QScrollBar::valueChanged, w->verticalScrollBar(), &QScrollBar::setValue);
     QObject::connect(w->verticalScrollBar(), &QScrollBar::valueChanged, z->verticalScrollBar(), &QScrollBar::setValue);

@@ -4,6 +4,7 @@
 // edits), the widgets it is made of, and the view that takes its keys. Not a public header.
 
 #include <QAbstractTableModel>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTableWidget>
 
@@ -56,9 +57,14 @@ struct PrzegladarkaImpl {
     bool dopasowana = false;           // fitted to the list by its first rows
     int niedopasowanaPrzy = -1;        // the room in which fitting last failed
     std::uint64_t odczytow = 0;        // refreshAll calls so far
+
+    QTableWidget* utworzSumy();
 };
 
 // The list itself: a key pressed in it goes to the browser's keyboard block first, in the
 // module's codes; with a cell cursor Tab and Shift+Tab walk the cells across row ends, and an
 // editable cell opens its editor as soon as the cursor comes to it.
 QTableView* NowyWidokPrzegladarki(PrzegladarkaBazowa& p, QWidget* rodzic);
+
+// The painter of a list's cells: the style's own, with a cell of one line of text laid out once.
+QStyledItemDelegate* NowyRysownikKomorek(QObject* rodzic);

@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "host/windows/dialogi.h"
 #include "host/windows/plan.h"
@@ -14,9 +15,8 @@
 namespace {
 
 // The host's icon numbers, drawn with the style's own icons.
-QIcon ikonaHosta(int numer)
+QIcon ikonaStylu(QStyle* s, int numer)
 {
-    QStyle* s = QApplication::style();
     switch (numer) {
     case 1:   // set, recalculate, history
         return s->standardIcon(QStyle::SP_BrowserReload);
@@ -73,6 +73,24 @@ QIcon ikonaHosta(int numer)
     default:
         return s->standardIcon(QStyle::SP_CommandLink);
     }
+}
+
+// The style reads an icon's images from their files each time it is asked, which costs a window
+// of four buttons as much as reading its rows; so each number is asked once of the style in use.
+// The icons are kept to the end of the process, never destroyed after the application.
+const QIcon& ikonaHosta(int numer)
+{
+    static QStyle* styl = nullptr;
+    static auto* ikony = new std::unordered_map<int, QIcon>;
+    QStyle* s = QApplication::style();
+    if (s != styl) {
+        ikony->clear();
+        styl = s;
+    }
+    auto i = ikony->find(numer);
+    if (i == ikony->end())
+        i = ikony->emplace(numer, ikonaStylu(s, numer)).first;
+    return i->second;
 }
 
 // Enter on a button that has the focus presses it, as the space bar does. Only a window's default

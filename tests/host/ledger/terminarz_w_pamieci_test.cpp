@@ -89,12 +89,6 @@ TEST_P(Terminarz, JedenWierszNaNierozliczonyDokumentKazdegoRoku)
     EXPECT_EQ(magazynowy.obrotyd, 1);
 
     EXPECT_EQ(numery(F::przygotujTerminarzZobowiazanWPamieci()), "2026:ZAKUP 2026:FZ/1");
-
-    // Handed over one at a time, the rows are the same, field for field: the unknown
-    // contractor's row, which follows known ones, carries no name or address of theirs.
-    std::vector<WierszTerminarza> podane;
-    F::podajWierszeTerminarza(1, [&](const WierszTerminarza& w) { podane.push_back(w); });
-    EXPECT_EQ(podane, n);
 }
 
 TEST_P(Terminarz, PustyGdyNieMaDokumentow)

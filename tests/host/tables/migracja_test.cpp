@@ -1,8 +1,11 @@
-// Data made before a field was declared: opening it adds the field, empty, and keeps the rows.
+// Data made by an older version: opening it adds a field declared since, empty, keeps the rows, and
+// drops the indexes that orders without fields were once given.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "host/tables/magazyn.h"
 #include "host/tables/obszar.h"
@@ -49,6 +52,53 @@ TEST(Migracja, BrakujacePoleDochodziPrzyOtwarciu)
         }
         EXPECT_EQ(OtworzZbior("KASA")[OPIS], "nowy opis");
         Magazyn::zamknij();
+        fs::remove_all(katalog);
+    }
+}
+
+// The journal's orders without fields sort by record number, which needs no index of its own;
+// an older version gave each one an index all the same, which every row written had to update.
+TEST(Migracja, PorzadekBezPolTraciZbednyIndeks)
+{
+    for (const auto rodzaj : {RodzajMagazynu::BazaSQL, RodzajMagazynu::PlikiTabel}) {
+        SCOPED_TRACE(rodzaj == RodzajMagazynu::BazaSQL ? "SQL" : "pliki");
+        const fs::path katalog = NowyKatalog();
+        const fs::path plik = rodzaj == RodzajMagazynu::BazaSQL ? katalog / "firma.db" : katalog / "2026" / "rok.db";
+        const auto indeksy = [&] {
+            auto baza = PolaczSQLite(plik.string(), false, Kronika::Bez);
+            std::set<std::string> nazwy;
+            baza->zapytaj("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'DZIENNIK'", {},
+                          [&](const WierszSql& w) {
+                              nazwy.emplace(w.tekst(0));
+                              return true;
+                          });
+            return nazwy;
+        };
+        Magazyn::otworz(katalog.string(), rodzaj, 2026);
+        {
+            auto d = OtworzZbior("DZIENNIK");
+            d.RecAppend();
+            d.ustaw(NUMER_DOK, std::string("FV/1/2026"));
+            d.RecUnlock();
+        }
+        Magazyn::zamknij();
+        EXPECT_FALSE(indeksy().contains("DZIENNIK_P5"));
+        EXPECT_TRUE(indeksy().contains("DZIENNIK_P4"));
+        {
+            auto baza = PolaczSQLite(plik.string(), false, Kronika::Bez);
+            baza->wykonajSkrypt(R"(CREATE INDEX "DZIENNIK_P5" ON "DZIENNIK" ("RECNO"))");
+        }
+        Magazyn::otworz(katalog.string(), std::nullopt, 2026);
+        {
+            auto d = OtworzZbior("DZIENNIK");
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d[NUMER_DOK], "FV/1/2026");
+            d.ustawPorzadek(5);
+            EXPECT_TRUE(d.idzNaPoczatek());
+        }
+        Magazyn::zamknij();
+        EXPECT_FALSE(indeksy().contains("DZIENNIK_P5"));
+        EXPECT_TRUE(indeksy().contains("DZIENNIK_P4"));
         fs::remove_all(katalog);
     }
 }

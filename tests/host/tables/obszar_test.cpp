@@ -88,6 +88,47 @@ TEST_P(Tabele, TekstJestPrzycinanyALiczbaZaSzerokaToBlad)
     EXPECT_EQ(w[UWAGI], "uwaga");
 }
 
+TEST_P(Tabele, KolejnyDopisanyRekordZaczynaPustyAKazdyTekstJestDopasowany)
+{
+    const std::string dlugi(250, 'x');   // longer than TYTUL's 200 characters
+    const std::string_view opis = "opis pierwszego   ";
+    {
+        auto b = OtworzZbior("BANK");
+        b.RecAppend();
+        b.ustaw(KONTO, std::string("12 3456"));
+        b.ustaw(OPIS, opis);
+        b.ustaw(TYTUL, dlugi);
+        b.ustaw(NAZWA_SKR, "KOWALSKI");
+        b.ustaw(BANK_UWAGI, dlugi + "  ");
+        b.ustaw(DATA, "2026-03-04");   // a text for a date is read as a date
+        b.ustaw(KWOTA, Liczba::zTekstu("12.345"));
+        b.RecUnlock();
+        // The next record keeps none of the values before it.
+        b.RecAppend();
+        b.ustaw(KONTO, "12 3456");
+        b.RecUnlock();
+    }
+    otworzPonownie();
+    auto b = OtworzZbior("BANK");
+    b.ustawPorzadek(0);
+    ASSERT_TRUE(b.idzNaPoczatek());
+    EXPECT_EQ(b[OPIS], "opis pierwszego");
+    EXPECT_EQ(b[TYTUL], std::string(200, 'x'));
+    EXPECT_EQ(b[NAZWA_SKR], "KOWALSKI");
+    EXPECT_EQ(b[BANK_UWAGI], dlugi);
+    EXPECT_EQ(b[DATA], Data::zDnia(2026, 3, 4));
+    EXPECT_EQ(b[KWOTA], Liczba::zTekstu("12.35"));
+    ASSERT_TRUE(b.pomin());
+    EXPECT_EQ(b[KONTO], "12 3456");
+    EXPECT_EQ(b[TYTUL], "");
+    EXPECT_EQ(b[OPIS], "");
+    EXPECT_EQ(b[NAZWA_SKR], "");
+    EXPECT_EQ(b[BANK_UWAGI], "");
+    EXPECT_EQ(b[DATA], Data());
+    EXPECT_EQ(b[KWOTA], Liczba(0));
+    EXPECT_FALSE(b.pomin());
+}
+
 TEST_P(Tabele, PorzadekPolskiRemisyWedlugNumeruRekorduIStronicowanie)
 {
     auto z = OtworzZbior("ZAPLATK");
@@ -122,6 +163,46 @@ TEST_P(Tabele, PorzadekPolskiRemisyWedlugNumeruRekorduIStronicowanie)
     z.pomin(-1);
     EXPECT_TRUE(z.bof());
     EXPECT_EQ(z[NAZWA_SKR], "Ala");
+}
+
+// A long query read by a few of its fields, in record order, with a condition that an index of
+// another order answers: across many pages the walk gives every matching row once, in order,
+// with the fields it reads, forwards and back.
+TEST_P(Tabele, DlugieZapytanieOKilkuPolachPrzechodziWszystkieStrony)
+{
+    constexpr int Wierszy = 12000;
+    {
+        Transakcja t;
+        auto z = OtworzZbior("ZAPLATK");
+        for (int i = 0; i < Wierszy; ++i)
+            dopiszZaplate(z, i % 3 == 0 ? "RZADKI" : "CZĘSTY", std::to_string(i), i,
+                          Data::zDnia(2026, 1, 1) + (i * 7919) % 300);
+        t.zatwierdz();
+    }
+    const Data od = Data::zDnia(2026, 1, 1) + 20;
+    const Data doDnia = Data::zDnia(2026, 1, 1) + 280;
+    std::vector<long long> oczekiwane;
+    for (int i = 0; i < Wierszy; ++i) {
+        const Data d = Data::zDnia(2026, 1, 1) + (i * 7919) % 300;
+        if (i % 3 != 0 && d >= od && d <= doDnia)
+            oczekiwane.push_back(i);
+    }
+    auto q = XQL("FROM ZAPLATK WHERE NAZWA_SKR={1} AND DATA>={2} AND DATA<={3}", {"CZĘSTY", od, doDnia});
+    q.czytajTylkoPola(KWOTA, NUMER_DOK);
+    std::vector<long long> naprzod;
+    std::int64_t poprzedni = 0;
+    for (bool jest = q.idzNaPoczatek(); jest; jest = q.pomin()) {
+        ASSERT_GT(q.rekord(), poprzedni);
+        poprzedni = q.rekord();
+        ASSERT_EQ(q[NUMER_DOK], q[KWOTA].polski(0, false));
+        naprzod.push_back(q[KWOTA].calkowita());
+    }
+    EXPECT_EQ(naprzod, oczekiwane);
+    std::vector<long long> wstecz;
+    for (bool jest = q.idzNaKoniec(); jest && !q.bof(); jest = q.pomin(-1))
+        wstecz.push_back(q[KWOTA].calkowita());
+    std::reverse(wstecz.begin(), wstecz.end());
+    EXPECT_EQ(wstecz, oczekiwane);
 }
 
 // A walk that deletes as it goes, across pages and with ties in its order, neither skips nor
@@ -203,9 +284,9 @@ TEST_P(Tabele, ZakresKluczaWidziTylkoWierszeTegoKlucza)
     }
     dopiszZaplate(z, "BETA", "7", 103, marzec);
     z.ustawPorzadek(3);
-    auto kwoty = [&z](std::vector<Wartosc> klucz) {
+    auto kwoty = [&z](const std::vector<Wartosc>& klucz) {
         std::vector<int> w;
-        for (bool jest = z.ustawZakres(std::move(klucz)); jest; jest = z.pomin())
+        for (bool jest = z.ustawZakres(klucz); jest; jest = z.pomin())
             w.push_back(static_cast<int>(z[KWOTA].calkowita()));
         return w;
     };
@@ -218,6 +299,8 @@ TEST_P(Tabele, ZakresKluczaWidziTylkoWierszeTegoKlucza)
     // Counts, seeks and steps back stay in the scope.
     ASSERT_TRUE(z.ustawZakres({"ALFA", "7", marzec}));
     EXPECT_EQ(z.policz(), 10);
+    EXPECT_EQ(z.policz(4), 4) << "a count that stops early";
+    EXPECT_EQ(z.policz(11), 10);
     EXPECT_FALSE(z.szukaj({"BETA"}));
     EXPECT_TRUE(z.idzNaKoniec());
     EXPECT_EQ(z[KWOTA], Liczba(9));
@@ -250,7 +333,51 @@ TEST_P(Tabele, ZakresKluczaWidziTylkoWierszeTegoKlucza)
     ASSERT_TRUE(z.ustawZakres({"BETA"}));
     z.ustawPorzadek(3);
     EXPECT_EQ(z.policz(), 45);
+    EXPECT_EQ(z.policz(7), 7) << "the whole table, counted to a bound";
     EXPECT_THROW(z.ustawZakres({"ALFA", "7", marzec, marzec, 1}), BladMagazynu);
+}
+
+// The rows of many keys sought together are the rows that a scope of each key gives: batches
+// of every padded length, keys with no rows, a key given twice, fewer fields than the order's.
+TEST_P(Tabele, WierszeWieluKluczyJakZakresKazdego)
+{
+    const Data marzec = Data::zDnia(2026, 3, 1);
+    {
+        // Another year's row of the same key stays out of the year's table.
+        auto inny = ObszarRoboczy::otworz("ZAPLATK", 2025);
+        dopiszZaplate(inny, "ALFA", "7", 9999, marzec);
+    }
+    auto z = ObszarRoboczy::otworz("ZAPLATK", 2026);
+    for (int i = 0; i < 300; ++i)
+        for (int j = 0; j < i % 3; ++j)
+            dopiszZaplate(z, i % 2 ? "ALFA" : "BETA", std::to_string(i), 10 * i + j, marzec);
+    z.ustawPorzadek(3);
+    const auto zakresami = [&z](const std::vector<std::vector<Wartosc>>& klucze) {
+        std::multiset<std::int64_t> w;
+        for (const auto& k : klucze)
+            for (bool jest = z.ustawZakres(k); jest; jest = z.pomin())
+                w.insert(z[KWOTA].calkowita());
+        return w;
+    };
+    const auto razem = [&z](const std::vector<std::vector<Wartosc>>& klucze) {
+        std::multiset<std::int64_t> w;
+        z.wierszeKluczy(klucze, [&] { w.insert(z[KWOTA].calkowita()); });
+        EXPECT_TRUE(z.eof());
+        return w;
+    };
+    for (const int ile : {1, 4, 5, 17, 70, 300}) {
+        SCOPED_TRACE(ile);
+        std::vector<std::vector<Wartosc>> klucze;
+        for (int i = 0; i < ile; ++i)
+            klucze.push_back({i % 2 ? "ALFA" : "BETA", std::to_string(i), marzec});
+        EXPECT_EQ(razem(klucze), zakresami(klucze));
+    }
+    const std::vector<std::vector<Wartosc>> inne = {
+        {"ALFA", "7", marzec}, {"ALFA", "7", marzec}, {"ALFA", "7", Data::zDnia(2026, 3, 2)}, {"GAMMA", "1", marzec}};
+    EXPECT_EQ(razem(inne), zakresami(inne));
+    EXPECT_EQ(razem(inne).size(), 2U);
+    EXPECT_EQ(razem({{"ALFA", "5"}, {"BETA", "8"}}), zakresami({{"ALFA", "5"}, {"BETA", "8"}}));
+    EXPECT_THROW(z.wierszeKluczy({{"ALFA", "7", marzec, marzec, 1}}, [] {}), BladMagazynu);
 }
 
 TEST_P(Tabele, FiltrZTekstuTraktujeCudzyslowyIUkosnikiJakZnaki)
@@ -503,6 +630,49 @@ TEST_P(Tabele, KopiaWierszyWJednymRuchuJakWierszPoWierszuIPorzadkiZgodne)
 NA_MAGAZYNACH(Tabele);
 
 // The second process of the lock test: locks the first payment row and waits to be killed.
+// Reading leaves the data version as it was; a write of this workstation moves only its own
+// count, a write of another only the other part.
+TEST_P(Tabele, WersjaDanychWidziKazdyZapis)
+{
+    auto& m = Magazyn::biezacy();
+    const auto poczatek = m.wersjaDanych();
+    if (m.silnik() == Silnik::PostgreSQL) {
+        EXPECT_FALSE(poczatek) << "the server tells no data version";
+        return;
+    }
+    ASSERT_TRUE(poczatek);
+    auto z = OtworzZbior("ZAPLATK");
+    dopiszZaplate(z, "ALFA", "1", 1);
+    const auto poZapisie = m.wersjaDanych();
+    ASSERT_TRUE(poZapisie);
+    EXPECT_EQ(poZapisie->obce, poczatek->obce);
+    EXPECT_NE(poZapisie->wlasne, poczatek->wlasne);
+    EXPECT_EQ(nazwy(z), std::vector<std::string>{"ALFA"});
+    EXPECT_EQ(m.wersjaDanych(), poZapisie) << "reading changes nothing";
+
+    auto pomocnik = UruchomPomocnika("zaplata", miejsce());
+    ASSERT_EQ(pomocnik.odpowiedz, 'T');
+    const auto poObcym = m.wersjaDanych();
+    ASSERT_TRUE(poObcym);
+    EXPECT_NE(poObcym->obce, poZapisie->obce);
+    EXPECT_EQ(poObcym->wlasne, poZapisie->wlasne);
+    pomocnik.zabij();
+    EXPECT_EQ(nazwy(z), (std::vector<std::string>{"ALFA", "BETA"}));
+}
+
+POMOCNIK(zaplata)
+{
+    Magazyn::otworz(miejsce, std::nullopt, 2026);
+    auto z = OtworzZbior("ZAPLATK");
+    z.RecAppend();
+    z.ustaw(NAZWA_SKR, std::string("BETA"));
+    z.ustaw(DATA, Data::zDnia(2026, 3, 2));
+    z.ustaw(KWOTA, Liczba(2));
+    z.RecUnlock();
+    odpowiedz('T');
+    czekaj();
+}
+
 POMOCNIK(blokada)
 {
     Magazyn::otworz(miejsce, std::nullopt, 2026);

@@ -53,12 +53,23 @@ public:
     // The n-th placeholder (1-based) in this engine's syntax.
     virtual std::string znacznik(int n) const = 0;
 
+    // How many rows this connection has inserted, changed or deleted since it opened, where the
+    // engine counts them; nothing where it does not.
+    virtual std::optional<std::int64_t> zmianyWlasne() const { return std::nullopt; }
+
     std::optional<std::string> jednaWartosc(const std::string& sql, const ParametrySql& parametry = {});
 };
 
 // The journal of an SQLite file: the rollback journal commits atomically across attached
 // files; the write-ahead log lets readers go on while one writes. `Bez` leaves the file's own.
 enum class Kronika { Bez, Zwrotna, Wal };
+
+// The statements that give the file of `schemat` its rollback journal. The journal stays when a
+// transaction ends, its header cleared, instead of being deleted: a batch leaves one of several
+// MiB in each file it wrote, and deleting them took longer than the commit's syncs of those
+// files did. It is cut back to 32 MiB after a larger batch. The engine gives this to each file
+// itself, an attached one too.
+std::string KronikaZwrotna(const std::string& schemat);
 
 // SQLite: a file, or ":memory:". `utworz` allows a new file.
 std::unique_ptr<Polaczenie> PolaczSQLite(const std::string& plik, bool utworz, Kronika kronika);

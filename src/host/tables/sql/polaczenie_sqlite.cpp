@@ -144,7 +144,7 @@ public:
             // Reading the schema proves the file is a database and not damaged.
             jednaWartosc("SELECT count(*) FROM sqlite_master");
             if (plik != ":memory:" && kronika != Kronika::Bez)
-                wykonajSkrypt(kronika == Kronika::Zwrotna ? "PRAGMA journal_mode=DELETE" : "PRAGMA journal_mode=WAL");
+                wykonajSkrypt(kronika == Kronika::Zwrotna ? KronikaZwrotna("main") : "PRAGMA journal_mode=WAL");
             wykonajSkrypt("PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=OFF; PRAGMA cache_size=-65536");
             if (kronika == Kronika::Wal && plik != ":memory:" && jednaWartosc("PRAGMA journal_mode") == "wal") {
                 przepisywanie_ = PrzepisywanieKroniki::dla(plik);
@@ -164,8 +164,8 @@ public:
     std::int64_t wykonaj(const std::string& sql, const ParametrySql& parametry) override
     {
         sqlite3_stmt* s = przygotuj(sql, parametry);
-        const Zwolnij zwolnij{s};
         krok(s, sql);
+        sqlite3_reset(s);
         return sqlite3_changes64(db_);
     }
 
@@ -173,7 +173,10 @@ public:
                  const std::function<bool(const WierszSql&)>& wiersz) override
     {
         sqlite3_stmt* s = przygotuj(sql, parametry);
-        const Zwolnij zwolnij{s};
+        struct Reset {
+            sqlite3_stmt* s;
+            ~Reset() { sqlite3_reset(s); }
+        } reset{s};
         WierszSQLite w(s);
         while (krok(s, sql) == SQLITE_ROW)
             if (!wiersz(w))
@@ -198,31 +201,32 @@ public:
 
     std::string znacznik(int n) const override { return "?" + std::to_string(n); }
 
-private:
-    // A statement's values are bound where the caller holds them, uncopied; once it has run,
-    // the statement is reset and lets go of them, before they go.
-    struct Zwolnij {
-        sqlite3_stmt* s;
-        ~Zwolnij()
-        {
-            sqlite3_reset(s);
-            sqlite3_clear_bindings(s);
-        }
-    };
+    std::optional<std::int64_t> zmianyWlasne() const override { return sqlite3_total_changes64(db_); }
 
+private:
     sqlite3_stmt* przygotuj(const std::string& sql, const ParametrySql& parametry)
     {
-        auto it = cache_.find(sql);
-        sqlite3_stmt* s = nullptr;
-        if (it == cache_.end()) {
-            if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &s,
-                                   nullptr)
-                != SQLITE_OK)
-                throw BladMagazynu(komunikat(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_)) + " [" + sql + "]");
-            cache_.emplace(sql, s);
-        } else {
-            s = it->second;
+        // A run of writes repeats one statement: comparing its text costs less than hashing it.
+        if (!ostatnia_ || ostatnia_->first != sql) {
+            auto it = cache_.find(sql);
+            if (it == cache_.end()) {
+                sqlite3_stmt* nowa = nullptr;
+                if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &nowa,
+                                       nullptr)
+                    != SQLITE_OK)
+                    throw BladMagazynu(komunikat(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_)) + " [" + sql
+                                       + "]");
+                it = cache_.emplace(sql, nowa).first;
+            }
+            ostatnia_ = &*it;
         }
+        sqlite3_stmt* s = ostatnia_->second;
+        sqlite3_reset(s);
+        // A statement given all its values rebinds every one; any other starts from none.
+        if (static_cast<int>(parametry.size()) != sqlite3_bind_parameter_count(s))
+            sqlite3_clear_bindings(s);
+        // Texts are bound where they lie, not copied: the statement is stepped only while the
+        // caller's values live, and is bound anew before each use.
         for (std::size_t i = 0; i < parametry.size(); ++i) {
             const int n = static_cast<int>(i) + 1;
             if (const auto* c = std::get_if<std::int64_t>(&parametry[i]))
@@ -275,6 +279,7 @@ private:
         for (auto& [_, s] : cache_)
             sqlite3_finalize(s);
         cache_.clear();
+        ostatnia_ = nullptr;
         if (db_)
             sqlite3_close_v2(db_);
         db_ = nullptr;
@@ -282,12 +287,23 @@ private:
 
     sqlite3* db_ = nullptr;
     std::unordered_map<std::string, sqlite3_stmt*> cache_;
+    // The statement used last; the map's elements stay where they are as it grows.
+    std::pair<const std::string, sqlite3_stmt*>* ostatnia_ = nullptr;
     std::unique_ptr<PrzepisywanieKroniki> przepisywanie_;
 };
 
 }   // namespace
 
+std::string KronikaZwrotna(const std::string& schemat)
+{
+    return "PRAGMA " + schemat + ".journal_mode=PERSIST; PRAGMA " + schemat + ".journal_size_limit=33554432";
+}
+
 std::unique_ptr<Polaczenie> PolaczSQLite(const std::string& plik, bool utworz, Kronika kronika)
 {
+    // Unless told otherwise before its first use, the engine keeps a count of its memory under
+    // a lock of the whole process at every allocation; nothing here reads that count.
+    static const bool bezLiczeniaPamieci = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    (void)bezLiczeniaPamieci;
     return std::make_unique<PolaczenieSQLite>(plik, utworz, kronika);
 }

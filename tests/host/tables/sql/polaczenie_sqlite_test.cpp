@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "host/tables/sql/polaczenie.h"
 #include "support/magazyny.h"
@@ -79,6 +80,34 @@ TEST(KronikaSQLite, ZabityWTrakcieDuzychZatwierdzenZostawiaCalePartie)
         EXPECT_EQ(p->jednaWartosc("PRAGMA integrity_check"), "ok");
         EXPECT_EQ(wierszy(*p) % WierszyPartii, 0) << "po zabiciu " << n + 1;
     }
+}
+
+TEST(PolaczenieSQLite, PonownaInstrukcjaWidziTylkoSwojeWartosci)
+{
+    auto p = PolaczSQLite(":memory:", true, Kronika::Bez);
+    p->wykonajSkrypt("CREATE TABLE T (A INTEGER PRIMARY KEY, B TEXT, C TEXT)");
+    const std::string wstaw = "INSERT INTO T (B, C) VALUES (?1, ?2)";
+    // Each call's texts are gone when the next one runs; longer than fits inside a string object.
+    for (int i = 0; i < 3; ++i) {
+        const std::string b(40, static_cast<char>('a' + i));
+        p->wykonaj(wstaw, {b, std::string(i, 'z')});
+        p->wykonaj("UPDATE T SET C = C || ?1 WHERE A = ?2", {std::string(30, '!'), std::int64_t(i + 1)});
+    }
+    std::vector<std::string> wiersze;
+    p->zapytaj("SELECT B || '/' || C FROM T ORDER BY A", {}, [&](const WierszSql& w) {
+        wiersze.emplace_back(w.tekst(0));
+        return true;
+    });
+    const std::string wykrzykniki(30, '!');
+    EXPECT_EQ(wiersze, (std::vector<std::string>{std::string(40, 'a') + "/" + wykrzykniki,
+                                                 std::string(40, 'b') + "/z" + wykrzykniki,
+                                                 std::string(40, 'c') + "/zz" + wykrzykniki}));
+    // A marker given no value is NULL, never the value of an earlier run.
+    const std::string zapytanie = "SELECT coalesce(?1, '-') || coalesce(?2, '-')";
+    EXPECT_EQ(p->jednaWartosc(zapytanie, {std::string(20, 'x'), std::string(20, 'y')}),
+              std::string(20, 'x') + std::string(20, 'y'));
+    EXPECT_EQ(p->jednaWartosc(zapytanie, {std::string("q")}), "q-");
+    EXPECT_EQ(p->jednaWartosc(zapytanie), "--");
 }
 
 }   // namespace
