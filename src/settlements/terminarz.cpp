@@ -121,10 +121,15 @@ bool Terminarz::init(Okno* rodzic, const OpisTerminarza& opis, const std::vector
     for (const auto& k : kolumny()) {
         if (k.tylkoPlatnikVat && !platnikVat)
             continue;
-        lista.addColumn(k.blok(lista.WorkSpace(), *this, opis.rejestr), k.szerokosc, k.naglowek, k.typ, k.porzadek)
-            .miejsca = k.miejsca;
-        if (k.suma)
+        auto& kolumna =
+            lista.addColumn(k.blok(lista.WorkSpace(), *this, opis.rejestr), k.szerokosc, k.naglowek, k.typ, k.porzadek);
+        kolumna.miejsca = k.miejsca;
+        if (k.suma) {
             lista.kolumnaSumowana(numer);
+            // The summed columns are the settlement figures and VAT: the totals read those alone.
+            kolumna.pola = FunkcjeRozliczenia::polaNaRekordzie();
+            kolumna.pola.push_back(VAT.id);
+        }
         ++numer;
     }
     if (!OdczytajOpcjeLogiczna("tabelaBezKoloru", false))
@@ -235,8 +240,11 @@ Terminarz& Terminarz::wypelnij(bool odswiezListe, const std::function<void()>& w
     wczytajPrzedstawicieli();
     WorkSpace().wyczysc();
     wiersze();
-    for (const auto& w : aWiersze)
-        dopisz(w);
+    // Thousands of rows: one write for all of them.
+    WorkSpace().dopiszWsadowo([&] {
+        for (const auto& w : aWiersze)
+            dopisz(w);
+    });
     if (!wersjaWierszy)
         std::vector<WierszTerminarza>().swap(aWiersze);
     WorkSpace().idzNaPoczatek();

@@ -57,16 +57,19 @@ ZestawienieOtwartych& ZestawienieOtwartych::przygotuj()
     OknoOczekiwania czekaj(opis_.czekaj);
     auto& t = WorkSpace();
     t.wyczysc();
-    for (const auto& s : SumyOtwartych(opis_.rozlTyp)) {
-        t.RecAppend();
-        t.ustaw(ROK, Liczba(s.rok));
-        t.ustaw(NAZWA_SKR, s.nazwaSkr);
-        t.ustaw(WALUTA, s.waluta);
-        t.ustaw(BRUTTO, s.wartosc);
-        t.ustaw(WARTOSC_Z, s.zaplacono);
-        t.ustaw(POZOSTALO, s.wartosc - s.zaplacono);
-        t.RecUnlock();
-    }
+    const auto sumy = SumyOtwartych(opis_.rozlTyp);
+    t.dopiszWsadowo([&] {
+        for (const auto& s : sumy) {
+            t.RecAppend();
+            t.ustaw(ROK, Liczba(s.rok));
+            t.ustaw(NAZWA_SKR, s.nazwaSkr);
+            t.ustaw(WALUTA, s.waluta);
+            t.ustaw(BRUTTO, s.wartosc);
+            t.ustaw(WARTOSC_Z, s.zaplacono);
+            t.ustaw(POZOSTALO, s.wartosc - s.zaplacono);
+            t.RecUnlock();
+        }
+    });
     t.ustawPorzadek(1);
     t.idzNaPoczatek();
     czekaj.destroy();

@@ -118,19 +118,22 @@ ZestawienieRozrachunkow& ZestawienieRozrachunkow::przygotuj(std::optional<Data> 
     OknoOczekiwania czekaj("Trwa generowanie zestawienia rozrachunków...");
     auto& t = WorkSpace();
     t.wyczysc();
-    for (const auto& s : SumyRozrachunkow(od, do_)) {
-        t.RecAppend();
-        t.ustaw(ROK, Liczba(s.rok));
-        t.ustaw(NAZWA_SKR, s.nazwaSkr);
-        t.ustaw(WALUTA, s.waluta);
-        t.ustaw(N_BRUTTO, s.nWartosc);
-        t.ustaw(N_WARTSC_Z, s.nZaplacono);
-        t.ustaw(N_POZOSTAL, s.nWartosc - s.nZaplacono);
-        t.ustaw(Z_BRUTTO, s.zWartosc);
-        t.ustaw(Z_WARTSC_Z, s.zZaplacono);
-        t.ustaw(Z_POZOSTAL, s.zWartosc - s.zZaplacono);
-        t.RecUnlock();
-    }
+    const auto sumy = SumyRozrachunkow(od, do_);
+    t.dopiszWsadowo([&] {
+        for (const auto& s : sumy) {
+            t.RecAppend();
+            t.ustaw(ROK, Liczba(s.rok));
+            t.ustaw(NAZWA_SKR, s.nazwaSkr);
+            t.ustaw(WALUTA, s.waluta);
+            t.ustaw(N_BRUTTO, s.nWartosc);
+            t.ustaw(N_WARTSC_Z, s.nZaplacono);
+            t.ustaw(N_POZOSTAL, s.nWartosc - s.nZaplacono);
+            t.ustaw(Z_BRUTTO, s.zWartosc);
+            t.ustaw(Z_WARTSC_Z, s.zZaplacono);
+            t.ustaw(Z_POZOSTAL, s.zWartosc - s.zZaplacono);
+            t.RecUnlock();
+        }
+    });
     t.ustawPorzadek(1);
     t.idzNaPoczatek();
     SetTitle(okres.empty() ? Tytul : Tytul + " [" + Przytnij(okres) + "]");

@@ -7,52 +7,54 @@
 namespace {
 
 // The rules read fields through one of two sources: a work area's current record, or a row
-// of values with the columns found beforehand.
+// of values with the columns found beforehand. Each gives a field's value, or null where the
+// table has no such field.
 struct ZRekordu {
     const ObszarRoboczy& rekord;
-    bool ma(int id) const { return rekord.maPole(id); }
-    const Wartosc& pole(int id) const { return rekord.wartosc(id); }
+    const Wartosc* pole(int id) const { return rekord.wartoscJesli(id); }
 };
 
 struct ZWiersza {
     const std::vector<int>& kolumny;
     const Wiersz& wiersz;
-    bool ma(int id) const
+    const Wartosc* pole(int id) const
     {
-        return id >= 0 && static_cast<std::size_t>(id) < kolumny.size() && kolumny[static_cast<std::size_t>(id)] >= 0;
-    }
-    const Wartosc& pole(int id) const
-    {
-        return wiersz.at(static_cast<std::size_t>(kolumny[static_cast<std::size_t>(id)]));
+        if (id < 0 || static_cast<std::size_t>(id) >= kolumny.size() || kolumny[static_cast<std::size_t>(id)] < 0)
+            return nullptr;
+        return &wiersz.at(static_cast<std::size_t>(kolumny[static_cast<std::size_t>(id)]));
     }
 };
 
+// The value, the paid amount and the currency; with `reszta` also the rate and the due date.
 template <class Zrodlo>
-FiguryWiersza czytaj(const Zrodlo& z)
+FiguryWiersza czytaj(const Zrodlo& z, bool reszta = true)
 {
     FiguryWiersza f;
-    auto liczba = [&](const PoleN& p) { return z.ma(p.id) ? z.pole(p.id).liczba() : Liczba(); };
-    if (z.ma(WALUTA.id))
-        f.waluta = z.pole(WALUTA.id).tekst();
-    if (z.ma(KURS.id)) {
-        f.kurs = z.pole(KURS.id).liczba();
+    auto liczba = [&](const PoleN& p) {
+        const Wartosc* w = z.pole(p.id);
+        return w ? w->liczba() : Liczba();
+    };
+    if (const Wartosc* w = z.pole(WALUTA.id))
+        f.waluta = w->tekst();
+    if (const Wartosc* w = reszta ? z.pole(KURS.id) : nullptr) {
+        f.kurs = w->liczba();
         f.maKurs = true;
     }
-    if (z.ma(WARTOSC_R.id)) {
-        f.wartosc = z.pole(WARTOSC_R.id).liczba();
+    if (const Wartosc* w = z.pole(WARTOSC_R.id)) {
+        f.wartosc = w->liczba();
         // A home-currency row imported without its settlement value settles its gross.
         if (f.wartosc.zero() && Waluta::krajowa(f.waluta))
             f.wartosc = liczba(BRUTTO);
-    } else if (z.ma(WARTOSC_F.id)) {
-        f.wartosc = z.pole(WARTOSC_F.id).liczba();
-        if (z.ma(TERMIN.id))
-            f.termin = z.pole(TERMIN.id).data();
+    } else if (const Wartosc* wf = z.pole(WARTOSC_F.id)) {
+        f.wartosc = wf->liczba();
+        if (const Wartosc* t = reszta ? z.pole(TERMIN.id) : nullptr)
+            f.termin = t->data();
     } else {
         f.wartosc = liczba(BRUTTO);
     }
     f.zaplacono = liczba(WARTOSC_Z);
-    if (z.ma(TERMIN_P.id))
-        f.termin = z.pole(TERMIN_P.id).data();
+    if (const Wartosc* t = reszta ? z.pole(TERMIN_P.id) : nullptr)
+        f.termin = t->data();
     return f;
 }
 
@@ -77,6 +79,11 @@ bool FiguryWiersza::poTerminie() const
 FiguryWiersza FiguryWiersza::z(const ObszarRoboczy& rekord)
 {
     return czytaj(ZRekordu{rekord});
+}
+
+FiguryWiersza FiguryWiersza::kwoty(const ObszarRoboczy& rekord)
+{
+    return czytaj(ZRekordu{rekord}, false);
 }
 
 FiguryWiersza::Uklad::Uklad(const OpisTabeli& opis)

@@ -30,6 +30,9 @@ struct FiguryWiersza {
     bool poTerminie() const;
 
     static FiguryWiersza z(const ObszarRoboczy& rekord);
+    // The value and the paid amount alone, with the currency the value's rule asks for; the
+    // rate and the due date are left unread (FunkcjeRozliczenia::polaKwot()).
+    static FiguryWiersza kwoty(const ObszarRoboczy& rekord);
     class Uklad;
 };
 

@@ -185,6 +185,31 @@ Liczba FunkcjeRozliczenia::zaplaconoWWalucie(const ObszarRoboczy& rekord)
     return FiguryWiersza::z(rekord).zaplacono;
 }
 
+bool KwotyRozrachunku::niedoplata() const
+{
+    FiguryWiersza f;
+    f.wartosc = wartosc;
+    f.zaplacono = zaplacono;
+    return f.niedoplata();
+}
+
+bool KwotyRozrachunku::nadplata() const
+{
+    return !rozliczony() && !niedoplata();
+}
+
+KwotyRozrachunku FunkcjeRozliczenia::kwotyWWalucie(const ObszarRoboczy& rekord)
+{
+    const auto f = FiguryWiersza::kwoty(rekord);
+    return {f.wartosc, f.zaplacono};
+}
+
+std::vector<int> FunkcjeRozliczenia::polaKwot()
+{
+    // The currency tells whether a journal row without its settlement value settles its gross.
+    return {WARTOSC_R.id, WARTOSC_F.id, BRUTTO.id, WARTOSC_Z.id, WALUTA.id};
+}
+
 Liczba FunkcjeRozliczenia::doZaplaty(const ObszarRoboczy& rekord)
 {
     const auto f = FiguryWiersza::z(rekord);

@@ -69,6 +69,17 @@ struct KoloryWiersza {
     std::uint32_t tlo = 0xFFFFFF;
 };
 
+// A record's settlement value and paid amount, in the document's currency, and what they say
+// of it by the rules above.
+struct KwotyRozrachunku {
+    Liczba wartosc;
+    Liczba zaplacono;
+
+    bool rozliczony() const { return wartosc == zaplacono; }
+    bool niedoplata() const;
+    bool nadplata() const;
+};
+
 // A journal document's figures of one year, in its currency: the value and paid amount summed
 // over its rows and payments, the due date of its first row, and the date of its last payment
 // (the empty date when it has none).
@@ -116,6 +127,10 @@ public:
     static Liczba zaplacono(const ObszarRoboczy& rekord);
     static Liczba wartoscRozrachunkuWWalucie(const ObszarRoboczy& rekord);
     static Liczba zaplaconoWWalucie(const ObszarRoboczy& rekord);
+    // Both at once, the record read once: for a walk that adds them up over many rows. It reads
+    // only the fields of polaKwot(), so such a walk may read those alone.
+    static KwotyRozrachunku kwotyWWalucie(const ObszarRoboczy& rekord);
+    static std::vector<int> polaKwot();
     static Liczba doZaplaty(const ObszarRoboczy& rekord);
     // Days past the due date of an unsettled document, and days left to it; never negative.
     static int opoznienie(const ObszarRoboczy& rekord);

@@ -37,8 +37,10 @@ Kontrahenci czytajKontrahentow()
 // first row.
 struct Dokument {
     std::size_t skrot = 0;
-    std::string nazwaSkr;
-    std::string numer;
+    // The short name and the number, one after the other in the year's store of keys.
+    std::size_t klucz = 0;
+    std::uint32_t dlugoscNazwy = 0;
+    std::uint32_t dlugoscNumeru = 0;
     int data = 0;
     Liczba wartosc;   // in the document's currency
     Liczba zaplacono;
@@ -67,21 +69,21 @@ struct Dokument {
 };
 
 // The documents of one year, found by key in a table of open addressing over the list of
-// documents itself: one probe of a small array per row, no allocation for a lookup.
+// documents itself: one probe of a small array per row, no allocation for a lookup. One object
+// serves every year in turn, so that the memory of the year before is used again rather than
+// given back and asked for anew.
 class Rok {
 public:
-    // `oczekiwane`: about how many documents to expect (the year before had so many), so that
-    // the lookup does not grow step by step.
-    Rok(int rok, int rozlTyp, std::size_t oczekiwane) : rok_(rok), rozlTyp_(rozlTyp)
-    {
-        dokumenty_.reserve(oczekiwane);
-        std::size_t n = 1024;
-        while (n < 2 * oczekiwane)
-            n *= 2;
-        miejsca_.assign(n, Puste);
-    }
-    std::size_t dokumentow() const { return dokumenty_.size(); }
+    explicit Rok(int rozlTyp) : rozlTyp_(rozlTyp) { miejsca_.assign(1024, Miejsce{}); }
 
+    // Starts the documents of another year; the lookup keeps the size the year before needed.
+    void zacznij(int rok)
+    {
+        rok_ = rok;
+        dokumenty_.clear();
+        klucze_.clear();
+        std::fill(miejsca_.begin(), miejsca_.end(), Miejsce{});
+    }
     void czytajDziennik(bool zaksiegowane)
     {
         auto t = ObszarRoboczy::zapytanie(
@@ -129,31 +131,39 @@ public:
         }
     }
 
-    void dodajNierozliczone(std::vector<WierszTerminarza>& wynik, const Kontrahenci& kontrahenci)
+    std::size_t otwartych() const
     {
-        for (auto& d : dokumenty_) {
+        return static_cast<std::size_t>(
+            std::ranges::count_if(dokumenty_, [](const Dokument& d) { return d.wartosc != d.zaplacono; }));
+    }
+
+    // Each unsettled document of the year, in the order first met.
+    void dodajNierozliczone(std::vector<WierszTerminarza>& wynik, const Kontrahenci& kontrahenci) const
+    {
+        static const DaneKontrahenta Nieznany;
+        for (const auto& d : dokumenty_) {
             if (d.wartosc == d.zaplacono)
                 continue;
             WierszTerminarza& w = wynik.emplace_back();
             w.rok = rok_;
-            w.numerDok = std::move(d.numer);
-            w.nazwaSkr = std::move(d.nazwaSkr);
-            if (const auto k = kontrahenci.find(w.nazwaSkr); k != kontrahenci.end()) {
-                w.nazwaPel = k->second.nazwaPel;
-                w.adres = k->second.adres;
-                w.kod = k->second.kod;
-                w.miasto = k->second.miasto;
-                w.nipKod = k->second.nipKod;
-                w.nip = k->second.nip;
-            }
+            w.nazwaSkr.assign(klucze_, d.klucz, d.dlugoscNazwy);
+            w.numerDok.assign(klucze_, d.klucz + d.dlugoscNazwy, d.dlugoscNumeru);
+            const auto k = kontrahenci.find(w.nazwaSkr);
+            const DaneKontrahenta& dane = k != kontrahenci.end() ? k->second : Nieznany;
+            w.nazwaPel = dane.nazwaPel;
+            w.adres = dane.adres;
+            w.kod = dane.kod;
+            w.miasto = dane.miasto;
+            w.nipKod = dane.nipKod;
+            w.nip = dane.nip;
             w.data = Data::zNumeru(d.data);
             w.brutto = Kursy::przelicz(d.wartosc, d.kurs, d.waluta);
             w.vat = d.vat;
-            w.formaP = std::move(d.formaP);
+            w.formaP = d.formaP;
             w.terminP = d.terminP;
             w.wartoscZ = Kursy::przelicz(d.zaplacono, d.kurs, d.waluta);
-            w.uwagi = std::move(d.uwagi);
-            w.notatki = std::move(d.notatki);
+            w.uwagi = d.uwagi;
+            w.notatki = d.notatki;
             w.typFakt = d.typFakt;
             w.wpisy = d.wpisy;
             w.dziennik = d.dziennik;
@@ -162,27 +172,42 @@ public:
     }
 
 private:
+    // A place of the lookup: the document's index and a part of its key's hash, which tells most
+    // other documents apart without reading them.
+    struct Miejsce {
+        std::uint32_t indeks = Puste;
+        std::uint32_t znak = 0;
+    };
     static constexpr std::uint32_t Puste = 0xFFFFFFFFU;
+
+    static std::uint32_t znak(std::size_t skrot) { return static_cast<std::uint32_t>(skrot >> 32); }
 
     Dokument& dokument(const ObszarRoboczy& t, const PoleC& numer, const PoleD& data)
     {
-        const std::string& nazwaSkr = t.wartosc(NAZWA_SKR.id).tekst();
-        const std::string& numerDok = t.wartosc(numer.id).tekst();
+        const std::string_view nazwaSkr = t.wartosc(NAZWA_SKR.id).tekst();
+        const std::string_view numerDok = t.wartosc(numer.id).tekst();
         const int dzien = t[data].numer();
         const std::hash<std::string_view> h;
         const std::size_t skrot = h(nazwaSkr) ^ (h(numerDok) * 0x9E3779B97F4A7C15ULL) ^ static_cast<std::size_t>(dzien);
         const std::size_t maska = miejsca_.size() - 1;
         std::size_t i = skrot & maska;
-        for (; miejsca_[i] != Puste; i = (i + 1) & maska) {
-            Dokument& d = dokumenty_[miejsca_[i]];
-            if (d.skrot == skrot && d.data == dzien && d.numer == numerDok && d.nazwaSkr == nazwaSkr)
+        for (; miejsca_[i].indeks != Puste; i = (i + 1) & maska) {
+            if (miejsca_[i].znak != znak(skrot))
+                continue;
+            Dokument& d = dokumenty_[miejsca_[i].indeks];
+            if (d.skrot == skrot && d.data == dzien && d.dlugoscNazwy == nazwaSkr.size()
+                && d.dlugoscNumeru == numerDok.size()
+                && std::string_view(klucze_).substr(d.klucz, d.dlugoscNazwy) == nazwaSkr
+                && std::string_view(klucze_).substr(d.klucz + d.dlugoscNazwy, d.dlugoscNumeru) == numerDok)
                 return d;
         }
-        miejsca_[i] = static_cast<std::uint32_t>(dokumenty_.size());
+        miejsca_[i] = {static_cast<std::uint32_t>(dokumenty_.size()), znak(skrot)};
         Dokument& d = dokumenty_.emplace_back();
         d.skrot = skrot;
-        d.nazwaSkr = nazwaSkr;
-        d.numer = numerDok;
+        d.klucz = klucze_.size();
+        d.dlugoscNazwy = static_cast<std::uint32_t>(nazwaSkr.size());
+        d.dlugoscNumeru = static_cast<std::uint32_t>(numerDok.size());
+        klucze_.append(nazwaSkr).append(numerDok);
         d.data = dzien;
         if (2 * dokumenty_.size() > miejsca_.size())
             powieksz();
@@ -191,20 +216,21 @@ private:
 
     void powieksz()
     {
-        miejsca_.assign(2 * miejsca_.size(), Puste);
+        miejsca_.assign(2 * miejsca_.size(), Miejsce{});
         const std::size_t maska = miejsca_.size() - 1;
         for (std::size_t n = 0; n < dokumenty_.size(); ++n) {
             std::size_t i = dokumenty_[n].skrot & maska;
-            while (miejsca_[i] != Puste)
+            while (miejsca_[i].indeks != Puste)
                 i = (i + 1) & maska;
-            miejsca_[i] = static_cast<std::uint32_t>(n);
+            miejsca_[i] = {static_cast<std::uint32_t>(n), znak(dokumenty_[n].skrot)};
         }
     }
 
-    int rok_;
+    int rok_ = 0;
     int rozlTyp_;
-    std::vector<Dokument> dokumenty_;      // in the order first met
-    std::vector<std::uint32_t> miejsca_;   // a power of two, at most half full
+    std::vector<Dokument> dokumenty_;   // in the order first met
+    std::vector<Miejsce> miejsca_;      // a power of two, at most half full
+    std::string klucze_;                // the documents' short names and numbers
 };
 
 bool jedenZ(std::string_view symbol, std::initializer_list<std::string_view> symbole)
@@ -229,15 +255,20 @@ bool TerminarzWPamieci::symbolZakupu(std::string_view symbol)
 std::vector<WierszTerminarza> TerminarzWPamieci::zbuduj() const
 {
     const Kontrahenci kontrahenci = czytajKontrahentow();
+    const auto lata = Magazyn::biezacy().lata();
     std::vector<WierszTerminarza> wynik;
-    std::size_t oczekiwane = 0;
-    for (int rok : Magazyn::biezacy().lata()) {
-        Rok r(rok, rozlTyp_, oczekiwane);
+    Rok r(rozlTyp_);
+    for (std::size_t i = 0; i < lata.size(); ++i) {
+        r.zacznij(lata[i]);
         r.czytajDziennik(true);
         r.czytajDziennik(false);
         r.czytajObroty();
+        // Room for the rows to come as the years so far promise, so that the rows already made
+        // move seldom.
+        const std::size_t potrzeba = wynik.size() + r.otwartych();
+        if (potrzeba > wynik.capacity())
+            wynik.reserve(std::max(potrzeba, potrzeba * lata.size() / (i + 1)));
         r.dodajNierozliczone(wynik, kontrahenci);
-        oczekiwane = r.dokumentow();
     }
     return wynik;
 }

@@ -337,9 +337,13 @@ struct ObszarRoboczy::Stan {
     const std::string& listaKolumn() const
     {
         if (lista.tekst.empty() || lista.rzutowanie != rzutowanie || (rzutowanie && lista.czytane != czytane)) {
+            // The record number, then the fields read, in their order (czytaj takes them so). A
+            // walk over a few fields asks for those alone: even an empty column costs the
+            // engine its work on every row.
             std::string s = "\"RECNO\"";
             for (std::size_t k = 0; k < opis->pola.size(); ++k)
-                s += (!rzutowanie || czytane[k]) ? ", " + Kolumna(opis->pola[k].nazwa) : std::string(", NULL");
+                if (!rzutowanie || czytane[k])
+                    s += ", " + Kolumna(opis->pola[k].nazwa);
             lista = {std::move(s), rzutowanie, czytane};
         }
         return lista.tekst;
@@ -471,6 +475,12 @@ struct ObszarRoboczy::Stan {
             magazyn->zapewnij(lok);
         const auto& pola = opis->pola;
         const Silnik s = silnik();
+        // The fields in the order of the statement's columns after RECNO (listaKolumn).
+        std::vector<std::size_t> kolumny;
+        kolumny.reserve(pola.size());
+        for (std::size_t k = 0; k < pola.size(); ++k)
+            if (!rzutowanie || czytane[k])
+                kolumny.push_back(k);
         std::size_t n = 0;
         sql().zapytaj(zapytanie, parametry, [&](const WierszSql& w) {
             if (n == wynik.size())
@@ -479,9 +489,8 @@ struct ObszarRoboczy::Stan {
             r.recno = w.calkowita(0);
             if (r.wiersz.size() != pola.size())
                 r.wiersz = pustyWiersz();
-            for (std::size_t k = 0; k < pola.size(); ++k)
-                if (!rzutowanie || czytane[k])
-                    OdkodujPole(pola[k], w, static_cast<int>(k) + 1, s, r.wiersz[k]);
+            for (std::size_t j = 0; j < kolumny.size(); ++j)
+                OdkodujPole(pola[kolumny[j]], w, static_cast<int>(j) + 1, s, r.wiersz[kolumny[j]]);
             return true;
         });
         return n;
@@ -1344,13 +1353,20 @@ Wyrazenie ObszarRoboczy::kompiluj(std::string_view tekst) const
 
 const Wartosc& ObszarRoboczy::wartosc(int idPola) const
 {
+    if (const Wartosc* w = wartoscJesli(idPola))
+        return *w;
+    throw BladMagazynu("Tabela " + s_->t().nazwa + " nie ma tego pola.");
+}
+
+const Wartosc* ObszarRoboczy::wartoscJesli(int idPola) const
+{
     const auto& m = s_->mapaPol;
     if (idPola < 0 || static_cast<std::size_t>(idPola) >= m.size() || m[static_cast<std::size_t>(idPola)] < 0)
-        throw BladMagazynu("Tabela " + s_->t().nazwa + " nie ma tego pola.");
+        return nullptr;
     const auto k = static_cast<std::size_t>(m[static_cast<std::size_t>(idPola)]);
     if (s_->rzutowanie && !s_->czytane[k])
         throw std::logic_error("Pole " + s_->t().pola[k].nazwa + " nie jest czytane w tym przeglądzie.");
-    return s_->biezacy.wiersz[k];
+    return &s_->biezacy.wiersz[k];
 }
 
 void ObszarRoboczy::czytajTylko(const std::vector<int>& idPol)

@@ -116,6 +116,9 @@ public:
     Data operator[](const PoleD& pole) const { return wartosc(pole.id).data(); }
     bool operator[](const PoleL& pole) const { return wartosc(pole.id).logiczna(); }
     const Wartosc& wartosc(int idPola) const;
+    // The same, or null when the table has no such field: one call where a rule reads a field
+    // only when the table has it.
+    const Wartosc* wartoscJesli(int idPola) const;
     const Wartosc& wartoscKolumny(int indeks) const;
     const Wiersz& wiersz() const;
     bool maPole(int idPola) const;

@@ -14,18 +14,18 @@ enum class Typ : char { Tekst = 'C', Liczba = 'N', Data = 'D', Logiczna = 'L', M
 class Wartosc {
 public:
     Wartosc() = default;                                             // the empty text
-    Wartosc(std::string c) : typ_(Typ::Tekst), c_(std::move(c)) {}   // NOLINT: implicit
-    Wartosc(std::string_view c) : typ_(Typ::Tekst), c_(c) {}         // NOLINT
-    Wartosc(const char* c) : typ_(Typ::Tekst), c_(c) {}              // NOLINT
-    Wartosc(Liczba n) : typ_(Typ::Liczba), n_(n) {}                  // NOLINT
-    Wartosc(int n) : typ_(Typ::Liczba), n_(n) {}                     // NOLINT
-    Wartosc(long long n) : typ_(Typ::Liczba), n_(n) {}               // NOLINT
-    Wartosc(Data d) : typ_(Typ::Data), d_(d) {}                      // NOLINT
+    Wartosc(std::string c) : c_(std::move(c)), typ_(Typ::Tekst) {}   // NOLINT: implicit
+    Wartosc(std::string_view c) : c_(c), typ_(Typ::Tekst) {}         // NOLINT
+    Wartosc(const char* c) : c_(c), typ_(Typ::Tekst) {}              // NOLINT
+    Wartosc(Liczba n) : n_(n), typ_(Typ::Liczba) {}                  // NOLINT
+    Wartosc(int n) : n_(n), typ_(Typ::Liczba) {}                     // NOLINT
+    Wartosc(long long n) : n_(n), typ_(Typ::Liczba) {}               // NOLINT
+    Wartosc(Data d) : d_(d), typ_(Typ::Data) {}                      // NOLINT
     Wartosc(bool l) : typ_(Typ::Logiczna), l_(l) {}                  // NOLINT
 
     static Wartosc pusta(Typ typ);   // "", 0, the empty date, false
     // std::int64_t is long here; without this it would be ambiguous between int and long long.
-    Wartosc(long n) : typ_(Typ::Liczba), n_(n) {}   // NOLINT
+    Wartosc(long n) : n_(n), typ_(Typ::Liczba) {}   // NOLINT
 
     // In place, keeping the text's storage: the table layer refills its row buffers so.
     void ustawTekst(std::string_view c)
@@ -72,9 +72,11 @@ public:
     friend bool operator==(const Wartosc& a, const Wartosc& b);
 
 private:
-    Typ typ_ = Typ::Tekst;
+    // The widest first, so that a value takes 80 bytes rather than 96: tables read in pages of
+    // many rows of them.
     Liczba n_;
-    Data d_;
-    bool l_ = false;
     std::string c_;
+    Data d_;
+    Typ typ_ = Typ::Tekst;
+    bool l_ = false;
 };

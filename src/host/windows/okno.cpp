@@ -309,8 +309,12 @@ void OknoDialog::resizeEvent(QResizeEvent* zdarzenie)
 void OknoDialog::changeEvent(QEvent* zdarzenie)
 {
     QDialog::changeEvent(zdarzenie);
-    if (zdarzenie->type() == QEvent::ActivationChange && isActiveWindow() && okno_)
+    if (zdarzenie->type() != QEvent::ActivationChange || !okno_)
+        return;
+    if (isActiveWindow())
         okno_->setInputFocus();
+    else
+        okno_->utrataFokusu();
 }
 
 Okno::Okno() : impl_(std::make_unique<OknoImpl>()) {}
@@ -445,6 +449,8 @@ void Okno::anuluj()
 void Okno::drawingAreaResize(Rozmiar /*unused*/, Rozmiar /*unused*/) {}
 
 void Okno::setInputFocus() {}
+
+void Okno::utrataFokusu() {}
 
 void Okno::skrot(Klawisz klawisz, std::function<void()> akcja)
 {

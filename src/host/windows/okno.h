@@ -47,6 +47,9 @@ public:
     virtual void drawingAreaResize(Rozmiar stary, Rozmiar nowy);
     // Called when the window gets the focus back.
     virtual void setInputFocus();
+    // Called when the window loses the focus to another: one opened from it, a wait window, or
+    // any other.
+    virtual void utrataFokusu();
 
     // A key of the window, working wherever the focus is inside it.
     void skrot(Klawisz klawisz, std::function<void()> akcja);

@@ -56,8 +56,18 @@ void Plan::drawingAreaResize(Rozmiar /*stary*/, Rozmiar /*nowy*/)
 
 void Plan::setInputFocus()
 {
-    if (Przegladarka)
+    if (!Przegladarka)
+        return;
+    const bool czytanaOdUtraty = odczytowPrzyUtracie_ && Przegladarka->odczytow() != *odczytowPrzyUtracie_;
+    odczytowPrzyUtracie_.reset();
+    if (!czytanaOdUtraty)
         Przegladarka->refreshAll();
+}
+
+void Plan::utrataFokusu()
+{
+    if (Przegladarka)
+        odczytowPrzyUtracie_ = Przegladarka->odczytow();
 }
 
 void Plan::nowy(const std::string& tytul)

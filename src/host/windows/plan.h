@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -42,8 +43,11 @@ public:
 
     // Keeps the browser filling the window between its top space and the buttons.
     void drawingAreaResize(Rozmiar stary, Rozmiar nowy) override;
-    // The list is read again when the window gets the focus back.
+    // The list is read again when the window gets the focus back, unless it was read since the
+    // window lost it: the window's own work under a wait window, or a row read again when the
+    // window opened from it closed, has shown it already.
     void setInputFocus() override;
+    void utrataFokusu() override;
     // Makes the table browser over the given area at the place the layout gives it.
     ProstaPrzegladarka& utworzPrzegladarke(Pozycja pozycja, ObszarRoboczy tabela);
 
@@ -73,4 +77,6 @@ private:
     std::set<std::int64_t> zaznaczone_;
     int gornyMargines_ = 0;
     Pozycja pozycjaPrzegladarki_;
+    // The list's read count when the window lost the focus; none before it first did.
+    std::optional<std::uint64_t> odczytowPrzyUtracie_;
 };

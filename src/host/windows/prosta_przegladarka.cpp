@@ -56,8 +56,16 @@ std::vector<Liczba> ProstaPrzegladarka::policzSumy(const std::vector<std::size_t
         return sumy;
     auto licz = obszar_.drugi();
     licz.ustawPorzadek(0);
+    std::vector<int> pola;
+    bool znanePola = true;
+    for (const std::size_t k : kolumny) {
+        znanePola = znanePola && !kolumny_[k].pola.empty();
+        pola.insert(pola.end(), kolumny_[k].pola.begin(), kolumny_[k].pola.end());
+    }
     if (!obszar_.filtr().empty())
         licz.ustawFiltr(obszar_.filtr());
+    else if (znanePola)
+        licz.czytajTylko(pola);
     for (bool jest = licz.idzNaPoczatek(); jest; jest = licz.pomin())
         for (std::size_t i = 0; i < kolumny.size(); ++i) {
             const Wartosc v = kolumny_[kolumny[i]].blok(licz);

@@ -235,6 +235,7 @@ void PrzegladarkaBazowa::refreshAll()
 {
     if (!p_->utworzona)
         return;
+    ++p_->odczytow;
     const std::size_t byl = biezacyWiersz();
     const std::size_t kolumna = biezacaKolumna();
     // A reset of the model gives every column the header's default width; the widths the list
@@ -354,6 +355,11 @@ void PrzegladarkaBazowa::przeskalujProporcjonalnie(int najwezsza)
 std::size_t PrzegladarkaBazowa::liczbaWierszy() const
 {
     return p_->model->wiersze_;
+}
+
+std::uint64_t PrzegladarkaBazowa::odczytow() const
+{
+    return p_->odczytow;
 }
 
 std::size_t PrzegladarkaBazowa::biezacyWiersz() const

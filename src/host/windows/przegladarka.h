@@ -24,6 +24,9 @@ struct KolumnaPrzegladarki {
     int porzadek = 0;                                            // the table order a click on the header sorts by
     int miejsca = 2;                                             // decimals of a number column
     bool sumowana = false;
+    // The fields its block reads, when given: the total of a list without a filter then reads
+    // those alone from each row.
+    std::vector<int> pola;
     // An editable cell of an array browser: takes the typed value, true when accepted.
     std::function<bool(std::size_t wiersz, const Wartosc& wartosc)> zapisz;
 };
@@ -43,6 +46,8 @@ public:
     // The first column stays in place when the list scrolls sideways.
     void zamrozPierwszaKolumne(bool tak = true);
     std::size_t liczbaWierszy() const;
+    // How many times the list has been read again (refreshAll) since it was made.
+    std::uint64_t odczytow() const;
     std::size_t biezacyWiersz() const;   // 0-based; rows count from the top
     void ustawWiersz(std::size_t wiersz);
     // What a cell shows, as text (for printouts and tests).

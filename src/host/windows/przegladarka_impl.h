@@ -56,6 +56,7 @@ struct PrzegladarkaImpl {
     bool szerokosciUstalone = false;   // the columns have the widths they were built with
     bool dopasowana = false;           // fitted to the list by its first rows
     int niedopasowanaPrzy = -1;        // the room in which fitting last failed
+    std::uint64_t odczytow = 0;        // refreshAll calls so far
 
     QTableWidget* utworzSumy();
 };

@@ -147,6 +147,48 @@ TEST_P(Okna, PrzyciskDzialaNaZaznaczonychWierszach)
     EXPECT_EQ(odwiedzone, (std::vector<std::string>{"ALFA", "ŻUBR"}));
 }
 
+// A plan reads its list again when it gets the focus back, for what was written meanwhile; not
+// when the list was read since it lost the focus, as after its own work under a wait window.
+TEST_P(Okna, ListaCzytanaPonownieGdyOknoOdzyskaFokus)
+{
+    auto plan = std::make_shared<Plan>();
+    plan->Init(nullptr, {400, 300}, "Kontrahenci");
+    auto& lista = plan->utworzPrzegladarke({5, 40}, OtworzZbior("KLIENT"));
+    lista.addColumn([](const ObszarRoboczy& k) { return Wartosc(k[NAZWA_SKR]); }, 20, "Kontrahent", Typ::Tekst, 1);
+    lista.create();
+    plan->show();
+    StableEvents();
+    ASSERT_EQ(lista.liczbaWierszy(), 4U);
+    const auto dopisz = [](const char* nazwa) {
+        auto k = OtworzZbior("KLIENT");
+        k.RecAppend();
+        k.ustaw(NAZWA_SKR, nazwa);
+        k.RecUnlock();
+    };
+
+    // Another window writes while the plan waits behind it.
+    auto inne = std::make_shared<OknoModalne>();
+    inne->init({200, 60}, "Inne", plan.get());
+    inne->show();
+    StableEvents();
+    dopisz("GAMMA");
+    inne->destroy();
+    StableEvents();
+    EXPECT_EQ(lista.liczbaWierszy(), 5U) << "read again on getting the focus back";
+
+    // The plan's own work: written and shown under a wait window.
+    const auto odczytow = lista.odczytow();
+    {
+        OknoOczekiwania czekaj("Trwa liczenie...");
+        dopisz("DELTA");
+        czekaj.destroy();
+        lista.refreshAll();
+    }
+    StableEvents();
+    EXPECT_EQ(lista.liczbaWierszy(), 6U);
+    EXPECT_EQ(lista.odczytow(), odczytow + 1) << "read once, not again when the wait window gave the focus back";
+}
+
 // An editor with a unique key refuses a second record with the same key, and saves the first.
 class EdycjaKonta : public OknoEdycji {
 protected:

@@ -21,10 +21,14 @@ public:
     int liczbaKolumn() const override { return sqlite3_column_count(s_); }
     bool pusta(int k) const override { return sqlite3_column_type(s_, k) == SQLITE_NULL; }
     std::int64_t calkowita(int k) const override { return sqlite3_column_int64(s_, k); }
+    // The column's value is taken once and its text and length read from it: a long walk reads
+    // many texts, and each call of the statement's own accessors looks the column up anew. The
+    // connection is used by one thread, as the value read so asks.
     std::string_view tekst(int k) const override
     {
-        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s_, k));
-        return t ? std::string_view(t, static_cast<std::size_t>(sqlite3_column_bytes(s_, k))) : std::string_view();
+        sqlite3_value* w = sqlite3_column_value(s_, k);
+        const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(w));
+        return t ? std::string_view(t, static_cast<std::size_t>(sqlite3_value_bytes(w))) : std::string_view();
     }
 
 private:
