@@ -261,4 +261,25 @@ TEST(PorzadekTymczasowej, WieleWierszyPowtarzajacychSieIRoznych)
     sprawdz(t, m, {"Ł", "LAS 3", "M"});
 }
 
+// A large list: names of some tens of thousands of values repeat only after their first many
+// rows and are still counted into place; numbers of more values are first looked up as well
+// and then sorted, once most of the rows have brought a new one.
+TEST(PorzadekTymczasowej, DuzoRoznychWartosciWieluWierszy)
+{
+    std::mt19937 los(5);
+    auto t = ObszarRoboczy::tymczasowa(opis());
+    Model m;
+    t.dopiszWsadowo([&] {
+        for (int i = 0; i < 80000; ++i)
+            dopisz(t, m,
+                   Wiersz{"Firma " + std::to_string(los() % 25000), "F/" + std::to_string(los() % 60000),
+                          Liczba(1), Data::zDnia(2026, 1, 1)});
+    });
+    for (const int porzadek : {1, 3}) {
+        SCOPED_TRACE("porządek " + std::to_string(porzadek));
+        t.ustawPorzadek(porzadek);
+        ASSERT_EQ(t.rekordyWPorzadku(), wzor(m, porzadek));
+    }
+}
+
 }   // namespace
