@@ -367,6 +367,10 @@ struct ObszarRoboczy::Stan {
                 if (warunek.compare(i, 3, "{#}") == 0) {
                     w += sql().znacznik(numer++);
                     i += 3;
+                } else if (warunek.compare(i, 3, "{+}") == 0) {
+                    if (silnik() == Silnik::SQLite)
+                        w += '+';
+                    i += 3;
                 } else {
                     w += warunek[i++];
                 }

@@ -275,7 +275,10 @@ private:
             if (w.wartosc && w.wartosc->typ() == Typ::Liczba)
                 z_.rok = static_cast<int>(w.wartosc->liczba().calkowita());
         }
-        return zWartoscia(lewy, pole) + " " + op + " " + zWartoscia(prawy, pole);
+        // A field compared by a range is marked "{+}" (see ZapytanieSql).
+        const bool zakres = op == "<" || op == "<=" || op == ">" || op == ">=";
+        const auto strona = [&](const Argument& a) { return (zakres && a.pole ? "{+}" : "") + zWartoscia(a, pole); };
+        return strona(lewy) + " " + op + " " + strona(prawy);
     }
 
     std::string_view tekst_;

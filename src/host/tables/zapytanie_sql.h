@@ -17,7 +17,13 @@ struct ZapytanieSql {
     const OpisTabeli* tabela = nullptr;
     std::string nazwaTabeli;             // as written
     std::optional<int> rok;              // a top-level ROK = value, which picks the year
-    std::string warunek;                 // SQL, each bound value written as "{#}"
+    // SQL, each bound value written as "{#}". A field compared by a range is preceded by "{+}":
+    // on SQLite a unary plus, which keeps the range from being answered through an index of the
+    // field. A query is walked in record order, a page at a time, and a range read through an
+    // index makes the engine sort all the rows in the range by record number for every page, so
+    // that the walk would cost pages times rows; without it the rows are read in record order
+    // once, narrowed by the equalities' indexes still.
+    std::string warunek;
     std::vector<Wartosc> wartosci;       // in the order of the "{#}"
     std::vector<const OpisPola*> pola;   // the field each value is compared with
 };
