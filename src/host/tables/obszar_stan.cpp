@@ -1,0 +1,598 @@
+// The steps of a work area's state: the texts of its queries and their values, reading pages
+// and records (from the engine, or through an order of a temporary table held in memory),
+// stepping through them in order, and writing the record's buffer.
+
+#include "host/tables/obszar_stan.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "host/tables/blokady.h"
+#include "host/tables/kodek.h"
+
+namespace {
+
+bool wTypiePola(const OpisPola& pole, const Wartosc& w)
+{
+    return w.typ() == pole.typ || (w.tekstowa() && (pole.typ == Typ::Tekst || pole.typ == Typ::Memo));
+}
+
+}   // namespace
+
+Wartosc doTypuPola(const OpisPola& pole, const Wartosc& w)
+{
+    if (wTypiePola(pole, w))
+        return w;
+    if (w.tekstowa() && pole.typ == Typ::Data)
+        if (auto d = Data::zTekstu(w.tekst()))
+            return {*d};
+    if (w.tekstowa() && pole.typ == Typ::Liczba)
+        if (auto n = Liczba::sprobuj(w.tekst()))
+            return {*n};
+    if (w.typ() == Typ::Liczba && pole.typ == Typ::Logiczna)
+        return {!w.liczba().zero()};
+    throw BladMagazynu("Wartość " + w.pokaz() + " nie pasuje do pola " + pole.nazwa + ".");
+}
+
+namespace {
+
+// The same in place: most values are of the field's type already and stay as they are.
+void naTypPola(const OpisPola& pole, Wartosc& w)
+{
+    if (!wTypiePola(pole, w))
+        w = doTypuPola(pole, w);
+}
+
+}   // namespace
+
+void ObszarRoboczy::Stan::zwolnijBlokady()
+{
+    if (magazyn && !tymczasowa && zywy())
+        magazyn->blokady().zwolnij(this);
+}
+
+void ObszarRoboczy::Stan::przygotuj()
+{
+    czytane.assign(opis->pola.size(), 1);
+    mapaPol.clear();
+    for (std::size_t k = 0; k < opis->pola.size(); ++k) {
+        const int id = IdentyfikatorPola(opis->pola[k].nazwa);
+        if (static_cast<std::size_t>(id) >= mapaPol.size())
+            mapaPol.resize(static_cast<std::size_t>(id) + 1, -1);
+        mapaPol[static_cast<std::size_t>(id)] = static_cast<int>(k);
+    }
+    ustawPorzadek(opis->porzadki.empty() ? 0 : 1);
+    biezacy.wiersz = pustyWiersz();
+}
+
+Wiersz ObszarRoboczy::Stan::pustyWiersz() const
+{
+    Wiersz w;
+    w.reserve(opis->pola.size());
+    for (const auto& p : opis->pola)
+        w.push_back(Wartosc::pusta(p.typ));
+    return w;
+}
+
+void ObszarRoboczy::Stan::sprawdzZapis() const
+{
+    if (rzutowanie)
+        throw std::logic_error("Przegląd części pól nie zapisuje rekordów.");
+    if (eof && !nowy)
+        throw BladMagazynu("Nie ma bieżącego rekordu tabeli " + t().nazwa + ".");
+    if (!tymczasowa && !nowy && !zablokowany && !tabelaZablokowana)
+        throw BladMagazynu("Rekord tabeli " + t().nazwa + " nie jest zablokowany do zapisu.");
+}
+
+void ObszarRoboczy::Stan::ustaw(int indeks, Wartosc& wartosc)
+{
+    sprawdzZapis();
+    const auto& p = pole(indeks);
+    naTypPola(p, wartosc);
+    DopasujWMiejscu(p, wartosc);
+    biezacy.wiersz[static_cast<std::size_t>(indeks)] = std::move(wartosc);
+    zmieniony = true;
+}
+
+void ObszarRoboczy::Stan::ustawTekst(int indeks, std::string_view tekst)
+{
+    const auto& p = pole(indeks);
+    if (p.typ != Typ::Tekst && p.typ != Typ::Memo) {
+        Wartosc w{std::string(tekst)};
+        ustaw(indeks, w);
+        return;
+    }
+    sprawdzZapis();
+    auto& w = biezacy.wiersz[static_cast<std::size_t>(indeks)];
+    w.ustawTekst(tekst);
+    DopasujWMiejscu(p, w);
+    zmieniony = true;
+}
+
+void ObszarRoboczy::Stan::wyczysc(Wiersz& w) const
+{
+    if (w.size() != opis->pola.size()) {
+        w = pustyWiersz();
+        return;
+    }
+    for (std::size_t k = 0; k < w.size(); ++k)
+        w[k].wyczysc(opis->pola[k].typ);
+}
+
+void ObszarRoboczy::Stan::ustawPorzadek(int n)
+{
+    if (n < 0 || static_cast<std::size_t>(n) > opis->porzadki.size())
+        throw BladMagazynu("Tabela " + opis->nazwa + " nie ma porządku " + std::to_string(n) + ".");
+    porzadek = n;
+    kolumnyPorzadku.clear();
+    zakres.clear();
+    if (n > 0)
+        for (const auto& nazwa : opis->porzadki[static_cast<std::size_t>(n - 1)].pola)
+            kolumnyPorzadku.push_back(opis->indeksPola(nazwa));
+    for (int k : kolumnyPorzadku)
+        if (static_cast<std::size_t>(k) < czytane.size())
+            czytane[static_cast<std::size_t>(k)] = 1;
+    stronaAktualna = false;
+}
+
+const std::string& ObszarRoboczy::Stan::listaKolumn() const
+{
+    if (lista.tekst.empty() || lista.rzutowanie != rzutowanie || (rzutowanie && lista.czytane != czytane)) {
+        // The record number, then the fields read, in their order (czytaj takes them so). A
+        // walk over a few fields asks for those alone: even an empty column costs the
+        // engine its work on every row.
+        std::string s = "\"RECNO\"";
+        for (std::size_t k = 0; k < opis->pola.size(); ++k)
+            if (!rzutowanie || czytane[k])
+                s += ", " + Kolumna(opis->pola[k].nazwa);
+        lista = {std::move(s), rzutowanie, czytane};
+    }
+    return lista.tekst;
+}
+
+std::string ObszarRoboczy::Stan::warunki(ParametrySql& parametry, const std::string& dodatek, int& numer)
+{
+    std::vector<std::string> czesci;
+    if (lok.rok)
+        czesci.push_back("\"ROK\" = " + sql().znacznik(numer++));
+    if (!warunek.empty()) {
+        std::string w;
+        for (std::size_t i = 0; i < warunek.size();) {
+            if (warunek.compare(i, 3, "{#}") == 0) {
+                w += sql().znacznik(numer++);
+                i += 3;
+            } else if (warunek.compare(i, 3, "{+}") == 0) {
+                if (silnik() == Silnik::SQLite)
+                    w += '+';
+                i += 3;
+            } else {
+                w += warunek[i++];
+            }
+        }
+        czesci.push_back("(" + w + ")");
+    }
+    for (std::size_t i = 0; i < zakres.size(); ++i)
+        czesci.push_back(Kolumna(pole(kolumnyPorzadku[i]).nazwa) + " = " + sql().znacznik(numer++));
+    if (!dodatek.empty())
+        czesci.push_back(dodatek);
+    wartosciWarunkow(parametry);
+    std::string s;
+    for (const auto& c : czesci)
+        s += (s.empty() ? " WHERE " : " AND ") + c;
+    return s;
+}
+
+void ObszarRoboczy::Stan::wartosciWarunkow(ParametrySql& parametry) const
+{
+    if (lok.rok)
+        parametry.push_back(static_cast<std::int64_t>(*lok.rok));
+    for (std::size_t v = 0; v < wartosci.size(); ++v) {
+        const OpisPola* p = polaWartosci[v];
+        parametry.push_back(p ? ZakodujPole(*p, doTypuPola(*p, wartosci[v]), silnik())
+                              : ParametrSql(std::int64_t(wartosci[v].liczba().calkowita())));
+    }
+    for (std::size_t i = 0; i < zakres.size(); ++i)
+        parametry.push_back(ZakodujPole(pole(kolumnyPorzadku[i]), zakres[i], silnik()));
+}
+
+std::string ObszarRoboczy::Stan::kolejnosc(bool wstecz) const
+{
+    std::string s = " ORDER BY ";
+    for (int k : kolumnyPorzadku)
+        s += Kolumna(pole(k).nazwa) + (wstecz ? " DESC, " : ", ");
+    s += wstecz ? "\"RECNO\" DESC" : "\"RECNO\"";
+    return s;
+}
+
+std::string ObszarRoboczy::Stan::poKluczu(bool wstecz, bool wlacznie, int& numer) const
+{
+    std::string lewa = "(";
+    std::string prawa = "(";
+    // The fields the scope holds equal are left out: the engine then reads on in the
+    // scope's part of the index instead of from the key to the end of the table.
+    for (std::size_t i = zakres.size(); i < kolumnyPorzadku.size(); ++i) {
+        lewa += Kolumna(pole(kolumnyPorzadku[i]).nazwa) + ", ";
+        prawa += sql().znacznik(numer++) + ", ";
+    }
+    lewa += "\"RECNO\")";
+    prawa += sql().znacznik(numer++) + ")";
+    const std::string op = wstecz ? (wlacznie ? "<=" : "<") : (wlacznie ? ">=" : ">");
+    return lewa + " " + op + " " + prawa;
+}
+
+void ObszarRoboczy::Stan::wartosciKlucza(const Rekord& r, ParametrySql& parametry) const
+{
+    for (std::size_t i = zakres.size(); i < kolumnyPorzadku.size(); ++i) {
+        const int k = kolumnyPorzadku[i];
+        parametry.push_back(ZakodujPole(pole(k), r.wiersz[static_cast<std::size_t>(k)], silnik()));
+    }
+    parametry.push_back(r.recno);
+}
+
+const std::string& ObszarRoboczy::Stan::tekstZapytania(KsztaltZapytania ksztalt,
+                                                       const std::function<std::string()>& zrob)
+{
+    ksztalt.zakres = zakres.size();
+    ksztalt.rzutowanie = rzutowanie;
+    ksztalt.czytane = czytane;
+    ksztalt.kolumny = kolumnyPorzadku;
+    for (const auto& [k, tekst] : zapytania)
+        if (k == ksztalt)
+            return tekst;
+    if (zapytania.size() >= 16)
+        zapytania.clear();
+    return zapytania.emplace_back(std::move(ksztalt), zrob()).second;
+}
+
+std::size_t ObszarRoboczy::Stan::czytaj(const std::string& zapytanie, const ParametrySql& parametry,
+                                        std::vector<Rekord>& wynik)
+{
+    if (magazyn && !tymczasowa)
+        magazyn->zapewnij(lok);
+    const auto& pola = opis->pola;
+    const Silnik s = silnik();
+    // The fields in the order of the statement's columns after RECNO (listaKolumn).
+    std::vector<std::size_t> kolumny;
+    kolumny.reserve(pola.size());
+    for (std::size_t k = 0; k < pola.size(); ++k)
+        if (!rzutowanie || czytane[k])
+            kolumny.push_back(k);
+    std::size_t n = 0;
+    sql().zapytaj(zapytanie, parametry, [&](const WierszSql& w) {
+        if (n == wynik.size())
+            wynik.push_back(Rekord{0, pustyWiersz()});
+        Rekord& r = wynik[n++];
+        r.recno = w.calkowita(0);
+        if (r.wiersz.size() != pola.size())
+            r.wiersz = pustyWiersz();
+        for (std::size_t j = 0; j < kolumny.size(); ++j)
+            OdkodujPole(pola[kolumny[j]], w, static_cast<int>(j) + 1, s, r.wiersz[kolumny[j]]);
+        return true;
+    });
+    return n;
+}
+
+void ObszarRoboczy::Stan::dopiszDoKlucza(int kolumna, const Wartosc& w, std::string& klucz) const
+{
+    PorzadekTymczasowej::dopiszPole(pole(kolumna), ZakodujPole(pole(kolumna), w, Silnik::SQLite), klucz);
+}
+
+std::string ObszarRoboczy::Stan::kluczZakresu() const
+{
+    std::string k;
+    for (std::size_t i = 0; i < zakres.size(); ++i)
+        dopiszDoKlucza(kolumnyPorzadku[i], zakres[i], k);
+    return k;
+}
+
+std::size_t ObszarRoboczy::Stan::czytajRekordy(const std::vector<std::int64_t>& rekordy, std::vector<Rekord>& wynik)
+{
+    if (rekordy.empty())
+        return 0;
+    // The list is padded with record number 0, which no row has, to one of a few lengths, so
+    // that few statements are prepared.
+    std::size_t n = PierwszaStrona;
+    while (n < rekordy.size())
+        n *= 4;
+    ParametrySql parametry(rekordy.begin(), rekordy.end());
+    parametry.resize(n, std::int64_t{0});
+    std::string lista;
+    for (std::size_t i = 1; i <= n; ++i)
+        lista += (i > 1 ? ", " : "") + sql().znacznik(static_cast<int>(i));
+    const std::size_t m =
+        czytaj("SELECT " + listaKolumn() + " FROM " + lok.nazwaSql + " WHERE \"RECNO\" IN (" + lista + ")", parametry,
+               doUlozenia);
+    // The rows come by record number: each goes to its place in the list.
+    std::unordered_map<std::int64_t, std::size_t> miejsce;
+    for (std::size_t i = 0; i < rekordy.size(); ++i)
+        miejsce.emplace(rekordy[i], i);
+    std::vector<Rekord*> wMiejscu(rekordy.size(), nullptr);
+    for (std::size_t j = 0; j < m; ++j)
+        wMiejscu[miejsce.at(doUlozenia[j].recno)] = &doUlozenia[j];
+    std::size_t k = 0;
+    for (Rekord* r : wMiejscu) {
+        if (!r)
+            continue;
+        if (k == wynik.size())
+            wynik.emplace_back();
+        std::swap(wynik[k++], *r);
+    }
+    return k;
+}
+
+std::size_t ObszarRoboczy::Stan::stronaOd(const Rekord* od, bool wstecz, bool wlacznie, std::size_t ile)
+{
+    if (auto* p = wPamieci()) {
+        std::string klucz;
+        if (od)
+            for (int k : kolumnyPorzadku)
+                dopiszDoKlucza(k, od->wiersz[static_cast<std::size_t>(k)], klucz);
+        return czytajRekordy(
+            p->strona(od ? &klucz : nullptr, od ? od->recno : 0, wstecz, wlacznie, ile, kluczZakresu()), bufor);
+    }
+    ParametrySql parametry;
+    wartosciWarunkow(parametry);
+    if (od)
+        wartosciKlucza(*od, parametry);
+    const std::string& zapytanie =
+        tekstZapytania({.od = od != nullptr, .wstecz = wstecz, .wlacznie = wlacznie, .ile = ile}, [&] {
+            ParametrySql pominiete;
+            int numer = 1;
+            std::string where = warunki(pominiete, "", numer);
+            if (od)
+                where += (where.empty() ? " WHERE " : " AND ") + poKluczu(wstecz, wlacznie, numer);
+            return "SELECT " + listaKolumn() + " FROM " + lok.nazwaSql + where + kolejnosc(wstecz) + " LIMIT "
+                   + std::to_string(ile);
+        });
+    return czytaj(zapytanie, parametry, bufor);
+}
+
+std::size_t ObszarRoboczy::Stan::stronaOdKlucza(const std::vector<Wartosc>& klucz)
+{
+    if (auto* p = wPamieci()) {
+        std::string poczatek;
+        for (std::size_t i = 0; i < klucz.size(); ++i)
+            dopiszDoKlucza(kolumnyPorzadku[i], klucz[i], poczatek);
+        return czytajRekordy(p->odKlucza(poczatek, PierwszaStrona, kluczZakresu()), bufor);
+    }
+    ParametrySql parametry;
+    int numer = 1;
+    std::string where = warunki(parametry, "", numer);
+    std::string lewa;
+    std::string prawa;
+    for (std::size_t i = 0; i < klucz.size(); ++i) {
+        const auto& p = pole(kolumnyPorzadku[i]);
+        lewa += (i ? ", " : "") + Kolumna(p.nazwa);
+        prawa += (i ? ", " : "") + sql().znacznik(numer++);
+        parametry.push_back(ZakodujPole(p, klucz[i], silnik()));
+    }
+    where += (where.empty() ? " WHERE (" : " AND (") + lewa + ") >= (" + prawa + ")";
+    return czytaj("SELECT " + listaKolumn() + " FROM " + lok.nazwaSql + where + kolejnosc(false) + " LIMIT "
+                      + std::to_string(PierwszaStrona),
+                  parametry, bufor);
+}
+
+std::vector<std::int64_t> ObszarRoboczy::Stan::wszystkieWPorzadku()
+{
+    if (auto* p = wPamieci())
+        return p->wszystkie(kluczZakresu());
+    if (magazyn && !tymczasowa)
+        magazyn->zapewnij(lok);
+    ParametrySql parametry;
+    int numer = 1;
+    const std::string where = warunki(parametry, "", numer);
+    std::vector<std::int64_t> wynik;
+    sql().zapytaj("SELECT \"RECNO\" FROM " + lok.nazwaSql + where + kolejnosc(false), parametry,
+                  [&](const WierszSql& w) {
+                      wynik.push_back(w.calkowita(0));
+                      return true;
+                  });
+    return wynik;
+}
+
+void ObszarRoboczy::Stan::ustawZeStrony(std::size_t i)
+{
+    oddaj();
+    biezacy.recno = strona[i].recno;
+    biezacy.wiersz.swap(strona[i].wiersz);
+    zamieniony = true;
+    wStronie = i;
+    eof = false;
+    bof = false;
+    usuniety = false;
+    zmieniony = false;
+}
+
+void ObszarRoboczy::Stan::ustawNa(const Rekord& r)
+{
+    biezacy = r;
+    zamieniony = false;
+    eof = false;
+    bof = false;
+    usuniety = false;
+    zmieniony = false;
+}
+
+void ObszarRoboczy::Stan::naKoniec()
+{
+    zamieniony = false;
+    biezacy.recno = 0;
+    biezacy.wiersz = pustyWiersz();
+    eof = true;
+    usuniety = false;
+    zmieniony = false;
+    stronaAktualna = false;
+}
+
+bool ObszarRoboczy::Stan::szukajPasujacego(const Rekord* od, bool wstecz, bool wlacznie)
+{
+    Rekord pozycja;
+    if (od)
+        pozycja = *od;
+    bool zPozycji = od != nullptr;
+    bool wlacz = wlacznie;
+    for (;;) {
+        const std::size_t ile = rozmiarStrony;
+        rozmiarStrony = std::min(RozmiarStrony, rozmiarStrony * 4);
+        const std::size_t n = stronaOd(zPozycji ? &pozycja : nullptr, wstecz, wlacz, ile);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (pasuje(bufor[i])) {
+                // Keep the page, in ascending order, for the following skips.
+                zamieniony = false;
+                strona.swap(bufor);
+                ileWStronie = n;
+                if (wstecz) {
+                    std::reverse(strona.begin(), strona.begin() + static_cast<long>(n));
+                    wStronie = n - 1 - i;
+                } else {
+                    wStronie = i;
+                }
+                stronaAktualna = true;
+                stronaKonczyZakres = !zakres.empty() && !wstecz && n < ile;
+                ustawZeStrony(wStronie);
+                return true;
+            }
+        }
+        if (n < ile)
+            return false;
+        pozycja = bufor[n - 1];
+        zPozycji = true;
+        wlacz = false;
+    }
+}
+
+bool ObszarRoboczy::Stan::krok(bool wstecz)
+{
+    if (stronaAktualna) {
+        // The rows beyond the current one in this direction. A deleted row has left the
+        // page, and its index already holds the row after it.
+        const auto ile = static_cast<std::ptrdiff_t>(ileWStronie);
+        const std::ptrdiff_t krokWStronie = wstecz ? -1 : 1;
+        const std::ptrdiff_t od = static_cast<std::ptrdiff_t>(wStronie) + (wstecz || !usuniety ? krokWStronie : 0);
+        for (std::ptrdiff_t i = od; i >= 0 && i < ile; i += krokWStronie) {
+            if (pasuje(strona[static_cast<std::size_t>(i)])) {
+                ustawZeStrony(static_cast<std::size_t>(i));
+                return true;
+            }
+        }
+        // A page that held the scope's last rows ends a walk forward in it.
+        if (!wstecz && stronaKonczyZakres)
+            return false;
+        // At the page's end: read on from its last row, or from the current record when the
+        // page holds none beyond it (its row is then the current one's, or it was deleted).
+        const bool zaNim = od >= 0 && od < ile;
+        const Rekord ostatni = zaNim ? strona[static_cast<std::size_t>(wstecz ? 0 : ile - 1)] : biezacy;
+        return szukajPasujacego(&ostatni, wstecz, false);
+    }
+    const Rekord od = biezacy;
+    return szukajPasujacego(&od, wstecz, false);
+}
+
+void ObszarRoboczy::Stan::zapiszBufor()
+{
+    if (!nowy && !zmieniony)
+        return;
+    if (magazyn && !tymczasowa)
+        magazyn->zapewnij(lok);
+    const auto& pola = opis->pola;
+    ParametrySql& parametry = parametryZapisu;
+    parametry.resize(pola.size());
+    const int rokIdx = opis->roczna ? opis->indeksPola("ROK") : -1;
+    if (rokIdx >= 0 && !tymczasowa) {
+        auto& rok = biezacy.wiersz[static_cast<std::size_t>(rokIdx)];
+        // A row gets the year of the table opened, unless ROK was written (SQL storage).
+        if (lok.rokPliku || rok.liczba().zero())
+            rok = Wartosc(Liczba(lok.rokDopisania));
+    }
+    for (std::size_t k = 0; k < pola.size(); ++k)
+        ZakodujPole(pola[k], biezacy.wiersz[k], silnik(), parametry[k]);
+    try {
+        zapiszRekord(nowy ? 0 : biezacy.recno, [&] {
+            zapiszWiersz(parametry);
+            return biezacy.recno;
+        });
+    } catch (...) {
+        // A write that failed belonged to a transaction that is now rolled back: it is
+        // dropped, never tried again on its own when the area moves on. A new record
+        // leaves the area standing on nothing.
+        if (nowy) {
+            eof = true;
+            biezacy.recno = 0;
+        }
+        nowy = false;
+        zmieniony = false;
+        throw;
+    }
+    zmieniony = false;
+    stronaAktualna = false;
+}
+
+void ObszarRoboczy::Stan::zapiszWiersz(ParametrySql& parametry)
+{
+    if (nowy) {
+        if (opis->roczna && magazyn && !tymczasowa)
+            magazyn->dodajRok(lok.rokDopisania);
+        biezacy.recno = sql().wstaw(tekstWstawienia(), parametry);
+        nowy = false;
+    } else {
+        parametry.push_back(biezacy.recno);
+        sql().wykonaj(tekstZmiany(), parametry);
+    }
+}
+
+const std::string& ObszarRoboczy::Stan::tekstWstawienia()
+{
+    if (sqlWstaw.empty()) {
+        const auto& pola = opis->pola;
+        std::string kolumny;
+        std::string znaczniki;
+        for (std::size_t k = 0; k < pola.size(); ++k) {
+            kolumny += (k ? ", " : "") + Kolumna(pola[k].nazwa);
+            znaczniki += (k ? ", " : "") + sql().znacznik(static_cast<int>(k) + 1);
+        }
+        sqlWstaw = "INSERT INTO " + lok.nazwaSql + " (" + kolumny + ") VALUES (" + znaczniki + ")";
+    }
+    return sqlWstaw;
+}
+
+const std::string& ObszarRoboczy::Stan::tekstZmiany()
+{
+    if (sqlZmien.empty()) {
+        const auto& pola = opis->pola;
+        std::string przypisania;
+        for (std::size_t k = 0; k < pola.size(); ++k)
+            przypisania += (k ? ", " : "") + Kolumna(pola[k].nazwa) + " = " + sql().znacznik(static_cast<int>(k) + 1);
+        sqlZmien = "UPDATE " + lok.nazwaSql + " SET " + przypisania
+                   + " WHERE \"RECNO\" = " + sql().znacznik(static_cast<int>(pola.size()) + 1);
+    }
+    return sqlZmien;
+}
+
+void ObszarRoboczy::Stan::opusc()
+{
+    zapiszBufor();
+    if (zablokowany && biezacy.recno && magazyn && !tymczasowa)
+        magazyn->blokady().odblokujRekord(this, lok.klucz, biezacy.recno);
+    zablokowany = false;
+    przedPierwszym = false;
+}
+
+bool ObszarRoboczy::Stan::wczytajRekord(std::int64_t recno)
+{
+    ParametrySql parametry;
+    wartosciWarunkow(parametry);
+    parametry.push_back(recno);
+    const std::string& zapytanie = tekstZapytania({.rodzaj = 1}, [&] {
+        ParametrySql pominiete;
+        int numer = 1;
+        std::string where = warunki(pominiete, "", numer);
+        where += (where.empty() ? " WHERE " : " AND ") + std::string("\"RECNO\" = ") + sql().znacznik(numer++);
+        return "SELECT " + listaKolumn() + " FROM " + lok.nazwaSql + where;
+    });
+    if (czytaj(zapytanie, parametry, bufor) == 0)
+        return false;
+    ustawNa(bufor.front());
+    stronaAktualna = false;
+    return true;
+}

@@ -1,0 +1,226 @@
+#pragma once
+// ObszarRoboczy::Stan: what a work area holds (its table and where it is stored, the query's
+// condition, the active order, scope and filter, the current record with its marks, and the page
+// of rows read around it) and the steps its operations are made of: the texts of its queries,
+// reading pages and records, stepping in order, and writing the record. Internal to the table
+// layer.
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "host/tables/baza_tymczasowa.h"
+#include "host/tables/magazyn.h"
+#include "host/tables/obszar.h"
+
+// Pages grow from a few rows, enough for opening a table or a seek that reads one record, to
+// 256 rows for a walk, which then costs little more than a plain scan.
+constexpr std::size_t PierwszaStrona = 4;
+constexpr std::size_t RozmiarStrony = 256;
+
+struct Rekord {
+    std::int64_t recno = 0;
+    Wiersz wiersz;
+};
+
+// A value in the type of a field: a text read as a date or a number, a number as a logical
+// value; an error when it is none of these.
+Wartosc doTypuPola(const OpisPola& pole, const Wartosc& w);
+
+struct ObszarRoboczy::Stan {
+    std::shared_ptr<const OpisTabeli> opis;
+    std::shared_ptr<BazaTymczasowa> tymczasowa;
+    Lokalizacja lok;
+    Magazyn* magazyn = nullptr;
+    std::uint64_t pokolenie = Magazyn::pokolenie();
+    int wyjatkiPrzyOtwarciu = std::uncaught_exceptions();
+
+    std::string warunek;   // the query's own condition, "{#}" for values
+    std::vector<Wartosc> wartosci;
+    std::vector<const OpisPola*> polaWartosci;
+
+    int porzadek = 1;
+    std::vector<int> kolumnyPorzadku;   // field indexes of the active order
+    std::vector<Wartosc> zakres;        // values the first fields of the order must equal
+    std::optional<Wyrazenie> filtr;
+    std::string tekstFiltru;
+
+    std::vector<int> mapaPol;    // field id -> column, -1 when absent
+    std::vector<char> czytane;   // columns read; all unless a walk asked for fewer
+    bool rzutowanie = false;
+    std::string sqlWstaw;   // the INSERT and UPDATE of a whole record, made once
+    std::string sqlZmien;
+    std::vector<std::string> sqlZmienPole;   // the UPDATE of one field, by column, made once
+    ParametrySql parametryZapisu;            // their values; a run of writes reuses the texts' storage
+
+    Rekord biezacy;
+    bool eof = true;
+    bool bof = false;
+    bool nowy = false;   // appended, not stored yet
+    bool zmieniony = false;
+    bool zablokowany = false;
+    bool tabelaZablokowana = false;
+    bool usuniety = false;
+    bool przedPierwszym = false;
+
+    std::vector<Rekord> strona;   // rows around the current one, in order
+    std::size_t ileWStronie = 0;
+    std::size_t wStronie = 0;
+    std::vector<Rekord> bufor;                    // the page being read
+    std::vector<Rekord> doUlozenia;               // rows read by record number, before they are put in order
+    std::size_t rozmiarStrony = PierwszaStrona;   // rows of the next page read; grows along a walk
+    bool zamieniony = false;                      // the current row was taken from strona[wStronie], see ustawZeStrony
+    bool stronaAktualna = false;
+    bool stronaKonczyZakres = false;   // the page read forward holds the scope's last rows
+
+    ~Stan() { zwolnijBlokady(); }
+
+    Polaczenie& sql() const { return *lok.polaczenie; }
+    Silnik silnik() const { return lok.polaczenie->silnik(); }
+    const OpisTabeli& t() const { return *opis; }
+    const OpisPola& pole(int k) const { return opis->pola[static_cast<std::size_t>(k)]; }
+
+    // The company data this area was opened on is still the open one.
+    bool zywy() const { return tymczasowa || !magazyn || pokolenie == Magazyn::pokolenie(); }
+
+    void zwolnijBlokady();
+    void przygotuj();
+    Wiersz pustyWiersz() const;
+
+    // A field may be set only on an appended record, a locked one, or any of a temporary table.
+    void sprawdzZapis() const;
+
+    // Sets a field of the record being written, taking the value's storage.
+    void ustaw(int indeks, Wartosc& wartosc);
+
+    // The same for a text, copied into the buffer's own storage.
+    void ustawTekst(int indeks, std::string_view tekst);
+
+    // Blanks a row in place, keeping its storage for the next record's values.
+    void wyczysc(Wiersz& w) const;
+
+    void ustawPorzadek(int n);
+
+    // The SELECT list of the columns read, made again only when they change: a walk asks for it
+    // with every page.
+    const std::string& listaKolumn() const;
+    struct ListaKolumn {
+        std::string tekst;
+        bool rzutowanie = false;
+        std::vector<char> czytane;
+    };
+    mutable ListaKolumn lista;
+
+    // WHERE text and its values: the year, the query's condition, and `dodatek`.
+    std::string warunki(ParametrySql& parametry, const std::string& dodatek, int& numer);
+
+    // The values of the conditions of `warunki`, in the order of their placeholders.
+    void wartosciWarunkow(ParametrySql& parametry) const;
+
+    std::string kolejnosc(bool wstecz) const;
+
+    // The keyset condition "(k1, ..., RECNO) > (...)" after or before a record.
+    std::string poKluczu(bool wstecz, bool wlacznie, int& numer) const;
+
+    // The values of the keyset condition of `poKluczu` for record `r`.
+    void wartosciKlucza(const Rekord& r, ParametrySql& parametry) const;
+
+    // What a page query's text rests on besides the area's table and condition, which stay.
+    struct KsztaltZapytania {
+        int rodzaj = 0;   // 0 a page from a position, 1 one record, 2 the rows of many keys
+        bool od = false;
+        bool wstecz = false;
+        bool wlacznie = false;
+        std::size_t ile = 0;
+        std::size_t pol = 0;   // fields of the keys sought together
+        std::size_t zakres = 0;
+        bool rzutowanie = false;
+        std::vector<char> czytane{};
+        std::vector<int> kolumny{};
+        bool operator==(const KsztaltZapytania&) const = default;
+    };
+
+    // The text of a query of this shape, made on its first use: a walk or a run of seeks asks
+    // the same few queries over and over with other values, and making the text each time cost
+    // more than the engine's own seek.
+    const std::string& tekstZapytania(KsztaltZapytania ksztalt, const std::function<std::string()>& zrob);
+    std::vector<std::pair<KsztaltZapytania, std::string>> zapytania;
+
+    // Reads the rows of a query into `wynik`, reusing the records already there; returns how
+    // many were read.
+    std::size_t czytaj(const std::string& zapytanie, const ParametrySql& parametry, std::vector<Rekord>& wynik);
+
+    // A temporary table's active order, held in memory; null for other tables and the
+    // record-number order.
+    PorzadekTymczasowej* wPamieci() { return tymczasowa ? tymczasowa->porzadek(porzadek) : nullptr; }
+
+    // Runs a write of row `rekord` (0: appends one) that returns its record number; a temporary
+    // table's built orders follow it.
+    std::int64_t zapiszRekord(std::int64_t rekord, const std::function<std::int64_t()>& zapis)
+    {
+        return tymczasowa ? tymczasowa->zapisz(rekord, zapis) : zapis();
+    }
+
+    // Appends to an order's key the key of a value of column `kolumna`.
+    void dopiszDoKlucza(int kolumna, const Wartosc& w, std::string& klucz) const;
+
+    // The beginning of the keys of the scope's rows in an order held in memory.
+    std::string kluczZakresu() const;
+
+    // Reads the rows of these record numbers into `wynik`, in the list's order, in one query; a
+    // row that is gone is left out. Returns how many were read.
+    std::size_t czytajRekordy(const std::vector<std::int64_t>& rekordy, std::vector<Rekord>& wynik);
+
+    // One page of rows from a position (nullptr: from the start or the end) into `bufor`.
+    std::size_t stronaOd(const Rekord* od, bool wstecz, bool wlacznie, std::size_t ile);
+
+    // The first rows whose key is not below `klucz` (values of the order's first fields) into
+    // `bufor`, filter ignored.
+    std::size_t stronaOdKlucza(const std::vector<Wartosc>& klucz);
+
+    // The record numbers of all rows in the active order, filter ignored.
+    std::vector<std::int64_t> wszystkieWPorzadku();
+
+    bool pasuje(const Rekord& r) const { return !filtr || filtr->prawda(r.wiersz); }
+
+    // The current record taken from the page without copying it: its row changes places with
+    // the page's, and goes back before the next one is taken.
+    void ustawZeStrony(std::size_t i);
+
+    void oddaj()
+    {
+        if (zamieniony && stronaAktualna && wStronie < ileWStronie)
+            biezacy.wiersz.swap(strona[wStronie].wiersz);
+        zamieniony = false;
+    }
+
+    void ustawNa(const Rekord& r);
+    void naKoniec();
+
+    // Finds the first row that passes the filter from a position on, and stands on it.
+    bool szukajPasujacego(const Rekord* od, bool wstecz, bool wlacznie);
+
+    bool krok(bool wstecz);
+
+    // Writes the buffer when the record is new or changed.
+    void zapiszBufor();
+
+    void zapiszWiersz(ParametrySql& parametry);
+
+    // The INSERT of a whole row and the UPDATE of a whole row by its record number, each built
+    // once for the area.
+    const std::string& tekstWstawienia();
+    const std::string& tekstZmiany();
+
+    // Leaving a record writes it and releases its lock.
+    void opusc();
+
+    bool wczytajRekord(std::int64_t recno);
+};
