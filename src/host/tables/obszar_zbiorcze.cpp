@@ -201,6 +201,37 @@ std::vector<std::int64_t> pasujaceRekordy(ObszarRoboczy::Stan& s)
     return pasujace;
 }
 
+// A set of record numbers, given ascending, asked about every row of a table in another order.
+// Record numbers are dense, so a bit for each up to the largest answers at once and from a
+// small block of memory; a binary search over a million numbers misses the processor's cache at
+// every step. Numbers far sparser than that are searched.
+class ZbiorRekordow {
+public:
+    explicit ZbiorRekordow(const std::vector<std::int64_t>& rosnace) : rosnace_(rosnace)
+    {
+        if (rosnace.empty() || rosnace.front() < 0)
+            return;
+        const auto najwiekszy = static_cast<std::uint64_t>(rosnace.back());
+        if (najwiekszy / 64 > 4 * rosnace.size() + 1024)
+            return;
+        bity_.assign(najwiekszy / 64 + 1, 0);
+        for (const std::int64_t r : rosnace)
+            bity_[static_cast<std::uint64_t>(r) / 64] |= std::uint64_t{1} << (static_cast<std::uint64_t>(r) % 64);
+    }
+
+    bool zawiera(std::int64_t r) const
+    {
+        if (bity_.empty())
+            return std::binary_search(rosnace_.begin(), rosnace_.end(), r);
+        const auto u = static_cast<std::uint64_t>(r);
+        return r >= 0 && u / 64 < bity_.size() && (bity_[u / 64] >> (u % 64) & 1U) != 0;
+    }
+
+private:
+    const std::vector<std::int64_t>& rosnace_;
+    std::vector<std::uint64_t> bity_;
+};
+
 }   // namespace
 
 std::vector<std::int64_t> ObszarRoboczy::rekordyWPorzadku()
@@ -229,8 +260,9 @@ std::vector<std::int64_t> ObszarRoboczy::rekordyWPorzadku()
         } else {
             s.ustawPorzadek(porzadek);
             wynik.reserve(pasujace.size());
+            const ZbiorRekordow wybrane(pasujace);
             for (const std::int64_t r : s.wszystkieWPorzadku())
-                if (std::binary_search(pasujace.begin(), pasujace.end(), r))
+                if (wybrane.zawiera(r))
                     wynik.push_back(r);
         }
     } catch (...) {

@@ -15,8 +15,8 @@
 
 struct ZapytanieSql {
     const OpisTabeli* tabela = nullptr;
-    std::string nazwaTabeli;             // as written
-    std::optional<int> rok;              // a top-level ROK = value, which picks the year
+    std::string nazwaTabeli;   // as written
+    std::optional<int> rok;    // a top-level ROK = value, which picks the year
     // SQL, each bound value written as "{#}". A field compared by a range is preceded by "{+}":
     // on SQLite a unary plus, which keeps the range from being answered through an index of the
     // field. A query is walked in record order, a page at a time, and a range read through an
