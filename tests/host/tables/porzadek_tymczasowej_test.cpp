@@ -272,8 +272,8 @@ TEST(PorzadekTymczasowej, DuzoRoznychWartosciWieluWierszy)
     t.dopiszWsadowo([&] {
         for (int i = 0; i < 80000; ++i)
             dopisz(t, m,
-                   Wiersz{"Firma " + std::to_string(los() % 25000), "F/" + std::to_string(los() % 60000),
-                          Liczba(1), Data::zDnia(2026, 1, 1)});
+                   Wiersz{"Firma " + std::to_string(los() % 25000), "F/" + std::to_string(los() % 60000), Liczba(1),
+                          Data::zDnia(2026, 1, 1)});
     });
     for (const int porzadek : {1, 3}) {
         SCOPED_TRACE("porządek " + std::to_string(porzadek));
