@@ -35,6 +35,7 @@ ObszarRoboczy& ObszarRoboczy::operator=(ObszarRoboczy&& inny) noexcept
         try {
             ZamknijZbior();
         } catch (...) {
+            // As in the destructor: a move cannot report; callers that must know close explicitly.
         }
         s_ = std::move(inny.s_);
     }
