@@ -9,6 +9,7 @@
 #include "host/ledger/waluta.h"
 #include "host/tables/enumerator_rekordow.h"
 #include "host/tables/pola.h"
+#include "host/values/numery_kluczy.h"
 
 namespace {
 
@@ -25,77 +26,30 @@ std::string_view kodWaluty(std::string_view kod)
     return Waluta::krajowa(kod) ? std::string_view() : bezOdstepowNaKoncu(kod);
 }
 
-// The rows of a statement and the place of each by contractor and currency. Every row of a
-// long walk is looked up, so the lookup is a table of open addressing over small entries that
-// lie together (a part of the key's hash and the row's place, then the keys one after the other
-// in one text), and the row itself is touched only once it is found.
+// The rows of a statement, one by contractor and currency, each found by its key's number.
 template <class Suma>
 class Sumy {
 public:
-    Sumy() : miejsca_(1024) {}
-
     Suma& wiersz(const ObszarRoboczy& r, int rok)
     {
         const std::string_view nazwaSkr = bezOdstepowNaKoncu(r.wartosc(NAZWA_SKR.id).tekst());
         const std::string_view waluta = kodWaluty(r.wartosc(WALUTA.id).tekst());
-        const std::hash<std::string_view> h;
-        const std::size_t skrot = h(nazwaSkr) ^ (h(waluta) * 0x9E3779B97F4A7C15ULL);
-        const auto znak = static_cast<std::uint32_t>(skrot >> 32);
-        const std::size_t maska = miejsca_.size() - 1;
-        std::size_t i = skrot & maska;
-        for (; miejsca_[i].wiersz != Puste; i = (i + 1) & maska) {
-            if (miejsca_[i].znak != znak)
-                continue;
-            const Klucz& k = klucze_[miejsca_[i].wiersz];
-            const std::string_view t(tekst_);
-            if (k.dlugoscNazwy == nazwaSkr.size() && k.dlugoscWaluty == waluta.size()
-                && t.substr(k.od, k.dlugoscNazwy) == nazwaSkr
-                && t.substr(k.od + k.dlugoscNazwy, k.dlugoscWaluty) == waluta)
-                return wiersze_[miejsca_[i].wiersz];
-        }
-        miejsca_[i] = {static_cast<std::uint32_t>(wiersze_.size()), znak};
-        klucze_.push_back({skrot, tekst_.size(), static_cast<std::uint32_t>(nazwaSkr.size()),
-                           static_cast<std::uint32_t>(waluta.size())});
-        tekst_.append(nazwaSkr).append(waluta);
+        klucz_.wyczysc();
+        const auto [n, nowy] = numery_.numer(klucz_.czesc(nazwaSkr).czesc(waluta).widok());
+        if (!nowy)
+            return wiersze_[n];
         Suma& s = wiersze_.emplace_back();
         s.rok = rok;
         s.nazwaSkr = nazwaSkr;
         s.waluta = waluta;
-        if (2 * wiersze_.size() > miejsca_.size())
-            powieksz();
         return s;
     }
     std::vector<Suma> wynik() { return std::move(wiersze_); }
 
 private:
-    static constexpr std::uint32_t Puste = 0xFFFFFFFFU;
-    struct Miejsce {
-        std::uint32_t wiersz = Puste;
-        std::uint32_t znak = 0;
-    };
-    struct Klucz {
-        std::size_t skrot;
-        std::size_t od;   // in tekst_: the short name, then the currency
-        std::uint32_t dlugoscNazwy;
-        std::uint32_t dlugoscWaluty;
-    };
-
-    void powieksz()
-    {
-        miejsca_.assign(2 * miejsca_.size(), Miejsce{});
-        const std::size_t maska = miejsca_.size() - 1;
-        for (std::size_t n = 0; n < klucze_.size(); ++n) {
-            std::size_t i = klucze_[n].skrot & maska;
-            while (miejsca_[i].wiersz != Puste)
-                i = (i + 1) & maska;
-            miejsca_[i] = {static_cast<std::uint32_t>(n), static_cast<std::uint32_t>(klucze_[n].skrot >> 32)};
-        }
-    }
-
-    std::vector<Suma> wiersze_;
-    std::vector<Miejsce> miejsca_;   // a power of two, at most half full
-    std::vector<Klucz> klucze_;      // by row
-    std::string tekst_;
+    std::vector<Suma> wiersze_;   // by their keys' numbers
+    NumeryKluczy numery_;
+    KluczZCzesci klucz_;
 };
 
 std::vector<int> pola(std::vector<int> p, std::initializer_list<int> wlasne)

@@ -7,6 +7,7 @@
 #include "host/ledger/figury_wiersza.h"
 #include "host/ledger/kursy.h"
 #include "host/tables/pola.h"
+#include "host/values/numery_kluczy.h"
 #include "host/values/tekst.h"
 
 namespace {
@@ -36,11 +37,6 @@ Kontrahenci czytajKontrahentow()
 // One document of a year while its rows are summed: its key, numbers and the fields of its
 // first row.
 struct Dokument {
-    std::size_t skrot = 0;
-    // The short name and the number, one after the other in the year's store of keys.
-    std::size_t klucz = 0;
-    std::uint32_t dlugoscNazwy = 0;
-    std::uint32_t dlugoscNumeru = 0;
     int data = 0;
     Liczba wartosc;   // in the document's currency
     Liczba zaplacono;
@@ -68,21 +64,19 @@ struct Dokument {
     }
 };
 
-// The documents of one year, found by key in a table of open addressing over the list of
-// documents itself: one probe of a small array per row, no allocation for a lookup. One object
-// serves every year in turn, so that the memory of the year before is used again rather than
-// given back and asked for anew.
+// The documents of one year, each found by its key's number: short name, number and date. One
+// object serves every year in turn, so that the memory of the year before is used again rather
+// than given back and asked for anew.
 class Rok {
 public:
-    explicit Rok(int rozlTyp) : rozlTyp_(rozlTyp) { miejsca_.assign(1024, Miejsce{}); }
+    explicit Rok(int rozlTyp) : rozlTyp_(rozlTyp) {}
 
     // Starts the documents of another year; the lookup keeps the size the year before needed.
     void zacznij(int rok)
     {
         rok_ = rok;
         dokumenty_.clear();
-        klucze_.clear();
-        std::fill(miejsca_.begin(), miejsca_.end(), Miejsce{});
+        numery_.wyczysc();
     }
     void czytajDziennik(bool zaksiegowane)
     {
@@ -141,13 +135,15 @@ public:
     void dodajNierozliczone(std::vector<WierszTerminarza>& wynik, const Kontrahenci& kontrahenci) const
     {
         static const DaneKontrahenta Nieznany;
-        for (const auto& d : dokumenty_) {
+        for (std::uint32_t n = 0; n < dokumenty_.size(); ++n) {
+            const Dokument& d = dokumenty_[n];
             if (d.wartosc == d.zaplacono)
                 continue;
             WierszTerminarza& w = wynik.emplace_back();
             w.rok = rok_;
-            w.nazwaSkr.assign(klucze_, d.klucz, d.dlugoscNazwy);
-            w.numerDok.assign(klucze_, d.klucz + d.dlugoscNazwy, d.dlugoscNumeru);
+            const std::string_view klucz = numery_.klucz(n);
+            w.nazwaSkr = KluczZCzesci::czesc(klucz, 0);
+            w.numerDok = KluczZCzesci::czesc(klucz, 1);
             const auto k = kontrahenci.find(w.nazwaSkr);
             const DaneKontrahenta& dane = k != kontrahenci.end() ? k->second : Nieznany;
             w.nazwaPel = dane.nazwaPel;
@@ -172,65 +168,24 @@ public:
     }
 
 private:
-    // A place of the lookup: the document's index and a part of its key's hash, which tells most
-    // other documents apart without reading them.
-    struct Miejsce {
-        std::uint32_t indeks = Puste;
-        std::uint32_t znak = 0;
-    };
-    static constexpr std::uint32_t Puste = 0xFFFFFFFFU;
-
-    static std::uint32_t znak(std::size_t skrot) { return static_cast<std::uint32_t>(skrot >> 32); }
-
     Dokument& dokument(const ObszarRoboczy& t, const PoleC& numer, const PoleD& data)
     {
-        const std::string_view nazwaSkr = t.wartosc(NAZWA_SKR.id).tekst();
-        const std::string_view numerDok = t.wartosc(numer.id).tekst();
         const int dzien = t[data].numer();
-        const std::hash<std::string_view> h;
-        const std::size_t skrot = h(nazwaSkr) ^ (h(numerDok) * 0x9E3779B97F4A7C15ULL) ^ static_cast<std::size_t>(dzien);
-        const std::size_t maska = miejsca_.size() - 1;
-        std::size_t i = skrot & maska;
-        for (; miejsca_[i].indeks != Puste; i = (i + 1) & maska) {
-            if (miejsca_[i].znak != znak(skrot))
-                continue;
-            Dokument& d = dokumenty_[miejsca_[i].indeks];
-            if (d.skrot == skrot && d.data == dzien && d.dlugoscNazwy == nazwaSkr.size()
-                && d.dlugoscNumeru == numerDok.size()
-                && std::string_view(klucze_).substr(d.klucz, d.dlugoscNazwy) == nazwaSkr
-                && std::string_view(klucze_).substr(d.klucz + d.dlugoscNazwy, d.dlugoscNumeru) == numerDok)
-                return d;
-        }
-        miejsca_[i] = {static_cast<std::uint32_t>(dokumenty_.size()), znak(skrot)};
+        klucz_.wyczysc();
+        klucz_.czesc(t.wartosc(NAZWA_SKR.id).tekst()).czesc(t.wartosc(numer.id).tekst()).liczba(dzien);
+        const auto [n, nowy] = numery_.numer(klucz_.widok());
+        if (!nowy)
+            return dokumenty_[n];
         Dokument& d = dokumenty_.emplace_back();
-        d.skrot = skrot;
-        d.klucz = klucze_.size();
-        d.dlugoscNazwy = static_cast<std::uint32_t>(nazwaSkr.size());
-        d.dlugoscNumeru = static_cast<std::uint32_t>(numerDok.size());
-        klucze_.append(nazwaSkr).append(numerDok);
         d.data = dzien;
-        if (2 * dokumenty_.size() > miejsca_.size())
-            powieksz();
-        return dokumenty_.back();
-    }
-
-    void powieksz()
-    {
-        miejsca_.assign(2 * miejsca_.size(), Miejsce{});
-        const std::size_t maska = miejsca_.size() - 1;
-        for (std::size_t n = 0; n < dokumenty_.size(); ++n) {
-            std::size_t i = dokumenty_[n].skrot & maska;
-            while (miejsca_[i].indeks != Puste)
-                i = (i + 1) & maska;
-            miejsca_[i] = {static_cast<std::uint32_t>(n), znak(dokumenty_[n].skrot)};
-        }
+        return d;
     }
 
     int rok_ = 0;
     int rozlTyp_;
-    std::vector<Dokument> dokumenty_;   // in the order first met
-    std::vector<Miejsce> miejsca_;      // a power of two, at most half full
-    std::string klucze_;                // the documents' short names and numbers
+    std::vector<Dokument> dokumenty_;   // in the order first met, by their keys' numbers
+    NumeryKluczy numery_;
+    KluczZCzesci klucz_;
 };
 
 bool jedenZ(std::string_view symbol, std::initializer_list<std::string_view> symbole)

@@ -8,6 +8,7 @@
 
 #include "host/tables/magazyn.h"
 #include "host/values/klucz_polski.h"
+#include "host/values/numery_kluczy.h"
 
 namespace {
 
@@ -73,61 +74,6 @@ void wartosciWiersza(const std::vector<OpisPola>& pola, const WierszSql& w, int 
         ++kolumna;
     }
 }
-
-// The values met while an order is built, each with its number: a table of open addressing whose
-// slot tells where the value's bytes are, kept one after another, so that looking one up reads a
-// slot and those bytes instead of a chain of nodes spread over memory (a large list meets tens of
-// thousands of values).
-class ZnaneWartosci {
-public:
-    // The number of the value `w`; `nowy` when it was not met before, and then it is.
-    std::uint32_t numer(std::string_view w, std::uint32_t nowy)
-    {
-        if (2 * (zajete_ + 1) > miejsca_.size())
-            powieksz();
-        const auto skrot = static_cast<std::uint32_t>(std::hash<std::string_view>{}(w));
-        for (std::size_t i = skrot & (miejsca_.size() - 1);; i = (i + 1) & (miejsca_.size() - 1)) {
-            Miejsce& m = miejsca_[i];
-            if (m.numer == Puste) {
-                m = {.skrot = skrot,
-                     .numer = nowy,
-                     .od = static_cast<std::uint32_t>(bajty_.size()),
-                     .dlugosc = static_cast<std::uint32_t>(w.size())};
-                bajty_.append(w);
-                ++zajete_;
-                return nowy;
-            }
-            if (m.skrot == skrot && std::string_view(bajty_).substr(m.od, m.dlugosc) == w)
-                return m.numer;
-        }
-    }
-
-private:
-    static constexpr std::uint32_t Puste = std::numeric_limits<std::uint32_t>::max();
-    struct Miejsce {
-        std::uint32_t skrot = 0;
-        std::uint32_t numer = Puste;
-        std::uint32_t od = 0, dlugosc = 0;   // of the value in `bajty_`
-    };
-
-    void powieksz()
-    {
-        std::vector<Miejsce> stare(std::max<std::size_t>(1024, 2 * miejsca_.size()));
-        stare.swap(miejsca_);
-        for (const Miejsce& m : stare) {
-            if (m.numer == Puste)
-                continue;
-            std::size_t i = m.skrot & (miejsca_.size() - 1);
-            while (miejsca_[i].numer != Puste)
-                i = (i + 1) & (miejsca_.size() - 1);
-            miejsca_[i] = m;
-        }
-    }
-
-    std::vector<Miejsce> miejsca_;   // a power of two of them, at most half taken
-    std::size_t zajete_ = 0;
-    std::string bajty_;   // the values met, one after another
-};
 
 std::uint64_t osiemBajtow(std::string_view k, std::size_t od)
 {
@@ -196,7 +142,7 @@ void PorzadekTymczasowej::zbuduj()
     // contractors, dates and years repeat over many rows. When most rows differ, the rest are not
     // looked up, and all the rows are sorted by their keys.
     std::vector<Wpis> rozne;                                       // the keys of the values met, by number
-    ZnaneWartosci numery;                                          // the values met, with their keys' numbers
+    NumeryKluczy numery;                                           // the values met, numbered as their keys
     std::vector<std::pair<std::uint32_t, std::int64_t>> wiersze;   // key number, record number, while looked up
     std::vector<Wpis> wpisy;                                       // the rows, once not looked up
     bool szukaj = true;
@@ -212,9 +158,8 @@ void PorzadekTymczasowej::zbuduj()
         }
         wartosci.clear();
         wartosciWiersza(pola_, w, 1, wartosci);
-        const auto nowy = static_cast<std::uint32_t>(rozne.size());
-        const std::uint32_t numer = numery.numer(wartosci, nowy);
-        if (numer == nowy) {
+        const auto [numer, nowy] = numery.numer(wartosci);
+        if (nowy) {
             klucz.clear();
             kluczWiersza(pola_, w, 1, klucz);
             rozne.push_back(wpis(klucz, 0));
