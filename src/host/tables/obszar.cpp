@@ -261,8 +261,7 @@ bool ObszarRoboczy::pomin(long ile)
 {
     s_->opusc();
     if (ile == 0) {
-        if (!s_->eof)
-            s_->wczytajRekord(s_->biezacy.recno);
+        s_->czytajPonownie();
         return !s_->eof;
     }
     if (s_->eof) {
@@ -497,6 +496,7 @@ void ObszarRoboczy::ustawFiltr(std::string_view tekst)
         s_->tekstFiltru = t;
     }
     s_->stronaAktualna = false;
+    s_->naWidocznym();
 }
 
 const std::string& ObszarRoboczy::filtr() const
@@ -571,11 +571,7 @@ bool ObszarRoboczy::maPole(int idPola) const
 
 void ObszarRoboczy::odswiez()
 {
-    auto& s = *s_;
-    s.opusc();
-    s.stronaAktualna = false;
-    if (!s.eof && !s.wczytajRekord(s.biezacy.recno))
-        s.naKoniec();
+    s_->czytajPonownie();
 }
 
 ObszarRoboczy XQL(std::string_view tekst, std::initializer_list<Wartosc> wartosci)

@@ -63,6 +63,7 @@ public:
     int porzadek() const;
     bool idzNaPoczatek();
     bool idzNaKoniec();
+    // pomin(0) re-reads the current record, as odswiez does.
     bool pomin(long ile = 1);
     bool idzDo(std::int64_t rekord);
     bool szukaj(const std::vector<Wartosc>& klucz, bool miekko = false);
@@ -103,7 +104,10 @@ public:
     // is left at the end of file, its scope lifted.
     void wierszeKluczy(const std::vector<std::vector<Wartosc>>& klucze, const std::function<void()>& krok);
 
-    // The filter, compiled once; an empty text removes it. Throws BladWyrazenia.
+    // The filter, compiled once; an empty text removes it. Throws BladWyrazenia. The current
+    // record stays when it passes; else the area goes on to the next row that does, or back to
+    // the last one, or to the end of file when none passes, so that nothing acts on a row that
+    // the filter hides.
     void ustawFiltr(std::string_view tekst);
     const std::string& filtr() const;
     // Compiles an expression against this table's fields (column texts, BLOKPOLA).
@@ -186,7 +190,9 @@ public:
     // The same, but it stops counting at `najwyzej`: enough to tell whether there are more rows
     // than that, for the price of only so many.
     std::int64_t policz(std::int64_t najwyzej);
-    // Re-reads the current record and forgets cached pages, to see what others wrote.
+    // Re-reads the current record and forgets cached pages, to see what others wrote. A record
+    // that is gone, or that the filter now hides, gives way to the next row that passes, else
+    // the last one before its place, else the end of file.
     void odswiez();
 
     struct Stan;

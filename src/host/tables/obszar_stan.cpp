@@ -489,6 +489,31 @@ bool ObszarRoboczy::Stan::krok(bool wstecz)
     return szukajPasujacego(&od, wstecz, false);
 }
 
+void ObszarRoboczy::Stan::naWidocznym()
+{
+    if (eof || nowy || pasuje(biezacy))
+        return;
+    opusc();
+    const Rekord od = biezacy;
+    if (szukajPasujacego(&od, false, false) || szukajPasujacego(&od, true, false))
+        return;
+    naKoniec();
+}
+
+void ObszarRoboczy::Stan::czytajPonownie()
+{
+    opusc();
+    stronaAktualna = false;
+    if (eof)
+        return;
+    const Rekord byl = biezacy;
+    if (wczytajRekord(byl.recno) && pasuje(biezacy))
+        return;
+    if (szukajPasujacego(&byl, false, false) || szukajPasujacego(&byl, true, false))
+        return;
+    naKoniec();
+}
+
 void ObszarRoboczy::Stan::zapiszBufor()
 {
     if (!nowy && !zmieniony)

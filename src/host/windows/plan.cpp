@@ -162,6 +162,25 @@ void Plan::Zaznacz()
     Przegladarka->refreshAll();
 }
 
+bool Plan::zaznaczony(std::int64_t rekord) const
+{
+    if (!zaznaczone_.contains(rekord) || !Przegladarka)
+        return false;
+    const auto& r = Przegladarka->rekordy();
+    return std::find(r.begin(), r.end(), rekord) != r.end();
+}
+
+std::set<std::int64_t> Plan::zaznaczone() const
+{
+    std::set<std::int64_t> widoczne;
+    if (zaznaczone_.empty() || !Przegladarka)
+        return widoczne;
+    for (const std::int64_t rekord : Przegladarka->rekordy())
+        if (zaznaczone_.contains(rekord))
+            widoczne.insert(rekord);
+    return widoczne;
+}
+
 void Plan::ZmienZaznaczenie()
 {
     if (!Przegladarka || WorkSpace().eof())

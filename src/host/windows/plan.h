@@ -63,14 +63,17 @@ public:
     std::unordered_map<std::int64_t, std::size_t> Numeracja;
     void ustawNumeracje();
 
-    // Row marking.
+    // Row marking. A mark stays with its record while a filter, or another account in the same
+    // list, hides it, but only the marks of rows the list shows count: nothing acts on a row the
+    // user does not see.
     void Zaznacz();
     void ZmienZaznaczenie();
     // Forgets every mark (after the marked rows were deleted).
     void odznaczWszystkie() { zaznaczone_.clear(); }
-    bool przynajmniejJedenZaznaczony() const { return !zaznaczone_.empty(); }
-    bool zaznaczony(std::int64_t rekord) const { return zaznaczone_.contains(rekord); }
-    const std::set<std::int64_t>& zaznaczone() const { return zaznaczone_; }
+    bool przynajmniejJedenZaznaczony() const { return !zaznaczone().empty(); }
+    bool zaznaczony(std::int64_t rekord) const;
+    // The marked rows the list shows, by record number.
+    std::set<std::int64_t> zaznaczone() const;
 
 private:
     void ulozPrzegladarke();

@@ -1,5 +1,7 @@
 #include "host/windows/przegladarka.h"
 
+#include <algorithm>
+
 ProstaPrzegladarka::ProstaPrzegladarka(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar, ObszarRoboczy tabela)
     : PrzegladarkaBazowa(obszar, pozycja, rozmiar), obszar_(std::move(tabela))
 {}
@@ -42,9 +44,23 @@ std::size_t ProstaPrzegladarka::policzWiersze()
     odczyt_.ustawPorzadek(0);
     // What others wrote since shows at the next drawing.
     odczyt_.odswiez();
-    if (biezacy)
+    // The work area stands on a row the list shows, or on none: the current record when it is
+    // still shown, else the row refreshAll selects, else the end of file.
+    if (biezacy && std::find(rekordy_.begin(), rekordy_.end(), biezacy) != rekordy_.end())
         obszar_.idzDo(biezacy);
+    else if (rekordy_.empty())
+        obszar_.idzDo(0);
     return rekordy_.size();
+}
+
+std::optional<std::size_t> ProstaPrzegladarka::wierszBiezacego() const
+{
+    if (obszar_.eof())
+        return std::nullopt;
+    const auto i = std::find(rekordy_.begin(), rekordy_.end(), obszar_.rekord());
+    if (i == rekordy_.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(i - rekordy_.begin());
 }
 
 std::vector<Liczba> ProstaPrzegladarka::policzSumy(const std::vector<std::size_t>& kolumny)

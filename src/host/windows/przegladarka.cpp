@@ -251,10 +251,15 @@ void PrzegladarkaBazowa::refreshAll()
     dopasuj();
     odswiezSumy();
     ulozZamrozona();
+    // The row that was current stays current when the list still shows it, wherever it now is;
+    // else the row in its place. A list left with no row tells its panes, which then show none.
+    const std::size_t wiersz = wierszBiezacego().value_or(byl);
     if (p_->model->wiersze_ > 0 && komorkowy_)
-        ustawKomorke(std::min(byl, p_->model->wiersze_ - 1), kolumna);
+        ustawKomorke(std::min(wiersz, p_->model->wiersze_ - 1), kolumna);
     else if (p_->model->wiersze_ > 0)
-        ustawWiersz(std::min(byl, p_->model->wiersze_ - 1));
+        ustawWiersz(std::min(wiersz, p_->model->wiersze_ - 1));
+    else if (itemMarked)
+        WykonajBezpiecznie(itemMarked);
 }
 
 void PrzegladarkaBazowa::skoczNaKoniec()
@@ -366,6 +371,11 @@ std::size_t PrzegladarkaBazowa::biezacyWiersz() const
 {
     const auto i = p_->widok->currentIndex();
     return i.isValid() ? static_cast<std::size_t>(i.row()) : 0;
+}
+
+bool PrzegladarkaBazowa::maBiezacy() const
+{
+    return p_->model->wiersze_ > 0 && biezacyWiersz() < p_->model->wiersze_;
 }
 
 void PrzegladarkaBazowa::ustawWiersz(std::size_t wiersz)

@@ -49,6 +49,8 @@ public:
     // How many times the list has been read again (refreshAll) since it was made.
     std::uint64_t odczytow() const;
     std::size_t biezacyWiersz() const;   // 0-based; rows count from the top
+    // A list with no row has no current row: what acts on the current row asks this first.
+    bool maBiezacy() const;
     void ustawWiersz(std::size_t wiersz);
     // What a cell shows, as text (for printouts and tests).
     std::string tekstKomorki(std::size_t wiersz, std::size_t kolumna);
@@ -82,6 +84,8 @@ protected:
     virtual Wartosc wartosc(std::size_t wiersz, std::size_t kolumna) = 0;
     virtual std::optional<KoloryWiersza> kolory(std::size_t wiersz) = 0;
     virtual void przejdzDo(std::size_t wiersz) = 0;
+    // The row of the record the list stands on, when it still shows it after a refill.
+    virtual std::optional<std::size_t> wierszBiezacego() const { return std::nullopt; }
     virtual void sortuj(int porzadek) = 0;
     // The totals of the given columns over all rows, in one walk.
     virtual std::vector<Liczba> policzSumy(const std::vector<std::size_t>& kolumny);
@@ -126,6 +130,7 @@ private:
     Wartosc wartosc(std::size_t wiersz, std::size_t kolumna) override;
     std::optional<KoloryWiersza> kolory(std::size_t wiersz) override;
     void przejdzDo(std::size_t wiersz) override;
+    std::optional<std::size_t> wierszBiezacego() const override;
     void sortuj(int porzadek) override;
     std::vector<Liczba> policzSumy(const std::vector<std::size_t>& kolumny) override;
     bool naWierszu(std::size_t wiersz);

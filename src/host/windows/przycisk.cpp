@@ -195,15 +195,18 @@ Przycisk& RamkaPrzyciskow::dodajDlaZaznaczonych(const std::string& podpis, int n
             return;
         auto& obszar = plan.WorkSpace();
         const auto biezacy = obszar.rekord();
-        if (!plan.przynajmniejJedenZaznaczony()) {
+        const auto zaznaczone = plan.zaznaczone();
+        if (zaznaczone.empty()) {
             akcja();
         } else {
-            for (const auto rekord : std::vector<std::int64_t>(plan.zaznaczone().begin(), plan.zaznaczone().end()))
+            for (const auto rekord : zaznaczone)
                 if (obszar.idzDo(rekord))
                     akcja();
         }
-        plan.Przegladarka->refreshAll();
+        // Back on the row that was current, when it is still there; the list then keeps it, or
+        // the row in its place.
         obszar.idzDo(biezacy);
+        plan.Przegladarka->refreshAll();
     });
 }
 

@@ -268,6 +268,60 @@ TEST_P(Tabele, SzukanieDokladneIMiekkiePomijaFiltr)
     EXPECT_EQ(nazwy(z), (std::vector<std::string>{"ALFA", "DELTA"}));
 }
 
+// A filter never leaves the area on a row it hides: the current row stays when it passes, else
+// the next one that does, else the last one before it, else none. A re-read after another area
+// changed the row, or deleted it, follows the same rule.
+TEST_P(Tabele, FiltrIOdswiezenieZostawiajaObszarNaWidocznymWierszuAlboNaKoncu)
+{
+    auto z = OtworzZbior("ZAPLATK");
+    for (const char* n : {"ALFA", "BETA", "GAMMA", "DELTA"})
+        dopiszZaplate(z, n, "1", 1);
+    z.ustawPorzadek(3);
+    struct Przypadek {
+        const char* stoiNa;
+        const char* filtr;
+        const char* potem;   // "" : end of file
+    };
+    const Przypadek przypadki[] = {
+        {"BETA", "NAZWA_SKR <> \"ALFA\"", "BETA"},                             // it passes: it stays
+        {"BETA", "NAZWA_SKR <> \"BETA\"", "DELTA"},                            // the next one that passes
+        {"GAMMA", "NAZWA_SKR = \"ALFA\" .OR. NAZWA_SKR = \"BETA\"", "BETA"},   // none after: the last before
+        {"BETA", "NAZWA_SKR = \"NIKT\"", ""},                                  // none at all
+        {"ALFA", "", "ALFA"},                                                  // no filter
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string(p.stoiNa) + " / " + p.filtr);
+        z.ustawFiltr("");
+        ASSERT_TRUE(z.szukaj({Wartosc(p.stoiNa)}));
+        z.ustawFiltr(p.filtr);
+        if (*p.potem == 0) {
+            EXPECT_TRUE(z.eof());
+            EXPECT_EQ(z.rekord(), 0);
+            EXPECT_FALSE(z);
+        } else {
+            ASSERT_FALSE(z.eof());
+            EXPECT_EQ(z[NAZWA_SKR], p.potem);
+        }
+    }
+
+    // Another area changes the current row so that the filter hides it, then deletes the next.
+    z.ustawFiltr("KWOTA > 0");
+    ASSERT_TRUE(z.szukaj({Wartosc("BETA")}));
+    auto inny = OtworzZbior("ZAPLATK");
+    inny.ustawPorzadek(3);
+    ASSERT_TRUE(inny.szukaj({Wartosc("BETA")}));
+    ASSERT_TRUE(inny.RecLock());
+    inny.ustaw(KWOTA, Liczba(0));
+    inny.RecUnlock();
+    z.odswiez();
+    ASSERT_FALSE(z.eof());
+    EXPECT_EQ(z[NAZWA_SKR], "DELTA");
+    ASSERT_TRUE(inny.szukaj({Wartosc("DELTA")}));
+    inny.UsunRekord();
+    EXPECT_TRUE(z.pomin(0));
+    EXPECT_EQ(z[NAZWA_SKR], "GAMMA");
+}
+
 TEST_P(Tabele, ZakresKluczaWidziTylkoWierszeTegoKlucza)
 {
     auto z = OtworzZbior("ZAPLATK");
