@@ -176,6 +176,9 @@ void PlanRozliczeniaKontrahentow::wezwanie()
 
 void PlanRozliczeniaKontrahentow::rozpocznij(std::optional<Data> dDate, std::optional<Data> nDate)
 {
+    // The note is the marked contractor's: with none shown, no dates are asked for.
+    if (!kontrahent())
+        return;
     const Data koniec = dDate.value_or(Dzisiaj());
     const Data poczatek = nDate.value_or(Dzisiaj() - 1095);
     auto sprawdz = [](const Data& od, const Data& do_) -> std::optional<std::string> {

@@ -20,8 +20,12 @@ bool PlanPrzelewow::init(Okno* rodzic)
 {
     if (!Init(rodzic, {795, 400}, "Polecenia przelewu"))
         return false;
+    // The plan opens the editor it is given: one made here and opened already would get a second
+    // dialog over the first.
     oOknoEdycji = [this](const std::string& tytul, std::int64_t rekord) -> std::shared_ptr<OknoEdycji> {
-        return EdycjaPrzelewu::edycja(tytul, WorkSpace(), rekord, this);
+        auto edytor = std::make_shared<EdycjaPrzelewu>();
+        edytor->init(tytul, WorkSpace(), rekord, this);
+        return edytor;
     };
     auto& lista = utworzPrzegladarke({5, 57}, OtworzZbior("PRZELEWY"));
     lista.Wiersze = 2;

@@ -2,16 +2,17 @@
 
 #include <QMenu>
 
-#include <optional>
+#include <utility>
 
 #include "host/windows/dialogi.h"
 #include "host/windows/kontrolka.h"
 #include "host/windows/qt_impl.h"
 
 namespace {
-std::optional<std::string>& wyborTestu()
+using WyborTestu = std::function<std::string(const std::vector<std::string>&)>;
+WyborTestu& wyborTestu()
 {
-    static std::optional<std::string> w;
+    static WyborTestu w;
     return w;
 }
 
@@ -24,14 +25,23 @@ std::string bezTyldy(std::string s)
 
 void WybierzZNastepnegoMenu(std::string podpis)
 {
-    wyborTestu() = std::move(podpis);
+    wyborTestu() = [podpis = std::move(podpis)](const std::vector<std::string>& /*podpisy*/) { return podpis; };
+}
+
+void WybierzZNastepnegoMenu(std::function<std::string(const std::vector<std::string>& podpisy)> wybor)
+{
+    wyborTestu() = std::move(wybor);
 }
 
 void MenuPodreczne(Kontrolka& przy, const std::vector<PozycjaMenu>& pozycje)
 {
     if (wyborTestu()) {
-        const std::string w = *wyborTestu();
-        wyborTestu().reset();
+        const WyborTestu wybor = std::exchange(wyborTestu(), nullptr);
+        std::vector<std::string> podpisy;
+        for (const auto& p : pozycje)
+            if (!p.wylaczona && p.akcja)
+                podpisy.push_back(bezTyldy(p.podpis));
+        const std::string w = wybor(podpisy);
         for (const auto& p : pozycje)
             if (bezTyldy(p.podpis) == w && !p.wylaczona && p.akcja)
                 WykonajBezpiecznie(p.akcja);

@@ -17,3 +17,6 @@ struct PozycjaMenu {
 void MenuPodreczne(Kontrolka& przy, const std::vector<PozycjaMenu>& pozycje);
 // Tests choose for the user: the caption (without "~") that the next menu picks, or "" to close it.
 void WybierzZNastepnegoMenu(std::string podpis);
+// The same, choosing by what the next menu offers: `wybor` gets the captions (without "~") of its
+// items that can be chosen and returns the one to pick, or "" to close it.
+void WybierzZNastepnegoMenu(std::function<std::string(const std::vector<std::string>& podpisy)> wybor);

@@ -28,6 +28,9 @@ void OknoEdycji::init(std::string tytul, Okno* rodzic)
 
 bool OknoEdycji::otworz()
 {
+    // Once: a second call would build a second dialog and leave the first one behind.
+    if (utworzone())
+        throw std::logic_error("Okno edycji jest już otwarte.");
     // Asked to edit with no current record, it does not open.
     if (obszar_ && Rekord != 0 && !obszar_->idzDo(Rekord))
         return false;
