@@ -156,6 +156,13 @@ void PlanBanku::drawingAreaResize(Rozmiar stary, Rozmiar nowy)
     Plan::drawingAreaResize(stary, nowy);
 }
 
+void PlanBanku::setInputFocus()
+{
+    if (oKontoBankowe)
+        oKontoBankowe->odswiez();
+    Plan::setInputFocus();
+}
+
 bool PlanBanku::naWierszu()
 {
     if (!Przegladarka || WorkSpace().eof() || Przegladarka->liczbaWierszy() == 0)

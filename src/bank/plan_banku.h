@@ -51,6 +51,9 @@ public:
                          std::optional<std::vector<Wartosc>> wartosci = std::nullopt);
     static void jpk();
     void drawingAreaResize(Rozmiar stary, Rozmiar nowy) override;
+    // Back in the window: the account as now stored (it may have been edited in another
+    // window), then the list read again.
+    void setInputFocus() override;
 
     // Gives operations without an account (and with blanks before it) the firm's default
     // account, or the account trimmed. Returns the earliest date changed per account.

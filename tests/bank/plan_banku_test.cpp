@@ -11,6 +11,7 @@
 
 #include "bank/bank_testowy.h"
 #include "bank/plan_banku.h"
+#include "bank/plan_kont_bankowych.h"
 #include "bank/pole_konta_bankowego.h"
 #include "bank/saldo_banku.h"
 #include "host/klasa.h"
@@ -21,6 +22,7 @@
 #include "host/values/strony_kodowe.h"
 #include "host/values/tekst.h"
 #include "host/values/zegar.h"
+#include "host/windows/pola.h"
 #include "support/dokumenty.h"
 #include "support/magazyny.h"
 
@@ -324,6 +326,69 @@ TEST_P(RejestrBankowy, UsuniecieWieluPrzeliczaKazdeKontoZKtoregoUsuwa)
         EXPECT_EQ(UsunOperacjeBanku(rekordy), 0U);
         EXPECT_EQ(Salda(KontoPln), p.saldaA);
     }
+}
+
+// The account field at the top describes its account as it is stored after every change: one
+// made in the field's own list, and one made in the accounts' list while the register waits,
+// seen when the register gets the focus back. A deleted account leaves its bare number.
+TEST_P(RejestrBankowy, PoleKontaPokazujeKontoPoZmianie)
+{
+    auto plan = PlanBanku::nowy(nullptr);
+    ASSERT_TRUE(plan);
+    auto& pole = plan->poleKonta();
+    const auto edytujWPolu = [this, &pole](std::size_t wiersz, const std::string& etykieta, const std::string& co) {
+        pole.wybierz();
+        auto& l = u.okno("Wybierz konto bankowe");
+        u.wybierzWiersz(l, wiersz);
+        u.nacisnij(l, "Edytuj");
+        auto& e = u.okno("Edycja konta bankowe");
+        u.wpisz(e, etykieta, co);
+        u.nacisnij(e, "OK");
+        l.destroy();
+    };
+    struct Przypadek {
+        const char* nazwa;
+        std::function<void()> zmiana;
+        std::string napis, waluta;
+    };
+    const Przypadek przypadki[] = {
+        {"nazwa w liście pola", [&] { edytujWPolu(0, "Nazwa", "Główny"); }, "Główny", ""},
+        {"waluta w liście pola", [&] { edytujWPolu(0, "Waluta", "USD"); }, "Główny [USD]", "USD"},
+        {"inne konto w liście pola", [&] { edytujWPolu(1, "Nazwa", "Euro"); }, "Główny [USD]", "USD"},
+        {"nazwa w oknie kont, potem powrót do rejestru",
+         [&] {
+             auto konta = PlanKontBankowych::nowy(nullptr);
+             auto& k = u.okno("Konta bankowe");
+             u.wybierzWiersz(k, 0);
+             u.nacisnij(k, "Edytuj");
+             auto& e = u.okno("Edycja konta bankowego");
+             u.wpisz(e, "Nazwa", "Z listy kont");
+             u.nacisnij(e, "OK");
+             konta->destroy();
+             plan->setInputFocus();
+         },
+         "Z listy kont [USD]", "USD"},
+        {"usunięte w liście pola",
+         [&] {
+             pole.ustawDana(KontoEur);
+             pole.wybierz();
+             auto& l = u.okno("Wybierz konto bankowe");
+             u.wybierzWiersz(l, 1);
+             u.oczekuj('P',
+                       "Czy jesteś pewien, że chcesz usunąć konto bankowe Bank Testowy - " + std::string(KontoEur));
+             u.nacisnij(l, "Usuń");
+             l.destroy();
+         },
+         std::string(KontoEur) + " - ", ""},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        p.zmiana();
+        EXPECT_EQ(pole.wyswietlJako(), p.napis);
+        EXPECT_EQ(static_cast<PoleTekstowe&>(pole).pobierzDana(), p.napis);
+        EXPECT_EQ(pole.cWaluta(), p.waluta);
+    }
+    plan->destroy();
 }
 
 TEST_P(RejestrBankowy, BezKontaOtwieraEdytorKonta)
