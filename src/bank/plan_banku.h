@@ -9,9 +9,9 @@
 // It is rerun for the shown account when the list opens, after each save and import, and after
 // a deletion for each account whose rows went, from the earliest date that changed; the list is
 // read again after each. A delete acts on the current row or on the marked rows the list shows,
-// never on a row of another account or one that the filter hides. Opening first gives operations without an account to
-// the firm's default one. With no account yet, the account editor opens instead, and the register once the first
-// account is saved.
+// never on a row of another account or one that the filter hides. Opening first gives
+// operations without an account to the firm's default one. With no account yet, the account
+// editor opens instead, and the register once the first account is saved.
 
 #include <memory>
 #include <optional>

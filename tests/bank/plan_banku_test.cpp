@@ -240,12 +240,15 @@ TEST_P(RejestrBankowy, UsuwanieTylkoPokazanychWierszy)
     const Przypadek przypadki[] = {
         {"inne konto, nic w nim nie zaznaczone",
          {"A2"},
-         [this](Okno&) { wybierzKonto(1); },
-         jednaOperacja + "B2 z dnia 06-03-2026?",
+         [this](Okno& o) {
+             wybierzKonto(1);
+             u.wybierzWiersz(o, 0);
+         },
+         jednaOperacja + "B1 z dnia 02-03-2026?",
          "100=100 50=150 -30=120",
-         "7=7",
-         {"B1"},
-         {"7,00"}},
+         "3=3",
+         {"B2"},
+         {"3,00"}},
         {"inne konto z własnym zaznaczonym",
          {"A2"},
          [this](Okno& o) {
@@ -267,12 +270,15 @@ TEST_P(RejestrBankowy, UsuwanieTylkoPokazanychWierszy)
          {"150,00"}},
         {"filtr ukrywa wszystkie zaznaczone",
          {"A1"},
-         [this](Okno& o) { filtrOd(o, "05-03-2026"); },
-         jednaOperacja + "A3 z dnia 10-03-2026?",
-         "100=100 50=150",
+         [this](Okno& o) {
+             filtrOd(o, "05-03-2026");
+             u.wybierzWiersz(o, 0);
+         },
+         jednaOperacja + "A2 z dnia 05-03-2026?",
+         "100=100 -30=70",
          "7=7 3=10",
-         {"A2"},
-         {"150,00"}},
+         {"A3"},
+         {"70,00"}},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
