@@ -156,6 +156,13 @@ void PlanBanku::drawingAreaResize(Rozmiar stary, Rozmiar nowy)
     Plan::drawingAreaResize(stary, nowy);
 }
 
+void PlanBanku::setInputFocus()
+{
+    if (oKontoBankowe)
+        oKontoBankowe->odswiez();
+    Plan::setInputFocus();
+}
+
 bool PlanBanku::naWierszu()
 {
     if (!Przegladarka || WorkSpace().eof() || Przegladarka->liczbaWierszy() == 0)
@@ -249,13 +256,7 @@ void PlanBanku::usunWiersz()
     const Data data = o[DATA];
     if (!Pytanie("Czy naprawdę chcesz usunąć operację " + Przytnij(o[OPIS]) + " z dnia " + data.tekst() + "?"))
         return;
-    {
-        Transakcja transakcja;
-        o.ForceRecLock();
-        o.UsunRekord();
-        PrzeliczSaldaBanku(konto(), data);
-        transakcja.zatwierdz();
-    }
+    UsunOperacjeBanku({o.rekord()});
     o.odswiez();
     Przegladarka->refreshAll();
 }
@@ -264,23 +265,9 @@ void PlanBanku::usunZaznaczone()
 {
     if (!Pytanie("Czy jesteś pewien, że chcesz usunąć wybrane operacje?"))
         return;
-    {
-        Transakcja transakcja;
-        auto bank = OtworzZbior("BANK");
-        bank.ustawPorzadek(0);
-        std::optional<Data> od;
-        for (const std::int64_t rekord : zaznaczone()) {
-            if (!bank.idzDo(rekord))
-                continue;
-            od = od ? std::min(*od, bank[DATA]) : bank[DATA];
-            bank.ForceRecLock();
-            bank.UsunRekord();
-        }
-        bank.ZamknijZbior();
-        if (od)
-            PrzeliczSaldaBanku(konto(), od);
-        transakcja.zatwierdz();
-    }
+    // Only the marked rows that the list shows: a mark on a row of another account, or one that
+    // the filter hides, is kept but never acted on.
+    UsunOperacjeBanku(zaznaczone());
     odznaczWszystkie();
     WorkSpace().odswiez();
     Przegladarka->refreshAll();

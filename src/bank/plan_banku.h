@@ -6,10 +6,12 @@
 // files; and the bank-statement audit file when a generator is installed.
 //
 // The "Saldo" column is the account's balance over its whole history, whatever the filter shows.
-// It is rerun for the shown account when the list opens, after each save, deletion and import,
-// from the earliest date that changed. Opening first gives operations without an account to the
-// firm's default one. With no account yet, the account editor opens instead, and the register
-// once the first account is saved.
+// It is rerun for the shown account when the list opens, after each save and import, and after
+// a deletion for each account whose rows went, from the earliest date that changed; the list is
+// read again after each. A delete acts on the current row or on the marked rows the list shows,
+// never on a row of another account or one that the filter hides. Opening first gives
+// operations without an account to the firm's default one. With no account yet, the account
+// editor opens instead, and the register once the first account is saved.
 
 #include <memory>
 #include <optional>
@@ -49,6 +51,9 @@ public:
                          std::optional<std::vector<Wartosc>> wartosci = std::nullopt);
     static void jpk();
     void drawingAreaResize(Rozmiar stary, Rozmiar nowy) override;
+    // Back in the window: the account as now stored (it may have been edited in another
+    // window), then the list read again.
+    void setInputFocus() override;
 
     // Gives operations without an account (and with blanks before it) the firm's default
     // account, or the account trimmed. Returns the earliest date changed per account.

@@ -20,12 +20,24 @@ RekordKontaBankowego czytaj(const ObszarRoboczy& k)
     return {k[NAZWA], k[BANK], k[KONTO], k[WALUTA], k[SWIFT]};
 }
 
+// The account stored under a number; empty fields when no account has it.
+RekordKontaBankowego kontoONumerze(const std::string& konto)
+{
+    if (Przytnij(konto).empty())
+        return {};
+    auto k = OtworzZbior("KONTAB");
+    k.ustawPorzadek(2);
+    return k.szukaj({Wartosc(Przytnij(konto))}) ? czytaj(k) : RekordKontaBankowego{};
+}
+
 // The list of accounts that the field opens: choose, new, edit, delete.
 class ListaKont : public OknoModalne {
 public:
-    void otworz(Okno* rodzic, std::function<void(std::string)> wybrano)
+    // `wybrano` gets the chosen number; `zmieniono` runs after each account saved or deleted here.
+    void otworz(Okno* rodzic, std::function<void(std::string)> wybrano, std::function<void()> zmieniono)
     {
         wybrano_ = std::move(wybrano);
+        zmieniono_ = std::move(zmieniono);
         init({560, 300}, "Wybierz konto bankowe", rodzic);
         auto& o = drawingArea();
         const Rozmiar r = drawingAreaCurrentSize();
@@ -81,7 +93,10 @@ private:
         auto edytor = EdycjaKontaBankowego::nowy(nowe ? "Nowe konto bankowe" : "Edycja konta bankowe", k,
                                                  nowe ? 0 : k.rekord(), this);
         if (edytor)
-            edytor->bPoZapisie = [this] { lista_->refreshAll(); };
+            edytor->bPoZapisie = [this] {
+                lista_->refreshAll();
+                zmieniono();
+            };
     }
     void usun()
     {
@@ -97,9 +112,16 @@ private:
             return;
         k.UsunRekord();
         lista_->refreshAll();
+        zmieniono();
+    }
+    void zmieniono()
+    {
+        if (zmieniono_)
+            WykonajBezpiecznie(zmieniono_);
     }
 
     std::function<void(std::string)> wybrano_;
+    std::function<void()> zmieniono_;
     ProstaPrzegladarka* lista_ = nullptr;
 };
 
@@ -119,13 +141,7 @@ PoleKontaBankowego::PoleKontaBankowego(ObszarImpl& obszar, Pozycja pozycja, Rozm
 void PoleKontaBankowego::ustawDana(std::string_view konto)
 {
     wartosc_ = std::string(konto);
-    Rekord = {};
-    if (!Przytnij(wartosc_).empty()) {
-        auto k = OtworzZbior("KONTAB");
-        k.ustawPorzadek(2);
-        if (k.szukaj({Wartosc(Przytnij(wartosc_))}))
-            Rekord = czytaj(k);
-    }
+    Rekord = kontoONumerze(wartosc_);
     PoleTekstowe::ustawDana(wyswietlJako());
     if (itemSelected)
         WykonajBezpiecznie(itemSelected);
@@ -166,7 +182,14 @@ void PoleKontaBankowego::wybierz()
     if (!aktywna())
         return;
     auto lista = std::make_shared<ListaKont>();
-    lista->otworz(nullptr, [this](const std::string& konto) { wybrano(konto); });
+    lista->otworz(
+        nullptr, [this](const std::string& konto) { wybrano(konto); }, [this] { odswiez(); });
+}
+
+void PoleKontaBankowego::odswiez()
+{
+    if (kontoONumerze(wartosc_) != Rekord)
+        ustawDana(wartosc_);
 }
 
 void PoleKontaBankowego::wybrano(std::string_view konto)

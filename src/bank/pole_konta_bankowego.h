@@ -4,7 +4,9 @@
 // shows the account's name and currency, or its number and bank when it has no name. The
 // button beside it, or the Down arrow, opens the list "Wybierz konto bankowe" of all accounts,
 // where one is chosen and accounts are added, edited and deleted. A value set by the program
-// is reported through itemSelected as a choice is.
+// is reported through itemSelected as a choice is. After an account is edited or deleted in
+// that list, the field reads its own account again, so that its text and fields describe what
+// is stored under its number, and reports a change through itemSelected too.
 
 #include <functional>
 #include <string>
@@ -18,6 +20,7 @@ class PrzyciskPola;
 // The chosen account's fields, in the order of the picker's columns.
 struct RekordKontaBankowego {
     std::string nazwa, bank, konto, waluta, swift;
+    bool operator==(const RekordKontaBankowego&) const = default;
 };
 
 class PoleKontaBankowego : public PoleTekstowe {
@@ -34,6 +37,9 @@ public:
     void enable();
     // Opens the list of accounts.
     void wybierz();
+    // Reads the account of the value again, for when it may have changed elsewhere; reports
+    // through itemSelected only when what the field describes changed.
+    void odswiez();
 
     // The display text, from the value and the chosen account's fields.
     static std::string wyswietlJako(const std::string& konto, const RekordKontaBankowego& r);

@@ -1,5 +1,7 @@
 #include "bank/saldo_banku.h"
 
+#include <algorithm>
+#include <map>
 #include <utility>
 
 #include "common/zapis_sald.h"
@@ -53,4 +55,34 @@ std::size_t PrzeliczSaldaBanku(const std::string& kontoDane, std::optional<Data>
     ZapiszSalda("BANK", zmiany);
     transakcja.zatwierdz();
     return zmiany.size();
+}
+
+std::size_t UsunOperacjeBanku(const std::set<std::int64_t>& rekordy)
+{
+    if (rekordy.empty())
+        return 0;
+    Transakcja transakcja;
+    std::map<std::string, Data> konta;
+    std::size_t usuniete = 0;
+    {
+        auto bank = OtworzZbior("BANK");
+        bank.ustawPorzadek(0);
+        for (const std::int64_t rekord : rekordy) {
+            if (!bank.idzDo(rekord))
+                continue;
+            bank.ForceRecLock();
+            const std::string konto = Przytnij(bank[KONTO]);
+            const Data data = bank[DATA];
+            auto [i, nowe] = konta.emplace(konto, data);
+            if (!nowe)
+                i->second = std::min(i->second, data);
+            bank.UsunRekord();
+            ++usuniete;
+        }
+        bank.ZamknijZbior();
+    }
+    for (const auto& [konto, od] : konta)
+        PrzeliczSaldaBanku(konto, od);
+    transakcja.zatwierdz();
+    return usuniete;
 }

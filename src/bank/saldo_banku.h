@@ -10,10 +10,16 @@
 // Only balances that change are written, under the table's lock (one short statement each,
 // no record read again), all in one transaction: all or nothing. It returns how many were
 // written. An empty account computes nothing.
+//
+// UsunOperacjeBanku deletes operations by record number and, in the same transaction, reruns
+// the balance of every account whose rows it deleted, each from the earliest date deleted in
+// it: the account is the deleted row's own, never the one a window happens to show. A record
+// that is already gone is passed over. It returns how many rows it deleted.
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +27,7 @@
 #include "host/values/liczba.h"
 
 std::size_t PrzeliczSaldaBanku(const std::string& konto, std::optional<Data> od = std::nullopt);
+std::size_t UsunOperacjeBanku(const std::set<std::int64_t>& rekordy);
 
 // One operation of a balance run, as stored.
 struct OperacjaSalda {

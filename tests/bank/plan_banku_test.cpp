@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
+#include <set>
 
 #include "bank/bank_testowy.h"
 #include "bank/plan_banku.h"
+#include "bank/plan_kont_bankowych.h"
 #include "bank/pole_konta_bankowego.h"
 #include "bank/saldo_banku.h"
 #include "host/klasa.h"
@@ -16,7 +20,9 @@
 #include "host/registers/opcje.h"
 #include "host/rejestr_klas.h"
 #include "host/values/strony_kodowe.h"
+#include "host/values/tekst.h"
 #include "host/values/zegar.h"
+#include "host/windows/pola.h"
 #include "support/dokumenty.h"
 #include "support/magazyny.h"
 
@@ -61,6 +67,49 @@ protected:
         for (std::size_t i = 0; i < u.lista(o).liczbaWierszy(); ++i)
             t.push_back(u.komorka(o, i, k));
         return t;
+    }
+
+    // The account chosen as the user does: the picker's list, its n-th row, "Wybierz".
+    void wybierzKonto(std::size_t wiersz)
+    {
+        dynamic_cast<PlanBanku&>(u.okno("Bank")).poleKonta().wybierz();
+        auto& l = u.okno("Wybierz konto bankowe");
+        u.wybierzWiersz(l, wiersz);
+        u.nacisnij(l, "Wybierz");
+    }
+    void zaznacz(Okno& o, const std::string& opis)
+    {
+        const auto opisy = kolumna(o, 1);
+        const auto i = std::find(opisy.begin(), opisy.end(), opis);
+        ASSERT_NE(i, opisy.end()) << opis;
+        u.wybierzWiersz(o, static_cast<std::size_t>(i - opisy.begin()));
+        u.nacisnij(o, "Zaznacz");
+    }
+    void filtrOd(Okno& o, const std::string& data)
+    {
+        u.klawisz(o, Klawisz::F6);
+        auto& f = u.okno("Wybierz filtr");
+        u.zaznacz(f, "Od");
+        u.wpisz(f, "Od", data);
+        u.nacisnij(f, "OK");
+    }
+    // Account A (PLN): A1 100, A2 50, A3 -30; account B (EUR) between them: B1 7, B2 3; both
+    // balances right.
+    void dwaKonta()
+    {
+        {
+            auto b = OtworzZbior("BANK");
+            b.ustawPorzadek(0);
+            for (bool jest = b.idzNaPoczatek(); jest; jest = b.idzNaPoczatek())
+                b.UsunRekord();
+        }
+        DopiszOperacje(KontoPln, Data::zDnia(2026, 3, 1), L("100"), "A1");
+        DopiszOperacje(KontoEur, Data::zDnia(2026, 3, 2), L("7"), "B1");
+        DopiszOperacje(KontoPln, Data::zDnia(2026, 3, 5), L("50"), "A2");
+        DopiszOperacje(KontoEur, Data::zDnia(2026, 3, 6), L("3"), "B2");
+        DopiszOperacje(KontoPln, Data::zDnia(2026, 3, 10), L("-30"), "A3");
+        PrzeliczSaldaBanku(KontoPln);
+        PrzeliczSaldaBanku(KontoEur);
     }
 
     SterownikTestowy u;
@@ -169,6 +218,182 @@ TEST_P(RejestrBankowy, ListaKolumnyFiltrIUsuwanie)
     u.nacisnij(o, "Usuń");
     EXPECT_EQ(kolumna(o, 1), (std::vector<std::string>{"Opłata", "Późny"}));
     EXPECT_EQ(Salda(KontoPln), "-120.5=-120.5 40=-80.5");
+    plan->destroy();
+}
+
+// A mark belongs to the row the list shows. After another account is chosen, or a filter hides a
+// marked row, F8 acts only on the marked rows shown, or asks about the current row when none of
+// them is marked; what is deleted leaves its account's balance right, in the table and in the
+// list's "Saldo".
+TEST_P(RejestrBankowy, UsuwanieTylkoPokazanychWierszy)
+{
+    const std::string jednaOperacja = "Czy naprawdę chcesz usunąć operację ";
+    const std::string zaznaczone = "Czy jesteś pewien, że chcesz usunąć wybrane operacje?";
+    struct Przypadek {
+        const char* nazwa;
+        std::vector<std::string> zaznaczNaA;
+        std::function<void(Okno&)> potem;
+        std::string pytanie;
+        std::string saldaA, saldaB;
+        std::vector<std::string> opisy, salda;
+    };
+    const Przypadek przypadki[] = {
+        {"inne konto, nic w nim nie zaznaczone",
+         {"A2"},
+         [this](Okno& o) {
+             wybierzKonto(1);
+             u.wybierzWiersz(o, 0);
+         },
+         jednaOperacja + "B1 z dnia 02-03-2026?",
+         "100=100 50=150 -30=120",
+         "3=3",
+         {"B2"},
+         {"3,00"}},
+        {"inne konto z własnym zaznaczonym",
+         {"A2"},
+         [this](Okno& o) {
+             wybierzKonto(1);
+             zaznacz(o, "B1");
+         },
+         zaznaczone,
+         "100=100 50=150 -30=120",
+         "3=3",
+         {"B2"},
+         {"3,00"}},
+        {"filtr ukrywa jeden z zaznaczonych",
+         {"A1", "A3"},
+         [this](Okno& o) { filtrOd(o, "05-03-2026"); },
+         zaznaczone,
+         "100=100 50=150",
+         "7=7 3=10",
+         {"A2"},
+         {"150,00"}},
+        {"filtr ukrywa wszystkie zaznaczone",
+         {"A1"},
+         [this](Okno& o) {
+             filtrOd(o, "05-03-2026");
+             u.wybierzWiersz(o, 0);
+         },
+         jednaOperacja + "A2 z dnia 05-03-2026?",
+         "100=100 -30=70",
+         "7=7 3=10",
+         {"A3"},
+         {"70,00"}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        dwaKonta();
+        auto plan = PlanBanku::nowy(nullptr);
+        ASSERT_TRUE(plan);
+        auto& o = u.okno("Bank");
+        for (const auto& opis : p.zaznaczNaA)
+            zaznacz(o, opis);
+        p.potem(o);
+        u.oczekuj('P', p.pytanie);
+        u.klawisz(o, Klawisz::F8);
+        u.sprawdzOczekiwane();
+        EXPECT_EQ(Salda(KontoPln), p.saldaA);
+        EXPECT_EQ(Salda(KontoEur), p.saldaB);
+        EXPECT_EQ(kolumna(o, 1), p.opisy);
+        EXPECT_EQ(kolumna(o, 5), p.salda);
+        plan->destroy();
+    }
+}
+
+// A delete of several rows reruns the balance of every account whose rows it deleted, from the
+// earliest of them, and leaves every other row's balance as it was.
+TEST_P(RejestrBankowy, UsuniecieWieluPrzeliczaKazdeKontoZKtoregoUsuwa)
+{
+    struct Przypadek {
+        std::vector<std::string> usun;
+        std::size_t usuniete;
+        std::string saldaA, saldaB;
+    };
+    const Przypadek przypadki[] = {
+        {{"A2"}, 1, "100=100 -30=70", "7=7 3=10"}, {{"B1"}, 1, "100=100 50=150 -30=120", "3=3"},
+        {{"A1", "B1"}, 2, "50=50 -30=20", "3=3"},  {{"B2", "A3", "A2"}, 3, "100=100", "7=7"},
+        {{"A1", "A2", "A3"}, 3, "", "7=7 3=10"},   {{}, 0, "100=100 50=150 -30=120", "7=7 3=10"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(::testing::PrintToString(p.usun));
+        dwaKonta();
+        std::set<std::int64_t> rekordy;
+        {
+            auto b = OtworzZbior("BANK");
+            b.ustawPorzadek(0);
+            for (bool jest = b.idzNaPoczatek(); jest; jest = b.pomin())
+                if (std::find(p.usun.begin(), p.usun.end(), Przytnij(b[OPIS])) != p.usun.end())
+                    rekordy.insert(b.rekord());
+        }
+        EXPECT_EQ(UsunOperacjeBanku(rekordy), p.usuniete);
+        EXPECT_EQ(Salda(KontoPln), p.saldaA);
+        EXPECT_EQ(Salda(KontoEur), p.saldaB);
+        // A record already gone is passed over and changes nothing.
+        EXPECT_EQ(UsunOperacjeBanku(rekordy), 0U);
+        EXPECT_EQ(Salda(KontoPln), p.saldaA);
+    }
+}
+
+// The account field at the top describes its account as it is stored after every change: one
+// made in the field's own list, and one made in the accounts' list while the register waits,
+// seen when the register gets the focus back. A deleted account leaves its bare number.
+TEST_P(RejestrBankowy, PoleKontaPokazujeKontoPoZmianie)
+{
+    auto plan = PlanBanku::nowy(nullptr);
+    ASSERT_TRUE(plan);
+    auto& pole = plan->poleKonta();
+    const auto edytujWPolu = [this, &pole](std::size_t wiersz, const std::string& etykieta, const std::string& co) {
+        pole.wybierz();
+        auto& l = u.okno("Wybierz konto bankowe");
+        u.wybierzWiersz(l, wiersz);
+        u.nacisnij(l, "Edytuj");
+        auto& e = u.okno("Edycja konta bankowe");
+        u.wpisz(e, etykieta, co);
+        u.nacisnij(e, "OK");
+        l.destroy();
+    };
+    struct Przypadek {
+        const char* nazwa;
+        std::function<void()> zmiana;
+        std::string napis, waluta;
+    };
+    const Przypadek przypadki[] = {
+        {"nazwa w liście pola", [&] { edytujWPolu(0, "Nazwa", "Główny"); }, "Główny", ""},
+        {"waluta w liście pola", [&] { edytujWPolu(0, "Waluta", "USD"); }, "Główny [USD]", "USD"},
+        {"inne konto w liście pola", [&] { edytujWPolu(1, "Nazwa", "Euro"); }, "Główny [USD]", "USD"},
+        {"nazwa w oknie kont, potem powrót do rejestru",
+         [&] {
+             auto konta = PlanKontBankowych::nowy(nullptr);
+             auto& k = u.okno("Konta bankowe");
+             u.wybierzWiersz(k, 0);
+             u.nacisnij(k, "Edytuj");
+             auto& e = u.okno("Edycja konta bankowego");
+             u.wpisz(e, "Nazwa", "Z listy kont");
+             u.nacisnij(e, "OK");
+             konta->destroy();
+             plan->setInputFocus();
+         },
+         "Z listy kont [USD]", "USD"},
+        {"usunięte w liście pola",
+         [&] {
+             pole.ustawDana(KontoEur);
+             pole.wybierz();
+             auto& l = u.okno("Wybierz konto bankowe");
+             u.wybierzWiersz(l, 1);
+             u.oczekuj('P',
+                       "Czy jesteś pewien, że chcesz usunąć konto bankowe Bank Testowy - " + std::string(KontoEur));
+             u.nacisnij(l, "Usuń");
+             l.destroy();
+         },
+         std::string(KontoEur) + " - ", ""},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        p.zmiana();
+        EXPECT_EQ(pole.wyswietlJako(), p.napis);
+        EXPECT_EQ(static_cast<PoleTekstowe&>(pole).pobierzDana(), p.napis);
+        EXPECT_EQ(pole.cWaluta(), p.waluta);
+    }
     plan->destroy();
 }
 
