@@ -35,11 +35,15 @@ void OknoZestawieniaKontrahenta::ustawFiltr()
 void OknoZestawieniaKontrahenta::aktualizujFiltr(std::optional<std::vector<bool>> zaznacznik,
                                                  std::optional<std::vector<Wartosc>> wartosci)
 {
-    auto& o = lista_->WorkSpace();
-    o.ustawFiltr(filtr.aktualizuj(std::move(zaznacznik), std::move(wartosci)));
-    sumy_.przelicz(o);
-    lista_->refreshAll();
+    lista_->WorkSpace().ustawFiltr(filtr.aktualizuj(std::move(zaznacznik), std::move(wartosci)));
+    przeliczSume();
     lista_->skoczNaPoczatek();
+}
+
+void OknoZestawieniaKontrahenta::przeliczSume()
+{
+    sumy_.przelicz(lista_->WorkSpace());
+    lista_->refreshAll();
 }
 
 Wydruk OknoZestawieniaKontrahenta::wydruk()

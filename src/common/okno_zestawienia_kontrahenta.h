@@ -3,8 +3,9 @@
 // ending with a total row (the settlement history and the payment statement): the contractor
 // above the list, read-only, with the contractor card beside it; the filter dialog built from
 // the window's condition table; applying a filter, after which the total row is recomputed
-// over the rows left visible (the total row itself always stays, last); and the printout of
-// the list as it stands, its filter and its total included.
+// over the rows left visible (the total row itself always stays, last), as it is after any
+// other change of the rows; and the printout of the list as it stands, its filter and its
+// total included.
 
 #include <memory>
 #include <optional>
@@ -25,6 +26,9 @@ public:
     void ustawFiltr();
     void aktualizujFiltr(std::optional<std::vector<bool>> zaznacznik = std::nullopt,
                          std::optional<std::vector<Wartosc>> wartosci = std::nullopt);
+    // The total row over the rows the filter in force leaves, the current row kept: after each
+    // change of the rows, so that the total shown and printed is always theirs.
+    void przeliczSume();
     // The printout as it would go to the preview.
     Wydruk wydruk();
     void drukuj();

@@ -37,6 +37,6 @@ void WierszSumy::przelicz(ObszarRoboczy& tabela) const
         o.RecUnlock();
     }
     o.ZamknijZbior();
+    // The current record may be the total row itself: it is read again.
     tabela.odswiez();
-    tabela.idzNaPoczatek();
 }

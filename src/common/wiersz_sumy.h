@@ -27,7 +27,7 @@ public:
     // The sums over the rows of `tabela` that pass its filter, the total row aside, in the
     // order of the table of fields.
     std::vector<Liczba> policz(const ObszarRoboczy& tabela) const;
-    // Writes them into the total row; the table's current record is left on its first row.
+    // Writes them into the total row; the table's current record stays where it was.
     void przelicz(ObszarRoboczy& tabela) const;
 
 private:

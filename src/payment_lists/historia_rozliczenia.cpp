@@ -47,6 +47,9 @@ void HistoriaRozliczenia::init(const std::string& kontrahent, Okno* rodzic)
     oPrzegladarka_ = std::make_unique<PrzegladarkaRozrachunkowKontrahentaSzczegolowa>(
         drawingArea(), Pozycja{10, 50}, Rozmiar{r.szerokosc - 20, r.wysokosc - 90});
     ustawListe(oPrzegladarka_->przegladarka());
+    // Whatever builds the rows again (a payment, the box "Tylko niezapłacone"), the browser's
+    // totals count rows this window's filter may hide: the window's own total replaces them.
+    oPrzegladarka_->poPrzebudowie = [this] { przeliczSume(); };
     {
         OknoOczekiwania czekaj("Trwa generowanie historii rozrachunków");
         oPrzegladarka_->aktualizuj(kontrahent, true);
@@ -83,11 +86,8 @@ void HistoriaRozliczenia::init(const std::string& kontrahent, Okno* rodzic)
 
 void HistoriaRozliczenia::aktualizuj()
 {
-    {
-        OknoOczekiwania czekaj("Trwa generowanie historii rozrachunków");
-        oPrzegladarka_->aktualizuj(kontrahent(), true);
-    }
-    aktualizujFiltr();
+    OknoOczekiwania czekaj("Trwa generowanie historii rozrachunków");
+    oPrzegladarka_->aktualizuj(kontrahent(), true);
 }
 
 void HistoriaRozliczenia::zaplata()

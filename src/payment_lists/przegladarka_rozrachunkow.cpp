@@ -95,13 +95,19 @@ void PrzegladarkaRozrachunkow::dodajKolumny()
         p.addColumn(pole(NAZWA_SKR), 20, "Kontrahent", Typ::Tekst, 2);
     p.addColumn(pole(DATA), 10, "Data\rdokumentu", Typ::Data, wszyscy ? 1 : 0);
     p.addColumn(pole(TERMIN_P), 10, "Termin", Typ::Data);
+    // Days are a document's own: the total row, which sums amounts only, shows none.
+    auto dokumentu = [this](BlokKolumny blok) {
+        return [this, blok = std::move(blok)](const ObszarRoboczy& o) {
+            return rekordSumy_ != 0 && o.rekord() == rekordSumy_ ? Wartosc() : blok(o);
+        };
+    };
     if (pokazujOpoznienie_) {
-        p.addColumn(BLOKPOLAR("OPOZNIENIE_S"), 5, "Opóźnienie\rw zapłacie", Typ::Liczba).miejsca = 0;
+        p.addColumn(dokumentu(BLOKPOLAR("OPOZNIENIE_S")), 5, "Opóźnienie\rw zapłacie", Typ::Liczba).miejsca = 0;
         p.addColumn(pole(DATA_P), 10, "Data\rzapłaty", Typ::Data);
     } else {
-        p.addColumn(BLOKPOLAR("ZWLOKA_S"), 5, "Zwłoka", Typ::Liczba).miejsca = 0;
+        p.addColumn(dokumentu(BLOKPOLAR("ZWLOKA_S")), 5, "Zwłoka", Typ::Liczba).miejsca = 0;
     }
-    p.addColumn(BLOKPOLAR("CZAS_DO_Z_S"), 9, "Czas\rdo zapłaty", Typ::Liczba).miejsca = 0;
+    p.addColumn(dokumentu(BLOKPOLAR("CZAS_DO_Z_S")), 9, "Czas\rdo zapłaty", Typ::Liczba).miejsca = 0;
     p.addColumn(BLOKPOLAR("BRUTTO"), 13, "Wartość", Typ::Liczba);
     p.addColumn(BLOKPOLAR("WARTOSC_Z"), 13, "Dotychczas\rzapłacono", Typ::Liczba);
     p.addColumn(BLOKPOLAR("DO_ZAPLATY"), 13, "Pozostało\rdo zapłaty", Typ::Liczba);
@@ -119,8 +125,13 @@ PrzegladarkaRozrachunkow& PrzegladarkaRozrachunkow::aktualizuj(const std::string
     const std::int64_t bylo = o.rekord();
     o.wyczysc();
     rekordSumy_ = 0;
-    if (lPojedynczyKontrahent_ && Przytnij(kontrahent).empty())
+    if (lPojedynczyKontrahent_ && Przytnij(kontrahent).empty()) {
+        // No contractor, no rows: the list says so at once rather than keep the rows it had.
+        przegladarka_->refreshAll();
+        if (poPrzebudowie)
+            poPrzebudowie();
         return *this;
+    }
     zapiszWiersze(ZbudujRozrachunki({.kontrahent = lPojedynczyKontrahent_ ? kontrahent : Przytnij(kontrahent),
                                      .tylkoObecnyRok = tylkoObecnyRok,
                                      .tylkoNiezaplacone = oTylkoNieZaplacone_->pobierzDana(),
@@ -130,6 +141,8 @@ PrzegladarkaRozrachunkow& PrzegladarkaRozrachunkow::aktualizuj(const std::string
         przegladarka_->skoczNaKoniec();
     else if (bylo)
         PokazRekord(*przegladarka_, bylo);
+    if (poPrzebudowie)
+        poPrzebudowie();
     return *this;
 }
 

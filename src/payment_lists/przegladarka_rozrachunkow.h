@@ -7,9 +7,10 @@
 // detailed one the delay and payment-date columns.
 //
 // The rows are a snapshot, built again by aktualizuj for another contractor, when forced, and
-// when the box is toggled.
+// when the box is toggled. The total row holds the rows listed, not the documents the box hides.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,9 @@ public:
 
     // The accounting year's documents only; set before the first aktualizuj.
     bool tylkoObecnyRok = false;
+    // Runs after every rebuild of the rows, whatever asked for it (the owner, or the box): an
+    // owner that filters the rows recomputes its total row here, before the list is seen.
+    std::function<void()> poPrzebudowie;
 
     ProstaPrzegladarka& przegladarka() { return *przegladarka_; }
     ObszarRoboczy& WorkSpace();

@@ -35,9 +35,16 @@ PrzegladarkaZaplatKlienta::PrzegladarkaZaplatKlienta(ObszarRysowania& obszar, Po
     p.addColumn(pole(DATA), 10, "Data\rdokumentu", Typ::Data, 1);
     p.addColumn(pole(TERMIN_P), 10, "Termin", Typ::Data);
     p.addColumn(pole(FORMA_P), 30, "Forma płatności", Typ::Tekst);
-    p.addColumn(BLOKPOLAR("BRUTTO"), 13, "Wartość\rdokumentu", Typ::Liczba);
-    p.addColumn(BLOKPOLAR("WARTOSC_Z"), 13, "Dotychczas\rzapłacono", Typ::Liczba);
-    p.addColumn(BLOKPOLAR("DO_ZAPLATY"), 13, "Pozostało\rdo zapłaty", Typ::Liczba);
+    // A document's figures stand beside each of its payments; the total row has none to show,
+    // as a sum of them would count a document once for each payment.
+    auto dokumentu = [this](BlokKolumny blok) {
+        return [this, blok = std::move(blok)](const ObszarRoboczy& o) {
+            return o.rekord() == rekordSumy_ ? Wartosc() : blok(o);
+        };
+    };
+    p.addColumn(dokumentu(BLOKPOLAR("BRUTTO")), 13, "Wartość\rdokumentu", Typ::Liczba);
+    p.addColumn(dokumentu(BLOKPOLAR("WARTOSC_Z")), 13, "Dotychczas\rzapłacono", Typ::Liczba);
+    p.addColumn(dokumentu(BLOKPOLAR("DO_ZAPLATY")), 13, "Pozostało\rdo zapłaty", Typ::Liczba);
     p.addColumn(pole(UWAGI), 25, "Uwagi", Typ::Tekst);
     p.create();
     p.zamrozPierwszaKolumne();

@@ -16,6 +16,9 @@ struct Wpis {
     WierszRozrachunku wiersz;
     std::vector<int> lata;
     Liczba wartoscRoku;   // of its rows in the year it was first met in
+    // What the document adds to the totals, signed, in its currency.
+    Liczba wartoscZeZnakiem{};
+    Liczba zaplaconoZeZnakiem{};
 };
 
 // A document's payments of one year: their sum and the date of the last.
@@ -77,17 +80,21 @@ public:
         e.Zamknij();
     }
 
-    // The rows, without the documents hidden as paid, and the totals of all.
+    // The rows, without the documents hidden as paid, and the totals of the rows kept: a total
+    // row stands for the rows above it, never for one the list hides.
     Rozrachunki wynik()
     {
+        Rozrachunki r;
         for (auto& w : wpisy_) {
             if (p_.tylkoNiezaplacone && w.wiersz.wartosc.zaokraglij(2) == w.wiersz.zaplacono.zaokraglij(2))
                 continue;
             if (p_.zOpoznieniem)
                 ustawOpoznienie(w);
-            wynik_.wiersze.push_back(std::move(w.wiersz));
+            r.sumaWartosci += wZlotych(w.wiersz, w.wartoscZeZnakiem);
+            r.sumaZaplat += wZlotych(w.wiersz, w.zaplaconoZeZnakiem);
+            r.wiersze.push_back(std::move(w.wiersz));
         }
-        return std::move(wynik_);
+        return r;
     }
 
 private:
@@ -198,22 +205,23 @@ private:
             if (rok == wpis->wiersz.rok)
                 wpis->wartoscRoku += k.wartosc;
         }
-        dolicz(typ, wpis->wiersz, k);
+        dolicz(typ, *wpis, k);
     }
 
-    // Receivables add to the totals and payables take away, in złoty at the document's rate.
-    void dolicz(int typ, const WierszRozrachunku& w, const Kwoty& k)
+    // Receivables add to the totals and payables take away; other types add nothing.
+    static void dolicz(int typ, Wpis& w, const Kwoty& k)
     {
         const int znak = typ == 1 ? 1 : typ == 2 ? -1 : 0;
-        if (znak == 0)
-            return;
-        if (Waluta::obca(w.waluta) && !w.kurs.zero()) {
-            wynik_.sumaZaplat += Liczba(znak) * (k.zaplacono * w.kurs).zaokraglij(2);
-            wynik_.sumaWartosci += Liczba(znak) * (k.wartosc * w.kurs).zaokraglij(2);
-        } else {
-            wynik_.sumaZaplat += Liczba(znak) * k.zaplacono;
-            wynik_.sumaWartosci += Liczba(znak) * k.wartosc;
-        }
+        w.wartoscZeZnakiem += Liczba(znak) * k.wartosc;
+        w.zaplaconoZeZnakiem += Liczba(znak) * k.zaplacono;
+    }
+
+    // A document's figure in złoty: at its rate, rounded once, as its row would be converted.
+    static Liczba wZlotych(const WierszRozrachunku& w, const Liczba& kwota)
+    {
+        if (Waluta::obca(w.waluta) && !w.kurs.zero())
+            return (kwota * w.kurs).zaokraglij(2);
+        return kwota;
     }
 
     const ParametryRozrachunkow& p_;
@@ -223,7 +231,6 @@ private:
     std::vector<Wpis> wpisy_;
     std::unordered_map<std::string, std::size_t> indeks_;
     std::unordered_map<std::string, ZaplatyRoku> zaplatyKontrahenta_;
-    Rozrachunki wynik_;
 };
 
 }   // namespace

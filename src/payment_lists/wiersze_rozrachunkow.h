@@ -6,8 +6,9 @@
 // it is met in and summed. The fields other than these come from the first record met.
 //
 // The totals are signed (receivables plus, payables minus, other types nothing) and in złoty:
-// a foreign document with a rate counts each year's figures times its rate, each addition
-// rounded to 2 places. They count every document, the ones "Tylko niezapłacone" hides too.
+// a foreign document with a rate counts its row's figures times its rate, rounded once to 2
+// places, as the row itself converts. They count the documents listed, so that they stand for
+// the rows above them: a document "Tylko niezapłacone" hides adds nothing.
 //
 // On request each row also carries the document's delay in paying and the date it was paid in
 // full, as the settlement functions give them for its key in the year it was first met in.
@@ -43,7 +44,7 @@ struct ParametryRozrachunkow {
 
 struct Rozrachunki {
     std::vector<WierszRozrachunku> wiersze;   // without the documents hidden as paid
-    Liczba sumaWartosci;
+    Liczba sumaWartosci;                      // of these rows
     Liczba sumaZaplat;
 };
 
