@@ -9,6 +9,7 @@
 #include "common/wydruk_listy.h"
 #include "host/ledger/blok_pola.h"
 #include "host/ledger/funkcje_rozliczenia.h"
+#include "host/ledger/rozrachunek_dokumentu.h"
 #include "host/ledger/typy_dokumentow.h"
 #include "host/registers/edycja_dziennika.h"
 #include "host/registers/wizytowka_klienta.h"
@@ -229,19 +230,35 @@ void ZestawienieZaplatDlaDokumentow::zaplata()
     auto okno = NowaZaplata::nowy(k.nazwaSkr, k.numerDok, k.dataDok, k.rok, this);
     if (!okno->otwarte())
         return;
-    okno->bNaOK = [lista = std::weak_ptr<Okno>(weak_from_this()), rekord](const Liczba& kwota) {
+    okno->bNaOK = [lista = std::weak_ptr<Okno>(weak_from_this()), rekord](const Liczba& /*kwota*/) {
         if (auto l = std::static_pointer_cast<ZestawienieZaplatDlaDokumentow>(lista.lock()))
-            l->aktualizujWPlikuTymczasowym(rekord, kwota);
+            l->aktualizujWPlikuTymczasowym(rekord);
     };
 }
 
-void ZestawienieZaplatDlaDokumentow::aktualizujWPlikuTymczasowym(std::int64_t rekord, const Liczba& zaplacono)
+void ZestawienieZaplatDlaDokumentow::aktualizujWPlikuTymczasowym(std::int64_t rekord)
 {
     auto o = WorkSpace().drugi();
     if (o.idzDo(rekord)) {
-        o.RecLock();
-        o.ustaw(WARTOSC_Z, o[WARTOSC_Z] + zaplacono);
-        o.RecUnlock();
+        const KluczDokumentu k = kluczWiersza(o);
+        // The document's rows, hidden ones included, in the order they were copied from the
+        // journal (the order of the key, ties by record number), which is the order the
+        // journal spreads the paid amount over them in.
+        std::vector<std::int64_t> wiersze;
+        std::vector<Liczba> wartosci;
+        o.ustawPorzadek(2);
+        for (bool jest = o.ustawZakres({k.nazwaSkr, k.numerDok, k.dataDok}); jest; jest = o.pomin())
+            if (o[ROK] == Liczba(k.rok)) {
+                wiersze.push_back(o.rekord());
+                wartosci.push_back(FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(o));
+            }
+        const auto czesci = RozlozZaplacono(FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(k), wartosci);
+        for (std::size_t i = 0; i < wiersze.size(); ++i)
+            if (o.idzDo(wiersze[i]) && o[WARTOSC_Z] != czesci[i]) {
+                o.RecLock();
+                o.ustaw(WARTOSC_Z, czesci[i]);
+                o.RecUnlock();
+            }
     }
     o.ZamknijZbior();
     WorkSpace().odswiez();
@@ -325,7 +342,7 @@ void ZestawienieZaplatDlaDokumentow::usun()
         }
     }
     if (usunieto) {
-        aktualizujWPlikuTymczasowym(rekordListy, -zaplata.kwota);
+        aktualizujWPlikuTymczasowym(rekordListy);
         return;
     }
     PokazRekord(*Przegladarka, rekordListy);

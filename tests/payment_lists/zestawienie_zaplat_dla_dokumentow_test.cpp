@@ -1,6 +1,7 @@
 // The documents-with-payments list driven as a user would: its rows on every storage, the
 // payments pane, paying, deleting a payment with its cash document, the position check, the
-// exchange difference, the preview, the filter and the printout.
+// exchange difference, the preview, the filter and the printout; every row of a document after
+// a payment or a deletion.
 
 #include "payment_lists/zestawienie_zaplat_dla_dokumentow.h"
 
@@ -117,6 +118,22 @@ protected:
         return k;
     }
     Liczba zaplaconoNaLiscie() { return lista->WorkSpace()[WARTOSC_Z]; }
+    // Pays the list's current document through the payment window.
+    void zaplac(Okno& okno, const std::string& kwota)
+    {
+        u.nacisnij(okno, "Zapłata");
+        auto& zaplata = u.okno("Wprowadzenie nowej zapłaty");
+        u.wpisz(zaplata, "Kwota zapłaty", kwota);
+        u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+        u.klawisz(zaplata, Klawisz::F2);
+    }
+    // Deletes the payment on row `wiersz` of the pane of the current document.
+    void usunZaplate(Okno& okno, std::size_t wiersz)
+    {
+        lista->zaplaty().przegladarka().ustawWiersz(wiersz);
+        u.oczekuj('P', "Czy jesteś pewien, że chcesz usunąć zapłatę za fakturę");
+        u.nacisnij(okno, "Usuń");
+    }
 
     const WierszDokumentu stary{.numerDok = "FV/9/2025",
                                 .data = Data::zDnia(2025, 11, 3),
@@ -372,6 +389,104 @@ TEST_P(DokumentyZZaplatami, WydrukListy)
     EXPECT_NE(tekst.find("Zestawienie zapłat dla dokumentów"), std::string::npos);
     EXPECT_NE(tekst.find("Razem koszty"), std::string::npos);
     EXPECT_NE(tekst.find("FV/9/2025"), std::string::npos);
+}
+
+// A document of several journal rows is several rows of the list. A payment entered or deleted
+// from any of them leaves every one of them with its part of what the document's payments add
+// up to, as its journal row holds it: each row up to its value in order, a negative line its
+// whole value first, the rest on the last.
+TEST_P(DokumentyZZaplatami, KazdyWierszDokumentuPoZaplacieIUsunieciu)
+{
+    DopiszKlienta("SALON KREDENSIK", "Salon Kredensik", "Poznań");
+    struct Wiersz {
+        const char* tabela;
+        const char* wartosc;
+    };
+    struct Krok {
+        bool zaplata;                         // else the deletion of the pane's first payment
+        std::size_t wiersz;                   // the document's row it is done on
+        const char* kwota;                    // of the payment
+        std::vector<const char*> zaplacono;   // each row's paid amount after it
+    };
+    struct Dokument {
+        const char* kontrahent;
+        const char* numer;
+        std::vector<Wiersz> wiersze;
+        std::vector<Krok> kroki;
+    };
+    const Dokument dokumenty[] = {
+        {"SALON KREDENSIK",
+         "FV/7/12/2026",
+         {{"DZIENNIK", "12300"}, {"DZIENNIK", "1845"}},
+         {{true, 0, "14145", {"12300", "1845"}},
+          {false, 1, "", {"0", "0"}},
+          {true, 1, "13000", {"12300", "700"}},
+          {true, 0, "1145", {"12300", "1845"}},
+          {false, 0, "", {"1145", "0"}}}},
+        {"ALFA",
+         "FV/8",
+         {{"DZIENNIK", "100"}, {"WPISY", "50"}},
+         {{true, 1, "120", {"100", "20"}}, {false, 0, "", {"0", "0"}}}},
+        {"ALFA",
+         "FV/10",
+         {{"DZIENNIK", "500"}, {"DZIENNIK", "-100"}},
+         {{true, 0, "200", {"300", "-100"}}, {false, 1, "", {"100", "-100"}}}},
+    };
+    const Data data = Data::zDnia(2026, 5, 7);
+    for (const auto& d : dokumenty)
+        for (const auto& w : d.wiersze)
+            DopiszWiersz(w.tabela, {.nazwaSkr = d.kontrahent,
+                                    .numerDok = d.numer,
+                                    .data = data,
+                                    .brutto = L(w.wartosc),
+                                    .wartoscR = L(w.wartosc),
+                                    .formaP = "kompensata"});
+    auto& okno = otworz();
+    auto& p = *lista->Przegladarka;
+    for (const auto& d : dokumenty) {
+        std::vector<std::size_t> wiersze;
+        for (std::size_t i = 0; i < p.liczbaWierszy(); ++i)
+            if (p.tekstKomorki(i, 4) == d.numer)
+                wiersze.push_back(i);
+        ASSERT_EQ(wiersze.size(), d.wiersze.size()) << d.numer;
+        for (const auto& k : d.kroki) {
+            SCOPED_TRACE(std::string(d.numer) + (k.zaplata ? " paid " + std::string(k.kwota) : " deleted") + " on row "
+                         + std::to_string(k.wiersz + 1));
+            p.ustawWiersz(wiersze[k.wiersz]);
+            if (k.zaplata)
+                zaplac(okno, k.kwota);
+            else
+                usunZaplate(okno, 0);
+            Liczba razem;
+            for (std::size_t i = 0; i < wiersze.size(); ++i) {
+                const Liczba zaplacono = L(k.zaplacono[i]);
+                const Liczba wartosc = L(d.wiersze[i].wartosc);
+                razem += zaplacono;
+                EXPECT_EQ(p.tekstKomorki(wiersze[i], 11), zaplacono.polski(2)) << "paid, row " << i + 1;
+                EXPECT_EQ(p.tekstKomorki(wiersze[i], 12), (wartosc - zaplacono).polski(2)) << "left, row " << i + 1;
+                EXPECT_EQ(p.tekstKomorki(wiersze[i], 15), zaplacono.polski(2)) << "paid in currency, row " << i + 1;
+            }
+            EXPECT_EQ(FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie({d.kontrahent, d.numer, data, 2026}), razem);
+        }
+    }
+}
+
+// A paid document that the filter then hides gives way to the next row shown, and the pane
+// follows that row.
+TEST_P(DokumentyZZaplatami, ZaplaconyIUkrytyFiltremWierszUstepujeNastepnemu)
+{
+    auto& okno = otworz();
+    std::vector<bool> z(6, false);
+    z[2] = true;
+    auto f = lista->filtr.Filtr;
+    f[2] = Wartosc(Liczba(2));   // unsettled
+    lista->aktualizujFiltr(z, f);
+    EXPECT_EQ(numery(), (std::vector<std::string>{"FV/9/2025", "FV/1", "W/1"}));
+    ASSERT_TRUE(wybierz("FV/1"));
+    zaplac(okno, "50");
+    EXPECT_EQ(numery(), (std::vector<std::string>{"FV/9/2025", "W/1"}));
+    EXPECT_EQ(lista->WorkSpace()[NUMER_DOK], "W/1");
+    EXPECT_EQ(kwotyPanelu(), (std::vector<std::string>{"R A Z E M 0.00"}));
 }
 
 NA_MAGAZYNACH(DokumentyZZaplatami);
