@@ -9,6 +9,7 @@
 #include "common/wydruk_listy.h"
 #include "host/ledger/blok_pola.h"
 #include "host/ledger/funkcje_rozliczenia.h"
+#include "host/ledger/rozrachunek_dokumentu.h"
 #include "host/ledger/typy_dokumentow.h"
 #include "host/registers/edycja_dziennika.h"
 #include "host/registers/wizytowka_klienta.h"
@@ -32,6 +33,7 @@ namespace {
 constexpr const char* PaneUkryty =
     "Tabela zapłat jest obecnie ukryta. Należy najpierw otworzyć tabelę zapłat i wskazać zapłatę. Czy chcesz to "
     "zrobić teraz?";
+constexpr const char* PrzelacznikPanelu = "Pokaż albo ukryj tabelę zapłat";
 constexpr const char* ZaplatyZmienione =
     "Zapłaty tego dokumentu zmieniły się od chwili pokazania tabeli zapłat. Tabela zapłat została odświeżona. "
     "Proszę ponownie wskazać zapłatę.";
@@ -45,6 +47,8 @@ std::string doPrawej(const std::string& t, std::size_t szerokosc)
 {
     return t.size() >= szerokosc ? t : std::string(szerokosc - t.size(), ' ') + t;
 }
+
+const std::string ZnakZaznaczenia = "✔ ";
 
 }   // namespace
 
@@ -78,7 +82,8 @@ bool ZestawienieZaplatDlaDokumentow::init(Okno* rodzic)
         {"Wizytówka", 111, "Pokaż dane kontrahenta wybranego dokumentu.", Klawisz::Brak, &Z::wizytowka},
         {"     Dokument mag", 131, "Pokaż dokument magazynowy wybranego dokumentu.", Klawisz::Brak,
          &Z::wyszukajDokumentMagazynowy},
-        {"Zaznacz", 9, "Zaznacz wybrany dokument do przelewu.", Klawisz::Brak, nullptr},
+        {"Zaznacz", 9, "Zaznacz wybrany dokument do przelewu albo zdejmij jego zaznaczenie.", Klawisz::Brak,
+         &Z::zaznacz},
         {"Przelew", 80, "Wyeksportuj przelewy zaznaczonych zobowiązań.", Klawisz::Brak, &Z::przelew},
         {"Filtry", 16, "Pokaż tylko dokumenty spełniające wybrane warunki.", Klawisz::F6, &Z::ustawFiltr},
         {"Usuń", 12, "Usuń wskazaną zapłatę.", Klawisz::F8, &Z::usun},
@@ -86,12 +91,7 @@ bool ZestawienieZaplatDlaDokumentow::init(Okno* rodzic)
     };
     for (const auto& p : przyciski) {
         auto akcja = p.akcja;
-        auto& b = Ramka->dodaj(p.podpis, p.ikona, p.pomoc, [this, akcja] {
-            if (akcja)
-                (this->*akcja)();
-            else
-                Zaznacz();
-        });
+        auto& b = Ramka->dodaj(p.podpis, p.ikona, p.pomoc, [this, akcja] { (this->*akcja)(); });
         if (p.klawisz != Klawisz::Brak)
             b.skrotKlawiszowy(p.klawisz);
     }
@@ -105,6 +105,7 @@ bool ZestawienieZaplatDlaDokumentow::init(Okno* rodzic)
     lista.poSortowaniu = [this] { ustawNumeracje(); };
     dodajKolumny();
     lista.itemSelected = [this] { podglad(); };
+    lista.menuPodreczne = [this] { return menuListy(); };
     if (!TabelaBezKoloru())
         lista.ColorBlock = [](const ObszarRoboczy& o) {
             return KolorWiersza(PanelListy::DokumentyZZaplatami, {.rekord = &o}).value_or(KoloryWiersza{});
@@ -122,6 +123,9 @@ bool ZestawienieZaplatDlaDokumentow::init(Okno* rodzic)
             zaplaty_->aktualizuj(static_cast<int>(o[ROK].calkowita()), o[NAZWA_SKR], o[NUMER_DOK], o[DATA], true);
     };
     utworzZakladke(zaplaty_->przegladarka());
+    // Whether the payments are shown is the user's choice, by key or from the list's menu.
+    auto przelacz = [this] { przelaczZaplaty(); };
+    skrot(Klawisz::F7, przelacz, PrzelacznikPanelu);
 
     show();
     generuj();
@@ -141,9 +145,12 @@ void ZestawienieZaplatDlaDokumentow::dodajKolumny()
             if (o.eof())
                 return Wartosc(std::string());
             const auto it = Numeracja.find(o.rekord());
-            if (it == Numeracja.end())
-                return Wartosc(std::string("..."));
-            return Wartosc(it->second ? doPrawej(std::to_string(it->second), 8) : std::string());
+            std::string lp = it == Numeracja.end() ? "..." : it->second ? std::to_string(it->second) : "";
+            // A marked row says so in its first column, which stays in sight: its background
+            // alone would be lost among the settlement colours.
+            if (zaznaczony(o.rekord()))
+                return Wartosc(ZnakZaznaczenia + doPrawej(lp, 6));
+            return Wartosc(doPrawej(lp, 8));
         },
         8, "Lp", Typ::Tekst);
     p.addColumn(
@@ -209,10 +216,38 @@ void ZestawienieZaplatDlaDokumentow::aktualizujFiltr(std::optional<std::vector<b
     odswiezZaplaty();
 }
 
+bool ZestawienieZaplatDlaDokumentow::naWierszu() const
+{
+    return Przegladarka && Przegladarka->maBiezacy() && !WorkSpace().eof();
+}
+
+void ZestawienieZaplatDlaDokumentow::przelaczZaplaty()
+{
+    zmienAktywacjePrzegladarkiDodatkowej();
+    Przegladarka->setInputFocus();
+}
+
+void ZestawienieZaplatDlaDokumentow::zaznacz()
+{
+    if (naWierszu())
+        ZmienZaznaczenie();
+}
+
+std::vector<PozycjaMenu> ZestawienieZaplatDlaDokumentow::menuListy()
+{
+    const bool wiersz = naWierszu();
+    const bool zaznaczonyWiersz = wiersz && zaznaczony(WorkSpace().rekord());
+    return {
+        {zaznaczonyWiersz ? "~Odznacz dokument" : "~Zaznacz dokument", [this] { zaznacz(); }, !wiersz},
+        {PrzegladarkaDodatkowaAktywna ? "~Ukryj tabelę zapłat" : "~Pokaż tabelę zapłat", [this] { przelaczZaplaty(); },
+         false, Klawisz::F7},
+    };
+}
+
 void ZestawienieZaplatDlaDokumentow::podglad()
 {
     const auto& o = WorkSpace();
-    if (o.eof() || o[ROK] != Liczba(RokKsiegowy())) {
+    if (!naWierszu() || o[ROK] != Liczba(RokKsiegowy())) {
         Niepowodzenie("Nie można otworzyć dokumentu w tym roku księgowym");
         return;
     }
@@ -221,27 +256,43 @@ void ZestawienieZaplatDlaDokumentow::podglad()
 
 void ZestawienieZaplatDlaDokumentow::zaplata()
 {
-    const auto& o = WorkSpace();
-    if (o.eof())
+    if (!naWierszu())
         return;
+    const auto& o = WorkSpace();
     const std::int64_t rekord = o.rekord();
     const KluczDokumentu k = kluczWiersza(o);
     auto okno = NowaZaplata::nowy(k.nazwaSkr, k.numerDok, k.dataDok, k.rok, this);
     if (!okno->otwarte())
         return;
-    okno->bNaOK = [lista = std::weak_ptr<Okno>(weak_from_this()), rekord](const Liczba& kwota) {
+    okno->bNaOK = [lista = std::weak_ptr<Okno>(weak_from_this()), rekord](const Liczba& /*kwota*/) {
         if (auto l = std::static_pointer_cast<ZestawienieZaplatDlaDokumentow>(lista.lock()))
-            l->aktualizujWPlikuTymczasowym(rekord, kwota);
+            l->aktualizujWPlikuTymczasowym(rekord);
     };
 }
 
-void ZestawienieZaplatDlaDokumentow::aktualizujWPlikuTymczasowym(std::int64_t rekord, const Liczba& zaplacono)
+void ZestawienieZaplatDlaDokumentow::aktualizujWPlikuTymczasowym(std::int64_t rekord)
 {
     auto o = WorkSpace().drugi();
     if (o.idzDo(rekord)) {
-        o.RecLock();
-        o.ustaw(WARTOSC_Z, o[WARTOSC_Z] + zaplacono);
-        o.RecUnlock();
+        const KluczDokumentu k = kluczWiersza(o);
+        // The document's rows, hidden ones included, in the order they were copied from the
+        // journal (the order of the key, ties by record number), which is the order the
+        // journal spreads the paid amount over them in.
+        std::vector<std::int64_t> wiersze;
+        std::vector<Liczba> wartosci;
+        o.ustawPorzadek(2);
+        for (bool jest = o.ustawZakres({k.nazwaSkr, k.numerDok, k.dataDok}); jest; jest = o.pomin())
+            if (o[ROK] == Liczba(k.rok)) {
+                wiersze.push_back(o.rekord());
+                wartosci.push_back(FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(o));
+            }
+        const auto czesci = RozlozZaplacono(FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(k), wartosci);
+        for (std::size_t i = 0; i < wiersze.size(); ++i)
+            if (o.idzDo(wiersze[i]) && o[WARTOSC_Z] != czesci[i]) {
+                o.RecLock();
+                o.ustaw(WARTOSC_Z, czesci[i]);
+                o.RecUnlock();
+            }
     }
     o.ZamknijZbior();
     WorkSpace().odswiez();
@@ -252,6 +303,9 @@ void ZestawienieZaplatDlaDokumentow::aktualizujWPlikuTymczasowym(std::int64_t re
 
 std::optional<ObszarRoboczy> ZestawienieZaplatDlaDokumentow::wskazanaZaplata(const char* ktora)
 {
+    // A list that shows no row has no document whose payment could be meant.
+    if (!naWierszu())
+        return std::nullopt;
     if (!PrzegladarkaDodatkowaAktywna) {
         if (Pytanie(PaneUkryty))
             zmienAktywacjePrzegladarkiDodatkowej();
@@ -262,10 +316,7 @@ std::optional<ObszarRoboczy> ZestawienieZaplatDlaDokumentow::wskazanaZaplata(con
                       + ".");
         return std::nullopt;
     }
-    const auto& o = WorkSpace();
-    if (o.eof())
-        return std::nullopt;
-    const KluczDokumentu k = kluczWiersza(o);
+    const KluczDokumentu k = kluczWiersza(WorkSpace());
     const std::size_t n = zaplaty_->numerWiersza();
     const WierszZaplaty pokazana = zaplaty_->wiersze().at(n - 1);
     auto q = XQL("FROM ZAPLATK WHERE ROK={1} AND NAZWA_SKR={2} AND NUMER_DOK={3} AND DATA_DOK={4}",
@@ -325,7 +376,7 @@ void ZestawienieZaplatDlaDokumentow::usun()
         }
     }
     if (usunieto) {
-        aktualizujWPlikuTymczasowym(rekordListy, -zaplata.kwota);
+        aktualizujWPlikuTymczasowym(rekordListy);
         return;
     }
     PokazRekord(*Przegladarka, rekordListy);
@@ -347,22 +398,28 @@ void ZestawienieZaplatDlaDokumentow::szukaj()
 
 void ZestawienieZaplatDlaDokumentow::wizytowka()
 {
-    if (!WorkSpace().eof())
+    if (naWierszu())
         WizytowkaKlientaDuza::nowa(Przytnij(WorkSpace()[NAZWA_SKR]), this);
 }
 
 void ZestawienieZaplatDlaDokumentow::wyszukajDokumentMagazynowy()
 {
-    if (!WorkSpace().eof())
+    if (naWierszu())
         WyszukajDokumentMagazynowy::wyszukaj(WorkSpace(), this);
 }
 
 void ZestawienieZaplatDlaDokumentow::przelew()
 {
+    // An empty list offers nothing, not even the message that it has nothing to offer.
+    if (!naWierszu())
+        return;
     EksportZaplat eksport;
+    // The marked rows are read through an area of their own, so that the list stays on the
+    // row the user stands on.
+    auto wiersz = WorkSpace().drugi();
     for (const auto r : zaznaczone())
-        if (WorkSpace().idzDo(r))
-            eksport.dodajWiersz(WorkSpace());
+        if (wiersz.idzDo(r))
+            eksport.dodajWiersz(wiersz);
     // With no row marked, every row the list shows is offered.
     eksport.eksport(WorkSpace());
 }

@@ -6,9 +6,12 @@
 // exchange difference of a payment, previews the document, filters, searches, prints, opens
 // the contractor card and the stock document, and exports the marked payables.
 //
-// The list is filled once, when it opens; it changes only WARTOSC_Z of a row, by the payment
-// just entered or deleted. The pane is read again whenever the row changes or the list gets
-// the focus back, so it shows what others paid meanwhile.
+// The list is filled once, when it opens; it changes only WARTOSC_Z, after a payment entered
+// or deleted from it: every row of that document, shown or hidden, then holds its part of what
+// the document's payments add up to, as its journal row does. The pane is read again whenever
+// the row changes or the list gets the focus back, so it shows what others paid meanwhile;
+// F7 and the list's menu show or hide it. A list that shows no row acts on none: its row
+// actions do nothing and the pane shows no payment.
 //
 // A payment is pointed at by its place in the pane. Before anything is done to it, the
 // payment found at that place now must be the one the pane shows (the same record with the
@@ -48,8 +51,11 @@ public:
     void wyszukajDokumentMagazynowy();
     void wizytowka();
     void przelew();
-    // Adds the amount to the paid amount of the list's row `rekord`.
-    void aktualizujWPlikuTymczasowym(std::int64_t rekord, const Liczba& zaplacono);
+    // Marks the current row, or takes its mark off.
+    void zaznacz();
+    // Brings the paid amount of every row of the document of the list's row `rekord` up to
+    // date from the document's payments, by the rule the journal spreads them by.
+    void aktualizujWPlikuTymczasowym(std::int64_t rekord);
 
     PrzegladarkaZaplat& zaplaty() { return *zaplaty_; }
     void setInputFocus() override;
@@ -58,6 +64,10 @@ private:
     bool init(Okno* rodzic);
     void dodajKolumny();
     void odswiezZaplaty();
+    // The list shows a row and stands on it.
+    bool naWierszu() const;
+    void przelaczZaplaty();
+    std::vector<PozycjaMenu> menuListy();
     // The payment the pane points at, found again: its query stands on it. None, with the
     // user told (and the pane read again where it changed), when there is none to act on.
     std::optional<ObszarRoboczy> wskazanaZaplata(const char* ktora);

@@ -1,15 +1,20 @@
 // The documents-with-payments list driven as a user would: its rows on every storage, the
 // payments pane, paying, deleting a payment with its cash document, the position check, the
-// exchange difference, the preview, the filter and the printout.
+// exchange difference, the preview, the filter and the printout; every row of a document after
+// a payment or a deletion; a list that shows no row or not the row current before; showing and
+// hiding the pane; marks.
 
 #include "payment_lists/zestawienie_zaplat_dla_dokumentow.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTableView>
+#include <QTest>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "../cash/kasa_testowa.h"
@@ -18,6 +23,8 @@
 #include "host/print/wydruk.h"
 #include "host/tables/pola.h"
 #include "host/values/zegar.h"
+#include "host/windows/klawisze_okna.h"
+#include "host/windows/menu_podreczne.h"
 #include "host/windows/przegladarka.h"
 #include "host/windows/qt_impl.h"
 #include "support/dokumenty.h"
@@ -117,6 +124,40 @@ protected:
         return k;
     }
     Liczba zaplaconoNaLiscie() { return lista->WorkSpace()[WARTOSC_Z]; }
+    // Pays the list's current document through the payment window.
+    void zaplac(Okno& okno, const std::string& kwota)
+    {
+        u.nacisnij(okno, "Zapłata");
+        auto& zaplata = u.okno("Wprowadzenie nowej zapłaty");
+        u.wpisz(zaplata, "Kwota zapłaty", kwota);
+        u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+        u.klawisz(zaplata, Klawisz::F2);
+    }
+    // Deletes the payment on row `wiersz` of the pane of the current document.
+    void usunZaplate(Okno& okno, std::size_t wiersz)
+    {
+        lista->zaplaty().przegladarka().ustawWiersz(wiersz);
+        u.oczekuj('P', "Czy jesteś pewien, że chcesz usunąć zapłatę za fakturę");
+        u.nacisnij(okno, "Usuń");
+    }
+    // The list's popup menu, opened with Shift+F10 on the list, choosing the item.
+    void zMenuListy(const std::string& pozycja)
+    {
+        WybierzZNastepnegoMenu(pozycja);
+        auto* widok = lista->Przegladarka->impl().widget->findChild<QTableView*>();
+        widok->setFocus();
+        QTest::keyClick(widok, Qt::Key_F10, Qt::ShiftModifier);
+        QApplication::processEvents();
+    }
+    // Filters the list by a contractor's short name.
+    void tylkoKontrahent(const std::string& nazwa)
+    {
+        std::vector<bool> z(6, false);
+        z[1] = true;
+        auto f = lista->filtr.Filtr;
+        f[1] = Wartosc(nazwa);
+        lista->aktualizujFiltr(z, f);
+    }
 
     const WierszDokumentu stary{.numerDok = "FV/9/2025",
                                 .data = Data::zDnia(2025, 11, 3),
@@ -372,6 +413,254 @@ TEST_P(DokumentyZZaplatami, WydrukListy)
     EXPECT_NE(tekst.find("Zestawienie zapłat dla dokumentów"), std::string::npos);
     EXPECT_NE(tekst.find("Razem koszty"), std::string::npos);
     EXPECT_NE(tekst.find("FV/9/2025"), std::string::npos);
+}
+
+// A document of several journal rows is several rows of the list. A payment entered or deleted
+// from any of them leaves every one of them with its part of what the document's payments add
+// up to, as its journal row holds it: each row up to its value in order, a negative line its
+// whole value first, the rest on the last.
+TEST_P(DokumentyZZaplatami, KazdyWierszDokumentuPoZaplacieIUsunieciu)
+{
+    DopiszKlienta("SALON KREDENSIK", "Salon Kredensik", "Poznań");
+    struct Wiersz {
+        const char* tabela;
+        const char* wartosc;
+    };
+    struct Krok {
+        bool zaplata;                         // else the deletion of the pane's first payment
+        std::size_t wiersz;                   // the document's row it is done on
+        const char* kwota;                    // of the payment
+        std::vector<const char*> zaplacono;   // each row's paid amount after it
+    };
+    struct Dokument {
+        const char* kontrahent;
+        const char* numer;
+        std::vector<Wiersz> wiersze;
+        std::vector<Krok> kroki;
+    };
+    const Dokument dokumenty[] = {
+        {"SALON KREDENSIK",
+         "FV/7/12/2026",
+         {{"DZIENNIK", "12300"}, {"DZIENNIK", "1845"}},
+         {{true, 0, "14145", {"12300", "1845"}},
+          {false, 1, "", {"0", "0"}},
+          {true, 1, "13000", {"12300", "700"}},
+          {true, 0, "1145", {"12300", "1845"}},
+          {false, 0, "", {"1145", "0"}}}},
+        {"ALFA",
+         "FV/8",
+         {{"DZIENNIK", "100"}, {"WPISY", "50"}},
+         {{true, 1, "120", {"100", "20"}}, {false, 0, "", {"0", "0"}}}},
+        {"ALFA",
+         "FV/10",
+         {{"DZIENNIK", "500"}, {"DZIENNIK", "-100"}},
+         {{true, 0, "200", {"300", "-100"}}, {false, 1, "", {"100", "-100"}}}},
+    };
+    const Data data = Data::zDnia(2026, 5, 7);
+    for (const auto& d : dokumenty)
+        for (const auto& w : d.wiersze)
+            DopiszWiersz(w.tabela, {.nazwaSkr = d.kontrahent,
+                                    .numerDok = d.numer,
+                                    .data = data,
+                                    .brutto = L(w.wartosc),
+                                    .wartoscR = L(w.wartosc),
+                                    .formaP = "kompensata"});
+    auto& okno = otworz();
+    auto& p = *lista->Przegladarka;
+    for (const auto& d : dokumenty) {
+        std::vector<std::size_t> wiersze;
+        for (std::size_t i = 0; i < p.liczbaWierszy(); ++i)
+            if (p.tekstKomorki(i, 4) == d.numer)
+                wiersze.push_back(i);
+        ASSERT_EQ(wiersze.size(), d.wiersze.size()) << d.numer;
+        for (const auto& k : d.kroki) {
+            SCOPED_TRACE(std::string(d.numer) + (k.zaplata ? " paid " + std::string(k.kwota) : " deleted") + " on row "
+                         + std::to_string(k.wiersz + 1));
+            p.ustawWiersz(wiersze[k.wiersz]);
+            if (k.zaplata)
+                zaplac(okno, k.kwota);
+            else
+                usunZaplate(okno, 0);
+            Liczba razem;
+            for (std::size_t i = 0; i < wiersze.size(); ++i) {
+                const Liczba zaplacono = L(k.zaplacono[i]);
+                const Liczba wartosc = L(d.wiersze[i].wartosc);
+                razem += zaplacono;
+                EXPECT_EQ(p.tekstKomorki(wiersze[i], 11), zaplacono.polski(2)) << "paid, row " << i + 1;
+                EXPECT_EQ(p.tekstKomorki(wiersze[i], 12), (wartosc - zaplacono).polski(2)) << "left, row " << i + 1;
+                EXPECT_EQ(p.tekstKomorki(wiersze[i], 15), zaplacono.polski(2)) << "paid in currency, row " << i + 1;
+            }
+            EXPECT_EQ(FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie({d.kontrahent, d.numer, data, 2026}), razem);
+        }
+    }
+}
+
+// A paid document that the filter then hides gives way to the next row shown, and the pane
+// follows that row.
+TEST_P(DokumentyZZaplatami, ZaplaconyIUkrytyFiltremWierszUstepujeNastepnemu)
+{
+    auto& okno = otworz();
+    std::vector<bool> z(6, false);
+    z[2] = true;
+    auto f = lista->filtr.Filtr;
+    f[2] = Wartosc(Liczba(2));   // unsettled
+    lista->aktualizujFiltr(z, f);
+    EXPECT_EQ(numery(), (std::vector<std::string>{"FV/9/2025", "FV/1", "W/1"}));
+    ASSERT_TRUE(wybierz("FV/1"));
+    zaplac(okno, "50");
+    EXPECT_EQ(numery(), (std::vector<std::string>{"FV/9/2025", "W/1"}));
+    EXPECT_EQ(lista->WorkSpace()[NUMER_DOK], "W/1");
+    EXPECT_EQ(kwotyPanelu(), (std::vector<std::string>{"R A Z E M 0.00"}));
+}
+
+// A list that shows no row has no current row: no row action does anything or opens anything,
+// whether the payments pane is shown or not, and the pane shows no payment. The preview says
+// it cannot open a document, as it does for a document of another year.
+TEST_P(DokumentyZZaplatami, PustaListaNieDzialaNaZadnymWierszu)
+{
+    DopiszKase({.symbol = "KP", .kwota = L("30"), .nazwaSkr = "ALFA", .numerDok = "FV/1", .dataDok = faktura.data});
+    auto& okno = otworz();
+    const char* const bezDokumentu = "Nie można otworzyć dokumentu w tym roku księgowym";
+    struct Akcja {
+        const char* nazwa;
+        std::function<void()> wykonaj;
+        const char* komunikat = nullptr;   // the one message it shows, if any
+    };
+    const Akcja akcje[] = {
+        {"F2", [&] { u.klawisz(okno, Klawisz::F2); }},
+        {"F8", [&] { u.klawisz(okno, Klawisz::F8); }},
+        {"Różnice kurs.", [&] { u.nacisnij(okno, "    Różnice kurs."); }},
+        {"Wizytówka", [&] { u.nacisnij(okno, "Wizytówka"); }},
+        {"Dokument mag", [&] { u.nacisnij(okno, "     Dokument mag"); }},
+        {"Zaznacz", [&] { u.nacisnij(okno, "Zaznacz"); }},
+        {"Przelew", [&] { u.nacisnij(okno, "Przelew"); }},
+        {"menu: Zaznacz dokument", [&] { zMenuListy("Zaznacz dokument"); }},
+        {"F3", [&] { u.klawisz(okno, Klawisz::F3); }, bezDokumentu},
+    };
+    ASSERT_TRUE(wybierz("FV/1"));
+    ASSERT_EQ(lista->zaplaty().iloscWierszy(), 3U);
+    tylkoKontrahent("NIKT");
+    ASSERT_EQ(lista->Przegladarka->liczbaWierszy(), 0U);
+    for (const bool panel : {true, false}) {
+        if (lista->PrzegladarkaDodatkowaAktywna != panel)
+            u.klawisz(okno, Klawisz::F7);
+        ASSERT_EQ(lista->PrzegladarkaDodatkowaAktywna, panel);
+        EXPECT_EQ(lista->zaplaty().wiersze(), (std::vector<WierszZaplaty>{PrzegladarkaZaplat::pustyWiersz()}))
+            << "no payment of the document current before";
+        for (const auto& a : akcje) {
+            SCOPED_TRACE(std::string(a.nazwa) + (panel ? ", pane shown" : ", pane hidden"));
+            if (a.komunikat)
+                u.oczekuj('N', a.komunikat);
+            a.wykonaj();
+            u.sprawdzOczekiwane();
+            EXPECT_EQ(Okno::otwarte().size(), 1U) << "nothing opened";
+            EXPECT_EQ(LiczbaPlatnosci(2026), 3);
+            EXPECT_FALSE(lista->przynajmniejJedenZaznaczony());
+        }
+    }
+    EXPECT_TRUE(XQL("FROM KASA WHERE NUMER_DOK={1}", {std::string("FV/1")}));
+    EXPECT_EQ(FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(KluczWiersza(faktura)), L("50"));
+}
+
+// A filter that hides the current row leaves the list on a row it shows; the pane and every
+// action follow that row, not the hidden one.
+TEST_P(DokumentyZZaplatami, FiltrUkrywajacyBiezacyWierszPrzenosiAkcjeNaWidoczny)
+{
+    auto& okno = otworz();
+    ASSERT_TRUE(wybierz("FV/1"));
+    tylkoKontrahent("BETA");
+    ASSERT_EQ(numery(), (std::vector<std::string>{"FK/7"}));
+    EXPECT_EQ(lista->WorkSpace()[NUMER_DOK], "FK/7");
+    EXPECT_EQ(kwotyPanelu(), (std::vector<std::string>{"03-04-2026 80.00", "R A Z E M 80.00"}));
+    lista->zaplaty().przegladarka().ustawWiersz(0);
+    u.oczekuj('P', "usunąć zapłatę za fakturę w kwocie 80.00 zł?", false);
+    u.klawisz(okno, Klawisz::F8);
+    u.oczekuj('P', "FK/7 kontrahenta BETA", false);
+    u.klawisz(okno, Klawisz::F2);
+    EXPECT_EQ(LiczbaPlatnosci(2026), 3);
+}
+
+// The payments pane is shown or hidden by F7 and from the list's menu, which offers what it
+// will do; F1 names the key. Hidden, "Usuń" offers to show it and deletes nothing.
+TEST_P(DokumentyZZaplatami, PanelZaplatUkrywanyKlawiszemIMenu)
+{
+    auto& okno = otworz();
+    auto& panel = lista->zaplaty().przegladarka();
+    EXPECT_TRUE(KlawiszeOkna(okno.impl().dialog).contains("F7 – Pokaż albo ukryj tabelę zapłat"));
+    ASSERT_TRUE(wybierz("FV/1"));
+    u.klawisz(okno, Klawisz::F7);
+    EXPECT_FALSE(lista->PrzegladarkaDodatkowaAktywna);
+    EXPECT_TRUE(panel.impl().widget->isHidden());
+    u.oczekuj('P', "Tabela zapłat jest obecnie ukryta.");
+    u.klawisz(okno, Klawisz::F8);
+    EXPECT_TRUE(lista->PrzegladarkaDodatkowaAktywna) << "shown on yes";
+    EXPECT_FALSE(panel.impl().widget->isHidden());
+    EXPECT_EQ(LiczbaPlatnosci(2026), 3);
+
+    zMenuListy("Pokaż tabelę zapłat");
+    EXPECT_TRUE(lista->PrzegladarkaDodatkowaAktywna) << "not offered while shown";
+    zMenuListy("Ukryj tabelę zapłat");
+    EXPECT_FALSE(lista->PrzegladarkaDodatkowaAktywna);
+    // Shown again, it holds the payments of the row the list stands on now.
+    ASSERT_TRUE(wybierz("FK/7"));
+    zMenuListy("Pokaż tabelę zapłat");
+    EXPECT_TRUE(lista->PrzegladarkaDodatkowaAktywna);
+    EXPECT_EQ(kwotyPanelu(), (std::vector<std::string>{"03-04-2026 80.00", "R A Z E M 80.00"}));
+}
+
+// "Zaznacz" and the menu's item mark a row and take the mark off again; a marked row says so
+// in its first column.
+TEST_P(DokumentyZZaplatami, ZaznaczenieWlaczaIZdejmuje)
+{
+    auto& okno = otworz();
+    ASSERT_TRUE(wybierz("FK/7"));
+    const std::int64_t rekord = lista->WorkSpace().rekord();
+    const std::size_t wiersz = lista->Przegladarka->biezacyWiersz();
+    struct Krok {
+        std::function<void()> wykonaj;
+        bool zaznaczony;
+    };
+    const Krok kroki[] = {
+        {[&] { u.nacisnij(okno, "Zaznacz"); }, true},
+        {[&] { u.nacisnij(okno, "Zaznacz"); }, false},
+        {[&] { zMenuListy("Zaznacz dokument"); }, true},
+        {[&] { zMenuListy("Zaznacz dokument"); }, true},   // not offered on a marked row
+        {[&] { zMenuListy("Odznacz dokument"); }, false},
+    };
+    for (std::size_t i = 0; i < std::size(kroki); ++i) {
+        SCOPED_TRACE("step " + std::to_string(i + 1));
+        kroki[i].wykonaj();
+        EXPECT_EQ(lista->zaznaczony(rekord), kroki[i].zaznaczony);
+        EXPECT_EQ(u.komorka(okno, wiersz, 0), kroki[i].zaznaczony ? "✔      3" : "       3");
+        EXPECT_EQ(u.komorka(okno, wiersz + 1, 0), "       4") << "the next row is not marked";
+    }
+}
+
+// "Przelew" offers the marked rows the list shows and leaves the list on the row the user
+// stands on: what is done next is done to that row.
+TEST_P(DokumentyZZaplatami, PrzelewZostawiaListeNaWskazanymWierszu)
+{
+    DopiszWiersz("DZIENNIK", {.nazwaSkr = "BETA",
+                              .numerDok = "FK/8",
+                              .rozlTyp = 2,
+                              .brutto = L("40"),
+                              .wartoscR = L("40"),
+                              .formaP = "kompensata"});
+    auto& okno = otworz();
+    ASSERT_TRUE(wybierz("FK/8"));
+    u.nacisnij(okno, "Zaznacz");
+    ASSERT_TRUE(wybierz("FV/1"));
+    u.zrzut(okno, "dokumenty_zaznaczony_wiersz.png");
+    std::size_t wierszy = 0;
+    u.gdyOtworzy("Eksportowanie polecenia przelewu", [&](Okno& o) {
+        wierszy = u.lista(o).liczbaWierszy();
+        u.nacisnij(o, "Anuluj");
+    });
+    u.nacisnij(okno, "Przelew");
+    EXPECT_EQ(wierszy, 1U) << "the marked payable";
+    auto& p = *lista->Przegladarka;
+    EXPECT_EQ(lista->WorkSpace()[NUMER_DOK], p.tekstKomorki(p.biezacyWiersz(), 4));
+    EXPECT_EQ(lista->WorkSpace()[NUMER_DOK], "FV/1");
 }
 
 NA_MAGAZYNACH(DokumentyZZaplatami);

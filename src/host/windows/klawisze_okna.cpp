@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolTip>
 
 #include <algorithm>
@@ -110,6 +111,11 @@ QString KlawiszeOkna(QWidget* okno)
         } else if (!litera.isNull()) {
             linie.push_back(QString("Alt+") + litera.toUpper() + QString(" – ") + tekst);
         }
+    }
+    for (auto* s : okno->findChildren<QShortcut*>(Qt::FindDirectChildrenOnly)) {
+        const QString opis = s->property(WlasnoscOpisuKlawisza).toString();
+        if (!opis.isEmpty() && s->isEnabled())
+            linie.push_back(s->key().toString(QKeySequence::NativeText) + QString(" – ") + opis);
     }
     linie.push_back(QString("Tab – następne pole, Esc – zamknięcie okna"));
     return linie.join('\n');

@@ -10,7 +10,10 @@
 // letter of its caption ("&Wczytaj": Alt+W), top to bottom and left to right; the letters a
 // window already marks stay. Calling it again changes nothing.
 void NadajLitery(QWidget* okno);
-// The window's keys, one a line: "F2 – Zapłata", "Alt+W – Wczytaj".
+// The property of a window's own key (a QShortcut) that names it in the list of keys.
+inline constexpr const char* WlasnoscOpisuKlawisza = "rozOpisKlawisza";
+// The window's keys, one a line: "F2 – Zapłata", "Alt+W – Wczytaj", then its own keys that
+// have a name: "F7 – Pokaż albo ukryj tabelę zapłat".
 QString KlawiszeOkna(QWidget* okno);
 // The caption as it reads, without the "&" that marks its letter.
 QString BezLitery(const QString& tekst);

@@ -51,6 +51,8 @@ void MenuPodreczne(Kontrolka& przy, const std::vector<PozycjaMenu>& pozycje)
     for (const auto& p : pozycje) {
         QString podpis = QString::fromStdString(p.podpis);
         podpis.replace('~', '&');
+        if (p.klawisz != Klawisz::Brak)
+            podpis += QString('\t') + NazwaKlawisza(p.klawisz);
         QAction* a = menu.addAction(podpis);
         a->setEnabled(!p.wylaczona);
         QObject::connect(a, &QAction::triggered, &menu, [akcja = p.akcja] {

@@ -5,12 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "host/windows/geometria.h"
+
 class Kontrolka;
 
 struct PozycjaMenu {
     std::string podpis;   // "~" marks the accelerator letter
     std::function<void()> akcja;
     bool wylaczona = false;
+    // The window's key for the same action, shown beside the caption.
+    Klawisz klawisz = Klawisz::Brak;
 };
 
 // Opens the menu at the control's top-left corner and runs the chosen action.

@@ -452,7 +452,7 @@ void Okno::setInputFocus() {}
 
 void Okno::utrataFokusu() {}
 
-void Okno::skrot(Klawisz klawisz, std::function<void()> akcja)
+void Okno::skrot(Klawisz klawisz, std::function<void()> akcja, const std::string& opis)
 {
     if (!impl_->dialog || klawisz == Klawisz::Brak)
         return;
@@ -462,6 +462,8 @@ void Okno::skrot(Klawisz klawisz, std::function<void()> akcja)
                                               : QKeySequence(Qt::Key_Return);
     auto* s = new QShortcut(sekwencja, impl_->dialog);
     s->setContext(Qt::WindowShortcut);
+    if (!opis.empty())
+        s->setProperty(WlasnoscOpisuKlawisza, QString::fromStdString(opis));
     QObject::connect(s, &QShortcut::activated, impl_->dialog, [this, akcja = std::move(akcja)] {
         if (!zamkniete())
             WykonajBezpiecznie(akcja);

@@ -51,8 +51,10 @@ public:
     // any other.
     virtual void utrataFokusu();
 
-    // A key of the window, working wherever the focus is inside it.
-    void skrot(Klawisz klawisz, std::function<void()> akcja);
+    // A key of the window, working wherever the focus is inside it. F1's list of the window's
+    // keys names it by `opis`; a key without one (a button's, which its caption shows) is not
+    // listed there.
+    void skrot(Klawisz klawisz, std::function<void()> akcja, const std::string& opis = {});
     // Posts a key to the window, as if pressed where its focus is: it is handled once the
     // events queued before it are, by the window's shortcut for that key among others.
     void wyslijKlawisz(Klawisz klawisz);

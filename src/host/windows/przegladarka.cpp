@@ -357,6 +357,15 @@ void PrzegladarkaBazowa::przeskalujProporcjonalnie(int najwezsza)
             w->setColumnWidth(k, w->columnWidth(k) * (dostepne - stale) / razem);
 }
 
+void PrzegladarkaBazowa::pokazMenuPodreczne()
+{
+    if (!menuPodreczne)
+        return;
+    const auto pozycje = menuPodreczne();
+    if (!pozycje.empty())
+        MenuPodreczne(*this, pozycje);
+}
+
 std::size_t PrzegladarkaBazowa::liczbaWierszy() const
 {
     return p_->model->wiersze_;

@@ -14,6 +14,7 @@
 #include "host/ledger/funkcje_rozliczenia.h"
 #include "host/tables/obszar.h"
 #include "host/windows/kontrolka.h"
+#include "host/windows/menu_podreczne.h"
 
 struct KolumnaPrzegladarki {
     std::function<Wartosc(std::size_t wiersz)> wartoscWiersza;   // array browsers
@@ -77,6 +78,10 @@ public:
     // by the module's codes: a named key is 65536 plus its virtual-key code (Delete 65582), Tab 9,
     // Shift+Tab 131081, Enter 13, Esc 27, a character its code. True when the key was taken.
     std::function<bool(int klawisz)> keyboard;
+    // The list's popup menu, opened by the right mouse button, the Menu key or Shift+F10 on the
+    // list: its items are asked for each time, so that they fit the row the list stands on.
+    std::function<std::vector<PozycjaMenu>()> menuPodreczne;
+    void pokazMenuPodreczne();
 
 protected:
     PrzegladarkaBazowa(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar);

@@ -1,5 +1,6 @@
 #include "host/windows/przegladarka_impl.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 
 #include "host/windows/dialogi.h"
@@ -56,6 +57,13 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override
     {
+        // The popup menu's keys come before the list's own F10.
+        if (p_.menuPodreczne && state() != EditingState
+            && (e->key() == Qt::Key_Menu || (e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier))) {
+            e->accept();
+            WykonajBezpiecznie([this] { p_.pokazMenuPodreczne(); });
+            return;
+        }
         if (p_.keyboard) {
             const int kod = kodKlawisza(*e);
             auto akcja = p_.keyboard;
@@ -71,6 +79,22 @@ protected:
             return;
         }
         QTableView::keyPressEvent(e);
+    }
+
+    void contextMenuEvent(QContextMenuEvent* e) override
+    {
+        if (!p_.menuPodreczne) {
+            QTableView::contextMenuEvent(e);
+            return;
+        }
+        e->accept();
+        // A right click picks the row under the mouse first, as a left click would. The event
+        // comes from the viewport or from the frozen first column over it, so the place is
+        // taken from the screen.
+        if (e->reason() == QContextMenuEvent::Mouse)
+            if (const QModelIndex i = indexAt(viewport()->mapFromGlobal(e->globalPos())); i.isValid())
+                setCurrentIndex(i);
+        WykonajBezpiecznie([this] { p_.pokazMenuPodreczne(); });
     }
 
     // The cell after (or before) the current one across row ends; none past either end.

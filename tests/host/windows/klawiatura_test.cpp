@@ -2,12 +2,14 @@
 // when a window opens and after one closes, Tab out of a list, Home and End in a list, Enter on
 // buttons and in fields, Alt with a letter for buttons without a key, F1, and the key that
 // prints from a preview; and what the user reads at once: the headings of narrow columns, columns
-// fitted to their list, a window wide enough for its list, a preview large enough to read.
+// fitted to their list, a window wide enough for its list, a preview large enough to read; a
+// list's popup menu and a window's own keys.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QHeaderView>
 #include <QPushButton>
@@ -17,9 +19,12 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <functional>
+
 #include "host/print/wydruk.h"
 #include "host/tables/obszar.h"
 #include "host/windows/klawisze_okna.h"
+#include "host/windows/menu_podreczne.h"
 #include "host/windows/okno_modalne.h"
 #include "host/windows/plan.h"
 #include "host/windows/pola.h"
@@ -352,6 +357,52 @@ TEST(Klawiatura, PlanOtwieraSieSzerokiNaKolumny)
     EXPECT_GT(plan->impl().dialog->width(), NaPiksele(300));
     EXPECT_TRUE(razem <= widok->viewport()->width() || plan->impl().dialog->width() >= ekran - 20);
     plan->destroy();
+}
+
+// A list's popup menu opens by Shift+F10, by the Menu key and by the right mouse button, which
+// picks the row under it first; an item that is off does nothing. A window's own key that has a
+// name is in F1's list of keys.
+TEST(Klawiatura, MenuListyIKlawiszOkna)
+{
+    SterownikTestowy u;
+    OknoZListaIPrzyciskami o(false);
+    std::vector<std::string> wybrane;
+    o.lista->menuPodreczne = [&] {
+        const std::string wiersz = std::to_string(o.lista->biezacyWiersz());
+        return std::vector<PozycjaMenu>{{"~Pokaż", [&, wiersz] { wybrane.push_back("Pokaż " + wiersz); }},
+                                        {"~Usuń", [&] { wybrane.emplace_back("Usuń"); }, true}};
+    };
+    auto* widok = o.lista->impl().widget->findChild<QTableView*>();
+    ASSERT_TRUE(widok);
+    struct Sposob {
+        const char* nazwa;
+        std::function<void()> otworz;
+    };
+    const Sposob sposoby[] = {
+        {"Shift+F10", [] { nacisnij(Qt::Key_F10, Qt::ShiftModifier); }},
+        {"Menu", [] { nacisnij(Qt::Key_Menu); }},
+        {"right click on row 2",
+         [widok] {
+             const QPoint w = widok->visualRect(widok->model()->index(2, 1)).center();
+             QContextMenuEvent e(QContextMenuEvent::Mouse, w, widok->viewport()->mapToGlobal(w));
+             QApplication::sendEvent(widok->viewport(), &e);
+             QApplication::processEvents();
+         }},
+    };
+    for (const auto& s : sposoby) {
+        WybierzZNastepnegoMenu("Pokaż");
+        s.otworz();
+        WybierzZNastepnegoMenu("Usuń");
+        s.otworz();
+        WybierzZNastepnegoMenu("");
+    }
+    EXPECT_EQ(wybrane, (std::vector<std::string>{"Pokaż 0", "Pokaż 0", "Pokaż 2"}));
+
+    o.okno->skrot(
+        Klawisz::F7, [&] { wybrane.emplace_back("F7"); }, "Pokaż albo ukryj tabelę zapłat");
+    nacisnij(Qt::Key_F7);
+    EXPECT_EQ(wybrane.back(), "F7");
+    EXPECT_TRUE(KlawiszeOkna(o.okno->impl().dialog).contains(QString::fromUtf8("F7 – Pokaż albo ukryj tabelę zapłat")));
 }
 
 }   // namespace
