@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTimer>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -595,13 +598,30 @@ TEST_P(ListaKasy, BezWidocznegoWierszaNicNieOtwiera)
     plan->aktualizujFiltr(std::vector<bool>{false, false, false, true},
                           std::vector<Wartosc>{Wartosc(Liczba(1)), Wartosc(Data()), Wartosc(Data()), Wartosc("NIKT")});
     ASSERT_EQ(u.lista(lista).liczbaWierszy(), 0U);
+    // A window that opens is noted and closed, also one that waits for its answer.
+    std::vector<std::string> otwarte;
+    auto zamknijInne = [&] {
+        QTimer::singleShot(0, [&] {
+            for (const auto& o : Okno::otwarte())
+                if (o->title() != "Kasa") {
+                    otwarte.push_back(o->title());
+                    o->destroy();
+                }
+        });
+    };
     for (const char* b : {"Edytuj", "Wizytówka", "Drukuj dok.", "Usuń"}) {
+        zamknijInne();
         u.nacisnij(lista, b);
-        EXPECT_EQ(Okno::otwarte().size(), 1U) << b;
+        QApplication::processEvents();
+        EXPECT_EQ(otwarte, std::vector<std::string>{}) << b;
+        otwarte.clear();
     }
     for (const Klawisz k : {Klawisz::F4, Klawisz::F8, Klawisz::Enter}) {
+        zamknijInne();
         u.klawisz(lista, k);
-        EXPECT_EQ(Okno::otwarte().size(), 1U) << static_cast<int>(k);
+        QApplication::processEvents();
+        EXPECT_EQ(otwarte, std::vector<std::string>{}) << static_cast<int>(k);
+        otwarte.clear();
     }
     EXPECT_EQ(SaldaKasy(), przed);
 
