@@ -133,6 +133,16 @@ void PlanKasy::edytuj()
 
 void PlanKasy::drukuj()
 {
+    DrukujRozliczenieKasa(rozliczenie());
+}
+
+Wydruk PlanKasy::wydruk()
+{
+    return WydrukRozliczeniaKasy(rozliczenie());
+}
+
+RozliczenieKasyDoDruku PlanKasy::rozliczenie()
+{
     RozliczenieKasyDoDruku r;
     r.filtr = filtr.opisWarunkow();
     const int rok = RokKsiegowy();
@@ -144,11 +154,25 @@ void PlanKasy::drukuj()
         const auto d = DokumentKasowy::czytaj(o);
         r.wiersze.push_back({d.numerNaLiscie(rok), d.dataIGodzina(), d.kwota, d.saldo, d.opis, d.numerDok, d.nazwaSkr});
     }
-    DrukujRozliczenieKasa(r);
+    // The balances are the period's, which the dates alone set: not those of the first and the
+    // last row, which depend on the order the list is sorted in and on its other conditions.
+    auto dzien = [this](std::size_t warunek) -> std::optional<Data> {
+        if (!filtr.Zaznacznik[warunek])
+            return std::nullopt;
+        // As the fragment reads it: a value that is no date is the empty one.
+        const Wartosc& w = filtr.Filtr[warunek];
+        return w.typ() == Typ::Data ? w.data() : Data();
+    };
+    const auto salda = SaldaOkresu(dzien(WarunekKasy::Od), dzien(WarunekKasy::Do));
+    r.saldoPoczatkowe = salda.poczatkowe;
+    r.saldoKoncowe = salda.koncowe;
+    return r;
 }
 
 void PlanKasy::drukujKPKW()
 {
+    // The copies are asked for even with no row shown, as the register has always done; the
+    // print itself then refuses, so nothing is printed for a row the list does not show.
     OknoEgzemplarzy::pokaz(
         [this](int egzemplarzy) {
             if (!naWierszu()) {

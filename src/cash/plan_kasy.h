@@ -15,6 +15,7 @@
 #include "cash/dokument_kasowy.h"
 #include "common/filtr_listy.h"
 #include "host/klasa.h"
+#include "host/print/wydruk.h"
 #include "host/windows/plan.h"
 
 class PlanKasy : public Plan {
@@ -29,6 +30,9 @@ public:
     void nowy();
     void edytuj();
     void drukuj() override;
+    // The register listing as it goes to the preview: the rows shown, in the list's order, and
+    // the balances of the period that the filter's dates set.
+    Wydruk wydruk();
     void drukujKPKW();
     void usun();
     void wizytowka();
@@ -44,6 +48,7 @@ private:
     bool init(Okno* rodzic);
     // The list stands on a row it shows.
     bool naWierszu();
+    RozliczenieKasyDoDruku rozliczenie();
     void pokazRekord(std::int64_t rekord);
 };
 

@@ -62,3 +62,18 @@ std::size_t PrzeliczSaldaKasy(std::optional<MiejsceWKasie> od)
     transakcja.zatwierdz();
     return zmiany.size();
 }
+
+SaldaOkresuKasy SaldaOkresu(const std::optional<Data>& od, const std::optional<Data>& do_)
+{
+    SaldaOkresuKasy s;
+    auto kasa = OtworzZbior("KASA");
+    kasa.czytajTylkoPola(DATA, KWOTA);
+    for (bool jest = kasa.idzNaPoczatek(); jest; jest = kasa.pomin()) {
+        const Data data = kasa[DATA];
+        if (od && data < *od)
+            s.poczatkowe += kasa[KWOTA];
+        if (!do_ || data <= *do_)
+            s.koncowe += kasa[KWOTA];
+    }
+    return s;
+}

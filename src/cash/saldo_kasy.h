@@ -15,3 +15,14 @@
 #include "cash/dokument_kasowy.h"
 
 std::size_t PrzeliczSaldaKasy(std::optional<MiejsceWKasie> od = std::nullopt);
+
+// The balance of a period of the register: the cash held before its first day and after its
+// last, summed from the amounts of every document of the year, whatever a list shows and in
+// whatever order; so a printout gives the period's balances whatever its rows are sorted by or
+// narrowed to. Without a first day the period opens with the year (0), without a last day it
+// closes after the last document.
+struct SaldaOkresuKasy {
+    Liczba poczatkowe;
+    Liczba koncowe;
+};
+SaldaOkresuKasy SaldaOkresu(const std::optional<Data>& od, const std::optional<Data>& do_);

@@ -109,8 +109,11 @@ Wydruk wydrukZestawieniaKompensat(const ObszarRoboczy& lista)
                  {"Data\rdokumentu", 10, false},
                  {"Wartość\rkompensaty", 15, true},
                  {"Waluta", 6, false}};
+    // The rows the list shows: in its order and under its filter.
     auto k = lista.drugi();
     k.ustawPorzadek(lista.porzadek());
+    if (!lista.filtr().empty())
+        k.ustawFiltr(lista.filtr());
     // Totals per currency, the home one first.
     std::map<std::string, Liczba> sumy;
     for (bool jest = k.idzNaPoczatek(); jest; jest = k.pomin()) {

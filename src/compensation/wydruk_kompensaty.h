@@ -16,6 +16,6 @@ Wydruk wydrukKompensaty(const DokumentKompensaty& dokument);
 // The preview of the stored compensation with this number; nothing when none is stored.
 void DrukujRozliczenieKompensata(int numer);
 
-// Every header of the register's table, in the order of its work area.
+// The headers the register shows: in the order of its work area and under its filter.
 Wydruk wydrukZestawieniaKompensat(const ObszarRoboczy& lista);
 void DrukujRozliczenieZestawienieKompensat(const ObszarRoboczy& lista);

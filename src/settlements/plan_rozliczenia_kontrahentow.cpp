@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/okno_dat_odsetek.h"
+#include "common/pozycja_w_porzadku.h"
 #include "compensation/edycja_kompensaty.h"
 #include "host/ledger/blok_pola.h"
 #include "host/registers/edycja_dziennika.h"
@@ -22,8 +23,16 @@
 
 namespace {
 
-// The pane: its browser with the strip of its check box.
-constexpr int WysokoscPanelu = 180;
+// The pane, its browser with the strip of its check box, takes this share of the room above the
+// buttons and the contractor list the rest, so that both grow with the window; never less than
+// a few rows.
+constexpr int UdzialPanelu = 45;   // percent
+constexpr int NajnizszyPanel = 120;
+
+int wysokoscPanelu(int miejsce)
+{
+    return std::max(NajnizszyPanel, miejsce * UdzialPanelu / 100);
+}
 
 struct KolumnaKontrahenta {
     const PoleC* pole;
@@ -86,7 +95,7 @@ bool PlanRozliczeniaKontrahentow::init(Okno* rodzic)
                 return rozpocznij();
             if (podpis == "Wizytówka") {
                 if (const auto k = kontrahent())
-                    WizytowkaKlientaDuza::nowa(*k, this);
+                    odswiezPoZamknieciu(WizytowkaKlientaDuza::nowa(*k, this));
                 return;
             }
             OknoSzukania::nowe(
@@ -101,17 +110,25 @@ bool PlanRozliczeniaKontrahentow::init(Okno* rodzic)
     Ramka->rozmiesc(5);
     const int dol = Ramka->wysokosc() + 5;
     const Rozmiar r = drawingAreaCurrentSize();
+    const int panel = wysokoscPanelu(r.wysokosc - dol - 10);
 
-    auto& lista = utworzPrzegladarke({5, dol + WysokoscPanelu + 5}, OtworzZbior("KLIENT"));
+    auto& lista = utworzPrzegladarke({5, dol + panel + 5}, OtworzZbior("KLIENT"));
     lista.Wiersze = 2;
     for (const auto& k : KolumnyKontrahentow)
         lista.addColumn(BLOKPOLA(lista.WorkSpace(), k.pole->nazwa), k.szerokosc, k.naglowek, Typ::Tekst, k.porzadek);
     lista.create();
 
     rozrachunki_ = std::make_unique<PrzegladarkaRozrachunkowKontrahenta>(drawingArea(), Pozycja{5, dol},
-                                                                         Rozmiar{r.szerokosc - 10, WysokoscPanelu});
+                                                                         Rozmiar{r.szerokosc - 10, panel});
     rozrachunki_->tylkoObecnyRok = !OdczytajOpcjeLogiczna("RozrachunkiZKontrahentamiWszystkieLata", false);
-    aktualizujPrzegladarkeDodatkowa = [this] { rozrachunki_->aktualizuj(kontrahent().value_or("")); };
+    aktualizujPrzegladarkeDodatkowa = [this] {
+        const auto k = kontrahent();
+        rozrachunki_->aktualizuj(k.value_or(""));
+        // The browser empties its rows for no contractor but leaves its list as it was drawn:
+        // with no contractor shown, the pane must show no documents either.
+        if (!k)
+            rozrachunki_->przegladarka().refreshAll();
+    };
     utworzZakladke(rozrachunki_->przegladarka());
     uloz();
     show();
@@ -123,9 +140,10 @@ void PlanRozliczeniaKontrahentow::uloz()
 {
     const int dol = Ramka->wysokosc() + 5;
     const Rozmiar r = drawingAreaCurrentSize();
-    rozrachunki_->setPosAndSize({5, dol}, {r.szerokosc - 10, WysokoscPanelu});
-    Przegladarka->przesun({5, dol + WysokoscPanelu + 5},
-                          {r.szerokosc - 10, std::max(60, r.wysokosc - dol - WysokoscPanelu - 10)});
+    const int miejsce = r.wysokosc - dol - 10;
+    const int panel = wysokoscPanelu(miejsce);
+    rozrachunki_->setPosAndSize({5, dol}, {r.szerokosc - 10, panel});
+    Przegladarka->przesun({5, dol + panel + 5}, {r.szerokosc - 10, std::max(60, miejsce - panel - 5)});
 }
 
 void PlanRozliczeniaKontrahentow::drawingAreaResize(Rozmiar /*stary*/, Rozmiar /*nowy*/)
@@ -150,33 +168,73 @@ std::optional<std::string> PlanRozliczeniaKontrahentow::kontrahent()
     return Przytnij(klienci[NAZWA_SKR]);
 }
 
+void PlanRozliczeniaKontrahentow::odswiezPoZamknieciu(const std::shared_ptr<Okno>& okno)
+{
+    if (!okno)
+        return;
+    std::weak_ptr<Okno> hub = shared_from_this();
+    okno->naZamkniecie([this, hub] {
+        if (auto h = hub.lock(); h && !h->zamkniete())
+            odswiezPanel();
+    });
+}
+
+void PlanRozliczeniaKontrahentow::odswiezPanel()
+{
+    auto& o = rozrachunki_->WorkSpace();
+    struct Dokument {
+        std::string nazwaSkr;
+        std::string numerDok;
+        Data data;
+        Liczba rok;
+    };
+    std::optional<Dokument> byl;
+    if (!o.eof() && !Przytnij(o[NAZWA_SKR]).empty())
+        byl = Dokument{o[NAZWA_SKR], o[NUMER_DOK], o[DATA], o[ROK]};
+    // Forced: the contractor is the same, its figures are not.
+    rozrachunki_->aktualizuj(rozrachunki_->obecnyKontrahent(), true);
+    auto& lista = rozrachunki_->przegladarka();
+    if (byl) {
+        // The rows are built anew, so the same document may stand under another record number.
+        auto d = o.drugi();
+        for (const std::int64_t rekord : lista.rekordy())
+            if (d.idzDo(rekord) && d[NAZWA_SKR] == byl->nazwaSkr && d[NUMER_DOK] == byl->numerDok
+                && d[DATA] == byl->data && d[ROK] == byl->rok) {
+                PokazRekord(lista, rekord);
+                return;
+            }
+    }
+    // A document no longer listed (paid, under "Tylko niezapłacone") leaves the pane on its
+    // total row, where nothing is paid: never on another document in its place.
+    lista.skoczNaKoniec();
+}
+
 void PlanRozliczeniaKontrahentow::zaplata()
 {
     const auto& wiersz = rozrachunki_->WorkSpace();
     // The total row and an empty pane name no document.
     if (wiersz.eof() || Przytnij(wiersz[NAZWA_SKR]).empty())
         return;
-    const std::string nazwaSkr = wiersz[NAZWA_SKR];
-    auto okno =
-        NowaZaplata::nowy(nazwaSkr, wiersz[NUMER_DOK], wiersz[DATA], static_cast<int>(wiersz[ROK].calkowita()), this);
+    auto okno = NowaZaplata::nowy(wiersz[NAZWA_SKR], wiersz[NUMER_DOK], wiersz[DATA],
+                                  static_cast<int>(wiersz[ROK].calkowita()), this);
     if (!okno->otwarte())
         return;
     std::weak_ptr<Okno> hub = shared_from_this();
-    okno->bNaKoniec = [this, hub, nazwaSkr] {
+    okno->bNaKoniec = [this, hub] {
         if (auto h = hub.lock(); h && !h->zamkniete())
-            rozrachunki_->aktualizuj(nazwaSkr, true);
+            odswiezPanel();
     };
 }
 
 void PlanRozliczeniaKontrahentow::wezwanie()
 {
     if (const auto k = kontrahent())
-        Wezwanie::nowy(*k, std::nullopt, this);
+        odswiezPoZamknieciu(Wezwanie::nowy(*k, std::nullopt, this));
 }
 
 void PlanRozliczeniaKontrahentow::rozpocznij(std::optional<Data> dDate, std::optional<Data> nDate)
 {
-    // The note is the marked contractor's: with none shown, no dates are asked for.
+    // The note is a contractor's: with none marked, not even its dates are asked.
     if (!kontrahent())
         return;
     const Data koniec = dDate.value_or(Dzisiaj());
@@ -204,24 +262,24 @@ void PlanRozliczeniaKontrahentow::rozpocznij(std::optional<Data> dDate, std::opt
 void PlanRozliczeniaKontrahentow::odsetki(const Data& dDate, const Data& nDate)
 {
     if (const auto k = kontrahent())
-        Odsetki::nowy(*k, std::nullopt, dDate, nDate, false, this);
+        odswiezPoZamknieciu(Odsetki::nowy(*k, std::nullopt, dDate, nDate, false, this));
 }
 
 void PlanRozliczeniaKontrahentow::zestawienieZaplatKlienta()
 {
     if (const auto k = kontrahent())
-        ZestawienieZaplatKlienta::nowy(*k, this);
+        odswiezPoZamknieciu(ZestawienieZaplatKlienta::nowy(*k, this));
 }
 
 void PlanRozliczeniaKontrahentow::historia()
 {
     if (const auto k = kontrahent())
-        HistoriaRozliczenia::nowy(*k, this);
+        odswiezPoZamknieciu(HistoriaRozliczenia::nowy(*k, this));
 }
 
 void PlanRozliczeniaKontrahentow::kompensata()
 {
-    EdycjaKompensaty::nowy(0, this);
+    odswiezPoZamknieciu(EdycjaKompensaty::nowy(0, this));
 }
 
 void PlanRozliczeniaKontrahentow::potwierdzenieSalda()
@@ -230,7 +288,9 @@ void PlanRozliczeniaKontrahentow::potwierdzenieSalda()
     if (!k)
         return;
     // The contractor's field reports the value set, so the confirmation builds its rows.
-    if (auto okno = PotwierdzenieSalda::nowy(this); okno && okno->oKontrahent)
+    auto okno = PotwierdzenieSalda::nowy(this);
+    odswiezPoZamknieciu(okno);
+    if (okno && okno->oKontrahent)
         okno->oKontrahent->ustawDana(*k);
 }
 
@@ -248,7 +308,8 @@ void PlanRozliczeniaKontrahentow::wyszukajDokumentKsiegowy()
             {wiersz[NAZWA_SKR], wiersz[NUMER_DOK], wiersz[DATA], Liczba()}, rok);
         if (dokument.XqlNext()) {
             auto tablica = ObszarRoboczy::otworz(tabela, rok);
-            EdycjaDziennika::nowa("Podgląd dokumentu księgowego", tablica, dokument.rekord(), this);
+            odswiezPoZamknieciu(
+                EdycjaDziennika::nowa("Podgląd dokumentu księgowego", tablica, dokument.rekord(), this));
             return;
         }
     }

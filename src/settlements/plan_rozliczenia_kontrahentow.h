@@ -5,6 +5,11 @@
 // marked document and opens, for the marked contractor, the reminder, the interest note, the
 // history, the payment statement, the balance confirmation, the card and the search; and a new
 // empty compensation. The hub reckons nothing and writes nothing itself.
+//
+// Whatever is done in a window opened from the hub (a payment, a compensation, a payment made
+// in the history) shows in the pane once that window closes: the pane is built again for its
+// contractor and stays on the same document while it is listed. Both lists share the window's
+// height as it changes.
 
 #include <memory>
 #include <optional>
@@ -40,8 +45,11 @@ public:
 private:
     bool init(Okno* rodzic);
     void uloz();
-    // The marked contractor, none on an empty register.
+    // The marked contractor, none on an empty register or when no row is shown.
     std::optional<std::string> kontrahent();
+    // The pane built again when that window, opened from the hub, closes.
+    void odswiezPoZamknieciu(const std::shared_ptr<Okno>& okno);
+    void odswiezPanel();
 
     std::unique_ptr<PrzegladarkaRozrachunkowKontrahenta> rozrachunki_;
 };

@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTimer>
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 
 #include "cash/kasa_testowa.h"
 #include "cash/saldo_kasy.h"
@@ -15,6 +20,7 @@
 #include "host/tables/obszar.h"
 #include "host/tables/pola.h"
 #include "host/windows/aplikacja.h"
+#include "host/windows/przegladarka.h"
 #include "support/dokumenty.h"
 #include "support/magazyny.h"
 #include "support/sterownik.h"
@@ -395,6 +401,252 @@ TEST_P(ListaKasy, WydrukiRaportuIDokumentu)
         EXPECT_NE(kw.find(s), std::string::npos) << s << "\n" << kw;
     UstawPodgladDoKatalogu("");
     std::filesystem::remove_all(katalog);
+}
+
+// A month's register: the year's opening balance, a receipt before the month, two
+// disbursements and a receipt in it, one more receipt after it. In March it holds 1 500,00
+// before and 1 360,00 after; sorted by number, the month's last row is the KW of the 10th
+// (1 260,00) and its first the KP of the 25th.
+void kasaMiesiaca()
+{
+    DopiszKase({.symbol = "BO", .data = dzien(1, 1), .kwota = 1000, .opis = "Bilans otwarcia"});
+    DopiszKase({.symbol = "KP", .data = dzien(10, 2), .kwota = 500});
+    DopiszKase({.symbol = "KW", .data = dzien(3), .kwota = -200});
+    DopiszKase({.symbol = "KW", .numer = 2, .data = dzien(10), .kwota = -40});
+    DopiszKase({.symbol = "KP", .numer = 2, .data = dzien(25), .kwota = 100});
+    DopiszKase({.symbol = "KP", .numer = 3, .data = dzien(2, 4), .kwota = 290});
+}
+
+// The orders the list's column heads sort by.
+std::vector<int> porzadkiListy(PrzegladarkaBazowa& lista)
+{
+    std::vector<int> p;
+    for (const auto& k : lista.kolumny())
+        if (k.porzadek > 0)
+            p.push_back(k.porzadek);
+    return p;
+}
+
+// The amount a total row of the listing prints under "Saldo".
+std::string saldoWydruku(const Wydruk& w, const std::string& etykieta)
+{
+    for (const auto& r : w.wiersze())
+        if (r.suma && r.komorki.front() == etykieta)
+            return r.komorki.at(4);
+    return "(brak)";
+}
+
+// The printed balances are those of the period that the filter's dates set: the cash held
+// before its first day and after its last, whatever order the rows are sorted in and whatever
+// else the filter narrows them to.
+TEST_P(ListaKasy, SaldaWydrukuSaSaldamiOkresuWKazdymPorzadku)
+{
+    kasaMiesiaca();
+    auto plan = PlanKasy::nowy(nullptr);
+    auto& lista = u.okno("Kasa");
+    const Wartosc nic;
+    struct Przypadek {
+        const char* opis;
+        std::vector<bool> zaznacznik;
+        std::vector<Wartosc> filtr;
+        const char* poczatkowe;
+        const char* koncowe;
+    };
+    const auto w = [](const Data& d) { return Wartosc(d); };
+    const Wartosc kw(Liczba(3));
+    const Przypadek przypadki[] = {
+        {"no filter: the year", {false, false, false, false}, {kw, nic, nic, Wartosc("")}, "0,00", "1 650,00"},
+        {"March", {false, true, true, false}, {kw, w(dzien(1)), w(dzien(31)), Wartosc("")}, "1 500,00", "1 360,00"},
+        {"March, KW alone",
+         {true, true, true, false},
+         {kw, w(dzien(1)), w(dzien(31)), Wartosc("")},
+         "1 500,00",
+         "1 360,00"},
+        {"January, with the opening balance",
+         {false, true, true, false},
+         {kw, w(dzien(1, 1)), w(dzien(31, 1)), Wartosc("")},
+         "0,00",
+         "1 000,00"},
+        {"days with no document",
+         {false, true, true, false},
+         {kw, w(dzien(1)), w(dzien(2)), Wartosc("")},
+         "1 500,00",
+         "1 500,00"},
+        {"from April on", {false, true, false, false}, {kw, w(dzien(1, 4)), nic, Wartosc("")}, "1 360,00", "1 650,00"},
+        {"up to February", {false, false, true, false}, {kw, nic, w(dzien(28, 2)), Wartosc("")}, "0,00", "1 500,00"},
+        {"a contractor with no document",
+         {false, true, true, true},
+         {kw, w(dzien(1)), w(dzien(31)), Wartosc("NIKT")},
+         "1 500,00",
+         "1 360,00"},
+    };
+    const auto porzadki = porzadkiListy(u.lista(lista));
+    ASSERT_EQ(porzadki.size(), 2U);
+    for (const auto& p : przypadki) {
+        plan->aktualizujFiltr(p.zaznacznik, p.filtr);
+        for (const int porzadek : porzadki) {
+            SCOPED_TRACE(std::string(p.opis) + ", order " + std::to_string(porzadek));
+            u.lista(lista).sortujWedlug(porzadek);
+            const Wydruk wydruk = plan->wydruk();
+            EXPECT_EQ(saldoWydruku(wydruk, "Saldo początkowe"), p.poczatkowe);
+            EXPECT_EQ(saldoWydruku(wydruk, "Saldo końcowe"), p.koncowe);
+        }
+    }
+}
+
+// As the user met it: the month's dates in the filter dialog, the list sorted by the number's
+// column head, F5.
+TEST_P(ListaKasy, WydrukMiesiacaPosortowanegoPoNumerze)
+{
+    kasaMiesiaca();
+    const auto katalog = NowyKatalog();
+    UstawPodgladDoKatalogu(katalog.string());
+    auto plan = PlanKasy::nowy(nullptr);
+    auto& lista = u.okno("Kasa");
+    u.klawisz(lista, Klawisz::F6);
+    auto& f = u.okno("Wybierz filtr");
+    u.zaznacz(f, "Od");
+    u.wpisz(f, "Od", "01-03-2026");
+    u.zaznacz(f, "Do");
+    u.wpisz(f, "Do", "31-03-2026");
+    u.nacisnij(f, "OK");
+    ASSERT_EQ(u.lista(lista).liczbaWierszy(), 3U);
+    u.lista(lista).sortujWedlug(2);
+    ASSERT_EQ(u.komorka(lista, 2, 4), "1 260,00") << "the last row is not the last document";
+    u.klawisz(lista, Klawisz::F5);
+    std::string raport = tekstPdf(OstatniPodglad());
+    // One line per total: its label and its amounts.
+    auto linia = [&](const std::string& etykieta) {
+        const auto i = raport.find(etykieta);
+        if (i == std::string::npos)
+            return std::string();
+        auto t = raport.substr(i, raport.find('\n', i) - i);
+        t.erase(std::unique(t.begin(), t.end(), [](char a, char b) { return a == ' ' && b == ' '; }), t.end());
+        return t;
+    };
+    EXPECT_EQ(linia("Saldo początkowe"), "Saldo początkowe 1 500,00") << raport;
+    EXPECT_EQ(linia("Razem"), "Razem 100,00 240,00") << raport;
+    EXPECT_EQ(linia("Saldo końcowe"), "Saldo końcowe 1 360,00") << raport;
+    UstawPodgladDoKatalogu("");
+    std::filesystem::remove_all(katalog);
+}
+
+// The "Saldo" column is the register's running balance in every order the list is sorted in,
+// after every change made from it while it is sorted by number and shows one month.
+TEST_P(ListaKasy, SaldoNaEkranieWKazdymPorzadku)
+{
+    kasaMiesiaca();
+    auto plan = PlanKasy::nowy(nullptr);
+    auto& lista = u.okno("Kasa");
+    auto& p = dynamic_cast<ProstaPrzegladarka&>(u.lista(lista));
+    // Every row shows the sum of the amounts up to its document, in date and time order.
+    auto sprawdz = [&](const char* po) {
+        std::map<std::int64_t, Liczba> saldo;
+        Liczba suma;
+        auto k = OtworzZbior("KASA");
+        k.ustawPorzadek(1);
+        for (bool jest = k.idzNaPoczatek(); jest; jest = k.pomin())
+            saldo[k.rekord()] = suma += k[KWOTA];
+        for (const int porzadek : porzadkiListy(p)) {
+            SCOPED_TRACE(std::string(po) + ", order " + std::to_string(porzadek));
+            p.sortujWedlug(porzadek);
+            ASSERT_GT(p.liczbaWierszy(), 0U);
+            for (std::size_t i = 0; i < p.liczbaWierszy(); ++i)
+                EXPECT_EQ(p.tekstKomorki(i, 4), saldo.at(p.rekordy()[i]).polski(2)) << p.tekstKomorki(i, 0);
+        }
+        p.sortujWedlug(2);
+    };
+    plan->aktualizujFiltr(std::vector<bool>{false, true, true, false},
+                          std::vector<Wartosc>{Wartosc(Liczba(1)), Wartosc(dzien(1)), Wartosc(dzien(31)), Wartosc("")});
+    sprawdz("opened");
+
+    u.klawisz(lista, Klawisz::F2);
+    auto& nowy = u.okno("Wprowadzanie nowego dokumentu kasowego");
+    u.wpisz(nowy, "Numer", "KW");
+    u.wpisz(nowy, "Data", "05-01-2026");
+    u.wpisz(nowy, "Godzina", "08:00");
+    u.wpisz(nowy, "Kwota", "7");
+    u.oczekuj('P', "wydrukować", false);
+    u.nacisnij(nowy, "OK");
+    sprawdz("a document before the month, which the filter hides");
+
+    u.wybierzWiersz(lista, 0);
+    u.klawisz(lista, Klawisz::F4);
+    auto& edycja = u.okno("Edycja dokumentu kasowego");
+    u.wpisz(edycja, "Data", "02-03-2026");
+    u.oczekuj('P', "wydrukować", false);
+    u.nacisnij(edycja, "OK");
+    sprawdz("the month's last receipt moved to its first days");
+
+    u.wybierzWiersz(lista, 1);
+    u.oczekuj('P', "usunąć dokument", true);
+    u.klawisz(lista, Klawisz::F8);
+    sprawdz("a disbursement deleted");
+    u.sprawdzOczekiwane();
+}
+
+// With no row shown no row action acts or opens anything; with the current row hidden, each
+// acts on the row the list shows in its place.
+TEST_P(ListaKasy, BezWidocznegoWierszaNicNieOtwiera)
+{
+    DopiszKlienta("ALFA", "Alfa", "Kraków");
+    kasaMiesiaca();
+    DopiszKase({.symbol = "KP", .numer = 4, .data = dzien(26), .kwota = 15, .nazwaSkr = "ALFA"});
+    auto plan = PlanKasy::nowy(nullptr);
+    auto& lista = u.okno("Kasa");
+    const auto przed = SaldaKasy();
+    plan->aktualizujFiltr(std::vector<bool>{false, false, false, true},
+                          std::vector<Wartosc>{Wartosc(Liczba(1)), Wartosc(Data()), Wartosc(Data()), Wartosc("NIKT")});
+    ASSERT_EQ(u.lista(lista).liczbaWierszy(), 0U);
+    // A window that opens is noted and closed, also one that waits for its answer.
+    std::vector<std::string> otwarte;
+    auto zamknijInne = [&] {
+        QTimer::singleShot(0, [&] {
+            for (const auto& o : Okno::otwarte())
+                if (o->title() != "Kasa") {
+                    otwarte.push_back(o->title());
+                    o->destroy();
+                }
+        });
+    };
+    for (const char* b : {"Edytuj", "Wizytówka", "Drukuj dok.", "Usuń"}) {
+        zamknijInne();
+        u.nacisnij(lista, b);
+        QApplication::processEvents();
+        // Only the copies of a cash document are asked for without one; their OK refuses.
+        EXPECT_EQ(otwarte,
+                  std::string(b) == "Drukuj dok." ? std::vector<std::string>{"Drukowanie"} : std::vector<std::string>{})
+            << b;
+        otwarte.clear();
+    }
+    for (const Klawisz k : {Klawisz::F4, Klawisz::F8, Klawisz::Enter}) {
+        zamknijInne();
+        u.klawisz(lista, k);
+        QApplication::processEvents();
+        EXPECT_EQ(otwarte, std::vector<std::string>{}) << static_cast<int>(k);
+        otwarte.clear();
+    }
+    EXPECT_EQ(SaldaKasy(), przed);
+
+    // The current row, ALFA's receipt, is hidden: the list stands on a row it shows, and the
+    // delete names that one.
+    plan->aktualizujFiltr(std::vector<bool>{false, false, false, false},
+                          std::vector<Wartosc>{Wartosc(Liczba(1)), Wartosc(Data()), Wartosc(Data()), Wartosc("")});
+    plan->Przegladarka->sortujWedlug(2);
+    const auto& rekordy = plan->Przegladarka->rekordy();
+    for (std::size_t i = 0; i < rekordy.size(); ++i)
+        if (u.komorka(lista, i, 7) == "ALFA")
+            u.wybierzWiersz(lista, i);
+    ASSERT_EQ(std::string(plan->WorkSpace()[NAZWA_SKR]), "ALFA");
+    plan->aktualizujFiltr(std::vector<bool>{true, false, false, false},
+                          std::vector<Wartosc>{Wartosc(Liczba(3)), Wartosc(Data()), Wartosc(Data()), Wartosc("")});
+    ASSERT_TRUE(u.lista(lista).maBiezacy());
+    const std::string shown = u.komorka(lista, u.lista(lista).biezacyWiersz(), 0);
+    EXPECT_EQ(shown.substr(0, 2), "KW");
+    u.oczekuj('P', "usunąć dokument KW", false);
+    u.klawisz(lista, Klawisz::F8);
+    u.sprawdzOczekiwane();
+    EXPECT_EQ(SaldaKasy(), przed);
 }
 
 // An empty register: nothing to show, and the buttons that need a document do nothing.

@@ -11,6 +11,7 @@
 
 #include "compensation/dokument_kompensaty.h"
 #include "compensation/edycja_pozycji_kompensaty.h"
+#include "compensation/wydruk_kompensaty.h"
 #include "compensation/zestawienie_kompensat.h"
 #include "host/print/wydruk.h"
 #include "host/tables/pola.h"
@@ -325,6 +326,34 @@ TEST_P(OknaKompensaty, RejestrPodgladWydrukIUsuniecie)
     EXPECT_EQ(u.lista(r2).liczbaWierszy(), 1U);
     EXPECT_EQ(OtworzZbior("KompensP").policz(), 0);
     EXPECT_EQ(LiczbaPlatnosci(), 2) << "the payments stay";
+    u.sprawdzOczekiwane();
+}
+
+// The register shows what was done from it once that window closes: a compensation made from
+// its "Nowy" is listed; and its printout holds the rows it shows, no other.
+TEST_P(OknaKompensaty, RejestrPoNowejKompensacieIWydrukPodFiltrem)
+{
+    dokumenty();
+    zapiszKompensate({.numer = 2, .data = Data::zDnia(2026, 1, 2), .nazwaSkr = "BETA", .listy = {}, .waluta = ""});
+    auto rejestr = ZestawienieKompensat::otworz(nullptr);
+    auto& r = u.okno("Kompensaty");
+    ASSERT_EQ(u.lista(r).liczbaWierszy(), 1U);
+    u.klawisz(r, Klawisz::F2);
+    auto& o = u.okno("Wprowadzanie nowej kompensaty");
+    u.wpisz(o, "Kontrahent", "ALFA");
+    u.oczekuj('P', "automatycznej kompensaty", true);
+    u.nacisnij(o, "Auto");
+    u.oczekuj('P', "wydrukować", false);
+    u.nacisnij(o, "Rozlicz");
+    ASSERT_EQ(u.lista(r).liczbaWierszy(), 2U);
+    EXPECT_EQ(u.komorka(r, 0, 1), "ALFA");
+
+    rejestr->WorkSpace().ustawFiltr(R"((AllTrim(FIELD->NAZWA_SKR)=="BETA"))");
+    rejestr->Przegladarka->refreshAll();
+    ASSERT_EQ(u.lista(r).liczbaWierszy(), 1U);
+    const Wydruk w = wydrukZestawieniaKompensat(rejestr->WorkSpace());
+    ASSERT_EQ(w.wiersze().size(), 2U) << "one row and its total";
+    EXPECT_EQ(w.wiersze()[0].komorki[1], "BETA");
     u.sprawdzOczekiwane();
 }
 

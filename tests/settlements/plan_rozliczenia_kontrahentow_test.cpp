@@ -8,10 +8,14 @@
 
 #include <QApplication>
 
+#include <functional>
+#include <utility>
+
 #include "host/ledger/funkcje_rozliczenia.h"
 #include "host/registers/pola_rejestrow.h"
 #include "host/tables/pola.h"
 #include "host/values/zegar.h"
+#include "host/windows/pola.h"
 #include "host/windows/przegladarka.h"
 #include "host/windows/qt_impl.h"
 #include "payment_lists/przegladarka_rozrachunkow_kontrahenta.h"
@@ -172,6 +176,208 @@ TEST_P(Hub, PustyRejestrNicNiePsuje)
     EXPECT_EQ(Okno::otwarte().size(), 1U) << "nothing opened but the hub";
     u.nacisnij(o, "Kompensata");
     EXPECT_TRUE(u.otwarte("Wprowadzanie nowej kompensaty")) << "a compensation needs no contractor";
+}
+
+// Every cell of the pane, row by row.
+std::vector<std::vector<std::string>> komorki(ProstaPrzegladarka& p)
+{
+    std::vector<std::vector<std::string>> w(p.liczbaWierszy());
+    for (std::size_t i = 0; i < w.size(); ++i)
+        for (std::size_t k = 0; k < p.kolumny().size(); ++k)
+            w[i].push_back(p.tekstKomorki(i, k));
+    return w;
+}
+
+// The document the pane stands on; "" on its total row or with none.
+std::string biezacyDokument(PlanRozliczeniaKontrahentow& hub)
+{
+    const auto& o = hub.rozrachunki().WorkSpace();
+    return o.eof() ? std::string("(eof)") : std::string(o[NUMER_DOK]);
+}
+
+// Whatever is done in a window opened from the hub, its pane then shows what a hub opened
+// afresh shows, and stays on the document it stood on while that is still listed; never on
+// another document that took its place.
+TEST_P(Hub, PanelPokazujePrawdePoKazdymOknie)
+{
+    DopiszKlienta("ALFA", "Alfa Sp. z o.o.", "Kraków");
+    DopiszWiersz("DZIENNIK",
+                 {.numerDok = "FV/100", .brutto = L("100"), .wartoscR = L("100"), .terminP = Data::zDnia(2026, 3, 10)});
+    DopiszWiersz("DZIENNIK",
+                 {.numerDok = "FV/7", .brutto = L("50"), .wartoscR = L("50"), .terminP = Data::zDnia(2026, 4, 10)});
+    DopiszWiersz("DZIENNIK", {.numerDok = "FZ/60", .rozlTyp = 2, .brutto = L("60"), .wartoscR = L("60")});
+    auto hub = PlanRozliczeniaKontrahentow::nowy();
+    ASSERT_TRUE(hub);
+    auto& o = u.okno(Tytul);
+    auto& panel = hub->rozrachunki().przegladarka();
+    auto zaplac = [&](const char* kwota) {
+        auto& z = u.okno("Wprowadzenie nowej zapłaty");
+        if (kwota)
+            u.wpisz(z, "Kwota zapłaty", kwota);
+        u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+        u.nacisnij(z, "OK");
+    };
+
+    struct Przypadek {
+        const char* opis;
+        const char* dokument;   // the pane's row before
+        bool tylkoNiezaplacone;
+        std::function<void()> akcja;
+        const char* potem;   // the pane's row after
+    };
+    const Przypadek przypadki[] = {
+        {"a payment from the pane", "FV/7", false,
+         [&] {
+             u.nacisnij(o, "Zapłata");
+             zaplac("20");
+         },
+         "FV/7"},
+        {"a compensation", "FV/100", false,
+         [&] {
+             u.nacisnij(o, "Kompensata");
+             auto& k = u.okno("Wprowadzanie nowej kompensaty");
+             u.wpisz(k, "Kontrahent", "ALFA");
+             u.oczekuj('P', "automatycznej kompensaty", true);
+             u.nacisnij(k, "Auto");
+             u.oczekuj('P', "wydrukować", false);
+             u.nacisnij(k, "Rozlicz");
+         },
+         "FV/100"},
+        {"a payment in the history", "FV/100", false,
+         [&] {
+             u.nacisnij(o, "Historia");
+             auto& h = u.okno("Historia rozrachunków");
+             u.wybierzWiersz(h, 0);
+             u.klawisz(h, Klawisz::F2);
+             zaplac("5");
+             u.klawisz(h, Klawisz::Esc);
+         },
+         "FV/100"},
+        // The document paid in full leaves the list of unpaid ones: the pane goes to its total.
+        {"a full payment of an unpaid one", "FV/7", true,
+         [&] {
+             u.nacisnij(o, "Zapłata");
+             zaplac(nullptr);
+         },
+         ""},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        hub->rozrachunki().tylkoNieZaplacone().ustawDana(p.tylkoNiezaplacone);
+        hub->rozrachunki().aktualizuj("ALFA", true);
+        stanNa(*hub, p.dokument);
+        const int platnosci = LiczbaPlatnosci();
+        p.akcja();
+        u.sprawdzOczekiwane();
+        ASSERT_EQ(Okno::otwarte().size(), 1U) << "only the hub is left";
+        EXPECT_GT(LiczbaPlatnosci(), platnosci);
+
+        auto swiezy = PlanRozliczeniaKontrahentow::nowy();
+        ASSERT_TRUE(swiezy);
+        swiezy->rozrachunki().tylkoNieZaplacone().ustawDana(p.tylkoNiezaplacone);
+        swiezy->rozrachunki().aktualizuj("ALFA", true);
+        EXPECT_EQ(komorki(panel), komorki(swiezy->rozrachunki().przegladarka()));
+        swiezy->destroy();
+        EXPECT_EQ(biezacyDokument(*hub), p.potem);
+        EXPECT_TRUE(panel.maBiezacy());
+    }
+    hub->rozrachunki().tylkoNieZaplacone().ustawDana(false);
+}
+
+// Both lists share the window's height: a larger window gives the pane more rows, and a window
+// made small again gives back the first layout.
+TEST_P(Hub, PanelIdzieZaRozmiaremOkna)
+{
+    DopiszKlienta("ALFA", "Alfa Sp. z o.o.", "Kraków");
+    auto hub = PlanRozliczeniaKontrahentow::nowy();
+    ASSERT_TRUE(hub);
+    auto& o = u.okno(Tytul);
+    auto wysokosci = [&] {
+        return std::pair{hub->rozrachunki().currentSize().wysokosc, hub->Przegladarka->rozmiar().wysokosc};
+    };
+    const auto [panel, lista] = wysokosci();
+    const QSize bylo = o.impl().dialog->size();
+    o.impl().dialog->resize(bylo.width() * 2, bylo.height() * 2);
+    QApplication::processEvents();
+    const auto [panelDuzy, listaDuza] = wysokosci();
+    EXPECT_GT(panelDuzy, panel * 3 / 2) << "the pane grows with the window";
+    EXPECT_GT(listaDuza, lista * 3 / 2) << "and so does the list";
+    EXPECT_EQ(u.bledyUkladu(o), std::vector<std::string>{});
+    o.impl().dialog->resize(bylo);
+    QApplication::processEvents();
+    EXPECT_EQ(wysokosci(), std::pair(panel, lista));
+}
+
+// With no row shown, neither in the contractor list nor in the pane, no button and no key acts
+// or opens anything; with the current row hidden, they act on the row shown in its place.
+TEST_P(Hub, BezWidocznegoWierszaNicNieOtwiera)
+{
+    DopiszKlienta("ALFA", "Alfa Sp. z o.o.", "Kraków");
+    DopiszKlienta("BETA", "Beta S.A.", "Gdańsk");
+    // Overdue and unpaid: each would open a reminder, a note, a payment.
+    DopiszWiersz("DZIENNIK", {.numerDok = "FV/1", .brutto = L("100"), .wartoscR = L("100")});
+    DopiszWiersz("DZIENNIK", {.nazwaSkr = "BETA", .numerDok = "FV/2", .brutto = L("70"), .wartoscR = L("70")});
+    auto hub = PlanRozliczeniaKontrahentow::nowy();
+    ASSERT_TRUE(hub);
+    auto& o = u.okno(Tytul);
+    stanNa(*hub, "FV/1");
+    const int platnosci = LiczbaPlatnosci();
+    auto nicSieNieOtwiera = [&](const char* jak) {
+        SCOPED_TRACE(jak);
+        for (const char* p :
+             {"Zapłata", "Wezwanie", "Saldo", "Odsetki", "Historia", "Zapłaty", "Dokument", "Wizytówka"}) {
+            u.nacisnij(o, p);
+            EXPECT_EQ(Okno::otwarte().size(), 1U) << p;
+        }
+        for (const Klawisz k : {Klawisz::F2, Klawisz::F3, Klawisz::F4, Klawisz::F5, Klawisz::F6, Klawisz::Enter}) {
+            u.klawisz(o, k);
+            EXPECT_EQ(Okno::otwarte().size(), 1U) << static_cast<int>(k);
+        }
+        EXPECT_EQ(LiczbaPlatnosci(), platnosci);
+        u.sprawdzOczekiwane();
+    };
+
+    // No contractor passes: the list and its pane are empty.
+    hub->WorkSpace().ustawFiltr(R"((AllTrim(FIELD->NAZWA_SKR)=="NIKT"))");
+    hub->Przegladarka->refreshAll();
+    EXPECT_EQ(hub->Przegladarka->liczbaWierszy(), 0U);
+    EXPECT_EQ(hub->rozrachunki().przegladarka().liczbaWierszy(), 0U);
+    nicSieNieOtwiera("no contractor shown");
+
+    // The contractor that was current is hidden: the list stands on the one it shows, and the
+    // pane and every action follow that one.
+    hub->WorkSpace().ustawFiltr(R"((AllTrim(FIELD->NAZWA_SKR)=="BETA"))");
+    hub->Przegladarka->refreshAll();
+    ASSERT_EQ(hub->Przegladarka->liczbaWierszy(), 1U);
+    EXPECT_EQ(numery(*hub), (std::vector<std::string>{"FV/2", ""}));
+    stanNa(*hub, "FV/2");
+    u.nacisnij(o, "Zapłata");
+    ASSERT_TRUE(u.otwarte("Wprowadzenie nowej zapłaty"));
+    EXPECT_EQ(u.odczytaj(u.okno("Wprowadzenie nowej zapłaty"), "Kontrahent"), "BETA");
+    u.okno("Wprowadzenie nowej zapłaty").destroy();
+    u.nacisnij(o, "Historia");
+    ASSERT_TRUE(u.otwarte("Historia rozrachunków"));
+    EXPECT_EQ(u.odczytaj(u.okno("Historia rozrachunków"), "Kontrahent"), "BETA");
+    u.okno("Historia rozrachunków").destroy();
+
+    // The pane with no document row left (every one paid, "Tylko niezapłacone"): its total row
+    // alone, on which nothing is paid or shown.
+    hub->WorkSpace().ustawFiltr("");
+    hub->Przegladarka->refreshAll();
+    hub->rozrachunki().tylkoNieZaplacone().ustawDana(true);
+    DopiszPlatnosc({"ALFA", "FV/1", Data::zDnia(2026, 3, 2), 2026}, L("100"));
+    DopiszPlatnosc({"BETA", "FV/2", Data::zDnia(2026, 3, 2), 2026}, L("70"));
+    FunkcjeRozliczenia::aktualizujZaplacono({"ALFA", "FV/1", Data::zDnia(2026, 3, 2), 2026});
+    FunkcjeRozliczenia::aktualizujZaplacono({"BETA", "FV/2", Data::zDnia(2026, 3, 2), 2026});
+    hub->rozrachunki().aktualizuj(hub->rozrachunki().obecnyKontrahent(), true);
+    EXPECT_EQ(numery(*hub), (std::vector<std::string>{""}));
+    for (const char* p : {"Zapłata", "Dokument"}) {
+        u.nacisnij(o, p);
+        EXPECT_EQ(Okno::otwarte().size(), 1U) << p;
+    }
+    u.klawisz(o, Klawisz::F2);
+    EXPECT_EQ(Okno::otwarte().size(), 1U);
+    hub->rozrachunki().tylkoNieZaplacone().ustawDana(false);
 }
 
 NA_MAGAZYNACH(Hub);

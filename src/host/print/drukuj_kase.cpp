@@ -134,10 +134,9 @@ Wydruk WydrukRozliczeniaKasy(const RozliczenieKasyDoDruku& r)
         w.dodajWiersz({d.numer, d.data, przychod ? kwota(d.kwota) : "", przychod ? "" : kwota(-d.kwota), kwota(d.saldo),
                        d.opis, d.numerDok, d.kontrahent});
     }
+    w.dodajSume({"Saldo początkowe", "", "", "", kwota(r.saldoPoczatkowe), "", "", ""});
     w.dodajSume({"Razem", "", kwota(przychody), kwota(rozchody), "", "", "", ""});
-    // The balance after the last row printed: the register's running balance there.
-    w.dodajSume(
-        {"Saldo końcowe", "", "", "", r.wiersze.empty() ? kwota(Liczba()) : kwota(r.wiersze.back().saldo), "", "", ""});
+    w.dodajSume({"Saldo końcowe", "", "", "", kwota(r.saldoKoncowe), "", "", ""});
     return w;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The cash printouts, from plain rows that the cash register gives:
 //   DrukujRozliczenieKasa: the cash register listing, the rows in force under the list's filter,
-//   with the receipts, the disbursements and the balance after the last row;
+//   with the receipts and the disbursements of those rows between the balances of the period,
+//   which the register gives: a balance never depends on which row is printed last;
 //   DrukujRozliczenieKPKW: one cash document as its form, a receipt (KP), a disbursement (KW) or
 //   an opening balance (BO), in the given number of copies, the amount in figures and in words.
 // Both go to the preview (or to a PDF file when previews go to a directory).
@@ -27,6 +28,8 @@ struct WierszKasyDoDruku {
 struct RozliczenieKasyDoDruku {
     std::string filtr{};   // the filter in force, as the user would read it; empty for none
     std::vector<WierszKasyDoDruku> wiersze{};
+    Liczba saldoPoczatkowe{};   // the cash held before the period
+    Liczba saldoKoncowe{};      // and after it
 };
 
 struct DokumentKasowyDoDruku {

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include "host/windows/aplikacja.h"
 #include "host/windows/dialogi.h"
@@ -434,6 +435,14 @@ void Okno::destroy()
         impl_->dialog->deleteLater();
     }
     poZamknieciu();
+    for (auto& blok : std::exchange(impl_->naZamkniecie, {}))
+        WykonajBezpiecznie(blok);
+}
+
+void Okno::naZamkniecie(std::function<void()> blok)
+{
+    if (!impl_->zamkniete && blok)
+        impl_->naZamkniecie.push_back(std::move(blok));
 }
 
 bool Okno::zamkniete() const

@@ -59,6 +59,11 @@ public:
     // events queued before it are, by the window's shortcut for that key among others.
     void wyslijKlawisz(Klawisz klawisz);
 
+    // A block of the opener's, run once after the window is closed, however it closes, and
+    // after the window's own hand-back blocks: so that the opener can show what was done in it.
+    // Set on a window already closed, it never runs.
+    void naZamkniecie(std::function<void()> blok);
+
     // The window that opened this one, or nullptr.
     Okno* rodzic() const;
     OknoImpl& impl();

@@ -44,6 +44,7 @@ struct OknoImpl {
     bool zmiennyRozmiar = false;
     bool poszerzone = false;   // widened once for its lists' columns
     Rozmiar rozmiar;
+    std::vector<std::function<void()>> naZamkniecie;   // the openers' blocks
 };
 
 // The dialog behind every window: Esc and the close box go to Okno::anuluj().

@@ -385,6 +385,37 @@ TEST(Okno, OczekiwanieNaOknoMenuIPostep)
     EXPECT_EQ(postep.zrobione(), 1000);
 }
 
+// The opener's blocks run once, after the window's own hand-back block, however it closes; set
+// on a closed window, never.
+struct OknoZPowrotem : OknoModalne {
+    std::function<void()> bNaKoniec;
+
+protected:
+    void poZamknieciu() override
+    {
+        if (bNaKoniec)
+            bNaKoniec();
+    }
+};
+
+TEST(Okno, BlokiOtwierajacegoPoZamknieciu)
+{
+    for (const bool anuluj : {false, true}) {
+        SCOPED_TRACE(anuluj ? "cancelled" : "destroyed");
+        std::vector<std::string> kolejnosc;
+        auto okno = std::make_shared<OknoZPowrotem>();
+        okno->init({300, 60}, "Z powrotem");
+        okno->bNaKoniec = [&] { kolejnosc.push_back("own"); };
+        okno->naZamkniecie([&] { kolejnosc.push_back("opener 1"); });
+        okno->naZamkniecie([&] { kolejnosc.push_back("opener 2"); });
+        okno->show();
+        anuluj ? okno->anuluj() : okno->destroy();
+        okno->destroy();
+        okno->naZamkniecie([&] { kolejnosc.push_back("too late"); });
+        EXPECT_EQ(kolejnosc, (std::vector<std::string>{"own", "opener 1", "opener 2"}));
+    }
+}
+
 // A list of 10,000 rows prints: every row, column heads on every page, the totals last.
 TEST(Wydruk, DziesiecTysiecyWierszyDrukujeSieDoPdf)
 {
