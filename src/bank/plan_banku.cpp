@@ -220,6 +220,16 @@ std::string PlanBanku::zaplataZaDokument(const ObszarRoboczy& o)
 
 void PlanBanku::drukuj()
 {
+    DrukujRozliczenieBanki(rozliczenie());
+}
+
+Wydruk PlanBanku::wydruk()
+{
+    return WydrukRozliczeniaBanku(rozliczenie());
+}
+
+RozliczenieBankuDoDruku PlanBanku::rozliczenie()
+{
     RozliczenieBankuDoDruku r;
     r.konto = oKontoBankowe->wyswietlJako();
     if (!Przytnij(oKontoBankowe->cNazwa()).empty())
@@ -231,7 +241,16 @@ void PlanBanku::drukuj()
     o.ustawFiltr(WorkSpace().filtr());
     for (bool jest = o.idzNaPoczatek(); jest; jest = o.pomin())
         r.wiersze.push_back({o[DATA], o[OPIS], o[TYTUL], o[KWOTA], o[SALDO], zaplataZaDokument(o), o[NAZWA_SKR]});
-    DrukujRozliczenieBanki(r);
+    // The balance is the account's at the end of the period the dates set, not the one of the
+    // last row, which depends on the order the list is sorted in and on its other conditions.
+    std::optional<Data> koniec;
+    if (filtr.Zaznacznik[WarunekBanku::Do]) {
+        // As the filter reads it: a value that is no date is the empty one.
+        const Wartosc& w = filtr.Filtr[WarunekBanku::Do];
+        koniec = w.typ() == Typ::Data ? w.data() : Data();
+    }
+    r.saldoKoncowe = SaldoKontaNaKoniec(konto(), koniec);
+    return r;
 }
 
 void PlanBanku::wizytowka()

@@ -20,6 +20,8 @@
 
 #include "common/filtr_listy.h"
 #include "host/klasa.h"
+#include "host/print/drukuj_banki.h"
+#include "host/print/wydruk.h"
 #include "host/windows/plan.h"
 
 class PanelSkalowany;
@@ -40,6 +42,9 @@ public:
     void nowy();
     void edytuj();
     void drukuj() override;
+    // The register listing as it goes to the preview: the rows shown, in the list's order, and
+    // the account's balance at the end of the period that the filter's dates set.
+    Wydruk wydruk();
     void usun();
     void wizytowka();
     // Reads a statement; asks for the file when none is given. True when it was read whole.
@@ -64,6 +69,7 @@ public:
     PoleKontaBankowego& poleKonta() { return *oKontoBankowe; }
 
 private:
+    RozliczenieBankuDoDruku rozliczenie();
     using Plan::edytuj;
     using Plan::nowy;
     bool init(Okno* rodzic);

@@ -36,6 +36,23 @@ PrzebiegSalda OperacjeKontaOd(const std::string& kontoDane, std::optional<Data> 
     return p;
 }
 
+Liczba SaldoKontaNaKoniec(const std::string& kontoDane, std::optional<Data> do_)
+{
+    const std::string konto = Przytnij(kontoDane);
+    Liczba saldo;
+    if (konto.empty())
+        return saldo;
+    auto bank = OtworzZbior("BANK");
+    bank.ustawPorzadek(2);
+    bank.czytajTylkoPola(KWOTA, DATA);
+    for (bool jest = bank.ustawZakres({Wartosc(konto)}); jest; jest = bank.pomin()) {
+        if (do_ && bank[DATA] > *do_)
+            break;
+        saldo += bank[KWOTA];
+    }
+    return saldo;
+}
+
 std::size_t PrzeliczSaldaBanku(const std::string& kontoDane, std::optional<Data> od)
 {
     const std::string konto = Przytnij(kontoDane);

@@ -44,3 +44,8 @@ struct PrzebiegSalda {
     std::vector<OperacjaSalda> operacje;
 };
 PrzebiegSalda OperacjeKontaOd(const std::string& konto, std::optional<Data> od);
+
+// The account's balance at the end of a day (after its last operation without one), summed from
+// the amounts of its operations whatever a list shows and in whatever order: the closing balance
+// a printout of a period gives, however its rows are sorted or narrowed.
+Liczba SaldoKontaNaKoniec(const std::string& konto, std::optional<Data> do_);

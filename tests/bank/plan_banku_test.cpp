@@ -225,6 +225,56 @@ TEST_P(RejestrBankowy, ListaKolumnyFiltrIUsuwanie)
 // marked row, F8 acts only on the marked rows shown, or asks about the current row when none of
 // them is marked; what is deleted leaves its account's balance right, in the table and in the
 // list's "Saldo".
+// The listing's closing balance is the account's at the end of the period the filter's dates
+// set: not the last printed row's, which the list's order and its other conditions decide.
+TEST_P(RejestrBankowy, SaldoKoncoweWydrukuJestSaldemOkresuWKazdymPorzadku)
+{
+    DopiszKlienta("ALFA", "Alfa", "Kraków");
+    DopiszOperacje(KontoPln, Data::zDnia(2026, 3, 2), Liczba(1000), "Otwarcie");
+    DopiszOperacje(KontoPln, Data::zDnia(2026, 3, 10), Liczba(200), "Wpłata Alfy", "ALFA");
+    DopiszOperacje(KontoPln, Data::zDnia(2026, 3, 20), Liczba(-50), "Opłata");
+    DopiszOperacje(KontoPln, Data::zDnia(2026, 4, 5), Liczba(300), "Wpłata");
+    DopiszOperacje(KontoEur, Data::zDnia(2026, 3, 15), Liczba(7777), "Euro");
+    PrzeliczSaldaBanku(KontoPln);
+    auto plan = PlanBanku::nowy(nullptr);
+    auto& o = u.okno("Bank");
+    plan->poleKonta().ustawDana(KontoPln);
+    auto saldoKoncowe = [&] {
+        const Wydruk wydruk = plan->wydruk();
+        for (const auto& w : wydruk.wiersze())
+            if (w.suma && w.komorki.at(1) == "Saldo końcowe")
+                return w.komorki.at(5);
+        return std::string("(brak)");
+    };
+    const Wartosc nic{Data()};
+    struct Przypadek {
+        const char* opis;
+        std::vector<bool> zaznacznik;
+        std::vector<Wartosc> filtr;
+        const char* saldo;
+    };
+    const Przypadek przypadki[] = {
+        {"no filter: the whole account", {false, false, false}, {nic, nic, Wartosc("")}, "1 450,00"},
+        {"March", {true, true, false}, {Data::zDnia(2026, 3, 1), Data::zDnia(2026, 3, 31), Wartosc("")}, "1 150,00"},
+        {"March, one contractor",
+         {true, true, true},
+         {Data::zDnia(2026, 3, 1), Data::zDnia(2026, 3, 31), Wartosc("ALFA")},
+         "1 150,00"},
+        {"a day with no operation",
+         {true, true, false},
+         {Data::zDnia(2026, 3, 11), Data::zDnia(2026, 3, 12), Wartosc("")},
+         "1 200,00"},
+        {"from April on", {true, false, false}, {Data::zDnia(2026, 4, 1), nic, Wartosc("")}, "1 450,00"},
+    };
+    for (const auto& p : przypadki)
+        for (const int porzadek : {1, 2}) {
+            SCOPED_TRACE(std::string(p.opis) + ", order " + std::to_string(porzadek));
+            plan->aktualizujFiltr(p.zaznacznik, p.filtr);
+            u.lista(o).sortujWedlug(porzadek);
+            EXPECT_EQ(saldoKoncowe(), p.saldo);
+        }
+}
+
 TEST_P(RejestrBankowy, UsuwanieTylkoPokazanychWierszy)
 {
     const std::string jednaOperacja = "Czy naprawdę chcesz usunąć operację ";

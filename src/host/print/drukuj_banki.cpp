@@ -30,8 +30,7 @@ Wydruk WydrukRozliczeniaBanku(const RozliczenieBankuDoDruku& r)
                        kwota(d.saldo), d.dokumenty, d.kontrahent});
     }
     w.dodajSume({"Razem", "", "", kwota(przychody), kwota(rozchody), "", "", ""});
-    w.dodajSume(
-        {"", "Saldo końcowe", "", "", "", r.wiersze.empty() ? kwota(Liczba()) : kwota(r.wiersze.back().saldo), "", ""});
+    w.dodajSume({"", "Saldo końcowe", "", "", "", kwota(r.saldoKoncowe), "", ""});
     return w;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // DrukujRozliczenieBanki: the bank register listing, from plain rows that the bank register
 // gives: the operations of one account in force under the list's filter, with the income, the
-// expense and the account's balance after the last row.
+// expense and the account's balance at the end of the period, whatever order the rows are in.
 
 #include <string>
 #include <vector>
@@ -25,6 +25,7 @@ struct RozliczenieBankuDoDruku {
     std::string konto{};   // "Rachunek bieżący [PLN] 24 1990 …"
     std::string filtr{};   // the filter in force, as the user would read it; empty for none
     std::vector<WierszBankuDoDruku> wiersze{};
+    Liczba saldoKoncowe{};   // the account's balance at the end of the period printed
 };
 
 Wydruk WydrukRozliczeniaBanku(const RozliczenieBankuDoDruku& rozliczenie);
