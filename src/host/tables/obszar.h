@@ -105,9 +105,8 @@ public:
     void wierszeKluczy(const std::vector<std::vector<Wartosc>>& klucze, const std::function<void()>& krok);
 
     // The filter, compiled once; an empty text removes it. Throws BladWyrazenia. The current
-    // record stays when it passes; else the area goes on to the next row that does, or back to
-    // the last one, or to the end of file when none passes, so that nothing acts on a row that
-    // the filter hides.
+    // record stays when it passes; else the area goes to the end of file, so that nothing acts
+    // on a row that the filter hides.
     void ustawFiltr(std::string_view tekst);
     const std::string& filtr() const;
     // Compiles an expression against this table's fields (column texts, BLOKPOLA).
@@ -191,8 +190,7 @@ public:
     // than that, for the price of only so many.
     std::int64_t policz(std::int64_t najwyzej);
     // Re-reads the current record and forgets cached pages, to see what others wrote. A record
-    // that is gone, or that the filter now hides, gives way to the next row that passes, else
-    // the last one before its place, else the end of file.
+    // that is gone, or that the filter now hides, leaves the area at the end of file.
     void odswiez();
 
     struct Stan;

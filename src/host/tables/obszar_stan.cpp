@@ -494,9 +494,6 @@ void ObszarRoboczy::Stan::naWidocznym()
     if (eof || nowy || pasuje(biezacy))
         return;
     opusc();
-    const Rekord od = biezacy;
-    if (szukajPasujacego(&od, false, false) || szukajPasujacego(&od, true, false))
-        return;
     naKoniec();
 }
 
@@ -506,12 +503,8 @@ void ObszarRoboczy::Stan::czytajPonownie()
     stronaAktualna = false;
     if (eof)
         return;
-    const Rekord byl = biezacy;
-    if (wczytajRekord(byl.recno) && pasuje(biezacy))
-        return;
-    if (szukajPasujacego(&byl, false, false) || szukajPasujacego(&byl, true, false))
-        return;
-    naKoniec();
+    if (!wczytajRekord(biezacy.recno) || !pasuje(biezacy))
+        naKoniec();
 }
 
 void ObszarRoboczy::Stan::zapiszBufor()

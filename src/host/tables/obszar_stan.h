@@ -209,12 +209,12 @@ struct ObszarRoboczy::Stan {
 
     bool krok(bool wstecz);
 
-    // A current record that the filter hides is not left current: the area goes on to the next
-    // row that passes, else back to the last one before it, else to the end of file. A list
-    // would otherwise act on a row it does not show.
+    // A current record that the filter hides is not left current: the area goes to the end of
+    // file, where nothing acts on it, at once. A list then stands on a row it shows; looking
+    // for the next row that passes here would read, under a narrow filter, the whole table.
     void naWidocznym();
-    // Reads the current record again: a record that is gone, or that the filter now hides, gives
-    // way to the next row that passes, else the last one before its place, else the end of file.
+    // Reads the current record again: a record that is gone, or that the filter now hides,
+    // leaves the area at the end of file.
     void czytajPonownie();
 
     // Writes the buffer when the record is new or changed.

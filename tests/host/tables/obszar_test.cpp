@@ -269,9 +269,9 @@ TEST_P(Tabele, SzukanieDokladneIMiekkiePomijaFiltr)
 }
 
 // A filter never leaves the area on a row it hides: the current row stays when it passes, else
-// the next one that does, else the last one before it, else none. A re-read after another area
-// changed the row, or deleted it, follows the same rule.
-TEST_P(Tabele, FiltrIOdswiezenieZostawiajaObszarNaWidocznymWierszuAlboNaKoncu)
+// the area stands on none. A re-read after another area changed the row so that the filter
+// hides it, or deleted it, does the same; the list over the area then picks a row it shows.
+TEST_P(Tabele, FiltrIOdswiezenieNieZostawiajaObszaruNaUkrytymWierszu)
 {
     auto z = OtworzZbior("ZAPLATK");
     for (const char* n : {"ALFA", "BETA", "GAMMA", "DELTA"})
@@ -280,46 +280,58 @@ TEST_P(Tabele, FiltrIOdswiezenieZostawiajaObszarNaWidocznymWierszuAlboNaKoncu)
     struct Przypadek {
         const char* stoiNa;
         const char* filtr;
-        const char* potem;   // "" : end of file
+        bool zostaje;
     };
     const Przypadek przypadki[] = {
-        {"BETA", "NAZWA_SKR <> \"ALFA\"", "BETA"},                             // it passes: it stays
-        {"BETA", "NAZWA_SKR <> \"BETA\"", "DELTA"},                            // the next one that passes
-        {"GAMMA", "NAZWA_SKR = \"ALFA\" .OR. NAZWA_SKR = \"BETA\"", "BETA"},   // none after: the last before
-        {"BETA", "NAZWA_SKR = \"NIKT\"", ""},                                  // none at all
-        {"ALFA", "", "ALFA"},                                                  // no filter
+        {"BETA", "NAZWA_SKR <> \"ALFA\"", true},
+        {"BETA", "NAZWA_SKR <> \"BETA\"", false},
+        {"GAMMA", "NAZWA_SKR = \"ALFA\" .OR. NAZWA_SKR = \"BETA\"", false},
+        {"BETA", "NAZWA_SKR = \"NIKT\"", false},
+        {"ALFA", "", true},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(std::string(p.stoiNa) + " / " + p.filtr);
         z.ustawFiltr("");
         ASSERT_TRUE(z.szukaj({Wartosc(p.stoiNa)}));
         z.ustawFiltr(p.filtr);
-        if (*p.potem == 0) {
+        if (p.zostaje) {
+            ASSERT_FALSE(z.eof());
+            EXPECT_EQ(z[NAZWA_SKR], p.stoiNa);
+        } else {
             EXPECT_TRUE(z.eof());
             EXPECT_EQ(z.rekord(), 0);
             EXPECT_FALSE(z);
-        } else {
-            ASSERT_FALSE(z.eof());
-            EXPECT_EQ(z[NAZWA_SKR], p.potem);
         }
     }
 
-    // Another area changes the current row so that the filter hides it, then deletes the next.
+    // Another area changes the current row so that the filter hides it; then deletes another.
     z.ustawFiltr("KWOTA > 0");
-    ASSERT_TRUE(z.szukaj({Wartosc("BETA")}));
     auto inny = OtworzZbior("ZAPLATK");
     inny.ustawPorzadek(3);
-    ASSERT_TRUE(inny.szukaj({Wartosc("BETA")}));
-    ASSERT_TRUE(inny.RecLock());
-    inny.ustaw(KWOTA, Liczba(0));
-    inny.RecUnlock();
-    z.odswiez();
-    ASSERT_FALSE(z.eof());
-    EXPECT_EQ(z[NAZWA_SKR], "DELTA");
-    ASSERT_TRUE(inny.szukaj({Wartosc("DELTA")}));
+    for (const bool odswiez : {true, false}) {
+        SCOPED_TRACE(odswiez ? "odswiez" : "pomin(0)");
+        ASSERT_TRUE(z.szukaj({Wartosc("DELTA")}));
+        ASSERT_TRUE(z.pomin(0));
+        ASSERT_TRUE(inny.szukaj({Wartosc("DELTA")}));
+        ASSERT_TRUE(inny.RecLock());
+        inny.ustaw(KWOTA, Liczba(0));
+        inny.RecUnlock();
+        if (odswiez)
+            z.odswiez();
+        else
+            EXPECT_FALSE(z.pomin(0));
+        EXPECT_TRUE(z.eof());
+        ASSERT_TRUE(inny.szukaj({Wartosc("DELTA")}));
+        ASSERT_TRUE(inny.RecLock());
+        inny.ustaw(KWOTA, Liczba(1));
+        inny.RecUnlock();
+    }
+    ASSERT_TRUE(z.szukaj({Wartosc("GAMMA")}));
+    ASSERT_TRUE(inny.szukaj({Wartosc("GAMMA")}));
     inny.UsunRekord();
-    EXPECT_TRUE(z.pomin(0));
-    EXPECT_EQ(z[NAZWA_SKR], "GAMMA");
+    EXPECT_FALSE(z.pomin(0));
+    EXPECT_TRUE(z.eof());
+    EXPECT_EQ(nazwy(z), (std::vector<std::string>{"ALFA", "BETA", "DELTA"}));
 }
 
 TEST_P(Tabele, ZakresKluczaWidziTylkoWierszeTegoKlucza)
