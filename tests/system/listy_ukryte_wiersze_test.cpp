@@ -158,12 +158,11 @@ protected:
     struct Czynnosc {
         std::string nazwa;
         std::function<void()> akcja;
-        std::string wybor;       // the popup item chosen
-        bool przycisk = false;   // a button, which may open a popup menu
+        std::string wybor;   // the popup item chosen
     };
 
-    // Runs the actions in turn, and after a button the items of the popup menu it opened, each
-    // checked by `sprawdz` around it.
+    // Runs the actions in turn, and after a button or key the items of the popup menu it opened,
+    // each checked by `sprawdz` around it.
     void przejdz(Okno& okno,
                  const std::function<void(const Czynnosc&, const std::function<std::vector<std::string>()>&)>& sprawdz)
     {
@@ -174,9 +173,9 @@ protected:
             const Czynnosc c = kolejka.front();
             kolejka.pop_front();
             std::vector<std::string> menu;
-            sprawdz(c, [&] { return wykonaj(c.akcja, c.przycisk && c.wybor.empty() ? &menu : nullptr, c.wybor); });
+            sprawdz(c, [&] { return wykonaj(c.akcja, c.wybor.empty() ? &menu : nullptr, c.wybor); });
             for (const auto& pozycja : menu)
-                kolejka.push_back({c.nazwa + " / " + pozycja, c.akcja, pozycja, false});
+                kolejka.push_back({c.nazwa + " / " + pozycja, c.akcja, pozycja});
         }
     }
 
@@ -194,10 +193,11 @@ protected:
                 if (przycisk && przycisk->isVisible() && przycisk->isEnabled())
                     przycisk->click();
             };
-            wynik.push_back({"przycisk " + p, nacisnij, "", true});
+            wynik.push_back({"przycisk " + p, nacisnij, ""});
         }
-        for (const Qt::Key k : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9,
-                                Qt::Key_F10, Qt::Key_Return, Qt::Key_Delete, Qt::Key_Insert, Qt::Key_Space}) {
+        for (const Qt::Key k :
+             {Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9, Qt::Key_F10,
+              Qt::Key_Return, Qt::Key_Delete, Qt::Key_Insert, Qt::Key_Space, Qt::Key_Menu}) {
             QPointer<QWidget> d = okno.impl().dialog.data();
             wynik.push_back({"klawisz " + QKeySequence(k).toString().toStdString(),
                              [d, k] {
@@ -208,7 +208,7 @@ protected:
                                  QWidget* cel = widok && widok->isVisible() ? widok : d.data();
                                  QTest::keyClick(cel, k);
                              },
-                             "", false});
+                             ""});
         }
         return wynik;
     }
