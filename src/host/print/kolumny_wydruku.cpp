@@ -68,13 +68,9 @@ double najdluzszeSlowo(const QString& tekst, const SzerokoscTekstu& miara)
 
 CzcionkiWydruku::CzcionkiWydruku(double punkty)
     : punkty_(punkty), zwykla_(miara(czcionkaListy(punkty, false))), gruba_(miara(czcionkaListy(punkty, true))),
-      linia_(naMilimetry(zwykla_.height() * 1.25)), znak_(naMilimetry(zwykla_.horizontalAdvance('0')))
+      linia_(naMilimetry(zwykla_.height() * 1.25)), liniaTekstu_(naMilimetry(zwykla_.lineSpacing())),
+      znak_(naMilimetry(zwykla_.horizontalAdvance('0')))
 {}
-
-QFont CzcionkiWydruku::czcionka(bool gruba) const
-{
-    return czcionkaListy(punkty_, gruba);
-}
 
 double CzcionkiWydruku::szerokosc(const QString& tekst, bool gruba) const
 {
@@ -91,8 +87,11 @@ double CzcionkiWydruku::naMilimetry(double piksele)
     return piksele * 25.4 / Rozdzielczosc;
 }
 
-std::vector<QString> ZawinTekst(const QString& tekst, double szerokosc, const SzerokoscTekstu& miara)
+std::vector<QString> ZawinTekst(const QString& tekst, double szerokoscPola, const SzerokoscTekstu& miara)
 {
+    // A column made exactly as wide as its widest value holds it, whatever the last digit of
+    // the sum that made the width.
+    const double szerokosc = szerokoscPola + 1e-6;
     if (miara(tekst) <= szerokosc)
         return {tekst};
     std::vector<QString> linie;
@@ -220,15 +219,15 @@ SzerokosciKolumn SzerokosciKolumnWydruku(const Wydruk& w, const CzcionkiWydruku&
         }
     };
     // First the wrapping columns as wide as their characters, so far as their values need: a
-    // value shorter than its column is never wrapped. Then every column as wide as its
-    // characters, then the wrapping columns as wide as their widest value.
+    // value shorter than its column is never wrapped; then as wide as their widest value, so
+    // that no name wraps while the page has room; then every column as wide as its characters.
     std::vector<double> cel(n);
     for (std::size_t i = 0; i < n; ++i)
         cel[i] = w.kolumny[i].zawijanie != Zawijanie::Nie ? std::min(wlasna[i], pelna[i]) : 0;
     rosnij(cel);
-    rosnij(wlasna);
     for (std::size_t i = 0; i < n; ++i)
         cel[i] = w.kolumny[i].zawijanie != Zawijanie::Nie ? pelna[i] : 0;
     rosnij(cel);
+    rosnij(wlasna);
     return wynik;
 }

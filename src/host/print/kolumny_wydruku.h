@@ -19,10 +19,11 @@ public:
     explicit CzcionkiWydruku(double punkty);
 
     double punkty() const { return punkty_; }
-    QFont czcionka(bool gruba) const;
     double szerokosc(const QString& tekst, bool gruba) const;
-    // The height of a line of the table, the space between lines included.
+    // The height of a line of the table, the space between lines included, and of a line of
+    // running text, as close as the font sets its lines.
     double linia() const { return linia_; }
+    double liniaTekstu() const { return liniaTekstu_; }
     // The width of a digit: a column's character, and the gap after each column.
     double znak() const { return znak_; }
 
@@ -35,6 +36,7 @@ private:
     QFontMetricsF zwykla_;
     QFontMetricsF gruba_;
     double linia_;
+    double liniaTekstu_;
     double znak_;
 };
 
@@ -60,6 +62,5 @@ struct SzerokosciKolumn {
 
 // Each column gets its least width first (its widest value, or for a wrapping column its head and
 // a word); the room left brings the wrapping columns up to their own characters where their
-// values need it, then every column up to its own characters, then the wrapping columns up to
-// their widest value.
+// values need it, then up to their widest value, then every column up to its own characters.
 SzerokosciKolumn SzerokosciKolumnWydruku(const Wydruk& w, const CzcionkiWydruku& c, double szerokosc);

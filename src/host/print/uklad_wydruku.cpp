@@ -98,13 +98,29 @@ private:
 
     void kreska(double x1, double y, double x2) { u_.kreski.push_back({strona_, x1, y, x2, y}); }
 
-    // A paragraph wrapped to its width at the current line; returns its height.
+    // A line of the heads, wrapped to its width at the current line, in lines as high as the
+    // table's; returns its height.
     double akapit(const std::string& tekst, double x, double szerokosc, bool gruba = false, char poziomo = 'L')
     {
         const auto linie = zawin(tekst, szerokosc, gruba);
         if (!tekst.empty())
             dodaj(Rodzaj::Tekst, x, y_, szerokosc, linie, gruba, poziomo);
         return static_cast<double>(linie.size()) * linia_;
+    }
+
+    // A paragraph of running text across the page, its lines as close as the font sets them,
+    // whole on the page it starts on; returns its height.
+    double akapitCiagly(const std::string& tekst, char poziomo = 'L')
+    {
+        const auto linie = zawin(tekst, szerokosc_, false);
+        const double wysokosc = static_cast<double>(linie.size()) * c_.liniaTekstu();
+        miejsce(wysokosc);
+        if (!tekst.empty()) {
+            auto& t = dodaj(Rodzaj::Tekst, 0, y_, szerokosc_, linie, false, poziomo);
+            t.linia = c_.liniaTekstu();
+            t.wysokosc = wysokosc;
+        }
+        return wysokosc;
     }
 
     // The first page's head of a letter: the sender's block top left, the place and date top
@@ -177,7 +193,7 @@ private:
     void akapity(const std::vector<std::string>& akapity)
     {
         for (const auto& a : akapity)
-            y_ += akapit(a, 0, szerokosc_) + linia_ / 2;
+            y_ += akapitCiagly(a) + linia_ / 2;
     }
 
     // Column heads on every page, a line under them.
@@ -276,10 +292,8 @@ private:
     {
         if (!w_.akapityPo.empty())
             y_ += linia_ / 2;
-        for (const auto& a : w_.akapityPo) {
-            miejsce(static_cast<double>(zawin(a, szerokosc_, false).size()) * linia_);
-            y_ += akapit(a, 0, szerokosc_) + linia_ / 2;
-        }
+        for (const auto& a : w_.akapityPo)
+            y_ += akapitCiagly(a) + linia_ / 2;
     }
 
     // A line to sign on for each caption, side by side, with room to sign above it.
@@ -315,11 +329,7 @@ private:
             akapitPisma(a, 'P');
     }
 
-    void akapitPisma(const std::string& tekst, char poziomo)
-    {
-        miejsce(static_cast<double>(zawin(tekst, szerokosc_, false).size()) * linia_);
-        y_ += akapit(tekst, 0, szerokosc_, false, poziomo) + linia_ / 2;
-    }
+    void akapitPisma(const std::string& tekst, char poziomo) { y_ += akapitCiagly(tekst, poziomo) + linia_ / 2; }
 
     // Each page's number with their count at the foot; a list also says when it was printed,
     // which a letter, dated at its head, does not.
@@ -354,11 +364,6 @@ private:
 
 }   // namespace
 
-UkladWydruku UlozListe(const Wydruk& w, bool poziomo, double punkty)
-{
-    return UkladListy(w, poziomo, punkty).zbuduj();
-}
-
 UkladWydruku UlozWydruk(const Wydruk& w)
 {
     if (!w.formularze.empty())
@@ -375,7 +380,7 @@ UkladWydruku UlozWydruk(const Wydruk& w)
         else
             break;
     }
-    return UlozListe(w, poziomo, punkty);
+    return UkladListy(w, poziomo, punkty).zbuduj();
 }
 
 bool RysujUklad(const UkladWydruku& u, QPainter* p, QPagedPaintDevice* urzadzenie,

@@ -12,8 +12,6 @@
 
 // Lays the printout out on A4 pages, in landscape when it asks for it or its columns need it.
 UkladWydruku UlozWydruk(const Wydruk& w);
-// A list's pages: its head, table and what follows, at the given orientation and font size.
-UkladWydruku UlozListe(const Wydruk& w, bool poziomo, double punkty);
 // Forms one under another, as many to a page as fit.
 UkladWydruku UlozFormularze(const Wydruk& w);
 // Draws the layout on the pages of the painter's device; `nowaStrona` starts the next page.
