@@ -55,7 +55,7 @@ qsizetype poczatekSlowa(const QString& slowo, double szerokosc, const SzerokoscT
     return mieszczacy;
 }
 
-// The widest blank-free piece of a text.
+// The widest run of a text without a blank.
 double najdluzszeSlowo(const QString& tekst, const SzerokoscTekstu& miara)
 {
     double najdluzsze = 0;
