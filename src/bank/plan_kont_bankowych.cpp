@@ -34,6 +34,8 @@ bool PlanKontBankowych::init(Okno* rodzic)
     lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[WALUTA]); }, 3, "Waluta", Typ::Tekst);
     lista.itemSelected = [this] { edytuj("Edycja konta bankowego"); };
     lista.create();
+    // The account's and its bank's names wrap on paper; the account number never does.
+    opisWydruku.zawijane = {1, 2};
 
     Ramka->dodaj("Nowy", 6, "Dodaj nowe konto bankowe firmy.", [this] { Plan::nowy("Nowe konto bankowe"); })
         .skrotKlawiszowy(Klawisz::F2);

@@ -38,6 +38,9 @@ bool ZestawienieZaplat::init(Okno* rodzic)
     lista.addColumn(pole(WALUTA), 3, "Waluta", Typ::Tekst);
     lista.addColumn(pole(FORMA_P), 30, "Forma\rpłatności", Typ::Tekst);
     lista.create();
+    // On paper: the filter in words, the names wrapped, and the payments totalled per currency.
+    opisFiltru = [this] { return filtr.opisWarunkow(); };
+    opisWydruku = {.zawijane = {2, 6}, .sumowane = {4}, .waluta = 5};
 
     Ramka->dodaj("Drukuj", 4, "Wydrukuj pokazane zapłaty.", [this] { drukuj(); }).skrotKlawiszowy(Klawisz::F5);
     Ramka->dodaj("     Dokument mag", 131, "Pokaż dokument magazynowy zapłaconego dokumentu.",

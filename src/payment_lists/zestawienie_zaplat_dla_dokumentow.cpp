@@ -428,9 +428,10 @@ Wydruk ZestawienieZaplatDlaDokumentow::wydruk()
 {
     // The columns that fit a landscape page: type, date, number, contractor, due date, delay,
     // value, paid, remainder, currency, payment form.
-    Wydruk w = WydrukListy(
-        *Przegladarka,
-        {.tytul = title(), .filtr = filtr.opisWarunkow(), .kolumny = {1, 3, 4, 5, 6, 7, 9, 11, 12, 13, 16}});
+    Wydruk w = WydrukListy(*Przegladarka, {.tytul = title(),
+                                           .filtr = filtr.opisWarunkow(),
+                                           .kolumny = {1, 3, 4, 5, 6, 7, 9, 11, 12, 13, 16},
+                                           .zawijane = {5, 16}});
     // Receivables and payables are summed apart, in złoty as the columns show them.
     Liczba sumy[2][3];
     auto o = WorkSpace().drugi();

@@ -22,6 +22,7 @@
 #include "support/dokumenty.h"
 #include "support/serwer_poczty.h"
 #include "support/sterownik.h"
+#include "support/wydruki.h"
 
 namespace {
 
@@ -80,6 +81,10 @@ TEST_P(Pisma, NotaJakoListBezOdznaczonychDokumentow)
                                  "Bank Spółdzielczy, nr rachunku 61 1090 1014 0000 0712 1981 2874", "Z poważaniem"})
         EXPECT_NE(t.find(fragment), std::string::npos) << fragment << "\n" << t;
     EXPECT_EQ(t.find("FV/7"), std::string::npos) << "an unmarked document is not charged";
+    // Its sentences read with single blanks between their words.
+    for (const auto& a : OstatniWydruk().akapity)
+        EXPECT_EQ(a.find("  "), std::string::npos) << a;
+    EXPECT_NE(t.find("w zapłacie niżej wymienionych"), std::string::npos) << t;
     // The amount due: FE/1 and FV/1 only, as the window's last row says after unmarking.
     const auto& w = dynamic_cast<Odsetki&>(u.okno("Nota odsetkowa")).wiersze();
     const std::string razem = w.back().odsetki.polski(2);
@@ -110,6 +115,8 @@ TEST_P(Pisma, WezwanieJakoListZKwotamiWWalutach)
                                  "WEZWANIE DO ZAPŁATY", "FE/1", "FV/1", "FV/7", "1 500,00", "100,00",
                                  "Kwota do zapłaty: 100,00 EUR, 1 500,00 PLN", "61 1090 1014 0000 0712 1981 2874"})
         EXPECT_NE(t.find(fragment), std::string::npos) << fragment << "\n" << t;
+    for (const auto& a : OstatniWydruk().akapity)
+        EXPECT_EQ(a.find("  "), std::string::npos) << a;
     if (const char* k = std::getenv("ROZ_ZRZUTY"))
         fs::copy_file(OstatniPodglad(), fs::path(k) / "wezwanie-do-zaplaty.pdf", fs::copy_options::overwrite_existing);
 }
@@ -175,8 +182,10 @@ TEST_P(Pisma, WyslijWysylaTenSamListJakoPdf)
     EXPECT_NE(l.tresc.find("notę odsetkową"), std::string::npos) << "the default body: " << l.tresc;
     EXPECT_EQ(l.nazwaZalacznika, "nota_odsetkowa.pdf");
     const std::string t = TekstPdf(l.zalacznik);
-    for (const char* fragment : {"NOTA ODSETKOWA", "Alfa Handel Jan Kowalski", "FV/1", "4,73"})
+    for (const char* fragment : {"NOTA ODSETKOWA", "Alfa Handel Jan Kowalski", "FV/1", "4,73", "Strona 1 z 1"})
         EXPECT_NE(t.find(fragment), std::string::npos) << fragment;
+    // A letter is dated at its head; what is mailed was never printed.
+    EXPECT_EQ(t.find("Wydrukowano"), std::string::npos) << t;
 
     // The reminder with the default subject.
     Wezwanie::nowy("ALFA");
@@ -186,7 +195,9 @@ TEST_P(Pisma, WyslijWysylaTenSamListJakoPdf)
     u.sprawdzOczekiwane();
     ASSERT_EQ(serwer.listy().size(), 2U);
     EXPECT_EQ(serwer.listy()[1].temat, "Wezwanie do zapłaty – Hurtownia Zefir Sp. z o.o.");
-    EXPECT_NE(TekstPdf(serwer.listy()[1].zalacznik).find("WEZWANIE DO ZAPŁATY"), std::string::npos);
+    const std::string w = TekstPdf(serwer.listy()[1].zalacznik);
+    EXPECT_NE(w.find("WEZWANIE DO ZAPŁATY"), std::string::npos);
+    EXPECT_EQ(w.find("Wydrukowano"), std::string::npos) << w;
     // The password is nowhere in the company data.
     for (auto o = OtworzZbior("OPCJE"); o; o.pomin())
         EXPECT_EQ(std::string(o[TRESC]).find("tajne"), std::string::npos) << std::string(o[NAZWA]);

@@ -24,6 +24,7 @@
 #include "support/magazyny.h"
 #include "support/pomocnik.h"
 #include "support/sterownik.h"
+#include "support/wydruki.h"
 
 namespace {
 
@@ -550,6 +551,12 @@ TEST(NaPodstawieDokumentow, TekstWedlugLiczb)
 TEST_P(Terminarze, Wydruk)
 {
     dopiszDokumenty();
+    // Due more than a thousand days ago: its delay has a thousands' blank in the window.
+    DopiszWiersz("DZIENNIK", {.numerDok = "FV/9/2022",
+                              .data = Data::zDnia(2022, 3, 1),
+                              .brutto = L("10"),
+                              .terminP = Data::zDnia(2022, 3, 15),
+                              .rok = 2022});
     const auto katalog = NowyKatalog();
     UstawPodgladDoKatalogu(katalog.string());
     auto t = TerminarzNaleznosci::nowy();
@@ -562,10 +569,19 @@ TEST_P(Terminarze, Wydruk)
     ZachowajWydruk(OstatniPodglad(), "terminarz-naleznosci.pdf");
     UstawPodgladDoKatalogu("");
     for (const char* s :
-         {"Terminarz należności", "Firma Testowa sp. z o.o.", "Zwłoka od: 0", "FV/1", "ALFA", "16-03-2026", "1 000,00",
-          R"(KOWALSKI "DOM" \ SKLEP 1234567)", "Razem (2 dok.)", "1 070,00", "W tym po terminie"})
+         {"Terminarz należności", "Firma Testowa sp. z o.o.", "Zwłoka od 0", "FV/1", "ALFA", "16-03-2026", "1 000,00",
+          R"(KOWALSKI "DOM" \ SKLEP 1234567)", "Razem (3 dok.)", "1 080,00", "W tym po terminie"})
         EXPECT_NE(tekst.find(s), std::string::npos) << s << "\n" << tekst;
     EXPECT_EQ(tekst.find("FV/2"), std::string::npos) << "not due, filtered out";
+    // Each row's figures as the window shows them.
+    const Wydruk& w = OstatniWydruk();
+    auto& l = u.lista(o);
+    ASSERT_EQ(w.wiersze().size(), l.liczbaWierszy() + 2) << "the rows, the total and the overdue part";
+    const std::pair<std::size_t, std::size_t> kolumny[] = {{0, Numer},    {2, DataDok},   {3, Termin},   {4, Zwloka},
+                                                           {5, Wartosc_}, {6, Zaplacono}, {7, Pozostalo}};
+    for (std::size_t r = 0; r < l.liczbaWierszy(); ++r)
+        for (const auto& [druk, lista] : kolumny)
+            EXPECT_EQ(w.wiersze()[r].komorki[druk], l.tekstKomorki(r, lista)) << r << ", " << lista;
     t->destroy();
 }
 

@@ -3,7 +3,8 @@
 // title, types in the field beside a label, presses a button or a key, picks a row, reads a
 // cell, and answers the standard dialogs from a script: a question or a notice that the test
 // did not expect fails the test instead of waiting for a user. Every window it looks at is
-// checked for controls that overlap, leave the window or clip their caption.
+// checked for controls that overlap, leave the window or clip their caption; every printout a
+// test makes is read likewise (support/wydruki.h).
 
 #include <deque>
 #include <functional>

@@ -53,8 +53,9 @@ public:
     // A list with no row has no current row: what acts on the current row asks this first.
     bool maBiezacy() const;
     void ustawWiersz(std::size_t wiersz);
-    // What a cell shows, as text (for printouts and tests).
+    // What a cell shows, as text (for printouts and tests), and its value.
     std::string tekstKomorki(std::size_t wiersz, std::size_t kolumna);
+    Wartosc wartoscKomorki(std::size_t wiersz, std::size_t kolumna) { return wartosc(wiersz, kolumna); }
     std::string sumaKolumny(std::size_t kolumna);
     const std::vector<KolumnaPrzegladarki>& kolumny() const { return kolumny_; }
     // Widens the columns in proportion to their widths until they fill the list; columns

@@ -442,21 +442,17 @@ TEST(Wydruk, DziesiecTysiecyWierszyDrukujeSieDoPdf)
     std::filesystem::remove_all(katalog);
 }
 
-// A name longer than its column is printed whole while the page has room beside the table,
-// and cut only when the columns fill the page.
-TEST(Wydruk, NazwaUcietaTylkoGdyStronaPelna)
+// A name longer than its column is printed whole: beside the table while the page has room,
+// and when the columns would fill the page, a column wider than its values yields its room.
+TEST(Wydruk, NazwaNigdyNieJestUcieta)
 {
     Aplikacja::zapewnij();
     const std::string nazwa = "PENSJONAT KARASIOWY STAW";
     const auto katalog = NowyKatalog();
-    struct Przypadek {
-        int szerokoscOpisu;   // characters of a second text column
-        bool cala;
-    };
-    for (const auto& p : {Przypadek{10, true}, Przypadek{150, false}}) {
+    for (const int szerokoscOpisu : {10, 150}) {
         Wydruk w("Raport kasowy");
         w.kolumny = {
-            {"Numer", 10, false}, {"Kontrahent", 12, false}, {"Opis", p.szerokoscOpisu, false}, {"Kwota", 13, true}};
+            {"Numer", 10, false}, {"Kontrahent", 12, false}, {"Opis", szerokoscOpisu, false}, {"Kwota", 13, true}};
         w.dodajWiersz({"KP 1/2026", nazwa, "Zapłata", "1 234,56"});
         const std::string pdf = (katalog / "raport.pdf").string();
         ASSERT_TRUE(w.zapiszPdf(pdf));
@@ -464,7 +460,7 @@ TEST(Wydruk, NazwaUcietaTylkoGdyStronaPelna)
         ASSERT_EQ(std::system(fmt::format("pdftotext -layout {} {}", pdf, txt).c_str()), 0);
         std::ifstream plik(txt);
         const std::string tekst((std::istreambuf_iterator<char>(plik)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(tekst.find(nazwa) != std::string::npos, p.cala) << tekst;
+        EXPECT_NE(tekst.find(nazwa), std::string::npos) << szerokoscOpisu << "\n" << tekst;
         EXPECT_NE(tekst.find("1 234,56"), std::string::npos);
     }
     std::filesystem::remove_all(katalog);
