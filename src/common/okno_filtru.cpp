@@ -1,6 +1,7 @@
 #include "common/okno_filtru.h"
 
 #include "host/registers/pola_rejestrow.h"
+#include "host/windows/dialogi.h"
 #include "host/windows/kontrolka.h"
 #include "host/windows/pola.h"
 #include "host/windows/przycisk.h"
@@ -130,6 +131,13 @@ void OknoFiltru::zbuduj(const FiltrListy& filtr)
 
 void OknoFiltru::ok()
 {
+    // A date that is no date would filter on the empty date.
+    for (auto* pole : pola_)
+        if (std::string powod; !pole->poprawna(powod)) {
+            Niepowodzenie(powod);
+            pole->setInputFocus();
+            return;
+        }
     std::vector<bool> zaznacznik;
     std::vector<Wartosc> filtr;
     for (std::size_t i = 0; i < pola_.size(); ++i) {

@@ -125,6 +125,8 @@ void NowaZaplata::ustawUwagi(const std::string& uwagi)
 
 bool NowaZaplata::polaWypelnione()
 {
+    if (!polaPoprawne())
+        return false;
     if (obca() && !RozniceKursowe::waliduj(Pole.walutaDokumentu->pobierzDana(), Pole.waluta->pobierzDana())) {
         Pole.waluta->setInputFocus();
         return false;
@@ -377,6 +379,9 @@ void NowaZaplata::dopiszZaplate(const KluczDokumentu& klucz, const Zaplata& zapl
 
 void NowaZaplata::dopiszZaplate(ObszarRoboczy& zaplaty, const KluczDokumentu& klucz, const Zaplata& zaplata)
 {
+    // A payment without its date belongs to no day of any statement, balance or interest period.
+    if (zaplata.data.pusta())
+        throw BladMagazynu("Zapłata za dokument " + Przytnij(klucz.numerDok) + " nie ma daty; nie została zapisana.");
     zaplaty.RecAppend();
     zaplaty.ustaw(NAZWA_SKR, klucz.nazwaSkr);
     zaplaty.ustaw(NUMER_DOK, klucz.numerDok);

@@ -247,6 +247,8 @@ void RozniceKursowe::wypelnijPola(const ObszarRoboczy& platnosc)
 
 bool RozniceKursowe::polaWypelnione()
 {
+    if (!polaPoprawne())
+        return false;
     if (Pole.roznica->pobierzDana().zero()) {
         Niepowodzenie("Różnice kursowe wynoszą zero.");
         return false;

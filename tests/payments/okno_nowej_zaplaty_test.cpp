@@ -191,6 +191,67 @@ TEST_P(OknoNowejZaplaty, PytaniaOKwoteITo_CoZNichWynika)
     EXPECT_EQ(naKoniec, 4);
 }
 
+// Text that is no date or amount would be read as the empty date or as 0: OK refuses it, says
+// why, puts the focus back on the field and writes nothing.
+TEST_P(OknoNowejZaplaty, TekstNieBedacyDataAniKwotaOdmawiaZapisu)
+{
+    struct Przypadek {
+        bool euro;
+        const char* walutaZaplaty;   // "" leaves the proposed one
+        const char* pole;
+        const char* wpisane;
+        const char* komunikat;
+    };
+    const Przypadek przypadki[] = {
+        {false, "", "Data zapłaty", "99-99-2026", "Niepoprawna data \"99-99-2026\""},
+        {false, "", "Data zapłaty", "20260504", "Niepoprawna data \"20260504\""},
+        {false, "", "Data zapłaty", "", "Pole \"Data zapłaty\" musi być wypełnione."},
+        {false, "", "Kwota zapłaty", "12,3,4abc", "\"12,3,4abc\" nie jest liczbą"},
+        {false, "", "Kwota zapłaty", "12,345", "Za dużo cyfr po przecinku"},
+        {true, "", "Kurs", "4,2x", "\"4,2x\" nie jest liczbą"},
+        {true, "PLN", "Kwota w PLN", "sto", "\"sto\" nie jest liczbą"},
+    };
+    int n = 0;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string(p.pole) + " " + p.wpisane);
+        WierszDokumentu w{
+            .numerDok = "T/" + std::to_string(++n), .brutto = L("430"), .wartoscR = L("430"), .formaP = "kompensata"};
+        if (p.euro) {
+            w.wartoscR = L("100");
+            w.waluta = "EUR";
+            w.kurs = L("4.3");
+        }
+        DopiszWiersz("DZIENNIK", w);
+        auto okno = otworz(w);
+        auto& o = u.okno(Tytul);
+        if (*p.walutaZaplaty)
+            u.wpisz(o, "Waluta rozliczenia", p.walutaZaplaty);
+        u.wpisz(o, p.pole, p.wpisane);
+        u.wpisz(o, "Uwagi", "po polu");
+        u.oczekuj('N', p.komunikat);
+        u.klawisz(o, Klawisz::F2);
+        u.sprawdzOczekiwane();
+        EXPECT_TRUE(u.otwarte(Tytul));
+        EXPECT_TRUE(u.maFokus(o, p.pole));
+        EXPECT_EQ(LiczbaPlatnosci(), 0);
+        u.oczekuj('P', "Czy chcesz anulować wprowadzanie nowej zapłaty?");
+        u.nacisnij(o, "Anuluj");
+    }
+    // Eight digits are the day, month and year the field asks for.
+    const WierszDokumentu w{.numerDok = "T/8", .brutto = L("50"), .wartoscR = L("50"), .formaP = "kompensata"};
+    DopiszWiersz("DZIENNIK", w);
+    auto okno = otworz(w);
+    auto& o = u.okno(Tytul);
+    u.wpisz(o, "Data zapłaty", "01052026");
+    EXPECT_EQ(u.odczytaj(o, "Data zapłaty"), "01-05-2026");
+    u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+    u.klawisz(o, Klawisz::F2);
+    auto z = platnosci(w);
+    ASSERT_TRUE(z);
+    EXPECT_EQ(z[DATA], Data::zDnia(2026, 5, 1));
+    EXPECT_TRUE(naOK.size() == 1U && naOK[0] == L("50"));
+}
+
 TEST_P(OknoNowejZaplaty, ZaplaconyWCalosciIOdmowaZapisu)
 {
     const WierszDokumentu w{.numerDok = "Z/1", .brutto = L("80"), .wartoscR = L("80"), .formaP = "kompensata"};

@@ -180,6 +180,16 @@ std::string SterownikTestowy::odczytaj(Okno& okno, const std::string& etykieta, 
     throw std::runtime_error("Nie ma pola obok napisu \"" + etykieta + "\"");
 }
 
+bool SterownikTestowy::maFokus(Okno& okno, const std::string& etykieta, std::size_t ktore)
+{
+    QWidget* w = poleObok(okno, etykieta, ktore);
+    if (!w)
+        throw std::runtime_error("Nie ma pola obok napisu \"" + etykieta + "\"");
+    QApplication::processEvents();
+    const QWidget* f = w->window()->focusWidget();
+    return f && (f == w || w->isAncestorOf(f));
+}
+
 namespace {
 
 struct Proba {

@@ -35,6 +35,8 @@ public:
     // `ktore` counts the fields further right on the label's line (0: the nearest).
     void wpisz(Okno& okno, const std::string& etykieta, const std::string& tekst, std::size_t ktore = 0);
     std::string odczytaj(Okno& okno, const std::string& etykieta, std::size_t ktore = 0);
+    // The field beside the label is where its window's input focus is.
+    bool maFokus(Okno& okno, const std::string& etykieta, std::size_t ktore = 0);
     void nacisnij(Okno& okno, const std::string& podpis);
     // A check box by its caption.
     void zaznacz(Okno& okno, const std::string& podpis, bool tak = true);
