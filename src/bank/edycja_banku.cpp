@@ -61,6 +61,8 @@ void EdycjaBanku::TworzPola()
     data_ = &o.dodaj<PoleDaty>(Pozycja{130, 370});
     data_->helplink("Data operacji bankowej.");
     data_->ustawEtykiete("Data");
+    // An operation and the payments it proposes belong to a day.
+    data_->wymagane();
     o.dodaj<Napis>(Pozycja{10, 340}, "Opis");
     opis_ = &o.dodaj<PoleTekstowe>(Pozycja{130, 340}, Rozmiar{310, 20}, 50);
     opis_->helplink("Opis operacji; staje się uwagami zapłaty.");

@@ -257,6 +257,13 @@ void EdycjaKompensaty::auto_()
 
 bool EdycjaKompensaty::rozlicz()
 {
+    // Text that is no number or date would read as 0 or as the empty date.
+    for (PoleEdycji* pole : std::initializer_list<PoleEdycji*>{oNumer, oData})
+        if (std::string powod; !pole->poprawna(powod)) {
+            Niepowodzenie(powod);
+            pole->setInputFocus();
+            return false;
+        }
     const int numer = static_cast<int>(oNumer->pobierzDana().calkowita());
     DokumentKompensaty dokument;
     dokument.numer = numer;
@@ -275,6 +282,8 @@ bool EdycjaKompensaty::rozlicz()
             oNumer->ustawDana(kolejnyWolny());
         if (wynik.odmowa == Odmowa::NumerZerowy || wynik.odmowa == Odmowa::NumerZajety)
             oNumer->setInputFocus();
+        if (wynik.odmowa == Odmowa::BrakDaty)
+            oData->setInputFocus();
         return false;
     }
     // The window is gone before the question, so "no" leaves a stored compensation and no window.

@@ -71,8 +71,15 @@ void EdycjaPozycjiKompensaty::zapiszZmiany()
         return;
     }
     const Liczba kwota = Pole.rozlicz->pobierzDana();
-    if (kwota.bezwzgledna() > Pole.pozostalo->pobierzDana().bezwzgledna()) {
+    const Liczba pozostalo = Pole.pozostalo->pobierzDana();
+    if (kwota.bezwzgledna() > pozostalo.bezwzgledna()) {
         Niepowodzenie("Proszę wpisać kwotę rozliczenia nie większą niż kwota pozostała do rozliczenia.");
+        Pole.rozlicz->setInputFocus();
+        return;
+    }
+    // An amount of the other sign would unpay the document instead of settling it.
+    if (!kwota.zero() && kwota.znak() != pozostalo.znak()) {
+        Niepowodzenie("Proszę wpisać kwotę rozliczenia o tym samym znaku co kwota pozostała do rozliczenia.");
         Pole.rozlicz->setInputFocus();
         return;
     }

@@ -76,6 +76,8 @@ WynikKsiegowania zaksiegujKompensate(const DokumentKompensaty& d, const std::fun
         return odmowa(Odmowa::NumerZerowy, "Proszę wprowadzić dodatni numer dokumentu.");
     if (!numerWolny(d.numer))
         return odmowa(Odmowa::NumerZajety, "Kompensata o numerze " + pelenNumer(d.numer) + " została już wprowadzona.");
+    if (d.data.pusta())
+        return odmowa(Odmowa::BrakDaty, "Proszę podać datę dokumentu kompensaty.");
     // 100 EUR netted against 100 zł would settle neither.
     const auto waluty = walutyRozliczen(d.listy);
     if (waluty.size() > 1)
@@ -90,6 +92,12 @@ WynikKsiegowania zaksiegujKompensate(const DokumentKompensaty& d, const std::fun
                                              + (naleznosci - zobowiazania).polski(2, false) + " zł.");
     if (zobowiazania.zero())
         return odmowa(Odmowa::ZeroweSumy, "Proszę wprowadzić wartość rozliczeń dla kompensowanych dokumentów.");
+    for (const auto* lista : {&d.listy.naleznosci, &d.listy.zobowiazania})
+        for (const auto& w : *lista)
+            if (!w.kwotaWStroneReszty())
+                return odmowa(Odmowa::InnyZnak, "Nie można wprowadzić kompensaty, ponieważ kwota rozliczenia dokumentu "
+                                                    + Przytnij(w.numerDok)
+                                                    + " ma inny znak niż kwota pozostała do rozliczenia.");
 
     for (const auto* lista : {&d.listy.naleznosci, &d.listy.zobowiazania})
         for (const auto& w : *lista) {
@@ -101,7 +109,8 @@ WynikKsiegowania zaksiegujKompensate(const DokumentKompensaty& d, const std::fun
     const std::string uwagi = "Kompensata " + pelenNumer(d.numer);
     for (const auto* lista : {&d.listy.naleznosci, &d.listy.zobowiazania})
         for (const auto& w : *lista) {
-            if (!rozliczDokument(w, d.data, uwagi))
+            // A row the compensation does not settle pays nothing.
+            if (!w.rozlicz.zero() && !rozliczDokument(w, d.data, uwagi))
                 return niezaksiegowany(w);
             zrob();
         }

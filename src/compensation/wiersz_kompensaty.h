@@ -30,6 +30,9 @@ struct WierszKompensaty {
 
     // "Do rozliczenia": what was outstanding when the row was built.
     Liczba doRozliczenia() const { return wartosc - zaplacono; }
+    // What the row settles goes towards what is outstanding: of its sign (or 0), never of the
+    // other, which would unpay the document.
+    bool kwotaWStroneReszty() const { return rozlicz.zero() || rozlicz.znak() == doRozliczenia().znak(); }
     // The stand-in row of a list without documents.
     bool pusty() const { return numerDok.empty(); }
     // Only a ledger row can take an amount and be posted.

@@ -125,6 +125,8 @@ void NowaZaplata::ustawUwagi(const std::string& uwagi)
 
 bool NowaZaplata::polaWypelnione()
 {
+    if (!polaPoprawne())
+        return false;
     if (obca() && !RozniceKursowe::waliduj(Pole.walutaDokumentu->pobierzDana(), Pole.waluta->pobierzDana())) {
         Pole.waluta->setInputFocus();
         return false;
@@ -207,34 +209,66 @@ bool NowaZaplata::zapiszZaplate()
     return true;
 }
 
+namespace {
+
+// A follow-up document the user went for was not made: the payment is written all the same.
+void bezDokumentu(const std::string& jakiego)
+{
+    Powiadomienie("Zapłata została zapisana bez " + jakiego + ".");
+}
+
+// Set as the editor's bPoZapisie: the flag tells its bNaKoniec whether the document was saved.
+std::shared_ptr<bool> flagaZapisu(OknoEdycji& edytor)
+{
+    auto zapisano = std::make_shared<bool>(false);
+    edytor.bPoZapisie = [zapisano] { *zapisano = true; };
+    return zapisano;
+}
+
+}   // namespace
+
 void NowaZaplata::wprowadzPrzelew()
 {
     auto self = std::static_pointer_cast<NowaZaplata>(shared_from_this());
     auto przelew = EdycjaPrzelewu::nowy("Wprowadzanie nowego przelewu", this);
-    if (!przelew)
+    if (!przelew) {
+        bezDokumentu("przelewu");
         return wprowadzanieRoznicyKursowej();
+    }
     UstawPrzelewDokumentu(*przelew, {.rozlTyp = nRozlTyp,
                                      .nazwaSkr = klucz_.nazwaSkr,
                                      .numerDok = klucz_.numerDok,
                                      .kwota = Pole.kwota->pobierzDana(),
                                      .vat = nVAT,
                                      .typFakt = nTypFakt});
-    przelew->bNaKoniec = [self] { self->wprowadzanieRoznicyKursowej(); };
+    przelew->bNaKoniec = [self, zapisano = flagaZapisu(*przelew)] {
+        if (!*zapisano)
+            bezDokumentu("przelewu");
+        self->wprowadzanieRoznicyKursowej();
+    };
 }
 
 void NowaZaplata::wprowadzDokumentKasowy()
 {
     auto self = std::static_pointer_cast<NowaZaplata>(shared_from_this());
     auto kasa = EdycjaKasy::nowy("Wprowadzanie nowego dokumentu kasowego", this);
-    if (!kasa)
+    if (!kasa) {
+        bezDokumentu("dokumentu kasowego");
         return wprowadzanieRoznicyKursowej();
+    }
     kasa->ustawKwote(Pole.kwota->pobierzDana());
     kasa->ustawUwagi(Pole.uwagi->pobierzDana());
     kasa->ustawKontrahenta(klucz_.nazwaSkr);
     kasa->ustawNumerDokumentu(klucz_.numerDok);
     kasa->ustawDateDokumentu(klucz_.dataDok);
+    // The money moved on the payment's day, which need not be today.
+    kasa->ustawDate(Pole.dataZaplaty->pobierzDana());
     kasa->ustawSymbol(nRozlTyp == 1 ? "KP" : "KW");
-    kasa->bNaKoniec = [self] { self->wprowadzanieRoznicyKursowej(); };
+    kasa->bNaKoniec = [self, zapisano = flagaZapisu(*kasa)] {
+        if (!*zapisano)
+            bezDokumentu("dokumentu kasowego");
+        self->wprowadzanieRoznicyKursowej();
+    };
 }
 
 void NowaZaplata::wprowadzanieRoznicyKursowej()
@@ -245,10 +279,11 @@ void NowaZaplata::wprowadzanieRoznicyKursowej()
     if (roznica.zero())
         return destroy();
     auto self = std::static_pointer_cast<NowaZaplata>(shared_from_this());
-    RozniceKursowe::wprowadz(klucz_.numerDok, nRozlTyp, Pole.dataZaplaty->pobierzDana(), roznica,
-                             Pole.walutaDokumentu->pobierzDana(), Pole.kursDokumentu->pobierzDana(),
-                             Pole.waluta->pobierzDana(), Pole.kurs->pobierzDana(), Pole.kwota->pobierzDana(),
-                             Pole.kwotaPln->pobierzDana(), [self] { self->destroy(); });
+    RozniceKursowe::wprowadz(
+        klucz_.numerDok, nRozlTyp, Pole.dataZaplaty->pobierzDana(), roznica, Pole.walutaDokumentu->pobierzDana(),
+        Pole.kursDokumentu->pobierzDana(), Pole.waluta->pobierzDana(), Pole.kurs->pobierzDana(),
+        Pole.kwota->pobierzDana(), Pole.kwotaPln->pobierzDana(), [self] { self->destroy(); },
+        [] { bezDokumentu("dowodu księgowego różnicy kursowej"); });
 }
 
 void NowaZaplata::anulujZmiany()
@@ -377,6 +412,9 @@ void NowaZaplata::dopiszZaplate(const KluczDokumentu& klucz, const Zaplata& zapl
 
 void NowaZaplata::dopiszZaplate(ObszarRoboczy& zaplaty, const KluczDokumentu& klucz, const Zaplata& zaplata)
 {
+    // A payment without its date belongs to no day of any statement, balance or interest period.
+    if (zaplata.data.pusta())
+        throw BladMagazynu("Zapłata za dokument " + Przytnij(klucz.numerDok) + " nie ma daty; nie została zapisana.");
     zaplaty.RecAppend();
     zaplaty.ustaw(NAZWA_SKR, klucz.nazwaSkr);
     zaplaty.ustaw(NUMER_DOK, klucz.numerDok);

@@ -7,8 +7,10 @@
 // money moved in. OK checks the amount, asks, and then writes the payment row into the payment
 // table of the document's year together with the document's paid amount, all or nothing; a
 // failed write is said so and nothing follows. Then, by the payment form, it offers the
-// transfer-order editor or opens the cash document editor, and last comes the exchange
-// difference. The window closes at the end of that chain and hands back through two blocks:
+// transfer-order editor or opens the cash document editor (dated with the payment), and last
+// comes the exchange difference. A follow-up document the user went for that is not made (its
+// editor closed unsaved or could not open, the difference refused for its year) is said so:
+// the payment stands without it. The window closes at the end of that chain and hands back through two blocks:
 // bNaOK with the amount, only when a payment was written, then bNaKoniec, whenever the window
 // that was shown closes.
 

@@ -35,6 +35,8 @@ void OknoZaplaty::zbudujPola(bool zKontrahentem, std::function<void()> kontaKont
     o.dodaj<Napis>(Pozycja{10, y}, "Data zapłaty");
     Pole.dataZaplaty = &o.dodaj<PoleDaty>(Pozycja{120, y});
     Pole.dataZaplaty->helplink("Data, w której dokonano zapłaty.");
+    Pole.dataZaplaty->ustawEtykiete("Data zapłaty");
+    Pole.dataZaplaty->wymagane();
     o.dodaj<Napis>(Pozycja{320, y}, "Termin zapłaty");
     Pole.terminZaplaty = &o.dodaj<PoleDaty>(Pozycja{440, y});
     Pole.terminZaplaty->disable();
@@ -48,6 +50,7 @@ void OknoZaplaty::zbudujPola(bool zKontrahentem, std::function<void()> kontaKont
     o.dodaj<Napis>(Pozycja{10, y}, "Kwota zapłaty");
     Pole.kwota = kwotowe({120, y}, "zł");
     Pole.kwota->helplink("Kwota zapłaty w walucie dokumentu.");
+    Pole.kwota->ustawEtykiete("Kwota zapłaty");
     o.dodaj<Napis>(Pozycja{230, y - 10}, "Dotychczas\nzapłacono");
     Pole.zaplacono = kwotowe({320, y}, "zł");
     Pole.zaplacono->disable();
@@ -69,8 +72,10 @@ void OknoZaplaty::zbudujPola(bool zKontrahentem, std::function<void()> kontaKont
         Pole.etykietaKursu = &o.dodaj<Napis>(Pozycja{10, y}, "Kurs");
         Pole.kurs = &o.dodaj<PoleKursu>(Pozycja{120, y}, Rozmiar{100, 20});
         Pole.kurs->powiaz(*Pole.waluta, *Pole.dataZaplaty);
+        Pole.kurs->ustawEtykiete("Kurs");
         Pole.etykietaKwotyPln = &o.dodaj<Napis>(Pozycja{10, y}, "Kwota w PLN");
         Pole.kwotaPln = kwotowe({120, y}, "");
+        Pole.kwotaPln->ustawEtykiete("Kwota w PLN");
         Pole.etykietaRoznicy = &o.dodaj<Napis>(Pozycja{230, y}, "Różnica kursowa");
         Pole.roznica = kwotowe({320, y}, "zł");
         Pole.roznica->disable();
@@ -145,6 +150,26 @@ void OknoZaplaty::obliczRozniceKursowe() const
     Pole.roznica->ustawDana(RozniceKursowe::oblicz(
         nRozlTyp, Pole.walutaDokumentu->pobierzDana(), Pole.kursDokumentu->pobierzDana(), Pole.waluta->pobierzDana(),
         Pole.kurs->pobierzDana(), Pole.kwota->pobierzDana(), Pole.kwotaPln->pobierzDana()));
+}
+
+bool OknoZaplaty::polaPoprawne() const
+{
+    // Text that is no value would read as the empty date or as 0: a payment with no date, or of
+    // nothing, or reckoned at no rate.
+    for (PoleEdycji* pole :
+         std::initializer_list<PoleEdycji*>{Pole.dataZaplaty, Pole.kwota, Pole.kurs, Pole.kwotaPln}) {
+        std::string powod;
+        if (!pole || !pole->aktywna() || !pole->widoczna())
+            continue;
+        if (pole->poprawna(powod) && pole->czyWymagane() && pole->pusta())
+            powod = "Pole \"" + pole->etykieta() + "\" musi być wypełnione.";
+        if (powod.empty())
+            continue;
+        Niepowodzenie(powod);
+        pole->setInputFocus();
+        return false;
+    }
+    return true;
 }
 
 void OknoZaplaty::zbudujPrzyciski(const std::string& pomocOK, const std::string& pomocAnuluj)

@@ -129,7 +129,7 @@ std::string RozniceKursowe::znajdzKonto(int kolumna)
 bool RozniceKursowe::wprowadz(const std::string& numerDok, int rozlTyp, const Data& dataZaplaty, const Liczba& roznica,
                               const std::string& walutaDokumentu, const Liczba& kursDokumentu,
                               const std::string& walutaZaplaty, const Liczba& kursZaplaty, const Liczba& kwota,
-                              const Liczba& kwotaPln, std::function<void()> naKoniec)
+                              const Liczba& kwotaPln, std::function<void()> naKoniec, std::function<void()> bezWpisu)
 {
     auto zakoncz = [&] {
         if (naKoniec)
@@ -143,6 +143,8 @@ bool RozniceKursowe::wprowadz(const std::string& numerDok, int rozlTyp, const Da
     if (dataZaplaty.rok() != RokKsiegowy()) {
         Niepowodzenie("Nie można obecnie zaksięgować różnicy kursowej. Proszę zaksięgować różnicę kursową w "
                       + std::to_string(dataZaplaty.rok()) + " roku.");
+        if (bezWpisu)
+            bezWpisu();
         return zakoncz();
     }
 
@@ -172,7 +174,15 @@ bool RozniceKursowe::wprowadz(const std::string& numerDok, int rozlTyp, const Da
     wpis->wlaczeniePol();
     wpis->automatycznieWprowadzDowodWewnetrzny();
     wpis->ustawKwote(kwotaWpisu);
-    wpis->bNaKoniec = std::move(naKoniec);
+    // Whether the editor saved the entry is known only once it has closed.
+    auto zapisano = std::make_shared<bool>(false);
+    wpis->bPoZapisie = [zapisano] { *zapisano = true; };
+    wpis->bNaKoniec = [zapisano, bezWpisu = std::move(bezWpisu), naKoniec = std::move(naKoniec)] {
+        if (!*zapisano && bezWpisu)
+            bezWpisu();
+        if (naKoniec)
+            naKoniec();
+    };
     if (!ryczalt && konto.empty())
         Niepowodzenie("Nie można było odnaleźć odpowiedniego konta księgowego. Dodatnie różnice kursowe powinny być "
                       "księgowane do kolumny PKPiR (8 - Pozostałe przychody) natomiast ujemne różnice kursowe do "
@@ -247,6 +257,8 @@ void RozniceKursowe::wypelnijPola(const ObszarRoboczy& platnosc)
 
 bool RozniceKursowe::polaWypelnione()
 {
+    if (!polaPoprawne())
+        return false;
     if (Pole.roznica->pobierzDana().zero()) {
         Niepowodzenie("Różnice kursowe wynoszą zero.");
         return false;

@@ -179,6 +179,15 @@ TEST_P(ImportZWierszaPolecen, ZlyPlikToStatus1ILiniaZKolumnaINicNieZapisano)
          "Linia 1, kolumna 4: „KWOTA_Z” nie jest polem tabeli ZAPLATK."},
         {"Kontrahent;Kiedy\nA;2026-01-02\n", "ZAPLATK", "nie ma wiersza nagłówka"},
         {"NAZWA_SKR\nA\n", "NIEMA", "Nieznana tabela „NIEMA”."},
+        // A payment, a cash document, a bank operation and a compensation need their date.
+        {"NAZWA_SKR;DATA;KWOTA\nA;2026-01-02;10\nB;;1\n", "ZAPLATK",
+         "Linia 3, kolumna 2 („DATA”): brak wartości pola DATA."},
+        {"NAZWA_SKR;KWOTA\nA;10\n", "ZAPLATK", "W pliku brak kolumny DATA"},
+        {"DATA;SYMBOL;NUMER;KWOTA\n;KP;1;10\n", "KASA", "Linia 2, kolumna 1 („DATA”): brak wartości pola DATA."},
+        {"KONTO;DATA;KWOTA\n11 2222;;10\n", "BANK", "Linia 2, kolumna 2 („DATA”): brak wartości pola DATA."},
+        {"NUMER;NAZWA_SKR;WARTOSC\n1;A;10\n", "KOMPENS", "W pliku brak kolumny DATA_DOK"},
+        {"NUMER;TYP;NUMER_DOK;DATA_DOK;ROZLICZ\n1;0;FV/1;;10\n", "KompensP",
+         "Linia 2, kolumna 4 („DATA_DOK”): brak wartości pola DATA_DOK."},
     };
     for (const auto& z : zle) {
         SCOPED_TRACE(z.tresc);

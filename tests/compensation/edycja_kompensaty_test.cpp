@@ -210,7 +210,13 @@ TEST_P(OknaKompensaty, EdytorPozycji)
     u.wpisz(e2, "Rozlicz", "600,01");
     u.oczekuj('N', "Proszę wpisać kwotę rozliczenia nie większą niż kwota pozostała do rozliczenia.");
     u.nacisnij(e2, "OK");
-    u.wpisz(e2, "Rozlicz", "-600");
+    // Of the other sign it would unpay the document, however small.
+    for (const char* odwrotna : {"-600", "-0,01"}) {
+        u.wpisz(e2, "Rozlicz", odwrotna);
+        u.oczekuj('N', "Proszę wpisać kwotę rozliczenia o tym samym znaku co kwota pozostała do rozliczenia.");
+        u.nacisnij(e2, "OK");
+    }
+    u.wpisz(e2, "Rozlicz", "599");
     u.oczekuj('P', "Czy chcesz wprowadzić zmiany?", false);
     u.nacisnij(e2, "OK");
     EXPECT_TRUE(u.otwarte("Edycja pozycji kompensaty"));

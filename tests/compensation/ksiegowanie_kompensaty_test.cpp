@@ -189,16 +189,18 @@ TEST_P(Kompensata, KsiegujeWRokuKazdegoDokumentuIZapisujeDokument)
     EXPECT_EQ(ZaplaconoWDzienniku("DZIENNIK", k), L("-40"));
     EXPECT_EQ(ZaplaconoWDzienniku("DZIENNIK", zero), L("0"));
 
-    // The payments, each in its document's year, dated with the compensation.
+    // The payments, each in its document's year, dated with the compensation; a row the
+    // compensation does not settle gets none.
     EXPECT_EQ(LiczbaPlatnosci(2025), 1);
-    EXPECT_EQ(LiczbaPlatnosci(2026), 4);
+    EXPECT_EQ(LiczbaPlatnosci(2026), 3);
+    EXPECT_FALSE(XQL("FROM ZAPLATK WHERE ROK={1} AND NUMER_DOK={2}", {2026, std::string("ZERO")}));
     struct Platnosc {
         const char* numer;
         int rok;
         const char* kwota;
     };
     for (const auto& p : {Platnosc{"A", 2025, "100"}, Platnosc{"B", 2026, "40"}, Platnosc{"C", 2026, "100"},
-                          Platnosc{"K", 2026, "-40"}, Platnosc{"ZERO", 2026, "0"}}) {
+                          Platnosc{"K", 2026, "-40"}}) {
         SCOPED_TRACE(p.numer);
         auto z = ObszarRoboczy::otworz("ZAPLATK", p.rok);
         bool jest = false;
@@ -281,6 +283,14 @@ TEST_P(Kompensata, KazdaOdmowaNicNieZapisuje)
         {"totals differ", kwoty("120", "100", "0"), Odmowa::RozneSumy,
          "Kwota razem należności nie odpowiada kwocie razem zobowiązań. Różnica wynosi 20,00 zł."},
         {"totals differ the other way", kwoty("80", "100", "0"), Odmowa::RozneSumy, "Różnica wynosi -20,00 zł."},
+        {"no date: the payments would have none",
+         [&](DokumentKompensaty& d) {
+             kwoty("100", "100", "0")(d);
+             d.data = Data();
+         },
+         Odmowa::BrakDaty, "Proszę podać datę dokumentu kompensaty."},
+        {"amounts of the other sign than the outstanding would unpay both", kwoty("-100", "-100", "0"),
+         Odmowa::InnyZnak, "kwota rozliczenia dokumentu N ma inny znak niż kwota pozostała do rozliczenia."},
         {"no amount anywhere", kwoty("0", "0", "0"), Odmowa::ZeroweSumy,
          "Proszę wprowadzić wartość rozliczeń dla kompensowanych dokumentów."},
         {"amounts in two currencies", kwoty("100", "50", "50"), Odmowa::RozneWaluty,

@@ -140,6 +140,18 @@ Okno& SterownikTestowy::okno(const std::string& tytul)
 
 void SterownikTestowy::wpisz(Okno& okno, const std::string& etykieta, const std::string& tekst, std::size_t ktore)
 {
+    wpiszTekst(okno, etykieta, tekst, ktore, true);
+}
+
+void SterownikTestowy::wpiszNieOpuszczajac(Okno& okno, const std::string& etykieta, const std::string& tekst,
+                                           std::size_t ktore)
+{
+    wpiszTekst(okno, etykieta, tekst, ktore, false);
+}
+
+void SterownikTestowy::wpiszTekst(Okno& okno, const std::string& etykieta, const std::string& tekst, std::size_t ktore,
+                                  bool opusc)
+{
     QWidget* w = poleObok(okno, etykieta, ktore);
     if (!w)
         throw std::runtime_error("Nie ma pola obok napisu \"" + etykieta + "\"");
@@ -161,7 +173,8 @@ void SterownikTestowy::wpisz(Okno& okno, const std::string& etykieta, const std:
         // opened, as the click or key that leaves it would.
         if (podpowiedzi && podpowiedzi->popup())
             podpowiedzi->popup()->hide();
-        emit e->editingFinished();
+        if (opusc)
+            emit e->editingFinished();
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         const int i = c->findText(QString::fromStdString(tekst));
         c->setCurrentIndex(i);
@@ -178,6 +191,16 @@ std::string SterownikTestowy::odczytaj(Okno& okno, const std::string& etykieta, 
     if (auto* c = qobject_cast<QComboBox*>(w))
         return c->currentText().toStdString();
     throw std::runtime_error("Nie ma pola obok napisu \"" + etykieta + "\"");
+}
+
+bool SterownikTestowy::maFokus(Okno& okno, const std::string& etykieta, std::size_t ktore)
+{
+    QWidget* w = poleObok(okno, etykieta, ktore);
+    if (!w)
+        throw std::runtime_error("Nie ma pola obok napisu \"" + etykieta + "\"");
+    QApplication::processEvents();
+    const QWidget* f = w->window()->focusWidget();
+    return f && (f == w || w->isAncestorOf(f));
 }
 
 namespace {

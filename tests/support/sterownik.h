@@ -35,7 +35,11 @@ public:
     bool otwarte(const std::string& tytul) const;
     // `ktore` counts the fields further right on the label's line (0: the nearest).
     void wpisz(Okno& okno, const std::string& etykieta, const std::string& tekst, std::size_t ktore = 0);
+    // Typed, and the focus left in the field, as when a key saves at once: no change is reported.
+    void wpiszNieOpuszczajac(Okno& okno, const std::string& etykieta, const std::string& tekst, std::size_t ktore = 0);
     std::string odczytaj(Okno& okno, const std::string& etykieta, std::size_t ktore = 0);
+    // The field beside the label is where its window's input focus is.
+    bool maFokus(Okno& okno, const std::string& etykieta, std::size_t ktore = 0);
     void nacisnij(Okno& okno, const std::string& podpis);
     // A check box by its caption.
     void zaznacz(Okno& okno, const std::string& podpis, bool tak = true);
@@ -54,6 +58,7 @@ public:
     void zrzut(Okno& okno, const std::string& plik);
 
 private:
+    void wpiszTekst(Okno& okno, const std::string& etykieta, const std::string& tekst, std::size_t ktore, bool opusc);
     struct Oczekiwany {
         char rodzaj;
         std::string fragment;

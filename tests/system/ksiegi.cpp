@@ -11,6 +11,7 @@
 #include "host/tables/magazyn.h"
 #include "host/tables/opis_tabeli.h"
 #include "host/tables/pola.h"
+#include "host/values/tekst.h"
 #include "host/values/zegar.h"
 #include "payment_lists/wiersze_rozrachunkow.h"
 #include "payments/nowa_zaplata.h"
@@ -239,6 +240,39 @@ void sprawdzRozrachunki(const std::vector<DokumentKsiegi>& dokumenty, std::vecto
                         + std::to_string(nieRozliczone));
 }
 
+// Every payment, cash document, bank operation and compensation belongs to a day, and no cash
+// or compensation number is taken twice (nor is 0 taken).
+void sprawdzDatyINumery(std::vector<std::string>& bledy)
+{
+    const auto bezDaty = [&](ObszarRoboczy& o, const PoleD& pole, const std::string& nazwa) {
+        for (bool jest = o.idzNaPoczatek(); jest; jest = o.pomin())
+            if (o[pole].pusta())
+                bledy.push_back(nazwa + ": rekord " + std::to_string(o.rekord()) + " bez daty");
+    };
+    for (int rok : {RokPoprzedni, RokBiezacy}) {
+        auto z = ObszarRoboczy::otworz("ZAPLATK", rok);
+        bezDaty(z, DATA, "ZAPLATK " + std::to_string(rok));
+        auto k = ObszarRoboczy::otworz("KASA", rok);
+        bezDaty(k, DATA, "KASA " + std::to_string(rok));
+        std::map<std::string, int> numery;
+        for (bool jest = k.idzNaPoczatek(); jest; jest = k.pomin()) {
+            const std::string numer = Przytnij(k[SYMBOL]) + " " + k[NUMER].tekst() + "/" + k[MIESIAC].tekst();
+            if (++numery[numer] == 2 || k[NUMER] <= Liczba(0))
+                bledy.push_back("KASA " + std::to_string(rok) + ": numer " + numer + " dwa razy albo niedodatni");
+        }
+    }
+    auto b = OtworzZbior("BANK");
+    bezDaty(b, DATA, "BANK");
+    auto p = OtworzZbior("KompensP");
+    bezDaty(p, DATA_DOK, "KompensP");
+    auto n = OtworzZbior("KOMPENS");
+    bezDaty(n, DATA_DOK, "KOMPENS");
+    std::map<Liczba, int> kompensaty;
+    for (bool jest = n.idzNaPoczatek(); jest; jest = n.pomin())
+        if (++kompensaty[n[NUMER]] == 2 || n[NUMER] <= Liczba(0))
+            bledy.push_back("KOMPENS: numer " + n[NUMER].tekst() + " dwa razy albo niedodatni");
+}
+
 }   // namespace
 
 std::vector<std::string> NiezgodnosciKsiag()
@@ -249,6 +283,7 @@ std::vector<std::string> NiezgodnosciKsiag()
     sprawdzKaseIBank(bledy);
     sprawdzKompensaty(bledy);
     sprawdzRozrachunki(dokumenty, bledy);
+    sprawdzDatyINumery(bledy);
     return bledy;
 }
 

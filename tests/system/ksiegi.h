@@ -28,6 +28,8 @@ struct DokumentKsiegi {
 std::vector<DokumentKsiegi> DokumentyKsiegi();
 
 // Every way in which the books disagree with themselves, each said in a line; empty when none.
+// Among them: a payment, cash document, bank operation or compensation without its date, and a
+// cash or compensation number taken twice.
 std::vector<std::string> NiezgodnosciKsiag();
 
 // All company data as sorted text lines, record numbers left out: equal for equal books

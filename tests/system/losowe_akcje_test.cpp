@@ -1,8 +1,10 @@
 // A bookkeeper's seeded random day on each storage: payments in the payment window (złoty and
 // euro, cash making a cash document, transfer), full settlements, payments deleted from the list
 // of all payments, cash documents deleted with their payment, compensations across the years,
-// statements imported, bank operations and cash documents saved. After every step the books must
-// agree with themselves, and at the end every storage must hold the same data.
+// statements imported, bank operations and cash documents saved; now and then a date, time,
+// amount or number mistyped, which OK must refuse before the right value goes in. After every
+// step the books must agree with themselves (every row with its date, no number twice among
+// them), and at the end every storage must hold the same data.
 //
 // ROZ_ZIARNO gives the seed to replay a failure, ROZ_KROKI the number of steps.
 
@@ -18,6 +20,7 @@
 #include "host/tables/magazyn.h"
 #include "host/values/zegar.h"
 #include "host/windows/aplikacja.h"
+#include "host/windows/menu_podreczne.h"
 #include "host/windows/przegladarka.h"
 #include "payment_lists/zestawienie_zaplat.h"
 #include "payments/nowa_zaplata.h"
@@ -39,7 +42,10 @@ public:
     {
         // After the driver's own answerer: this one answers as a careful user would.
         UstawOdpowiadacza([this](char rodzaj, const std::string& tekst) {
-            if (rodzaj == 'N')
+            // A refusal of what the bookkeeper mistyped on purpose is what should come.
+            if (rodzaj == 'N' && !odmowy_.empty() && tekst.find(odmowy_.front()) != std::string::npos)
+                odmowy_.erase(odmowy_.begin());
+            else if (rodzaj == 'N')
                 bledy_.push_back(tekst);
             if (tekst.find("przelew?") != std::string::npos || tekst.find("różnicę kursową") != std::string::npos
                 || tekst.find("wydrukować") != std::string::npos)
@@ -74,8 +80,13 @@ public:
         }
     }
 
-    // The failures shown since the last call.
-    std::vector<std::string> bledy() { return std::exchange(bledy_, {}); }
+    // The failures shown since the last call, and the refusals that did not come.
+    std::vector<std::string> bledy()
+    {
+        for (const auto& o : std::exchange(odmowy_, {}))
+            bledy_.push_back("nie odrzucono: " + o);
+        return std::exchange(bledy_, {});
+    }
 
     void zamknijOkna()
     {
@@ -87,6 +98,38 @@ public:
     }
 
 private:
+    struct Pomylka {
+        const char* pole;
+        const char* tekst;
+        const char* odmowa;   // a part of the failure that refuses it
+    };
+    // Now and then the bookkeeper mistypes a field: OK must refuse it, and then the right
+    // value goes in. A date may also be typed as eight digits. False when the window took the
+    // mistake and closed.
+    bool pomylSie(Okno& o, const std::vector<Pomylka>& pomylki, const std::string& pole, const std::string& dobre,
+                  const char* przycisk = "OK")
+    {
+        if (los_() % 4 != 0)
+            return true;
+        std::vector<const Pomylka*> pasujace;
+        for (const auto& p : pomylki)
+            if (pole == p.pole)
+                pasujace.push_back(&p);
+        const Pomylka& p = *pasujace[los_() % pasujace.size()];
+        u_.wpisz(o, p.pole, p.tekst);
+        odmowy_.emplace_back(p.odmowa);
+        u_.nacisnij(o, przycisk);
+        if (o.zamkniete()) {
+            bledy_.push_back(std::string("zapisano mimo pomyłki: ") + p.pole + " \"" + p.tekst + "\"");
+            return false;
+        }
+        std::string wpisz = dobre;
+        if (wpisz.size() == 10 && wpisz[2] == '-' && los_() % 2)
+            wpisz = wpisz.substr(0, 2) + wpisz.substr(3, 2) + wpisz.substr(6, 4);
+        u_.wpisz(o, p.pole, wpisz);
+        return true;
+    }
+
     std::string zaplacWOknie()
     {
         std::vector<DokumentKsiegi> otwarte;
@@ -107,6 +150,14 @@ private:
         auto& o = u_.okno("Wprowadzenie nowej zapłaty");
         u_.wpisz(o, "Kwota zapłaty", kwota.polski(2, false));
         u_.wpisz(o, "Forma płatności", forma);
+        static const std::vector<Pomylka> pomylki = {{"Data zapłaty", "99-99-2026", "Niepoprawna data"},
+                                                     {"Data zapłaty", "", "musi być wypełnione"},
+                                                     {"Data zapłaty", "20260615", "Niepoprawna data"},
+                                                     {"Kwota zapłaty", "12,3,4abc", "nie jest liczbą"},
+                                                     {"Kwota zapłaty", "1,234", "Za dużo cyfr po przecinku"}};
+        if (!(los_() % 2 ? pomylSie(o, pomylki, "Data zapłaty", Dzisiaj().tekst())
+                         : pomylSie(o, pomylki, "Kwota zapłaty", kwota.polski(2, false))))
+            return "zapłata z pomyłką";
         u_.nacisnij(o, "OK");
         if (forma == "gotówka") {
             auto& kasa = u_.okno("Wprowadzanie nowego dokumentu kasowego");
@@ -153,9 +204,15 @@ private:
         u_.nacisnij(u_.okno("Bank"), "Nowy");
         auto& e = u_.okno("Wprowadzanie nowej operacji");
         const Liczba kwota = Liczba(static_cast<int>(los_() % 100000) - 50000) / 100;
-        u_.wpisz(e, "Data", "0" + std::to_string(1 + los_() % 6) + "-06-2026");
-        u_.wpisz(e, "Kwota", kwota.zero() ? "1" : kwota.polski(2, false));
-        u_.nacisnij(e, "OK");
+        const std::string data = "0" + std::to_string(1 + los_() % 6) + "-06-2026";
+        const std::string tekstKwoty = kwota.zero() ? "1" : kwota.polski(2, false);
+        u_.wpisz(e, "Data", data);
+        u_.wpisz(e, "Kwota", tekstKwoty);
+        static const std::vector<Pomylka> pomylki = {{"Data", "31-02-2026", "Niepoprawna data"},
+                                                     {"Data", "", "musi być wypełnione"},
+                                                     {"Kwota", "12,3,4abc", "nie jest liczbą"}};
+        if (los_() % 2 ? pomylSie(e, pomylki, "Data", data) : pomylSie(e, pomylki, "Kwota", tekstKwoty))
+            u_.nacisnij(e, "OK");
         plan->destroy();
         return "operacja bankowa";
     }
@@ -168,13 +225,46 @@ private:
         u_.wpisz(o, "Kwota", std::to_string(kwota));
         u_.wpisz(o, "Godzina", godzina_);
         e->ustawSymbol(los_() % 2 ? "KP" : "KW");
-        u_.nacisnij(o, "OK");
+        static const std::vector<Pomylka> pomylki = {
+            {"Data", "99-99-2026", "Niepoprawna data"},
+            {"Data", "", "jedynie w obecnym roku księgowym"},
+            {"Godzina", "25:61", "Niepoprawna godzina"},
+            {"Kwota", "12,3,4abc", "nie jest liczbą"},
+        };
+        bool otwarte = true;
+        switch (los_() % 4) {
+        case 0:
+            otwarte = pomylSie(o, pomylki, "Data", Dzisiaj().tekst());
+            break;
+        case 1:
+            otwarte = pomylSie(o, pomylki, "Godzina", godzina_);
+            break;
+        case 2:
+            otwarte = pomylSie(o, pomylki, "Kwota", std::to_string(kwota));
+            break;
+        default:
+            // Number 0 is no number; the next free one is taken again from the menu.
+            if (los_() % 4 == 0) {
+                u_.wpisz(o, "Numer", "0", 1);
+                odmowy_.emplace_back("Proszę wprowadzić dodatni numer dokumentu.");
+                u_.nacisnij(o, "OK");
+                otwarte = !o.zamkniete();
+                if (otwarte) {
+                    WybierzZNastepnegoMenu("Kolejny wolny");
+                    e->Menu();
+                }
+            }
+            break;
+        }
+        if (otwarte)
+            u_.nacisnij(o, "OK");
         return "dokument kasowy";
     }
 
     std::mt19937 los_;
     SterownikTestowy u_;
     std::vector<std::string> bledy_;
+    std::vector<std::string> odmowy_;
     bool usunZaplate_ = false;
     std::string godzina_;
 };

@@ -1,18 +1,19 @@
 #include "host/registers/wykaz_podatnikow.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <netinet/in.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <algorithm>
-#include <array>
 #include <cctype>
 #include <optional>
 
 #include "host/registers/opcje.h"
 #include "host/tables/magazyn.h"
+#include "host/values/tekst.h"
 
 namespace {
 
@@ -26,11 +27,35 @@ std::size_t dopisz(char* dane, std::size_t rozmiar, std::size_t ile, void* cel)
     return rozmiar * ile;
 }
 
-bool zTegoKomputera(const std::string& adres)
+// Whether the address may be asked: over HTTPS anywhere, over plain HTTP only when the host
+// that libcurl's own parser finds in it is this machine's loopback. Reading the host out of the
+// text by hand is what a user name before "@" fools.
+bool adresDozwolony(const std::string& adres)
 {
-    constexpr std::array<std::string_view, 5> przedrostki = {"http://127.0.0.1:", "http://127.0.0.1/",
-                                                             "http://localhost:", "http://localhost/", "http://[::1]:"};
-    return std::ranges::any_of(przedrostki, [&adres](std::string_view p) { return adres.starts_with(p); });
+    CURLU* u = curl_url();
+    if (!u)
+        return false;
+    bool wynik = false;
+    char* schemat = nullptr;
+    char* host = nullptr;
+    if (curl_url_set(u, CURLUPART_URL, adres.c_str(), 0) == CURLUE_OK
+        && curl_url_get(u, CURLUPART_SCHEME, &schemat, 0) == CURLUE_OK
+        && curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+        const std::string s = Male(schemat);
+        std::string h = Male(host);
+        if (h.size() > 2 && h.front() == '[' && h.back() == ']')
+            h = h.substr(1, h.size() - 2);
+        in_addr v4{};
+        in6_addr v6{};
+        const bool petla = h == "localhost"
+                           || (inet_pton(AF_INET, h.c_str(), &v4) == 1 && (ntohl(v4.s_addr) >> 24) == 127)
+                           || (inet_pton(AF_INET6, h.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6));
+        wynik = s == "https" || (s == "http" && petla);
+    }
+    curl_free(schemat);
+    curl_free(host);
+    curl_url_cleanup(u);
+    return wynik;
 }
 
 WynikWykazu blad(std::string komunikat)
@@ -131,7 +156,7 @@ WynikWykazu SzukajWWykaziePodatnikow(std::string_view nip, const Data& dzien)
         Magazyn::otwarty() ? OdczytajOpcje("wykaz.adres", AdresWykazuPodatnikow) : AdresWykazuPodatnikow;
     while (!adres.empty() && adres.back() == '/')
         adres.pop_back();
-    if (!adres.starts_with("https://") && !zTegoKomputera(adres))
+    if (!adresDozwolony(adres))
         return blad("Adres wykazu podatników musi zaczynać się od https://.");
     const std::string url = adres + "/api/search/nip/" + cyfry + "?date=" + dzien.iso();
 
