@@ -221,19 +221,20 @@ bool dialog(char rodzaj, const std::string& tekst)
     if (odpowiadacz())
         return odpowiadacz()(rodzaj, tekst);
     Aplikacja::zapewnij();
-    QMessageBox okno(rodzaj == 'P'   ? QMessageBox::Question
+    const bool pytanie = rodzaj == 'P' || rodzaj == 'p';
+    QMessageBox okno(pytanie         ? QMessageBox::Question
                      : rodzaj == 'N' ? QMessageBox::Warning
                                      : QMessageBox::Information,
-                     rodzaj == 'P'   ? "Pytanie"
+                     pytanie         ? "Pytanie"
                      : rodzaj == 'N' ? "Niepowodzenie"
                                      : "Informacja",
                      linie(tekst), QMessageBox::NoButton, WidzetRodzica(nullptr));
     // Plain text: a message shows what it holds, never markup.
     okno.setTextFormat(Qt::PlainText);
-    if (rodzaj == 'P') {
+    if (pytanie) {
         QPushButton* tak = okno.addButton("Tak", QMessageBox::YesRole);
-        okno.addButton("Nie", QMessageBox::NoRole);
-        okno.setDefaultButton(tak);
+        QPushButton* nie = okno.addButton("Nie", QMessageBox::NoRole);
+        okno.setDefaultButton(rodzaj == 'p' ? nie : tak);
         okno.exec();
         return okno.clickedButton() == tak;
     }
@@ -247,6 +248,11 @@ bool dialog(char rodzaj, const std::string& tekst)
 bool Pytanie(const std::string& tekst)
 {
     return dialog('P', tekst);
+}
+
+bool PytanieDomyslnieNie(const std::string& tekst)
+{
+    return dialog('p', tekst);
 }
 
 void Niepowodzenie(const std::string& tekst)
