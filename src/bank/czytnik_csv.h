@@ -13,8 +13,8 @@
 // The date and the amount must have a column. A row without an amount is a card hold not
 // booked yet: it is skipped and counted. A date or amount that cannot be read, an amount in
 // another currency than the account's, and a row with fewer cells than the header (the file
-// was cut) are errors that name their line, and column where there is one. A row with an empty title takes it from its
-// remarks, from after the marker "Treść: " to their end.
+// was cut) are errors that name their line, and column where there is one. A row with an
+// empty title takes it from its remarks, from after the marker "Treść: " to their end.
 
 #include <optional>
 #include <string>

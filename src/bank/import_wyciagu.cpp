@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -131,6 +132,16 @@ std::string PytanieOSaldach(const Wyciag& w, const Liczba& operacje, const std::
            + ". Plik może być uszkodzony albo niepełny.\r\n\r\nCzy mimo to chcesz zaimportować ten wyciąg?";
 }
 
+std::string PytanieOCiaglosci(const Wyciag& w, const Liczba& poprzednie, const std::string& waluta)
+{
+    return "Wyciąg z linii " + std::to_string(w.liniaPoczatku) + "–" + std::to_string(w.liniaKonca)
+           + " nie jest dalszym ciągiem poprzedniego wyciągu w pliku: zaczyna się saldem "
+           + Waluta::kwota(w.saldoPoczatkowe->kwota, waluta) + ", a poprzedni kończy się saldem "
+           + Waluta::kwota(poprzednie, waluta)
+           + ". Plik może zawierać ten sam wyciąg dwa razy albo wyciągi nie po kolei.\r\n\r\nCzy mimo to chcesz "
+             "zaimportować ten wyciąg?";
+}
+
 std::string PytanieOPowtorzonych(std::size_t ile, std::size_t wszystkich)
 {
     return "Operacje z tego pliku, które są już w rejestrze tego konta albo wcześniej w tym pliku (ta sama data, "
@@ -167,38 +178,58 @@ WyborOperacji WybierzOperacje(const OdczytWyciagu& odczyt, RodzajWyciagu rodzaj,
         if (!wybor.blad.empty())
             return wybor;
     }
+    // Which operations are there already does not hang on the answers: it is reckoned once, in
+    // the file's order, of which the chosen ones are the beginning.
+    std::vector<const OperacjaBankowa*> wszystkie;
+    for (const Wyciag& w : odczyt.wyciagi)
+        for (const OperacjaBankowa& o : w.operacje)
+            wszystkie.push_back(&o);
+    const std::vector<bool> powtorzone = juzSa(odczyt, wszystkie, Przytnij(konto.konto));
+
     const MT940 czytnik(konto.konto);
     std::set<std::string> przyjete;   // the other accounts the user agreed to, once each
+    // Every statement goes into the one register, whatever account it names: each must go on
+    // from the closing balance of the one before.
+    std::optional<Liczba> poprzednie;
+    const auto stop = [&wybor] {
+        wybor.przerwany = true;
+        return wybor;
+    };
     for (const Wyciag& w : odczyt.wyciagi) {
+        const std::size_t pierwsza = wybor.operacje.size();
         if (rodzaj == RodzajWyciagu::MT940) {
-            if (!czytnik.zgodnyRachunek(w.konto) && !przyjete.contains(MT940::bezOzdob(w.konto))) {
-                if (!pytaj(czytnik.pytanieORachunek(w.konto), true)) {
-                    wybor.przerwany = true;
-                    return wybor;
-                }
-                przyjete.insert(MT940::bezOzdob(w.konto));
+            const std::string rachunek = MT940::bezOzdob(w.konto);
+            if (!czytnik.zgodnyRachunek(w.konto) && !przyjete.contains(rachunek)) {
+                if (!pytaj(czytnik.pytanieORachunek(w.konto), true))
+                    return stop();
+                przyjete.insert(rachunek);
             }
             if (w.saldoPoczatkowe && w.saldoKoncowe) {
                 Liczba suma;
                 for (const OperacjaBankowa& o : w.operacje)
                     suma += o.kwota;
                 if (w.saldoPoczatkowe->kwota + suma != w.saldoKoncowe->kwota
-                    && !pytaj(PytanieOSaldach(w, suma, walutaWyciagu(w)), false)) {
-                    wybor.przerwany = true;
-                    return wybor;
-                }
+                    && !pytaj(PytanieOSaldach(w, suma, walutaWyciagu(w)), false))
+                    return stop();
             }
+            const bool caly =
+                std::all_of(powtorzone.begin() + static_cast<std::ptrdiff_t>(pierwsza),
+                            powtorzone.begin() + static_cast<std::ptrdiff_t>(pierwsza + w.operacje.size()),
+                            [](bool b) { return b; });
+            if (w.saldoPoczatkowe && poprzednie && w.saldoPoczatkowe->kwota != *poprzednie && !caly
+                && !pytaj(PytanieOCiaglosci(w, *poprzednie, walutaWyciagu(w)), false))
+                return stop();
+            if (w.saldoKoncowe)
+                poprzednie = w.saldoKoncowe->kwota;
         }
         for (const OperacjaBankowa& o : w.operacje) {
-            if (rodzaj == RodzajWyciagu::MT940 && o.data > dzis && !pytaj(MT940::pytanieODacie(o.data), true)) {
-                wybor.przerwany = true;
-                return wybor;
-            }
+            if (rodzaj == RodzajWyciagu::MT940 && o.data > dzis && !pytaj(MT940::pytanieODacie(o.data), true))
+                return stop();
             wybor.operacje.push_back(&o);
         }
     }
-    const std::vector<bool> powtorzone = juzSa(odczyt, wybor.operacje, Przytnij(konto.konto));
-    const auto ile = static_cast<std::size_t>(std::count(powtorzone.begin(), powtorzone.end(), true));
+    const auto ile = static_cast<std::size_t>(
+        std::count(powtorzone.begin(), powtorzone.begin() + static_cast<std::ptrdiff_t>(wybor.operacje.size()), true));
     if (ile > 0 && !pytaj(PytanieOPowtorzonych(ile, wybor.operacje.size()), false)) {
         std::vector<const OperacjaBankowa*> nowe;
         for (std::size_t i = 0; i < wybor.operacje.size(); ++i)

@@ -7,6 +7,9 @@
 // - an MT940 statement of another account is asked about once per account the file names;
 // - an MT940 statement whose opening balance and operations do not give its closing balance is
 //   asked about with the three figures, "Nie" first;
+// - an MT940 statement that does not open with the closing balance of the file's statement
+//   before it is asked about, "Nie" first, unless every operation of it is there already (a
+//   statement repeated whole is left to the question below): all go into one register;
 // - an MT940 operation dated after today is asked about before itself;
 //   a "no" to any of these stops the import there, and the statements before it are written all
 //   the same;
@@ -50,6 +53,8 @@ WyborOperacji WybierzOperacje(const OdczytWyciagu& odczyt, RodzajWyciagu rodzaj,
 
 // The question about a statement whose balances and operations disagree.
 std::string PytanieOSaldach(const Wyciag& w, const Liczba& operacje, const std::string& waluta);
+// The question about a statement that does not go on from the previous one of its account.
+std::string PytanieOCiaglosci(const Wyciag& w, const Liczba& poprzednie, const std::string& waluta);
 // The question about operations already there: `ile` of the `wszystkich` chosen.
 std::string PytanieOPowtorzonych(std::size_t ile, std::size_t wszystkich);
 // The notice after an import: how many were written, and what was left out and why.

@@ -608,6 +608,19 @@ TEST_P(RejestrBankowy, TeSameOperacjeTylkoRaz)
     u.oczekuj('W', "Zaimportowano 2 operacje.");
     EXPECT_TRUE(plan->importuj(plik("eksport.csv", csv).string()));
     EXPECT_EQ(SaldoKonta(KontoPln), "959.5");
+
+    // A copy that differs in a title is no repeat, but it does not go on from the statement
+    // before it: asked, "Nie" first, and the import stops after the first.
+    const Data kwietnia4 = Data::zDnia(2026, 4, 4);
+    const std::string czwarty = WyciagDnia(kwietnia4, L("959.50"), {{L("1"), "FV 4/2026"}});
+    const std::string inny = WyciagDnia(kwietnia4, L("959.50"), {{L("1"), "FV 4/2026 korekta"}});
+    u.oczekuj(
+        'p',
+        "Wyciąg z linii 9–16 nie jest dalszym ciągiem poprzedniego wyciągu w pliku: zaczyna się saldem 959,50 zł, "
+        "a poprzedni kończy się saldem 960,50 zł.",
+        false);
+    EXPECT_FALSE(import(czwarty + inny));
+    EXPECT_EQ(SaldoKonta(KontoPln), "960.5");
     plan->destroy();
 }
 
