@@ -207,7 +207,8 @@ TEST(CzytnikCsv, KomunikatyOZlymPliku)
         SCOPED_TRACE(p.plik);
         const OdczytWyciagu w = CzytnikCsv::czytaj(p.plik);
         EXPECT_EQ(w.bledy, p.bledy);
-    }   // A euro account's export may name its own currency, and no other.
+    }
+    // A euro account's export may name its own currency, and no other.
     const OdczytWyciagu euro = CzytnikCsv::czytaj("Data;Kwota\n2026-04-01;-30,00 EUR\n", std::nullopt, "EUR");
     ASSERT_TRUE(euro.poprawny()) << euro.komunikat();
     EXPECT_EQ(operacje(euro).at(0).kwota.tekst(), "-30");

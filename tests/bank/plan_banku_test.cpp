@@ -39,12 +39,28 @@ protected:
         if (IsSkipped())
             return;
         UstawDzisiaj(Data::zDnia(2026, 5, 4));
+        // An encoding dialog that no test answers fails the test instead of waiting for a user.
+        QObject::connect(&niepytane_, &QTimer::timeout, [this] {
+            bool czeka = false;
+            for (auto& o : Okno::otwarte())
+                if (o->title() == "Wybierz ustawienia" && !o->zamkniete()) {
+                    czeka = true;
+                    if (++cykle_ > 20) {
+                        ADD_FAILURE() << "Okno \"Wybierz ustawienia\" czeka na odpowiedź";
+                        o->destroy();
+                    }
+                }
+            if (!czeka)
+                cykle_ = 0;
+        });
+        niepytane_.start(50);
         DopiszKonto("Rachunek bieżący", "Bank Testowy", KontoPln);
         DopiszKonto("Rachunek walutowy", "Bank Testowy", KontoEur, "EUR");
         UstawFirme("Bank Testowy", KontoPln, "BPKOPLPW");
     }
     void TearDown() override
     {
+        niepytane_.stop();
         u.sprawdzOczekiwane();
         UstawDzisiaj(std::nullopt);
         NaMagazynach::TearDown();
@@ -117,6 +133,8 @@ protected:
 
     SterownikTestowy u;
     std::filesystem::path katalog_ = NowyKatalog();
+    QTimer niepytane_;
+    int cykle_ = 0;
 };
 
 TEST_P(RejestrBankowy, SaldoBiegnieWKolejnosciDatDlaJednegoKonta)
