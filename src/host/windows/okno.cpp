@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
@@ -53,6 +54,17 @@ QString linie(const std::string& tekst)
     QString q = Q(tekst);
     q.replace("\r\n", "\n");
     q.replace('\r', '\n');
+    return q;
+}
+
+// A message never breaks its line inside an amount: the blank between groups of digits, and the
+// one before "zł" or a currency code after a grosz, does not part the line.
+QString bezPodzialuKwot(QString q)
+{
+    static const QRegularExpression grupy(QStringLiteral("(?<=\\d) (?=\\d{3}(?!\\d))"));
+    static const QRegularExpression waluta(QStringLiteral("(?<=\\d,\\d\\d) (?=zł|[A-Z]{3}\\b)"));
+    q.replace(grupy, QStringLiteral("\u00A0"));
+    q.replace(waluta, QStringLiteral("\u00A0"));
     return q;
 }
 
@@ -228,7 +240,7 @@ bool dialog(char rodzaj, const std::string& tekst)
                      pytanie         ? "Pytanie"
                      : rodzaj == 'N' ? "Niepowodzenie"
                                      : "Informacja",
-                     linie(tekst), QMessageBox::NoButton, WidzetRodzica(nullptr));
+                     bezPodzialuKwot(linie(tekst)), QMessageBox::NoButton, WidzetRodzica(nullptr));
     // Plain text: a message shows what it holds, never markup.
     okno.setTextFormat(Qt::PlainText);
     if (pytanie) {
