@@ -1,8 +1,9 @@
 // The keyboard in the host's windows, as a user without a mouse meets it: where the focus is
 // when a window opens and after one closes, Tab out of a list, Home and End in a list, Enter on
 // buttons and in fields, Alt with a letter for buttons without a key, F1, the answer a question
-// offers first, and the key that prints from a preview; and what the user reads at once: the headings of narrow
-// columns, columns fitted to their list, a window wide enough for its list, a preview large enough to read.
+// offers first, and the key that prints from a preview; and what the user reads at once: the
+// headings of narrow columns, columns fitted to their list, a window wide enough for its list,
+// a preview large enough to read, an amount kept on one line of a message.
 
 #include <gtest/gtest.h>
 
