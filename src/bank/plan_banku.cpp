@@ -305,22 +305,18 @@ bool PlanBanku::importuj(std::string sciezka)
         if (sciezka.empty())
             return false;
     }
-    const std::string rachunek = konto();
+    const KontoImportu rachunek{konto(), oKontoBankowe->cWaluta()};
     const std::string r = rozszerzenie(sciezka);
     const bool csv = r == "CSV";
     if (!csv && r != "TXT" && r != "MT940" && r != "MT940X" && r != "STA") {
         Niepowodzenie("Nierozpoznane rozszerzenie pliku");
         return false;
     }
-    // Both readers ask for the file's encoding first; the choice is remembered.
-    auto ustawienia = std::make_shared<MT940Settings>();
-    if (!ustawienia->select())
-        return false;
 
-    MT940 czytnik(rachunek);
+    MT940 czytnik(rachunek.konto);
     OdczytWyciagu odczytCsv;
-    WyborOperacji wybor;
     if (csv) {
+        // The delimited-file reader finds the encoding itself: the choice is the MT940 reader's.
         std::string bajty;
         try {
             bajty = CzytajPlik(sciezka);
@@ -332,26 +328,36 @@ bool PlanBanku::importuj(std::string sciezka)
             Niepowodzenie("Nie można wczytać pliku " + sciezka);
             return false;
         }
-        odczytCsv = CzytnikCsv::czytaj(bajty, StronaZNazwy(ustawienia->encoding));
+        odczytCsv = CzytnikCsv::czytaj(bajty, std::nullopt, rachunek.waluta);
         if (!odczytCsv.poprawny()) {
             Niepowodzenie(odczytCsv.komunikat());
             return false;
         }
-        wybor = WszystkieOperacje(odczytCsv);
     } else {
+        // The encoding is asked first; the choice is remembered.
+        auto ustawienia = std::make_shared<MT940Settings>();
+        if (!ustawienia->select())
+            return false;
         czytnik.encoding = ustawienia->encoding;
         if (!czytnik.wczytaj(sciezka)) {
             if (!czytnik.error.empty())
                 Niepowodzenie(czytnik.error);
             return false;
         }
-        wybor = WybierzOperacjeMT940(czytnik, Dzisiaj(), [](const std::string& t) { return Pytanie(t); });
+    }
+    const OdczytWyciagu& odczyt = csv ? odczytCsv : czytnik.odczyt();
+    const WyborOperacji wybor = WybierzOperacje(
+        odczyt, csv ? RodzajWyciagu::Csv : RodzajWyciagu::MT940, rachunek, Dzisiaj(),
+        [](const std::string& t, bool domyslnie) { return domyslnie ? Pytanie(t) : PytanieDomyslnieNie(t); });
+    if (!wybor.blad.empty()) {
+        Niepowodzenie(wybor.blad);
+        return false;
     }
 
     std::size_t zapisane = 0;
     {
         OknoOczekiwania czekaj("Trwa zapisywanie operacji");
-        zapisane = ZapiszOperacje(rachunek, wybor.operacje);
+        zapisane = ZapiszOperacje(rachunek.konto, wybor.operacje);
     }
     // Rows written before a "no" stay: their balance is in and the list shows them.
     WorkSpace().odswiez();
@@ -359,11 +365,7 @@ bool PlanBanku::importuj(std::string sciezka)
     Przegladarka->skoczNaKoniec();
     if (wybor.przerwany)
         return false;
-    std::string notka = zapisane > 0 ? MT940::powiadomienie(zapisane) : std::string();
-    const std::string pominiete = odczytCsv.opisPominietych();
-    if (!pominiete.empty())
-        notka += (notka.empty() ? "" : ".\r\n") + pominiete;
-    if (!notka.empty())
+    if (const std::string notka = PowiadomienieImportu(zapisane, wybor.powtorzone, odczyt); !notka.empty())
         Powiadomienie(notka);
     return true;
 }

@@ -85,12 +85,12 @@ std::string RozniceKursowe::tekstObliczenia(int rozlTyp, const std::string& walu
                                             const Liczba& kursZaplaty, const Liczba& kwota, const Liczba& kwotaPln,
                                             const Liczba& roznica)
 {
-    // Amounts with two decimals, rates with four.
+    // Amounts with two decimals, rates with four, written the Polish way as the fields show them.
     const std::string cd = Przytnij(walutaDokumentu);
-    const std::string a = kwota.tekst(2) + " " + cd;
-    const std::string p = kwotaPln.tekst(2);
-    const std::string d = " = " + roznica.tekst(2) + " PLN";
-    auto poKursie = [&](const Liczba& kurs) { return a + " * " + kurs.tekst(4) + " PLN/" + cd; };
+    const std::string a = kwota.polski(2) + " " + cd;
+    const std::string p = kwotaPln.polski(2);
+    const std::string d = " = " + roznica.polski(2) + " PLN";
+    auto poKursie = [&](const Liczba& kurs) { return a + " * " + kurs.polski(4) + " PLN/" + cd; };
     const bool naleznosc = rozlTyp == 1;
     switch (para(walutaDokumentu, walutaZaplaty)) {
     case Para::ZaplataWZlotych:

@@ -86,11 +86,11 @@ std::optional<WyborPliku> EksportZaplat::dialog()
 
 void EksportZaplat::ustawZlecenie(const Data& dataZlecenia, const std::string& konto)
 {
-    const std::string rachunek = BezOdstepow(Przytnij(konto));
+    const std::string rachunek = CyfryRachunku(konto);
     for (auto& w : aDane) {
         w.data = dataZlecenia;
         w.kontoZleceniodawcy = rachunek;
-        w.kontoOdbiorcy = BezOdstepow(Przytnij(w.kontoOdbiorcy));
+        w.kontoOdbiorcy = CyfryRachunku(w.kontoOdbiorcy);
     }
 }
 

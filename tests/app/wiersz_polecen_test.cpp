@@ -175,6 +175,9 @@ TEST_P(ImportZWierszaPolecen, ZlyPlikToStatus1ILiniaZKolumnaINicNieZapisano)
          "Linia 3, kolumna 3 („KWOTA”): niepoprawna liczba „1.000,00”"},
         {"NAZWA_SKR;DATA;KWOTA\nA;2026-01-02;10\nB;03/01/26;1\n", "ZAPLATK",
          "Linia 3, kolumna 2 („DATA”): niepoprawna data „03/01/26”"},
+        // Letters after an amount are no part of it.
+        {"NAZWA_SKR;DATA;KWOTA\nA;2026-01-02;10\nB;2026-01-03;1x\n", "ZAPLATK",
+         "Linia 3, kolumna 3 („KWOTA”): niepoprawna liczba „1x”"},
         {"NAZWA_SKR;DATA;KWOTA;KWOTA_Z\nA;2026-01-02;10;1\n", "ZAPLATK",
          "Linia 1, kolumna 4: „KWOTA_Z” nie jest polem tabeli ZAPLATK."},
         {"Kontrahent;Kiedy\nA;2026-01-02\n", "ZAPLATK", "nie ma wiersza nagłówka"},

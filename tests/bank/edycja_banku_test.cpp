@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -20,6 +25,7 @@
 #include "host/tables/transakcja.h"
 #include "host/values/zegar.h"
 #include "host/windows/pola.h"
+#include "host/windows/qt_impl.h"
 #include "support/dokumenty.h"
 #include "support/magazyny.h"
 #include "support/pomocnik.h"
@@ -101,10 +107,10 @@ TEST_P(OperacjaBankowa, PropozycjeIdaPrzezOknoZaplaty)
     EXPECT_EQ(e.propozycja(1)->pobierzDana(), L("20"));
     std::vector<std::string> kwoty;
     zamknijZaplate(kwoty, 1);
-    u.oczekuj('P', "Czy chcesz wprowadzić zapłatę za dokument FV/1 w kwocie 80.00?");
+    u.oczekuj('P', "Czy chcesz wprowadzić zapłatę za dokument FV/1 w kwocie 80,00 zł?");
     u.oczekuj('P', "Czy chcesz anulować wprowadzanie nowej zapłaty?");
     // Closed without storing, the remainder still falls by the proposal.
-    u.oczekuj('P', "Czy chcesz wprowadzić zapłatę za dokument FV/2 w kwocie 20.00?", false);
+    u.oczekuj('P', "Czy chcesz wprowadzić zapłatę za dokument FV/2 w kwocie 20,00 zł?", false);
     u.nacisnij(e, "OK");
     EXPECT_EQ(kwoty, std::vector<std::string>{"80,00"});
     EXPECT_EQ(Salda(KontoPln), "100=100");
@@ -118,9 +124,9 @@ TEST_P(OperacjaBankowa, WydatekWalutaIPonownaEdycja)
     EXPECT_EQ(e.propozycja(0)->pobierzDana(), L("0"));
     std::vector<std::string> kwoty;
     zamknijZaplate(kwoty, 2);
-    u.oczekuj('P', "za dokument FE/1 w kwocie 100.00?");
+    u.oczekuj('P', "za dokument FE/1 w kwocie 100,00 EUR?");
     u.oczekuj('P', "Czy chcesz anulować wprowadzanie nowej zapłaty?");
-    u.oczekuj('P', "za dokument FV/2 w kwocie 80.00?");
+    u.oczekuj('P', "za dokument FV/2 w kwocie 80,00 zł?");
     u.oczekuj('P', "Czy chcesz anulować wprowadzanie nowej zapłaty?");
     u.nacisnij(e, "OK");
     EXPECT_EQ(kwoty, (std::vector<std::string>{"100,00", "80,00"}));
@@ -133,7 +139,7 @@ TEST_P(OperacjaBankowa, WydatekWalutaIPonownaEdycja)
     Zrzut(u, ed, "edycja_wprowadzonej_operacji");
     EXPECT_EQ(ed.propozycja(0), nullptr);
     ed.numer(2).wstaw("FV/1", "ALFA");
-    u.oczekuj('P', "za dokument FV/1 w kwocie 80.00?", false);
+    u.oczekuj('P', "za dokument FV/1 w kwocie 80,00 zł?", false);
     u.nacisnij(ed, "OK");
 }
 
@@ -171,6 +177,67 @@ TEST_P(OperacjaBankowa, WyborRozrachunkuPoNazwie)
     ZarejestrujKlase(wlasny);
     u.oczekuj('P', "Czy chcesz zrezygnować");
     u.nacisnij(e, "Anuluj");
+}
+
+// What a user without a mouse meets: the first number field's label in full, Tab walking the
+// number fields in order as each is filled, and a picker that offers only documents the
+// operation can pay; the question names the amount as the fields show it.
+TEST_P(OperacjaBankowa, NumeryZKlawiaturyIZWyboru)
+{
+    ASSERT_TRUE(plan);
+    DopiszWiersz("DZIENNIK", {.numerDok = "FV/3", .brutto = L("17398.65"), .wartoscR = L("17398.65")});
+    // Neither an unposted stock invoice nor an entry not yet posted can be paid from here.
+    DopiszDokumentMagazynowy({.faktura = "FA/9", .wartoscF = L("50")});
+    DopiszWiersz("WPISY", {.numerDok = "FW/4", .brutto = L("60"), .wartoscR = L("60")});
+    u.nacisnij(u.okno("Bank"), "Nowy");
+    auto& e = dynamic_cast<EdycjaBanku&>(u.okno("Wprowadzanie nowej operacji"));
+    u.wpisz(e, "Kwota", "20000");
+    u.wpisz(e, "Kontrahent", "ALFA");
+    u.wpisz(e, "Zapłata za dokument", "FV/3");
+    EXPECT_EQ(e.numer(0).pobierzDana(), "FV/3");
+
+    const auto fokus = [] {
+        QApplication::processEvents();
+        return QApplication::focusWidget();
+    };
+    const auto klawisz = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(fokus(), k, m);
+        QApplication::processEvents();
+    };
+    QApplication::setActiveWindow(e.impl().dialog);
+    e.numer(1).setInputFocus();
+    ASSERT_EQ(fokus(), e.numer(1).impl().widget);
+    QTest::keyClicks(fokus(), "FV/1");
+    klawisz(Qt::Key_Tab);
+    EXPECT_EQ(fokus(), e.numer(2).impl().widget) << "Tab from the second number";
+    QTest::keyClicks(fokus(), "FV/2");
+    klawisz(Qt::Key_Tab);
+    EXPECT_EQ(fokus(), e.numer(3).impl().widget) << "Tab from the third number";
+    klawisz(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(fokus(), e.numer(2).impl().widget) << "Shift+Tab back";
+    klawisz(Qt::Key_Backtab, Qt::ShiftModifier);
+    klawisz(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(fokus(), e.numer(0).impl().widget) << "Shift+Tab to the first";
+
+    u.gdyOtworzy("Wybierz dokument kontrahenta ALFA", [this](Okno& o) {
+        std::vector<std::string> numery;
+        for (std::size_t i = 0; i < u.lista(o).liczbaWierszy(); ++i)
+            numery.push_back(u.komorka(o, i, 0));
+        std::sort(numery.begin(), numery.end());
+        EXPECT_EQ(numery, (std::vector<std::string>{"FE/1", "FV/1", "FV/1", "FV/2", "FV/3"}));
+        u.nacisnij(o, "Anuluj");
+    });
+    e.numer(3).wybierz();
+    StableEvents();
+
+    std::vector<std::string> kwoty;
+    zamknijZaplate(kwoty, 1);
+    u.oczekuj('P', "Czy chcesz wprowadzić zapłatę za dokument FV/3 w kwocie 17 398,65 zł?");
+    u.oczekuj('P', "Czy chcesz anulować wprowadzanie nowej zapłaty?");
+    u.oczekuj('P', "Czy chcesz wprowadzić zapłatę za dokument FV/1 w kwocie 80,00 zł?", false);
+    u.oczekuj('P', "Czy chcesz wprowadzić zapłatę za dokument FV/2 w kwocie 80,00 zł?", false);
+    u.nacisnij(e, "OK");
+    EXPECT_EQ(kwoty, std::vector<std::string>{"17 398,65"});
 }
 
 NA_MAGAZYNACH(OperacjaBankowa);

@@ -22,8 +22,8 @@ public:
     SterownikTestowy();
     ~SterownikTestowy();
 
-    // The next dialog: its kind ('P' question, 'N' failure, 'W' notice), a part of its text,
-    // and the answer to a question.
+    // The next dialog: its kind ('P' question, 'p' question that offers "Nie" first, 'N'
+    // failure, 'W' notice), a part of its text, and the answer to a question.
     void oczekuj(char rodzaj, std::string fragment, bool odpowiedz = true);
     // Every expected dialog came.
     void sprawdzOczekiwane();

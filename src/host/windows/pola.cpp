@@ -101,6 +101,10 @@ PoleTekstowe::PoleTekstowe(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar,
     if (dlugosc > 0)
         e->setMaxLength(dlugosc);
     e->installEventFilter(new StrzalkaWDol(e, *this));
+    QObject::connect(e, &QLineEdit::textEdited, e, [this] {
+        if (naPisaniu)
+            WykonajBezpiecznie(naPisaniu);
+    });
     osadz(std::make_unique<KontrolkaImpl>(e));
 }
 
