@@ -99,6 +99,7 @@ private:
     int numerRekordu_ = 0;
     int miesiacRekordu_ = 0;
     std::optional<MiejsceWKasie> miejsceRekordu_;
+    Liczba zamkniecieWczesniej_;
 };
 
 ROZ_EKSPORT const OpisKlasy* EDYCJAKASY();
