@@ -24,11 +24,14 @@ int typRozliczenia(const KluczDokumentu& k)
     return 0;
 }
 
-// The first row of a yearly table under the document's key (its date in DATA_DOK) with the amount.
-std::optional<std::int64_t> pierwszyZKwota(const char* tabela, const KluczDokumentu& k, int rok, const Liczba& kwota)
+constexpr const char* ZaplatyDokumentu =
+    "FROM ZAPLATK WHERE ROK={1} AND NAZWA_SKR={2} AND NUMER_DOK={3} AND DATA_DOK={4}";
+constexpr const char* KasaDokumentu = "FROM KASA WHERE ROK={1} AND NAZWA_SKR={2} AND NUMER_DOK={3} AND DATA_DOK={4}";
+
+// The first row of a query on the document's key in one year that carries the amount.
+std::optional<std::int64_t> pierwszyZKwota(const char* zapytanie, const KluczDokumentu& k, int rok, const Liczba& kwota)
 {
-    auto q = XQL(std::string("FROM ") + tabela + " WHERE ROK={1} AND NAZWA_SKR={2} AND NUMER_DOK={3} AND DATA_DOK={4}",
-                 {rok, k.nazwaSkr, k.numerDok, k.dataDok});
+    auto q = XQL(zapytanie, {rok, k.nazwaSkr, k.numerDok, k.dataDok});
     while (q.XqlNext())
         if (q[KWOTA] == kwota)
             return q.rekord();
@@ -55,7 +58,7 @@ std::optional<RekordRoku> ZaplataDokumentuKasowego(const DokumentKasowy& d, int 
             continue;
         const KluczDokumentu k{d.nazwaSkr, d.numerDok, d.dataDok, rok};
         const Liczba kwotaZaplaty = typRozliczenia(k) == 2 ? -d.kwota : d.kwota;
-        if (const auto rekord = pierwszyZKwota("ZAPLATK", k, rok, kwotaZaplaty))
+        if (const auto rekord = pierwszyZKwota(ZaplatyDokumentu, k, rok, kwotaZaplaty))
             return RekordRoku{rok, *rekord};
     }
     return std::nullopt;
@@ -78,7 +81,7 @@ std::optional<RekordRoku> DokumentKasowyZaplaty(const KluczDokumentu& klucz, con
         if (rok > rokDokumentu && std::find(kolejnosc.begin(), kolejnosc.end(), rok) == kolejnosc.end())
             kolejnosc.push_back(rok);
     for (const int rok : kolejnosc)
-        if (const auto rekord = pierwszyZKwota("KASA", k, rok, kwotaKasy))
+        if (const auto rekord = pierwszyZKwota(KasaDokumentu, k, rok, kwotaKasy))
             return RekordRoku{rok, *rekord};
     return std::nullopt;
 }
