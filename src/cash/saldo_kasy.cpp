@@ -42,10 +42,6 @@ Liczba poczatekPrzebiegu(ObszarRoboczy& kasa, const std::optional<MiejsceWKasie>
     return przed;
 }
 
-}   // namespace
-
-namespace {
-
 // The run over one year from a place, written; `zamkniecie` gets the year's closing balance
 // after it.
 std::size_t przeliczRok(int rok, const std::optional<MiejsceWKasie>& od, Liczba& zamkniecie)

@@ -76,13 +76,13 @@ const Data PoczatekNadplat = Data::zDnia(2018, 1, 1);
 
 namespace {
 
-// One settled document of a year while its rows are summed: the key's parts, its currency and
-// date from its first row, its value and paid amount in that currency.
+// One settled document of a year while its rows are summed: its type, its currency and date
+// from its first row (the contractor is a part of its key), its value and paid amount in that
+// currency.
 struct DokumentRoku {
     int typ = 0;
-    std::string nazwaSkr;
+    int data = 0;
     std::string waluta;
-    Data data;
     Liczba wartosc;
     Liczba zaplacono;
 };
@@ -108,6 +108,11 @@ public:
         return numery_.znajdz(klucz(typ, nazwaSkr, numer, data)).has_value();
     }
     std::vector<DokumentRoku>& dokumenty() { return dokumenty_; }
+    // The contractor of the n-th document, a part of its key.
+    std::string_view nazwaSkr(std::size_t n) const
+    {
+        return KluczZCzesci::czesc(numery_.klucz(static_cast<std::uint32_t>(n)), 1);
+    }
 
 private:
     std::string_view klucz(int typ, std::string_view nazwaSkr, std::string_view numer, const Data& data)
@@ -158,19 +163,21 @@ std::vector<SumaOtwartych> SumyOtwartych(int rozlTyp)
                 auto& d = rok.dokument(typ, w.wartosc(NAZWA_SKR.id).tekst(), w.wartosc(NUMER_DOK.id).tekst(), w[DATA]);
                 if (d.typ == 0) {
                     d.typ = typ;
-                    d.nazwaSkr = bezOdstepowNaKoncu(w.wartosc(NAZWA_SKR.id).tekst());
                     d.waluta = kodWaluty(w.wartosc(WALUTA.id).tekst());
-                    d.data = w[DATA];
+                    d.data = w[DATA].numer();
                 }
                 d.wartosc += k.wartosc;
                 d.zaplacono += k.zaplacono;
             }
             e.Zamknij();
         }
-        for (const auto& d : rok.dokumenty()) {
+        const int poczatekNadplat = PoczatekNadplat.numer();
+        const auto& dokumenty = rok.dokumenty();
+        for (std::size_t n = 0; n < dokumenty.size(); ++n) {
+            const auto& d = dokumenty[n];
             const KwotyRozrachunku k{d.wartosc, d.zaplacono};
-            if ((d.typ == rozlTyp && k.niedoplata()) || (d.typ == drugi && k.nadplata() && d.data > PoczatekNadplat))
-                dodaj(d.nazwaSkr, d.waluta, d.wartosc, d.zaplacono, r);
+            if ((d.typ == rozlTyp && k.niedoplata()) || (d.typ == drugi && k.nadplata() && d.data > poczatekNadplat))
+                dodaj(rok.nazwaSkr(n), d.waluta, d.wartosc, d.zaplacono, r);
         }
         // An unposted stock invoice counts only for a key that no journal document of its side
         // has in its year: the journal's figures of that key stand, as they do everywhere else.

@@ -155,6 +155,7 @@ TEST_P(KasaPrzezLata, ListaDokumentowUsuwaZaplateZDokumentemKasowymKazdegoRoku)
         u.sprawdzOczekiwane();
     }
     EXPECT_EQ(zaplacono(stary), L("0"));
+    u.zrzut(okno, "dokumenty-po-usunieciu-kasy-lat.png");
     EXPECT_EQ(SaldaKasy(2025), kasa({{"1000", "1000"}, {"-100", "900"}}));
     EXPECT_EQ(SaldaKasy(2026), kasa({{"900", "900"}, {"50", "950"}, {"-522.18", "427.82"}}));
     lista->destroy();
@@ -200,6 +201,7 @@ TEST_P(KasaPrzezLata, KasaUsuwaDokumentZZaplataDokumentuZRokuPoprzedniego)
     EXPECT_EQ(zaplacono(stary), L("300"));
     EXPECT_EQ(ZaplaconoWDzienniku("DZIENNIK", rekordStarego, 2025), L("300"));
     EXPECT_EQ(SaldaKasy(2026), kasa({{"1200", "1200"}, {"50", "1250"}, {"-522.18", "727.82"}}));
+    u.zrzut(okno, "kasa-po-usunieciu-z-zaplata-roku-poprzedniego.png");
     plan->destroy();
 }
 

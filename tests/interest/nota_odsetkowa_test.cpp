@@ -151,6 +151,7 @@ TEST_P(NotaOdsetkowa, PrzeliczenieBezDniaNaliczeniaOdmowione)
         EXPECT_EQ(&u.okno("Nota odsetkowa"), &nota) << "the same note stays";
         EXPECT_EQ(u.lista(nota).liczbaWierszy(), 6U);
     }
+    u.zrzut(nota, "nota-po-odmowie.png");
     u.wpisz(nota, "Data naliczenia", "10-04-2026");
     u.klawisz(nota, Klawisz::F4);
     EXPECT_EQ(u.lista(u.okno("Nota odsetkowa")).liczbaWierszy(), 6U);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "host/ledger/funkcje_rozliczenia.h"
 #include "host/print/wydruk.h"
@@ -174,6 +175,9 @@ TEST_P(WezwanieDoZaplaty, NadplataNigdyNieJestDlugiem)
     const auto katalog = NowyKatalog();
     ASSERT_TRUE(WydrukWezwaniaDoZaplaty("ALFA", wiersze).zapiszPdf((katalog / "w.pdf").string()));
     const std::string tekst = TekstPdf(katalog / "w.pdf");
+    if (const char* k = std::getenv("ROZ_ZRZUTY"))
+        std::filesystem::copy_file(katalog / "w.pdf", std::filesystem::path(k) / "wezwanie-bez-nadplat.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
     EXPECT_NE(tekst.find("Kwota do zapłaty: 1 290,00 PLN"), std::string::npos) << tekst;
     EXPECT_EQ(tekst.find("-50,00 EUR"), std::string::npos) << tekst;
 }

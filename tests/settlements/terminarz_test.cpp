@@ -620,6 +620,8 @@ TEST_P(Terminarze, PoTerminieTylkoNiedoplacone)
                 }
         u.klawisz(o, Klawisz::F5);
         const std::string tekst = TekstPdf(OstatniPodglad());
+        ZachowajWydruk(OstatniPodglad(), std::string(tytul == std::string(Naleznosci) ? "naleznosci" : "zobowiazania")
+                                             + "-po-terminie.pdf");
         // The late part: ALFA's 1 000,00 and the quoted contractor's 70,00 less the late
         // correction's 50,00; of the payables the late correction alone.
         const auto w = tekst.find("W tym po terminie");

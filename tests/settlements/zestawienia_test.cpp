@@ -332,6 +332,7 @@ TEST_P(Zestawienia, JedenDokumentLiczySieRaz)
     auto& o = u.okno("Zestawienie należności");
     ASSERT_EQ(u.lista(o).liczbaWierszy(), 1U);
     EXPECT_EQ(u.komorka(o, 0, 4), "899,00");
+    zrzut(o, "zestawienie-jeden-dokument-raz");
     okno->destroy();
 }
 
