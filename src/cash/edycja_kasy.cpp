@@ -327,6 +327,8 @@ bool EdycjaKasy::SprawdzWTransakcji()
         NieprawidlowePoleWTransakcji("Dokument o tym numerze już istnieje", *symbol_);
         return false;
     }
+    // The year's closing balance before the write, which later years may carry on.
+    zamkniecieWczesniej_ = ZamkniecieKasy(RokKsiegowy());
     return true;
 }
 
@@ -354,7 +356,7 @@ void EdycjaKasy::ZapisanoWTransakcji()
     // place: the run starts at the earlier of the two.
     const Godzina g = czas_->pobierzDana();
     const MiejsceWKasie teraz{data_->pobierzDana(), g.godzina, g.minuta};
-    PrzeliczSaldaKasy(miejsceRekordu_ ? std::min(*miejsceRekordu_, teraz) : teraz);
+    PrzeliczSaldaKasy(RokKsiegowy(), miejsceRekordu_ ? std::min(*miejsceRekordu_, teraz) : teraz, zamkniecieWczesniej_);
 }
 
 void EdycjaKasy::PoZapisaniu()

@@ -113,6 +113,7 @@ private:
     // The month part of the key that the number shown was chosen for.
     int miesiacNumeru_ = 0;
     std::optional<MiejsceWKasie> miejsceRekordu_;
+    Liczba zamkniecieWczesniej_;
 };
 
 ROZ_EKSPORT const OpisKlasy* EDYCJAKASY();

@@ -199,12 +199,13 @@ void PlanKasy::usun()
     if (!Pytanie("Czy naprawdę chcesz usunąć dokument " + d.numerKrotki(rok) + " z ewidencji dokumentów kasowych?"))
         return;
     // Both questions come before the transaction, which never waits for the user.
-    const auto zaplata = ZaplataDokumentuKasowego(d);
+    const auto zaplata = ZaplataDokumentuKasowego(d, rok);
     const bool zZaplata =
         zaplata && Pytanie("Czy chcesz usunąć także powiązaną z dokumentem kasowym zapłatę za dokument?");
     bool zaplataZmieniona = false;
     {
         Transakcja transakcja;
+        const Liczba zamkniecie = ZamkniecieKasy(rok);
         auto kasa = OtworzZbior("KASA");
         if (kasa.idzDo(d.rekord)) {
             kasa.ForceRecLock();
@@ -214,9 +215,9 @@ void PlanKasy::usun()
         if (zZaplata) {
             // The payment found before the question must still be the one that goes with this
             // cash document: another workstation may have deleted or replaced it meanwhile.
-            const auto teraz = ZaplataDokumentuKasowego(d);
-            auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", rok);
-            if (teraz && *teraz == *zaplata && zaplaty.idzDo(*teraz)) {
+            const auto teraz = ZaplataDokumentuKasowego(d, rok);
+            auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", zaplata->rok);
+            if (teraz && *teraz == *zaplata && zaplaty.idzDo(teraz->rekord)) {
                 zaplaty.ForceRecLock();
                 zaplaty.UsunRekord();
             } else {
@@ -224,10 +225,15 @@ void PlanKasy::usun()
             }
             zaplaty.ZamknijZbior();
         }
-        // The paid amount follows the payments, whether or not one went.
-        if (!Przytnij(d.numerDok).empty())
-            FunkcjeRozliczenia::aktualizujZaplacono(d.kluczDokumentu());
-        PrzeliczSaldaKasy(d.miejsce());
+        // The paid amount follows the payments, whether or not one went: in the year of the
+        // document the payment belongs to, which may be before the cash document's.
+        if (!Przytnij(d.numerDok).empty()) {
+            KluczDokumentu k = d.kluczDokumentu();
+            if (zaplata)
+                k.rok = zaplata->rok;
+            FunkcjeRozliczenia::aktualizujZaplacono(k);
+        }
+        PrzeliczSaldaKasy(rok, d.miejsce(), zamkniecie);
         transakcja.zatwierdz();
     }
     if (zaplataZmieniona)

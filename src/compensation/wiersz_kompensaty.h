@@ -53,8 +53,9 @@ WierszKompensaty utworzPustyWierszTabeli();
 WierszKompensaty utworzWierszTabeliZBazyDanych(const ObszarRoboczy& linia, const std::string& nazwaSkr);
 
 // The contractor's open documents of every year: the ledger rows by the sign rules, the
-// unposted sales stock documents among the receivables; each list sorted by due date (an
-// empty due date first) and never empty.
+// unposted sales stock documents among the receivables (but for one whose key is a receivable
+// of the journal in its year: that document is listed once, by its journal rows); each list
+// sorted by due date (an empty due date first) and never empty.
 ListyKompensaty wczytajOtwarteDokumenty(std::string_view nazwaSkr);
 // Gives an empty list its empty row and sorts it by due date.
 void uporzadkuj(std::vector<WierszKompensaty>& lista);

@@ -244,7 +244,8 @@ bool doNoty(const ObszarRoboczy& r, int rok, const std::optional<KluczDokumentu>
 {
     if (dokument && rok != dokument->rok)
         return false;
-    if (lZaplacone && !FunkcjeRozliczenia::nieRozliczony(r))
+    // "Only unpaid" leaves out what is paid in full, an overpaid document included.
+    if (lZaplacone && !FunkcjeRozliczenia::niedoplata(r))
         return false;
     const Data data = r[DATA];
     if (dokument && (PrzytnijPrawo(r[NUMER_DOK]) != PrzytnijPrawo(dokument->numerDok) || data != dokument->dataDok))
@@ -397,7 +398,22 @@ void Odsetki::wyslij()
 
 void Odsetki::oblicz()
 {
-    // The dates as typed, unchecked; the new note covers all of the contractor's documents.
+    // Interest is reckoned up to a day: an empty or unreadable "Data naliczenia" is refused, and
+    // the note stays as it is. An empty start takes documents of any date, as the hub's dates
+    // do. The new note covers all of the contractor's documents.
+    for (auto* pole : {dataPoczatkowa_, dataNaliczenia_}) {
+        std::string powod;
+        if (!pole->poprawna(powod)) {
+            Niepowodzenie(powod);
+            pole->setInputFocus();
+            return;
+        }
+    }
+    if (dataNaliczenia_->pobierzDana().pusta()) {
+        Niepowodzenie("Nie można utworzyć odsetek dla tak zdefiniowanych dat.");
+        dataNaliczenia_->setInputFocus();
+        return;
+    }
     const Data dData = dataNaliczenia_->pobierzDana();
     const Data nData = dataPoczatkowa_->pobierzDana();
     const bool lZaplacone = tylkoNiezaplacone_->pobierzDana();

@@ -585,6 +585,78 @@ TEST_P(Terminarze, Wydruk)
     t->destroy();
 }
 
+// Only an underpaid document is late: an overpaid invoice or correction owes nothing, so it has
+// no delay on screen or on paper and adds nothing to "W tym po terminie"; an unpaid correction
+// is underpaid by the direction of its value, and so late once its due date is past.
+TEST_P(Terminarze, PoTerminieTylkoNiedoplacone)
+{
+    dopiszDokumenty();
+    struct {
+        const char* numer;
+        int rozlTyp;
+        const char* wartosc;
+        const char* zaplacono;
+        const char* zwloka;   // on screen
+    } const przypadki[] = {
+        {"NAD/1", 1, "100", "223", "0"},     // overpaid by 123
+        {"KOR/1", 1, "-50", "0", "34"},      // an unpaid correction, late
+        {"KOR/2", 1, "-100", "-150", "0"},   // a correction overpaid
+        {"NAD/Z", 2, "200", "250", "0"},     // an overpaid payable
+        {"KOR/Z", 2, "-200", "0", "34"},     // an unpaid correction of a payable, late
+    };
+    for (const auto& p : przypadki) {
+        const WierszDokumentu w{.nazwaSkr = "BETA",
+                                .numerDok = p.numer,
+                                .data = dzien(2, 3),
+                                .rozlTyp = p.rozlTyp,
+                                .brutto = L(p.wartosc),
+                                .terminP = dzien(31, 3),
+                                .formaP = "przelew"};
+        DopiszWiersz("DZIENNIK", w);
+        if (!L(p.zaplacono).zero()) {
+            DopiszPlatnosc(KluczWiersza(w), L(p.zaplacono));
+            FunkcjeRozliczenia::aktualizujZaplacono(KluczWiersza(w));
+        }
+    }
+    const auto katalog = NowyKatalog();
+    UstawPodgladDoKatalogu(katalog.string());
+    for (const auto& [tytul, ile, poTerminie] :
+         {std::tuple{Naleznosci, 7U, "1 020,00"}, std::tuple{Zobowiazania, 3U, "-200,00"}}) {
+        SCOPED_TRACE(tytul);
+        auto t = tytul == std::string(Naleznosci) ? std::shared_ptr<Terminarz>(TerminarzNaleznosci::nowy())
+                                                  : std::shared_ptr<Terminarz>(TerminarzZobowiazan::nowy());
+        auto& o = u.okno(tytul);
+        auto& l = u.lista(o);
+        ASSERT_EQ(l.liczbaWierszy(), ile);
+        for (std::size_t i = 0; i < l.liczbaWierszy(); ++i)
+            for (const auto& p : przypadki)
+                if (l.tekstKomorki(i, Numer) == p.numer) {
+                    EXPECT_EQ(l.tekstKomorki(i, Zwloka), p.zwloka) << p.numer;
+                    EXPECT_EQ(l.tekstKomorki(i, Czas), "0") << p.numer;
+                }
+        u.klawisz(o, Klawisz::F5);
+        const std::string tekst = TekstPdf(OstatniPodglad());
+        ZachowajWydruk(OstatniPodglad(), std::string(tytul == std::string(Naleznosci) ? "naleznosci" : "zobowiazania")
+                                             + "-po-terminie.pdf");
+        // The late part: ALFA's 1 000,00 and the quoted contractor's 70,00 less the late
+        // correction's 50,00; of the payables the late correction alone.
+        const auto w = tekst.find("W tym po terminie");
+        ASSERT_NE(w, std::string::npos) << tekst;
+        EXPECT_NE(tekst.find(poTerminie, w), std::string::npos) << tekst.substr(w);
+        // An overpaid row prints no delay: its line goes from its due date straight to its value.
+        for (const char* nadplacony : {"NAD/1", "KOR/2", "NAD/Z"}) {
+            const auto n = tekst.find(nadplacony);
+            if (n == std::string::npos)
+                continue;
+            const std::string linia = tekst.substr(n, tekst.find('\n', n) - n);
+            EXPECT_NE(linia.find("31-03-2026 "), std::string::npos) << linia;
+            EXPECT_EQ(linia.find(" 34 "), std::string::npos) << linia;
+        }
+        t->destroy();
+    }
+    UstawPodgladDoKatalogu("");
+}
+
 NA_MAGAZYNACH(Terminarze);
 
 }   // namespace

@@ -1,10 +1,13 @@
 // A bookkeeper's seeded random day on each storage: payments in the payment window (złoty and
-// euro, cash making a cash document, transfer), full settlements, payments deleted from the list
-// of all payments, cash documents deleted with their payment, compensations across the years,
-// statements imported, bank operations and cash documents saved; now and then a date, time,
-// amount or number mistyped, which OK must refuse before the right value goes in. After every
-// step the books must agree with themselves (every row with its date, no number twice among
-// them), and at the end every storage must hold the same data.
+// euro, cash making a cash document, for the documents of either year, transfer), full
+// settlements, payments deleted from the list of all payments and from the documents list (with
+// their cash documents, of either year), cash documents deleted with their payment, compensations
+// across the years, statements imported, bank operations of either year and cash documents saved,
+// some while working in the year before; now and then a date, time, amount or number mistyped,
+// which OK must refuse before the right value goes in. After every step the books must agree with
+// themselves (NiezgodnosciKsiag: paid amounts, running cash and bank balances across the years,
+// schedules, statements, hub, balance confirmation and reminders, every row with its date, no
+// number twice), and at the end every storage must hold the same data.
 //
 // ROZ_ZIARNO gives the seed to replay a failure, ROZ_KROKI the number of steps.
 
@@ -18,11 +21,13 @@
 #include "cash/edycja_kasy.h"
 #include "cash/plan_kasy.h"
 #include "host/tables/magazyn.h"
+#include "host/tables/pola.h"
 #include "host/values/zegar.h"
 #include "host/windows/aplikacja.h"
 #include "host/windows/menu_podreczne.h"
 #include "host/windows/przegladarka.h"
 #include "payment_lists/zestawienie_zaplat.h"
+#include "payment_lists/zestawienie_zaplat_dla_dokumentow.h"
 #include "payments/nowa_zaplata.h"
 #include "support/magazyny.h"
 #include "support/sterownik.h"
@@ -68,7 +73,7 @@ public:
         case 3:
             return RozliczLosowy(los_) ? "rozliczenie" : "rozliczenie (nic)";
         case 4:
-            return usunZaplate();
+            return los_() % 2 ? usunZaplate() : usunZaplateZListyDokumentow();
         case 5:
             return usunDokumentKasowy();
         case 6:
@@ -140,8 +145,9 @@ private:
             return "zapłata (nic)";
         const auto& d = otwarte[los_() % otwarte.size()];
         const char* formy[] = {"kompensata", "przelew", "gotówka"};
-        // Cash pays only the accounting year's documents in złoty.
-        const bool gotowka = d.waluta.empty() && d.klucz.rok == RokBiezacy;
+        // Cash pays documents in złoty, of either year: the cash document goes into the register
+        // of the year the firm works in.
+        const bool gotowka = d.waluta.empty();
         const std::string forma = formy[los_() % (gotowka ? 3 : 2)];
         const Liczba kwota = Czesc(los_, d.pozostalo);
         auto okno = NowaZaplata::nowy(d.klucz.nazwaSkr, d.klucz.numerDok, d.klucz.dataDok, d.klucz.rok);
@@ -182,6 +188,27 @@ private:
         return opis;
     }
 
+    // A payment of a document, pointed at in the documents list's payments pane.
+    std::string usunZaplateZListyDokumentow()
+    {
+        auto lista = ZestawienieZaplatDlaDokumentow::nowy(nullptr);
+        auto& o = u_.okno("Zestawienie zapłat dla dokumentów");
+        auto& p = *lista->Przegladarka;
+        std::string opis = "usunięcie zapłaty z listy dokumentów (nic)";
+        if (p.liczbaWierszy() > 0) {
+            p.ustawWiersz(los_() % p.liczbaWierszy());
+            // The pane's last row is its total row, which is no payment.
+            const std::size_t zaplat = lista->zaplaty().iloscWierszy() - 1;
+            if (zaplat > 0) {
+                lista->zaplaty().przegladarka().ustawWiersz(los_() % zaplat);
+                u_.nacisnij(o, "Usuń");
+                opis = "usunięcie zapłaty z listy dokumentów za " + std::string(lista->WorkSpace()[NUMER_DOK]);
+            }
+        }
+        lista->destroy();
+        return opis;
+    }
+
     std::string usunDokumentKasowy()
     {
         auto plan = PlanKasy::nowy(nullptr);
@@ -204,7 +231,9 @@ private:
         u_.nacisnij(u_.okno("Bank"), "Nowy");
         auto& e = u_.okno("Wprowadzanie nowej operacji");
         const Liczba kwota = Liczba(static_cast<int>(los_() % 100000) - 50000) / 100;
-        const std::string data = "0" + std::to_string(1 + los_() % 6) + "-06-2026";
+        // Now and then a late entry of the year before, whose balance runs on into this one.
+        const bool wczesniej = los_() % 4 == 0;
+        const std::string data = "0" + std::to_string(1 + los_() % 6) + (wczesniej ? "-12-2025" : "-06-2026");
         const std::string tekstKwoty = kwota.zero() ? "1" : kwota.polski(2, false);
         u_.wpisz(e, "Data", data);
         u_.wpisz(e, "Kwota", tekstKwoty);
@@ -217,11 +246,19 @@ private:
         return "operacja bankowa";
     }
 
+    // A cash document of the accounting year, or now and then one of the year before, saved
+    // while working in that year.
     std::string dokumentKasowy()
     {
+        const bool wczesniej = los_() % 4 == 0;
+        if (wczesniej)
+            Magazyn::biezacy().ustawRokKsiegowy(RokPoprzedni);
         auto e = EdycjaKasy::nowy("Wprowadzanie nowego dokumentu kasowego");
         auto& o = u_.okno("Wprowadzanie nowego dokumentu kasowego");
         const int kwota = 1 + static_cast<int>(los_() % 5000);
+        const std::string data = wczesniej ? std::to_string(10 + los_() % 18) + "-12-2025" : Dzisiaj().tekst();
+        if (wczesniej)
+            u_.wpisz(o, "Data", data);
         u_.wpisz(o, "Kwota", std::to_string(kwota));
         u_.wpisz(o, "Godzina", godzina_);
         e->ustawSymbol(los_() % 2 ? "KP" : "KW");
@@ -234,7 +271,7 @@ private:
         bool otwarte = true;
         switch (los_() % 4) {
         case 0:
-            otwarte = pomylSie(o, pomylki, "Data", Dzisiaj().tekst());
+            otwarte = pomylSie(o, pomylki, "Data", data);
             break;
         case 1:
             otwarte = pomylSie(o, pomylki, "Godzina", godzina_);
@@ -258,7 +295,8 @@ private:
         }
         if (otwarte)
             u_.nacisnij(o, "OK");
-        return "dokument kasowy";
+        Magazyn::biezacy().ustawRokKsiegowy(RokBiezacy);
+        return wczesniej ? "dokument kasowy 2025" : "dokument kasowy";
     }
 
     std::mt19937 los_;
@@ -312,6 +350,7 @@ TEST(LosowyDzienKsiegowej, KsiegiZgodneNaKazdymMagazynieITakieSame)
         if (!dane.otworz())
             continue;
         ZalozFirme();
+        ZalozKaseIDokumentyOsobliwe();
         Ksiegowa ksiegowa(ziarno);
         std::vector<std::string> historia;
         for (int n = 0; n < kroki; ++n) {

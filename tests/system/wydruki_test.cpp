@@ -138,7 +138,10 @@ protected:
     const Wydruk* drukuj(const std::string& nazwa, Okno& okno, const std::string& przycisk)
     {
         const std::string przed = OstatniPodglad();
-        u.gdyOtworzy("Drukowanie", [this](Okno& d) { u.nacisnij(d, "OK"); });
+        // Only a cash document asks for its copies: a watch set for another printout would wait on
+        // and meet the next one's dialog.
+        if (przycisk == "Drukuj dok.")
+            u.gdyOtworzy("Drukowanie", [this](Okno& d) { u.nacisnij(d, "OK"); });
         u.nacisnij(okno, przycisk);
         QApplication::processEvents();
         const std::string pdf = OstatniPodglad();

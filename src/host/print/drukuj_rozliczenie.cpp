@@ -264,9 +264,10 @@ Wydruk WydrukWezwaniaDoZaplaty(const std::string& nazwaSkr, const std::vector<Wi
         w.dodajWiersz({std::to_string(++lp), r.numerDok, data(r.data), data(r.termin), kwota(r.wartosc),
                        kwota(r.zaplacono), kwota(r.wartosc - r.zaplacono), r.waluta});
     }
+    // Only what is owed is asked for: a currency that nets to nothing or less asks for nothing.
     std::string kwoty;
     for (const auto& [waluta, suma] : doZaplaty)
-        if (!suma.zero())
+        if (suma.znak() > 0)
             kwoty += (kwoty.empty() ? "" : ", ") + kwota(suma) + " " + waluta;
     w.pismo->zakonczenie = {"Kwota do zapłaty: " + (kwoty.empty() ? kwota(Liczba()) + " PLN" : kwoty)};
     for (auto& a : wezwanieDoWplaty(
