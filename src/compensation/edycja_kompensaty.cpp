@@ -205,6 +205,11 @@ void EdycjaKompensaty::zmianaKontrahenta()
         return;
     // One contractor per window: the lists are loaded once, and the amounts set in them stay.
     oKontrahent->disable();
+    wczytajPonownie();
+}
+
+void EdycjaKompensaty::wczytajPonownie()
+{
     OknoOczekiwania czekaj("");
     listy_ = wczytajOtwarteDokumenty(oKontrahent->pobierzDana());
     oZobowiazania->refreshAll();
@@ -275,6 +280,9 @@ bool EdycjaKompensaty::rozlicz()
             oNumer->ustawDana(kolejnyWolny());
         if (wynik.odmowa == Odmowa::NumerZerowy || wynik.odmowa == Odmowa::NumerZajety)
             oNumer->setInputFocus();
+        // The amounts were set on figures that no longer hold: the lists as they are now.
+        if (wynik.odmowa == Odmowa::Zmieniony)
+            wczytajPonownie();
         return false;
     }
     // The window is gone before the question, so "no" leaves a stored compensation and no window.

@@ -1,5 +1,8 @@
 #include "compensation/ksiegowanie_kompensaty.h"
 
+#include <set>
+#include <tuple>
+
 #include "compensation/numeracja_kompensat.h"
 #include "host/ledger/funkcje_rozliczenia.h"
 #include "host/tables/pola.h"
@@ -22,6 +25,53 @@ WynikKsiegowania niezaksiegowany(const WierszKompensaty& w)
                       + Przytnij(w.numerDok)
                       + ". Dokument nie jest zaksięgowany.\r\n\r\nZaksięguj dokument i spróbuj "
                         "ponownie.");
+}
+
+// What remains of the row's document now, over its settlement rows, in its currency: the
+// figure that its rows in the lists were built from when they were loaded.
+Liczba pozostaloTeraz(const WierszKompensaty& w)
+{
+    Liczba reszta;
+    for (const char* tabela : {"DZIENNIK", "WPISY"}) {
+        auto t = ObszarRoboczy::doPrzejscia(tabela, w.rok, 2);
+        for (bool jest = t.ustawZakres({Wartosc(w.nazwaSkr), Wartosc(w.numerDok), Wartosc(w.dataDok)}); jest;
+             jest = t.pomin()) {
+            const Liczba typ = t[ROZL_TYP];
+            if (typ == 1 || typ == 2)
+                reszta += FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(t) - FunkcjeRozliczenia::zaplaconoWWalucie(t);
+        }
+    }
+    return reszta;
+}
+
+// The first document given an amount whose remainder is no longer what its rows show: another
+// workstation paid or netted it since the lists were loaded, and the amounts were set on
+// figures that no longer hold.
+const WierszKompensaty* zmienionyDokument(const ListyKompensaty& listy, Liczba& pokazane, Liczba& teraz)
+{
+    using Klucz = std::tuple<int, std::string, std::string, int>;
+    const auto klucz = [](const WierszKompensaty& w) {
+        return Klucz{w.rok, Przytnij(w.nazwaSkr), Przytnij(w.numerDok), w.dataDok.numer()};
+    };
+    std::set<Klucz> sprawdzone;
+    for (const auto* lista : {&listy.naleznosci, &listy.zobowiazania})
+        for (const auto& w : *lista) {
+            if (!w.ksiegowy() || w.rozlicz.zero() || !sprawdzone.insert(klucz(w)).second)
+                continue;
+            // A document's rows may stand in both lists; together they show its remainder.
+            Liczba reszta;
+            for (const auto* l : {&listy.naleznosci, &listy.zobowiazania})
+                for (const auto& r : *l)
+                    if (r.ksiegowy() && klucz(r) == klucz(w))
+                        reszta += r.doRozliczenia() * r.znak;
+            const Liczba resztaTeraz = pozostaloTeraz(w);
+            if (resztaTeraz != reszta) {
+                pokazane = reszta * w.znak;
+                teraz = resztaTeraz * w.znak;
+                return &w;
+            }
+        }
+    return nullptr;
 }
 
 std::string listaWalut(const std::vector<std::string>& waluty)
@@ -97,6 +147,16 @@ WynikKsiegowania zaksiegujKompensate(const DokumentKompensaty& d, const std::fun
                 return niezaksiegowany(w);
             zrob();
         }
+
+    Liczba pokazane;
+    Liczba teraz;
+    if (const auto* w = zmienionyDokument(d.listy, pokazane, teraz))
+        return odmowa(Odmowa::Zmieniony, "Nie można wprowadzić kompensaty, ponieważ dokument " + Przytnij(w->numerDok)
+                                             + " został w międzyczasie zmieniony na innym stanowisku: do rozliczenia "
+                                               "pozostało "
+                                             + teraz.polski() + ", a nie " + pokazane.polski()
+                                             + ".\r\n\r\nDokumenty kontrahenta zostały wczytane ponownie; ustal "
+                                               "kwoty rozliczeń jeszcze raz.");
 
     const std::string uwagi = "Kompensata " + pelenNumer(d.numer);
     for (const auto* lista : {&d.listy.naleznosci, &d.listy.zobowiazania})

@@ -7,9 +7,11 @@
 // with the compensation's date and remarked "Kompensata <full number>", goes to the payment
 // table of the document's own year. Rows of amount 0 are posted too. Then the header and the
 // lines are stored. All of it is one transaction across the years: a check that fails, a
-// document that is gone, a number another workstation took meanwhile or any error on the way
-// leaves nothing written. The checks run inside the transaction, so what they found still
-// holds at the commit. Nothing here asks or shows anything: the caller shows the refusal.
+// document that is gone, a number another workstation took meanwhile, a document whose
+// remainder is no longer the one its rows were built from (another workstation paid or netted
+// it meanwhile) or any error on the way leaves nothing written. The checks run inside the
+// transaction, so what they found still holds at the commit. Nothing here asks or shows
+// anything: the caller shows the refusal.
 
 #include <functional>
 #include <string>
@@ -24,6 +26,7 @@ enum class Odmowa {
     RozneSumy,
     ZeroweSumy,
     Niezaksiegowany,
+    Zmieniony,
 };
 
 struct WynikKsiegowania {
