@@ -86,6 +86,8 @@ SterownikTestowy::SterownikTestowy()
         oczekiwane_.pop_front();
         EXPECT_EQ(o.rodzaj, rodzaj) << tekst;
         EXPECT_NE(tekst.find(o.fragment), std::string::npos) << "oczekiwano \"" << o.fragment << "\", jest: " << tekst;
+        if (o.gdyPokazane)
+            o.gdyPokazane();
         return o.odpowiedz;
     });
 }
@@ -98,9 +100,9 @@ SterownikTestowy::~SterownikTestowy()
     QApplication::processEvents();
 }
 
-void SterownikTestowy::oczekuj(char rodzaj, std::string fragment, bool odpowiedz)
+void SterownikTestowy::oczekuj(char rodzaj, std::string fragment, bool odpowiedz, std::function<void()> gdyPokazane)
 {
-    oczekiwane_.push_back({rodzaj, std::move(fragment), odpowiedz});
+    oczekiwane_.push_back({rodzaj, std::move(fragment), odpowiedz, std::move(gdyPokazane)});
 }
 
 void SterownikTestowy::sprawdzOczekiwane()
