@@ -499,8 +499,11 @@ TEST_P(DwaStanowiska, KompensataWidziZmianyDokumentow)
     const std::string poDrugim = ZrzutDanych();
     u.oczekuj('N', "została już wprowadzona");
     u.nacisnij(o, "Rozlicz");
-    u.oczekuj('N', "dokument FV/3/2026 został w międzyczasie zmieniony na innym stanowisku: do rozliczenia pozostało "
-                   "356,76, a nie 1 230,00");
+    // Answered no: without the check it would ask about printing what it posted.
+    u.oczekuj('N',
+              "dokument FV/3/2026 został w międzyczasie zmieniony na innym stanowisku: do rozliczenia pozostało "
+              "356,76, a nie 1 230,00",
+              false);
     u.nacisnij(o, "Rozlicz");
     u.sprawdzOczekiwane();
     EXPECT_EQ(ZrzutDanych(), poDrugim) << "kompensata zaksięgowana drugi raz";
