@@ -89,9 +89,13 @@ void PlanKontBankowych::usun()
         return;
     if (!Pytanie("Czy jesteś pewien, że chcesz usunąć konto " + Przytnij(bank) + " " + Przytnij(konto) + "?"))
         return;
-    // The account was unused before the question; another workstation may have saved an
-    // operation on it since, or changed or deleted it. So it is tested again in the transaction
-    // that deletes it.
+    usunKonto(rekord, bank, konto);
+    o.odswiez();
+    Przegladarka->refreshAll();
+}
+
+bool PlanKontBankowych::usunKonto(std::int64_t rekord, const std::string& bank, const std::string& konto)
+{
     enum class Stan { Usuniete, Zniknelo, Zmienione, Uzywane } stan = Stan::Usuniete;
     {
         Transakcja transakcja;
@@ -110,23 +114,22 @@ void PlanKontBankowych::usun()
             transakcja.zatwierdz();
         }
     }
-    o.odswiez();
-    Przegladarka->refreshAll();
+    const std::string nazwa = Przytnij(bank) + " " + Przytnij(konto);
     switch (stan) {
     case Stan::Usuniete:
-        break;
+        return true;
     case Stan::Zniknelo:
-        Powiadomienie("Konto " + Przytnij(bank) + " " + Przytnij(konto)
-                      + " zostało w międzyczasie usunięte na innym stanowisku.");
+        Powiadomienie("Konto " + nazwa + " zostało w międzyczasie usunięte na innym stanowisku.");
         break;
     case Stan::Zmienione:
-        Niepowodzenie("Konto " + Przytnij(bank) + " " + Przytnij(konto)
+        Niepowodzenie("Konto " + nazwa
                       + " zostało w międzyczasie zmienione na innym stanowisku i nie zostało usunięte.");
         break;
     case Stan::Uzywane:
         moznaUsunac(bank, konto);
         break;
     }
+    return false;
 }
 
 void PlanKontBankowych::ustawJakoDomyslne(const std::string& bank, const std::string& konto, const std::string& swift,

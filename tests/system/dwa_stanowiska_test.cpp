@@ -682,7 +682,10 @@ TEST_P(DwaStanowiska, EdycjaNieNadpisujeZmianInnegoStanowiska)
         u.nacisnij(o, "OK");
         u.sprawdzOczekiwane();
         EXPECT_EQ(wRekordzie(e.pole), e.wartosc) << "zmiana drugiego stanowiska nadpisana";
-        ASSERT_FALSE(edytor->zamkniete());
+        if (edytor->zamkniete()) {
+            ADD_FAILURE() << "zapisane, okno zamknięte";
+            continue;
+        }
         EXPECT_EQ(u.odczytaj(o, e.etykietaDrugiego), e.pokazane);
         // Typed again over the record as it is now, the change is saved beside the other one.
         u.wpisz(o, e.etykieta, e.wpis);
