@@ -497,7 +497,9 @@ void Magazyn::poczatekTransakcji()
         if (p.silnik() == Silnik::PostgreSQL) {
             p.wykonajSkrypt("BEGIN");
             try {
-                p.jednaWartosc("SELECT pg_advisory_xact_lock(1, 0)");
+                // The firm's own lock: another firm's schema on the same server writes apart.
+                const auto firma = static_cast<std::int64_t>(kluczTabeli(prefiksKluczy_) & 0x7fffffffU);
+                p.jednaWartosc("SELECT pg_advisory_xact_lock(1, $1::int4)", {firma});
             } catch (...) {
                 // The lock's wait ran out, and the transaction with it.
                 try {
