@@ -1,7 +1,9 @@
 #include "compensation/ksiegowanie_kompensaty.h"
 
-#include <set>
+#include <map>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "compensation/numeracja_kompensat.h"
 #include "host/ledger/funkcje_rozliczenia.h"
@@ -27,22 +29,35 @@ WynikKsiegowania niezaksiegowany(const WierszKompensaty& w)
                         "ponownie.");
 }
 
-// What remains of the row's document now, over its settlement rows, in its currency: the
-// figure that its rows in the lists were built from when they were loaded.
-Liczba pozostaloTeraz(const WierszKompensaty& w)
-{
-    Liczba reszta;
-    for (const char* tabela : {"DZIENNIK", "WPISY"}) {
-        auto t = ObszarRoboczy::doPrzejscia(tabela, w.rok, 2);
-        for (bool jest = t.ustawZakres({Wartosc(w.nazwaSkr), Wartosc(w.numerDok), Wartosc(w.dataDok)}); jest;
-             jest = t.pomin()) {
-            const Liczba typ = t[ROZL_TYP];
-            if (typ == 1 || typ == 2)
-                reszta += FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(t) - FunkcjeRozliczenia::zaplaconoWWalucie(t);
-        }
+// What remains of a document now, over its settlement rows, in its currency: the figure that
+// its rows in the lists were built from when they were loaded. The journal tables of a year are
+// opened once for all its documents.
+class PozostaloTeraz {
+public:
+    Liczba operator()(const WierszKompensaty& w)
+    {
+        auto it = lata_.find(w.rok);
+        if (it == lata_.end())
+            it = lata_
+                     .emplace(w.rok, std::pair{ObszarRoboczy::doPrzejscia("DZIENNIK", w.rok, PorzadekKlucza),
+                                               ObszarRoboczy::doPrzejscia("WPISY", w.rok, PorzadekKlucza)})
+                     .first;
+        Liczba reszta;
+        for (auto* t : {&it->second.first, &it->second.second})
+            for (bool jest = t->ustawZakres({Wartosc(w.nazwaSkr), Wartosc(w.numerDok), Wartosc(w.dataDok)}); jest;
+                 jest = t->pomin()) {
+                const Liczba typ = (*t)[ROZL_TYP];
+                if (typ == 1 || typ == 2)
+                    reszta +=
+                        FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(*t) - FunkcjeRozliczenia::zaplaconoWWalucie(*t);
+            }
+        return reszta;
     }
-    return reszta;
-}
+
+private:
+    static constexpr int PorzadekKlucza = 2;   // NAZWA_SKR+NUMER_DOK+DATA
+    std::map<int, std::pair<ObszarRoboczy, ObszarRoboczy>> lata_;
+};
 
 // The first document given an amount whose remainder is no longer what its rows show: another
 // workstation paid or netted it since the lists were loaded, and the amounts were set on
@@ -50,26 +65,29 @@ Liczba pozostaloTeraz(const WierszKompensaty& w)
 const WierszKompensaty* zmienionyDokument(const ListyKompensaty& listy, Liczba& pokazane, Liczba& teraz)
 {
     using Klucz = std::tuple<int, std::string, std::string, int>;
-    const auto klucz = [](const WierszKompensaty& w) {
-        return Klucz{w.rok, Przytnij(w.nazwaSkr), Przytnij(w.numerDok), w.dataDok.numer()};
+    struct Dokument {
+        const WierszKompensaty* wiersz = nullptr;   // its first row given an amount
+        Liczba reszta;                              // over all its rows: a document's rows may stand in both lists
     };
-    std::set<Klucz> sprawdzone;
+    std::map<Klucz, Dokument> dokumenty;
+    std::vector<Dokument*> wKolejnosci;
     for (const auto* lista : {&listy.naleznosci, &listy.zobowiazania})
         for (const auto& w : *lista) {
-            if (!w.ksiegowy() || w.rozlicz.zero() || !sprawdzone.insert(klucz(w)).second)
+            if (!w.ksiegowy())
                 continue;
-            // A document's rows may stand in both lists; together they show its remainder.
-            Liczba reszta;
-            for (const auto* l : {&listy.naleznosci, &listy.zobowiazania})
-                for (const auto& r : *l)
-                    if (r.ksiegowy() && klucz(r) == klucz(w))
-                        reszta += r.doRozliczenia() * r.znak;
-            const Liczba resztaTeraz = pozostaloTeraz(w);
-            if (resztaTeraz != reszta) {
-                pokazane = reszta * w.znak;
-                teraz = resztaTeraz * w.znak;
-                return &w;
+            auto& d = dokumenty[Klucz{w.rok, Przytnij(w.nazwaSkr), Przytnij(w.numerDok), w.dataDok.numer()}];
+            d.reszta += w.doRozliczenia() * w.znak;
+            if (!d.wiersz && !w.rozlicz.zero()) {
+                d.wiersz = &w;
+                wKolejnosci.push_back(&d);
             }
+        }
+    PozostaloTeraz pozostalo;
+    for (const auto* d : wKolejnosci)
+        if (const Liczba resztaTeraz = pozostalo(*d->wiersz); resztaTeraz != d->reszta) {
+            pokazane = d->reszta * d->wiersz->znak;
+            teraz = resztaTeraz * d->wiersz->znak;
+            return d->wiersz;
         }
     return nullptr;
 }

@@ -464,6 +464,7 @@ TEST_P(DwaStanowiska, ZaplataWidziZaplateDrugiegoStanowiska)
         EXPECT_EQ(F::zaplaconoZaDokumentWWalucie(FV1), poDrugim) << "zapłacono ponad wartość bez pytania";
         ASSERT_TRUE(okno->otwarte());
         EXPECT_EQ(okno->Pole.zaplacono->pobierzDana(), poDrugim);
+        u.zrzut(o, std::string("zaplata-po-") + p.zadanie + ".png");
         ksiegiZgodne();
         // Undone for the next case: the other workstation's payments of this document go.
         okno->destroy();
@@ -508,6 +509,7 @@ TEST_P(DwaStanowiska, KompensataWidziZmianyDokumentow)
     u.sprawdzOczekiwane();
     EXPECT_EQ(ZrzutDanych(), poDrugim) << "kompensata zaksięgowana drugi raz";
     EXPECT_TRUE(okno->listy().zobowiazania.front().pusty()) << "listy nie zostały wczytane ponownie";
+    u.zrzut(o, "kompensata-wczytana-ponownie.png");
     for (const char* numer : {"FV/3/2026", "TW/351/2026"})
         EXPECT_EQ(F::zaplaconoZaDokumentWWalucie({"GAMMA", numer, Data::zDnia(2026, 3, 2), RokBiezacy}), L("873.24"))
             << numer;
@@ -540,6 +542,7 @@ TEST_P(DwaStanowiska, UsuniecieDokumentuKasowegoWidziZmiane)
         u.oczekuj(p.rodzaj, p.komunikat);
         u.nacisnij(o, "Usuń");
         u.sprawdzOczekiwane();
+        u.zrzut(o, std::string("kasa-po-") + p.zadanie + ".png");
         auto k = OtworzZbior("KASA");
         k.ustawPorzadek(0);
         EXPECT_EQ(k.idzDo(kp3), p.zostaje);
@@ -573,6 +576,7 @@ TEST_P(DwaStanowiska, UsuniecieOperacjiBankowejWidziZmiane)
         u.oczekuj(p.rodzaj, p.komunikat);
         u.nacisnij(o, "Usuń");
         u.sprawdzOczekiwane();
+        u.zrzut(o, std::string("bank-po-") + p.zadanie + ".png");
         auto b = OtworzZbior("BANK");
         b.ustawPorzadek(0);
         EXPECT_EQ(b.idzDo(operacja9), p.zostaje);
@@ -687,6 +691,7 @@ TEST_P(DwaStanowiska, EdycjaNieNadpisujeZmianInnegoStanowiska)
             continue;
         }
         EXPECT_EQ(u.odczytaj(o, e.etykietaDrugiego), e.pokazane);
+        u.zrzut(o, std::string("edycja-pokazana-") + e.tabela + ".png");
         // Typed again over the record as it is now, the change is saved beside the other one.
         u.wpisz(o, e.etykieta, e.wpis);
         for (const auto& pytanie : e.poZapisie)
