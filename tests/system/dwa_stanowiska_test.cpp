@@ -55,7 +55,8 @@ using F = FunkcjeRozliczenia;
 const Data Dzien = Data::zDnia(2026, 6, 15);
 const KluczDokumentu FV1{"ALFA", "FV/1/2026", Data::zDnia(2026, 3, 2), RokBiezacy};
 constexpr const char* KontoPomocnicze = "22 1020 0000 0000 0000 0000 0002";
-// Hold the transaction lock in another process for longer than any wait of the test.
+// How long the other workstation holds its transaction before it writes: time enough for this
+// one's save to start and wait for it.
 constexpr auto Dlugo = std::chrono::seconds(1);
 
 std::vector<std::string> pola(const std::string& tekst)
