@@ -235,6 +235,20 @@ bool EdycjaBanku::PolaWypelnione()
     return true;
 }
 
+bool EdycjaBanku::SprawdzWTransakcji()
+{
+    // The account was there when it was chosen; an operation under a number that no account has
+    // would belong to no register.
+    const std::string konto = Przytnij(konto_->pobierzDana());
+    if (konto.empty() || XQL("FROM KONTAB WHERE KONTO={1}", {Wartosc(konto)}))
+        return true;
+    NieprawidlowePoleWTransakcji("Konto bankowe " + konto
+                                     + " nie istnieje: zostało w międzyczasie usunięte na innym stanowisku. Operacja "
+                                       "nie została zapisana.",
+                                 *konto_);
+    return false;
+}
+
 void EdycjaBanku::ZapiszZmiany()
 {
     // The base has locked the record, or appended a blank one; it writes it after this.

@@ -36,6 +36,31 @@
 
 namespace {
 
+// What the register shows of an operation, its running balance aside (other operations move
+// it): what each is, and its text.
+std::vector<std::pair<std::string, std::string>> opisOperacji(const ObszarRoboczy& o)
+{
+    return {{"konto", Przytnij(o[KONTO])},
+            {"data", Data(o[DATA]).tekst()},
+            {"opis", "\"" + Przytnij(o[OPIS]) + "\""},
+            {"tytuł", "\"" + Przytnij(o[TYTUL]) + "\""},
+            {"kwota", o[KWOTA].polski()},
+            {"kontrahent", Przytnij(o[NAZWA_SKR])},
+            {"zapłata za dokument", Przytnij(o[NUMER_DOK])}};
+}
+
+// "what: now (was)" for each that differs; empty when nothing does.
+std::string zmianyOperacji(const std::vector<std::pair<std::string, std::string>>& byla,
+                           const std::vector<std::pair<std::string, std::string>>& jest)
+{
+    std::string zmiany;
+    for (std::size_t i = 0; i < byla.size() && i < jest.size(); ++i)
+        if (byla[i].second != jest[i].second)
+            zmiany +=
+                (zmiany.empty() ? "" : ", ") + jest[i].first + " " + jest[i].second + " (było " + byla[i].second + ")";
+    return zmiany;
+}
+
 // The accounting month: today's within the accounting year, else its first or its last month.
 int miesiacKsiegowy()
 {
@@ -272,12 +297,39 @@ void PlanBanku::usunWiersz()
     if (!naWierszu())
         return;
     auto& o = WorkSpace();
-    const Data data = o[DATA];
-    if (!Pytanie("Czy naprawdę chcesz usunąć operację " + Przytnij(o[OPIS]) + " z dnia " + data.tekst() + "?"))
+    const std::int64_t rekord = o.rekord();
+    const auto pokazana = opisOperacji(o);
+    const std::string nazwa = Przytnij(o[OPIS]) + " z dnia " + Data(o[DATA]).tekst();
+    if (!Pytanie("Czy naprawdę chcesz usunąć operację " + nazwa + "?"))
         return;
-    UsunOperacjeBanku({o.rekord()});
+    // The question was about the operation as the list showed it. Another workstation may have
+    // changed it since (moved it to another day, so that the balances are rerun from where it is
+    // now) or deleted it; what it is now is read inside the transaction.
+    bool usunieta = false;
+    std::string zmiany;
+    {
+        Transakcja transakcja;
+        {
+            auto bank = OtworzZbior("BANK");
+            bank.ustawPorzadek(0);
+            usunieta = !bank.idzDo(rekord);
+            if (!usunieta)
+                zmiany = zmianyOperacji(pokazana, opisOperacji(bank));
+        }
+        if (!usunieta && zmiany.empty()) {
+            UsunOperacjeBanku({rekord});
+            transakcja.zatwierdz();
+        }
+    }
     o.odswiez();
     Przegladarka->refreshAll();
+    if (usunieta)
+        Powiadomienie("Operacja " + nazwa + " została w międzyczasie usunięta na innym stanowisku.");
+    else if (!zmiany.empty())
+        Niepowodzenie("Operacja " + nazwa
+                      + " została w międzyczasie zmieniona na innym stanowisku i nie została "
+                        "usunięta: "
+                      + zmiany + ".");
 }
 
 void PlanBanku::usunZaznaczone()

@@ -110,9 +110,11 @@ private:
         if (!Pytanie("Czy jesteś pewien, że chcesz usunąć konto bankowe " + Przytnij(bank) + " - " + Przytnij(konto)
                      + "?"))
             return;
-        k.UsunRekord();
+        const bool usuniete = PlanKontBankowych::usunKonto(k.rekord(), bank, konto);
+        k.odswiez();
         lista_->refreshAll();
-        zmieniono();
+        if (usuniete)
+            zmieniono();
     }
     void zmieniono()
     {

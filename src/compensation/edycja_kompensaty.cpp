@@ -205,6 +205,11 @@ void EdycjaKompensaty::zmianaKontrahenta()
         return;
     // One contractor per window: the lists are loaded once, and the amounts set in them stay.
     oKontrahent->disable();
+    wczytajPonownie();
+}
+
+void EdycjaKompensaty::wczytajPonownie()
+{
     OknoOczekiwania czekaj("");
     listy_ = wczytajOtwarteDokumenty(oKontrahent->pobierzDana());
     oZobowiazania->refreshAll();
@@ -284,6 +289,9 @@ bool EdycjaKompensaty::rozlicz()
             oNumer->setInputFocus();
         if (wynik.odmowa == Odmowa::BrakDaty)
             oData->setInputFocus();
+        // The amounts were set on figures that no longer hold: the lists as they are now.
+        if (wynik.odmowa == Odmowa::Zmieniony)
+            wczytajPonownie();
         return false;
     }
     // The window is gone before the question, so "no" leaves a stored compensation and no window.

@@ -66,6 +66,8 @@ private:
     ::Przegladarka& zbudujListe(std::vector<WierszKompensaty>& lista);
     PanelSkalowany& zbudujStopke(PoleZlotowki*& razem);
     void wczytaj(int numer);
+    // The contractor's open documents as they are now, with no amounts set.
+    void wczytajPonownie();
     void edycja(::Przegladarka& przegladarka, std::vector<WierszKompensaty>& lista);
     void uloz();
 

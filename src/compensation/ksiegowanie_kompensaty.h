@@ -10,9 +10,11 @@
 // The compensation's date is every payment's date, so a compensation without one is refused,
 // and so is a row whose amount has the other sign than what its document has outstanding: it
 // would unpay the document. All of it is one transaction across the years: a check that fails, a
-// document that is gone, a number another workstation took meanwhile or any error on the way
-// leaves nothing written. The checks run inside the transaction, so what they found still
-// holds at the commit. Nothing here asks or shows anything: the caller shows the refusal.
+// document that is gone, a number another workstation took meanwhile, a document whose
+// remainder is no longer the one its rows were built from (another workstation paid or netted
+// it meanwhile) or any error on the way leaves nothing written. The checks run inside the
+// transaction, so what they found still holds at the commit. Nothing here asks or shows
+// anything: the caller shows the refusal.
 
 #include <functional>
 #include <string>
@@ -29,6 +31,7 @@ enum class Odmowa {
     ZeroweSumy,
     InnyZnak,
     Niezaksiegowany,
+    Zmieniony,
 };
 
 struct WynikKsiegowania {

@@ -96,6 +96,8 @@ bool NowaZaplata::wypelnijPola()
     Pole.kwota->ustawDana(reszta);
     Pole.zaplacono->ustawDana(zaplacono);
     Pole.wartosc->ustawDana(wartosc);
+    nWartosc = wartosc;
+    nZaplacono = zaplacono;
     Pole.forma->ustawDana(cFormaP);
     if (obca())
         Pole.waluta->ustawDana(cWaluta);
@@ -156,15 +158,22 @@ void NowaZaplata::zapiszZmiany()
     // Once the payment is written, OK is done with: a second press would pay twice.
     if (lZapisano || zamkniete())
         return;
-    if (!polaWypelnione())
-        return;
-    if (!Pytanie("Czy chcesz wprowadzić nową zapłatę?")) {
-        lAnuluj = true;
-        destroy();
-        return;
+    // The checks and questions go by the figures shown; when the write finds that another
+    // workstation changed them, the window shows them as they are now and they come again.
+    for (;;) {
+        if (!polaWypelnione())
+            return;
+        if (!Pytanie("Czy chcesz wprowadzić nową zapłatę?")) {
+            lAnuluj = true;
+            destroy();
+            return;
+        }
+        const Zapis zapis = zapiszZaplate();
+        if (zapis == Zapis::Nieudana)
+            return;
+        if (zapis == Zapis::Zapisana)
+            break;
     }
-    if (!zapiszZaplate())
-        return;
     lZapisano = true;
     przyciskOK_->disable();
     przyciskAnuluj_->disable();
@@ -185,7 +194,7 @@ void NowaZaplata::zapiszZmiany()
     }
 }
 
-bool NowaZaplata::zapiszZaplate()
+NowaZaplata::Zapis NowaZaplata::zapiszZaplate()
 {
     Zaplata zaplata{.data = Pole.dataZaplaty->pobierzDana(),
                     .kwota = Pole.kwota->pobierzDana(),
@@ -197,16 +206,40 @@ bool NowaZaplata::zapiszZaplate()
         zaplata.tabela = Pole.kurs->tabela();
         zaplata.tabelaData = Pole.kurs->dataTabeli();
     }
+    bool zaksiegowany = true;
+    Liczba wartosc;
+    Liczba zaplacono;
     try {
         Transakcja transakcja;
-        dopiszZaplate(klucz_, zaplata);
-        FunkcjeRozliczenia::aktualizujZaplacono(klucz_);
-        transakcja.zatwierdz();
+        zaksiegowany = static_cast<bool>(XQLDOKUMENTKSIEGOWY(klucz_));
+        wartosc = FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(klucz_);
+        zaplacono = FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(klucz_);
+        // Written only on the figures the user was asked about; otherwise rolled back here.
+        if (zaksiegowany && wartosc == nWartosc && zaplacono == nZaplacono) {
+            dopiszZaplate(klucz_, zaplata);
+            FunkcjeRozliczenia::aktualizujZaplacono(klucz_);
+            transakcja.zatwierdz();
+            return Zapis::Zapisana;
+        }
     } catch (const std::exception& blad) {
         Niepowodzenie(std::string("Nie udało się zapisać zapłaty: ") + blad.what());
-        return false;
+        return Zapis::Nieudana;
     }
-    return true;
+    if (!zaksiegowany) {
+        Niepowodzenie("Nie można wprowadzić zapłaty dla niezaksięgowanej faktury.");
+        return Zapis::Nieudana;
+    }
+    std::string zmiany = "dotychczas zapłacono " + zaplacono.polski() + " (było " + nZaplacono.polski() + ")";
+    if (wartosc != nWartosc)
+        zmiany += ", wartość rozrachunku " + wartosc.polski() + " (było " + nWartosc.polski() + ")";
+    nWartosc = wartosc;
+    nZaplacono = zaplacono;
+    Pole.zaplacono->ustawDana(zaplacono);
+    Pole.wartosc->ustawDana(wartosc);
+    Powiadomienie("Dokument " + Przytnij(klucz_.numerDok) + " kontrahenta " + Przytnij(klucz_.nazwaSkr)
+                  + " został w międzyczasie zmieniony na innym stanowisku: " + zmiany
+                  + ". Zapłata nie została jeszcze wprowadzona.");
+    return Zapis::Zmieniona;
 }
 
 namespace {

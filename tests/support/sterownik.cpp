@@ -85,7 +85,14 @@ SterownikTestowy::SterownikTestowy()
         const auto o = oczekiwane_.front();
         oczekiwane_.pop_front();
         EXPECT_EQ(o.rodzaj, rodzaj) << tekst;
-        EXPECT_NE(tekst.find(o.fragment), std::string::npos) << "oczekiwano \"" << o.fragment << "\", jest: " << tekst;
+        const bool tenSam = tekst.find(o.fragment) != std::string::npos;
+        EXPECT_TRUE(tenSam) << "oczekiwano \"" << o.fragment << "\", jest: " << tekst;
+        // Another question than the one expected is declined, as an unexpected one is: the
+        // answer meant for the expected one could start what the test never meant (a printout).
+        if (!tenSam)
+            return false;
+        if (o.gdyPokazane)
+            o.gdyPokazane();
         return o.odpowiedz;
     });
 }
@@ -98,9 +105,9 @@ SterownikTestowy::~SterownikTestowy()
     QApplication::processEvents();
 }
 
-void SterownikTestowy::oczekuj(char rodzaj, std::string fragment, bool odpowiedz)
+void SterownikTestowy::oczekuj(char rodzaj, std::string fragment, bool odpowiedz, std::function<void()> gdyPokazane)
 {
-    oczekiwane_.push_back({rodzaj, std::move(fragment), odpowiedz});
+    oczekiwane_.push_back({rodzaj, std::move(fragment), odpowiedz, std::move(gdyPokazane)});
 }
 
 void SterownikTestowy::sprawdzOczekiwane()

@@ -23,8 +23,10 @@ public:
     ~SterownikTestowy();
 
     // The next dialog: its kind ('P' question, 'p' question that offers "Nie" first, 'N'
-    // failure, 'W' notice), a part of its text, and the answer to a question.
-    void oczekuj(char rodzaj, std::string fragment, bool odpowiedz = true);
+    // failure, 'W' notice), a part of its text, and the answer to a question. `gdyPokazane` runs
+    // while the dialog is shown, before the answer: what another workstation does while this one
+    // waits for its user.
+    void oczekuj(char rodzaj, std::string fragment, bool odpowiedz = true, std::function<void()> gdyPokazane = {});
     // Every expected dialog came.
     void sprawdzOczekiwane();
     // Texts of the dialogs shown so far.
@@ -63,6 +65,7 @@ private:
         char rodzaj;
         std::string fragment;
         bool odpowiedz;
+        std::function<void()> gdyPokazane;
     };
     std::deque<Oczekiwany> oczekiwane_;
     std::vector<std::string> pokazane_;

@@ -7,7 +7,8 @@
 // which OK must refuse before the right value goes in. After every step the books must agree with
 // themselves (NiezgodnosciKsiag: paid amounts, running cash and bank balances across the years,
 // schedules, statements, hub, balance confirmation and reminders, every row with its date, no
-// number twice), and at the end every storage must hold the same data.
+// number twice), and no document may be paid beyond its value unless the user was asked and
+// agreed; at the end every storage must hold the same data.
 //
 // ROZ_ZIARNO gives the seed to replay a failure, ROZ_KROKI the number of steps.
 
@@ -16,10 +17,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "bank/plan_banku.h"
 #include "cash/edycja_kasy.h"
 #include "cash/plan_kasy.h"
+#include "host/ledger/funkcje_rozliczenia.h"
 #include "host/tables/magazyn.h"
 #include "host/tables/pola.h"
 #include "host/values/zegar.h"
@@ -57,8 +60,26 @@ public:
                 return false;
             if (tekst.find("powiązaną") != std::string::npos)
                 return usunZaplate_;
+            if (placony_
+                && (tekst.find("nadpłaty") != std::string::npos
+                    || tekst.find("Nieprawidłowo wprowadzona kwota") != std::string::npos))
+                zgoda(*placony_);
             return true;
         });
+    }
+
+    // Every document paid beyond its value in its own currency, unless the user agreed to pay
+    // it that far.
+    std::vector<std::string> nadplatyBezPytania() const
+    {
+        std::vector<std::string> bledy;
+        for (const auto& d : DokumentyKsiegi()) {
+            const Liczba ponad = ponadWartosc(d.klucz, Liczba());
+            const auto zgoda = zgody_.find(nazwa(d.klucz));
+            if (ponad.znak() > 0 && (zgoda == zgody_.end() || ponad > zgoda->second))
+                bledy.push_back("nadpłata bez pytania: " + nazwa(d.klucz) + " o " + ponad.tekst(2));
+        }
+        return bledy;
     }
 
     // One action; returns its name.
@@ -156,15 +177,19 @@ private:
         auto& o = u_.okno("Wprowadzenie nowej zapłaty");
         u_.wpisz(o, "Kwota zapłaty", kwota.polski(2, false));
         u_.wpisz(o, "Forma płatności", forma);
+        placony_ = {d.klucz, kwota};
         static const std::vector<Pomylka> pomylki = {{"Data zapłaty", "99-99-2026", "Niepoprawna data"},
                                                      {"Data zapłaty", "", "musi być wypełnione"},
                                                      {"Data zapłaty", "20260615", "Niepoprawna data"},
                                                      {"Kwota zapłaty", "12,3,4abc", "nie jest liczbą"},
                                                      {"Kwota zapłaty", "1,234", "Za dużo cyfr po przecinku"}};
         if (!(los_() % 2 ? pomylSie(o, pomylki, "Data zapłaty", Dzisiaj().tekst())
-                         : pomylSie(o, pomylki, "Kwota zapłaty", kwota.polski(2, false))))
+                         : pomylSie(o, pomylki, "Kwota zapłaty", kwota.polski(2, false)))) {
+            placony_.reset();
             return "zapłata z pomyłką";
+        }
         u_.nacisnij(o, "OK");
+        placony_.reset();
         if (forma == "gotówka") {
             auto& kasa = u_.okno("Wprowadzanie nowego dokumentu kasowego");
             u_.wpisz(kasa, "Godzina", godzina_);
@@ -299,8 +324,32 @@ private:
         return wczesniej ? "dokument kasowy 2025" : "dokument kasowy";
     }
 
+    static std::string nazwa(const KluczDokumentu& k)
+    {
+        return k.numerDok + " " + k.nazwaSkr + " " + std::to_string(k.rok);
+    }
+
+    // How far the document's paid amount runs beyond its value, in the direction of the value
+    // (negative when it falls short), once `kwota` more is paid.
+    static Liczba ponadWartosc(const KluczDokumentu& k, const Liczba& kwota)
+    {
+        const Liczba wartosc = FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(k);
+        const Liczba ponad = FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(k) + kwota - wartosc;
+        return wartosc.znak() < 0 ? -ponad : ponad;
+    }
+
+    // The user was asked about this payment and said yes: the document may run so far beyond its
+    // value.
+    void zgoda(const std::pair<KluczDokumentu, Liczba>& zaplata)
+    {
+        auto& z = zgody_[nazwa(zaplata.first)];
+        z = std::max(z, ponadWartosc(zaplata.first, zaplata.second));
+    }
+
     std::mt19937 los_;
     SterownikTestowy u_;
+    std::optional<std::pair<KluczDokumentu, Liczba>> placony_;
+    std::map<std::string, Liczba> zgody_;
     std::vector<std::string> bledy_;
     std::vector<std::string> odmowy_;
     bool usunZaplate_ = false;
@@ -358,6 +407,8 @@ TEST(LosowyDzienKsiegowej, KsiegiZgodneNaKazdymMagazynieITakieSame)
             ksiegowa.zamknijOkna();
             auto bledy = ksiegowa.bledy();
             for (const auto& b : NiezgodnosciKsiag())
+                bledy.push_back(b);
+            for (const auto& b : ksiegowa.nadplatyBezPytania())
                 bledy.push_back(b);
             if (!bledy.empty()) {
                 std::string t;

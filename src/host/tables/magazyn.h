@@ -5,6 +5,7 @@
 // The module runs unchanged on both. Opening checks the data's format version and refuses a
 // newer one; a damaged file or an unreachable server is one clear error (BladMagazynu).
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -91,6 +92,11 @@ public:
         bool operator==(const WersjaDanych&) const = default;
     };
     std::optional<WersjaDanych> wersjaDanych();
+
+    // How long a write waits for another workstation's transaction before it gives up with
+    // KomunikatZajetosci: the same on every storage, and for every lock wait of the engine.
+    static std::chrono::milliseconds czasOczekiwania();
+    static void ustawCzasOczekiwania(std::chrono::milliseconds czas);
 
     // Transactions (see transakcja.h).
     void poczatekTransakcji();

@@ -88,6 +88,12 @@ public:
 
     std::string znacznik(int n) const override { return "$" + std::to_string(n); }
 
+    void ustawCzasOczekiwania(std::chrono::milliseconds czas) override
+    {
+        // Every lock wait of the session, the transaction lock's too, ends then with 55P03.
+        wykonajSkrypt("SET lock_timeout = " + std::to_string(czas.count()));
+    }
+
 private:
     PGresult* uruchom(const std::string& sql, const ParametrySql& parametry)
     {
@@ -131,6 +137,8 @@ private:
             powod.pop_back();
         if (kod && std::string_view(kod) == "53100")
             throw BladMagazynu("Brak miejsca na dysku serwera; dane nie zostały zapisane.");
+        if (kod && std::string_view(kod) == "55P03")
+            throw BladMagazynu(KomunikatZajetosci);
         throw BladMagazynu("Błąd bazy danych: " + powod + " [" + sql.substr(0, 120) + "]");
     }
 
