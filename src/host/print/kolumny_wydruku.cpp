@@ -87,6 +87,15 @@ double CzcionkiWydruku::naMilimetry(double piksele)
     return piksele * 25.4 / Rozdzielczosc;
 }
 
+std::vector<std::string> LinieUtf8(const std::vector<QString>& linie)
+{
+    std::vector<std::string> s;
+    s.reserve(linie.size());
+    for (const auto& l : linie)
+        s.push_back(l.toStdString());
+    return s;
+}
+
 std::vector<QString> ZawinTekst(const QString& tekst, double szerokoscPola, const SzerokoscTekstu& miara)
 {
     // A column made exactly as wide as its widest value holds it, whatever the last digit of

@@ -47,6 +47,8 @@ using SzerokoscTekstu = std::function<double(const QString& tekst)>;
 // after a '/', '-', '.', ',' or ')' that lets the part fit, or else after as many characters as
 // fit (one at least). A text that fits is its one line.
 std::vector<QString> ZawinTekst(const QString& tekst, double szerokosc, const SzerokoscTekstu& miara);
+// The same lines as the layout keeps them, in UTF-8.
+std::vector<std::string> LinieUtf8(const std::vector<QString>& linie);
 
 // In a total row, a label left of empty cells spans them: the column after its last one.
 std::size_t KoniecEtykiety(const Wydruk& w, const Wydruk::Wiersz& wiersz, std::size_t kolumna);

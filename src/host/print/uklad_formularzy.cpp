@@ -33,15 +33,6 @@ std::vector<QString> linieTekstu(const std::string& tekst, double szerokosc, con
     return linie;
 }
 
-std::vector<std::string> S(const std::vector<QString>& linie)
-{
-    std::vector<std::string> s;
-    s.reserve(linie.size());
-    for (const auto& l : linie)
-        s.push_back(l.toStdString());
-    return s;
-}
-
 void dodajPole(UkladWydruku& u, const PoleFormularza& pole, int strona, double gora)
 {
     const double x = pole.x;
@@ -82,7 +73,7 @@ void dodajPole(UkladWydruku& u, const PoleFormularza& pole, int strona, double g
                         .y = wnetrze,
                         .szerokosc = szerokosc,
                         .wysokosc = dol - wnetrze,
-                        .linie = S(linie),
+                        .linie = LinieUtf8(linie),
                         .punkty = punkty,
                         .gruby = pole.gruby,
                         .poziomo = pole.doPrawej    ? 'P'

@@ -20,15 +20,6 @@ QString Q(const std::string& t)
     return QString::fromStdString(t);
 }
 
-std::vector<std::string> S(const std::vector<QString>& linie)
-{
-    std::vector<std::string> s;
-    s.reserve(linie.size());
-    for (const auto& l : linie)
-        s.push_back(l.toStdString());
-    return s;
-}
-
 using Rodzaj = TekstWydruku::Rodzaj;
 
 // A list printout laid out on pages: the heads of the first page, then the table with its
@@ -87,7 +78,7 @@ private:
         t.y = y;
         t.szerokosc = szerokosc;
         t.wysokosc = static_cast<double>(linie.size()) * linia_;
-        t.linie = S(linie);
+        t.linie = LinieUtf8(linie);
         t.punkty = c_.punkty();
         t.gruby = gruba;
         t.poziomo = poziomo;
