@@ -135,7 +135,7 @@ PoleKontaBankowego::PoleKontaBankowego(ObszarImpl& obszar, Pozycja pozycja, Rozm
         &ObszarRysowania(obszar).dodaj<PrzyciskPola>(Pozycja{pozycja.x + rozmiar.szerokosc - 20, pozycja.y}, 117);
     przycisk_->helplink("Wybierz konto bankowe firmy.");
     przycisk_->activate = [this] { wybierz(); };
-    naStrzalceWDol = [this] { wybierz(); };
+    przycisk_->zPola(*this);
 }
 
 void PoleKontaBankowego::ustawDana(std::string_view konto)

@@ -15,7 +15,7 @@ PoleNumeruRozrachunku::PoleNumeruRozrachunku(ObszarImpl& obszar, Pozycja pozycja
         &ObszarRysowania(obszar).dodaj<PrzyciskPola>(Pozycja{pozycja.x + rozmiar.szerokosc - 20, pozycja.y}, 117);
     oPrzycisk->helplink("Naciśnij jeśli chcesz wybrać numer dokumentu");
     oPrzycisk->activate = [this] { wybierz(); };
-    naStrzalceWDol = [this] { wybierz(); };
+    oPrzycisk->zPola(*this);
 }
 
 void PoleNumeruRozrachunku::wybierz()

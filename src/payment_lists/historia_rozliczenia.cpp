@@ -78,7 +78,8 @@ void HistoriaRozliczenia::init(const std::string& kontrahent, Okno* rodzic)
     }
     auto& pomoc = obszar.dodaj<PrzyciskPola>(Pozycja{r.szerokosc - 40, 10}, 49, Rozmiar{25, 25});
     pomoc.helplink("Naciśnij jeśli chcesz uzyskać pomoc dotyczącą obecnego okna");
-    pomoc.activate = [&pomoc] { pomoc.setInputFocus(); };
+    // It shows what F1 shows: the help of the field with the focus, or the window's keys.
+    pomoc.jakKlawisz(Klawisz::F1);
     show();
     // The opening totals are this window's, over the rows the (empty) filter leaves.
     aktualizujFiltr();

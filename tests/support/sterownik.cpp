@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -289,6 +291,123 @@ std::string SterownikTestowy::komorka(Okno& okno, std::size_t wiersz, std::size_
     return lista(okno).tekstKomorki(wiersz, kolumna);
 }
 
+namespace {
+
+std::string opisWidzetu(QWidget* w)
+{
+    QString t;
+    if (auto* l = qobject_cast<QLabel*>(w))
+        t = l->text();
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
+        t = b->text();
+    return std::string(w->metaObject()->className()) + " \"" + t.toStdString() + "\"";
+}
+
+// The room a one-line field gives its text, as the line edit draws it: inside its frame, its text
+// margins and the two pixels it keeps on each side.
+int miejsceNaTekst(QLineEdit* e)
+{
+    const int ramka = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
+    const QMargins m = e->textMargins();
+    return e->width() - 2 * ramka - m.left() - m.right() - 4;
+}
+
+// The label beside a field, for saying which field it is.
+std::string nazwaPola(QWidget* d, QWidget* pole)
+{
+    const QRect g = pole->geometry();
+    QLabel* najblizszy = nullptr;
+    int odleglosc = 0;
+    for (auto* l : d->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QRect r = l->geometry();
+        if (l->isHidden() || r.right() > g.left() || r.bottom() < g.top() - 4 || r.top() > g.bottom() + 4)
+            continue;
+        if (!najblizszy || g.left() - r.right() < odleglosc) {
+            najblizszy = l;
+            odleglosc = g.left() - r.right();
+        }
+    }
+    return najblizszy ? "\"" + najblizszy->text().toStdString() + "\"" : std::string("bez etykiety");
+}
+
+}   // namespace
+
+// A value that does not fit: the text of a field that is only shown, or of an amount, wider than
+// the room its field gives it, or the text of a cell of a list wider than its column, in the rows
+// the list shows. Either is cut where the user reads it.
+void SterownikTestowy::bledyWartosci(QWidget* d, std::vector<std::string>& bledy)
+{
+    for (auto* e : d->findChildren<QLineEdit*>()) {
+        if (!e->isVisibleTo(d) || e->text().isEmpty())
+            continue;
+        // A cell's editor is the list's, open for typing.
+        bool wLiscie = false;
+        for (QWidget* r = e->parentWidget(); r && r != d && !wLiscie; r = r->parentWidget())
+            wLiscie = qobject_cast<QAbstractItemView*>(r) != nullptr;
+        // A text the user can walk through with the cursor may be longer than its field; what
+        // cannot be walked (a field shown only) or is a figure (right-aligned) must be read whole.
+        const bool przewijany = e->isEnabled() && !e->isReadOnly() && !(e->alignment() & Qt::AlignRight);
+        if (wLiscie || przewijany)
+            continue;
+        const int potrzeba = e->fontMetrics().horizontalAdvance(e->text());
+        const int jest = miejsceNaTekst(e);
+        QWidget* pole = qobject_cast<QComboBox*>(e->parentWidget()) ? e->parentWidget() : e;
+        if (potrzeba > jest)
+            bledy.push_back("wartość \"" + e->text().toStdString() + "\" nie mieści się w polu "
+                            + nazwaPola(pole->parentWidget(), pole) + " (" + std::to_string(potrzeba) + " px, jest "
+                            + std::to_string(jest) + ")");
+    }
+    for (auto* c : d->findChildren<QComboBox*>()) {
+        if (!c->isVisibleTo(d) || c->isEditable() || c->currentText().isEmpty())
+            continue;
+        QStyleOptionComboBox o;
+        o.initFrom(c);
+        const int jest = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c).width();
+        const int potrzeba = c->fontMetrics().horizontalAdvance(c->currentText()) + 4;
+        if (potrzeba > jest)
+            bledy.push_back("wartość \"" + c->currentText().toStdString() + "\" nie mieści się w polu "
+                            + nazwaPola(c->parentWidget(), c));
+    }
+    for (auto* v : d->findChildren<QTableView*>()) {
+        if (!v->isVisibleTo(d) || !v->model() || v->viewport()->height() <= 0)
+            continue;
+        auto* m = v->model();
+        const int margines = 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
+        const int pierwszy = std::max(0, v->rowAt(0));
+        int ostatni = v->rowAt(v->viewport()->height() - 1);
+        if (ostatni < 0)
+            ostatni = m->rowCount({}) - 1;
+        for (int k = 0; k < m->columnCount({}); ++k) {
+            if (v->isColumnHidden(k) || v->columnWidth(k) <= 0)
+                continue;
+            const QString naglowek = m->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString().split('\n').front();
+            for (int r = pierwszy; r <= ostatni; ++r) {
+                const QModelIndex i = m->index(r, k);
+                const QString tekst = i.data(Qt::DisplayRole).toString();
+                if (tekst.isEmpty())
+                    continue;
+                const QVariant czcionka = i.data(Qt::FontRole);
+                const QFontMetrics fm(czcionka.isValid() ? czcionka.value<QFont>() : v->font());
+                const int potrzeba = fm.horizontalAdvance(tekst) + margines;
+                if (potrzeba > v->columnWidth(k)) {
+                    bledy.push_back("wartość \"" + tekst.toStdString() + "\" nie mieści się w kolumnie \""
+                                    + naglowek.toStdString() + "\" (" + std::to_string(potrzeba) + " px, jest "
+                                    + std::to_string(v->columnWidth(k)) + ")");
+                    break;
+                }
+            }
+        }
+    }
+}
+
+// A button that no key reaches: no key of its own, no letter, no key of its field.
+void SterownikTestowy::bledyKlawiszy(QWidget* d, std::vector<std::string>& bledy)
+{
+    for (auto* b : d->findChildren<QPushButton*>())
+        if (b->window() == d && b->isVisibleTo(d) && b->isEnabled() && KlawiszPrzycisku(b).isEmpty())
+            bledy.push_back(opisWidzetu(b) + " (" + b->toolTip().toStdString() + ") nie ma klawisza");
+}
+
 std::vector<std::string> SterownikTestowy::bledyUkladu(Okno& okno)
 {
     std::vector<std::string> bledy;
@@ -324,6 +443,8 @@ std::vector<std::string> SterownikTestowy::bledyUkladu(Okno& okno)
             b && !b->text().isEmpty() && b->sizeHint().width() > g.width() + 1)
             bledy.push_back(opis(b) + " jest obcięty");
     }
+    bledyWartosci(d, bledy);
+    bledyKlawiszy(d, bledy);
     return bledy;
 }
 

@@ -3,7 +3,8 @@
 // title, types in the field beside a label, presses a button or a key, picks a row, reads a
 // cell, and answers the standard dialogs from a script: a question or a notice that the test
 // did not expect fails the test instead of waiting for a user. Every window it looks at is
-// checked for controls that overlap, leave the window or clip their caption.
+// checked for controls that overlap, leave the window or clip their caption, for a value that
+// does not fit its field or column, and for a button that no key reaches.
 
 #include <deque>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "host/windows/okno.h"
 
 class PrzegladarkaBazowa;
+class QWidget;
 
 class SterownikTestowy {
 public:
@@ -53,6 +55,8 @@ public:
     void zrzut(Okno& okno, const std::string& plik);
 
 private:
+    static void bledyWartosci(QWidget* okno, std::vector<std::string>& bledy);
+    static void bledyKlawiszy(QWidget* okno, std::vector<std::string>& bledy);
     struct Oczekiwany {
         char rodzaj;
         std::string fragment;

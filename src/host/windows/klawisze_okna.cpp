@@ -69,9 +69,36 @@ QString BezLitery(const QString& tekst)
     return t;
 }
 
+QString KlawiszPrzycisku(QAbstractButton* przycisk)
+{
+    const QString tekst = przycisk->text();
+    if (maKlawisz(tekst)) {
+        const auto k = tekst.lastIndexOf(" [");
+        return tekst.mid(k + 2, tekst.size() - k - 3);
+    }
+    if (const QChar litera = literaPodpisu(tekst); !litera.isNull())
+        return QString("Alt+") + litera.toUpper();
+    const QString wlasny = przycisk->property(WlasnoscKlawiszaPrzycisku).toString();
+    if (wlasny.isEmpty())
+        return {};
+    // A key pressed in a field reaches the button only while the field can have the focus.
+    if (const QVariant pole = przycisk->property(WlasnoscPolaPrzycisku); pole.isValid()) {
+        auto* w = qobject_cast<QWidget*>(pole.value<QObject*>());
+        if (!w || !w->isEnabled() || !w->isVisibleTo(przycisk->window()) || w->focusPolicy() == Qt::NoFocus)
+            return {};
+    }
+    return wlasny;
+}
+
 void NadajLitery(QWidget* okno)
 {
     const auto przyciski = przyciskiOkna(okno);
+    // A button without a caption says its key in its help text.
+    for (auto* b : przyciski) {
+        const QString klawisz = b->property(WlasnoscKlawiszaPrzycisku).toString();
+        if (!klawisz.isEmpty() && !b->toolTip().endsWith(']'))
+            b->setToolTip(b->toolTip() + (b->toolTip().isEmpty() ? "[" : " [") + klawisz + "]");
+    }
     std::set<QChar> zajete;
     for (auto* b : przyciski)
         if (const QChar l = literaPodpisu(b->text()); !l.isNull())
@@ -110,6 +137,12 @@ QString KlawiszeOkna(QWidget* okno)
             linie.push_back(tekst.mid(k + 2, tekst.size() - k - 3) + QString(" – ") + tekst.left(k));
         } else if (!litera.isNull()) {
             linie.push_back(QString("Alt+") + litera.toUpper() + QString(" – ") + tekst);
+        } else if (const QString klawisz = KlawiszPrzycisku(b); !klawisz.isEmpty()) {
+            // A button without a caption, by its help text.
+            QString pomoc = b->toolTip();
+            if (const auto k = pomoc.lastIndexOf(" ["); k >= 0 && pomoc.endsWith(']'))
+                pomoc = pomoc.left(k);
+            linie.push_back(klawisz + QString(" – ") + pomoc);
         }
     }
     for (auto* s : okno->findChildren<QShortcut*>(Qt::FindDirectChildrenOnly)) {

@@ -16,15 +16,17 @@
 namespace {
 
 // Fits the columns to the list, when it has rows, by the rows it shows then. A text column needs
-// the room of its widest cell and of its heading. The text columns whose cells would be cut get
-// that room, and those that leave room empty give it up, each in proportion to what it can spare
-// and never more than is wanted: no name is cut for the sake of an empty column, and when every
-// column then fits within the list, none is out of sight. A list too narrow even so shares the
-// room its columns take together in the same way and scrolls sideways as before, until a later
-// fill finds it wider. A list with no rows yet keeps the widths its columns ask for: nothing
-// tells yet what its cells will need.
-// True when the columns fit within the list.
-bool dopasujKolumny(QTableView* w, const std::vector<KolumnaPrzegladarki>& kolumny, int dostepne, std::size_t wierszy,
+// the room of its widest cell and of its heading; a figure or a date column the room it was
+// built with, or more when a cell needs more, since a figure is never cut. The text columns
+// whose cells would be cut get that room, and those that leave room empty give it up, each in
+// proportion to what it can spare and never more than is wanted: no name is cut for the sake of an
+// empty column, and when every column then fits within the list, none is out of sight. A list too
+// narrow even so shares the room its columns were built with in the same way and scrolls sideways
+// as before, until a later fill finds it wider. A list with no rows yet keeps the widths its
+// columns ask for: nothing tells yet what its cells will need.
+// `bazowe` are the widths the columns were built with. True when the columns fit within the list.
+bool dopasujKolumny(QTableView* w, const std::vector<KolumnaPrzegladarki>& kolumny, const std::vector<int>& bazowe,
+                    int dostepne, std::size_t wierszy,
                     const std::function<std::string(std::size_t, std::size_t)>& tekst)
 {
     if (wierszy == 0 || dostepne <= 0)
@@ -37,17 +39,21 @@ bool dopasujKolumny(QTableView* w, const std::vector<KolumnaPrzegladarki>& kolum
     std::vector<int> potrzebna(n);
     int suma = 0;
     int zapas = 0;   // the room the text columns leave empty
+    // Read row by row: a row's cells are read from one record.
+    std::vector<int> komorki(n, 0);
+    for (std::size_t r = 0; r < wierszy; ++r)
+        for (std::size_t k = 0; k < n; ++k)
+            komorki[k] = std::max(komorki[k], fm.horizontalAdvance(QString::fromStdString(tekst(r, k))) + 8);
     for (std::size_t k = 0; k < n; ++k) {
-        szerokosc[k] = w->columnWidth(static_cast<int>(k));
-        potrzebna[k] = szerokosc[k];
+        szerokosc[k] = k < bazowe.size() ? bazowe[k] : w->columnWidth(static_cast<int>(k));
+        int p = komorki[k];
         if (kolumny[k].typ == Typ::Tekst) {
-            int p = 0;
             for (const QString& linia : QString::fromStdString(kolumny[k].naglowek).split('\r'))
                 p = std::max(p, naglowki.horizontalAdvance(linia) + margines);
-            for (std::size_t r = 0; r < wierszy; ++r)
-                p = std::max(p, fm.horizontalAdvance(QString::fromStdString(tekst(r, k))) + 8);
             potrzebna[k] = p;
             zapas += std::max(0, szerokosc[k] - p);
+        } else {
+            potrzebna[k] = std::max(szerokosc[k], p);
         }
         suma += potrzebna[k];
     }
@@ -56,18 +62,36 @@ bool dopasujKolumny(QTableView* w, const std::vector<KolumnaPrzegladarki>& kolum
     for (const int sz : szerokosc)
         razem += sz;
     const int miejsce = suma <= dostepne ? dostepne : std::max(dostepne, razem);
-    if (suma > miejsce)
+    if (suma > miejsce) {
+        // Too narrow to share: every column gets what its cells need, and the list scrolls.
+        for (std::size_t k = 0; k < n; ++k)
+            w->setColumnWidth(static_cast<int>(k), std::max(potrzebna[k], szerokosc[k]));
         return false;
+    }
     // What the spare columns keep of their spare room.
     const int zostaje = std::min(zapas, miejsce - suma);
     for (std::size_t k = 0; k < n; ++k) {
         const int wolne = std::max(0, szerokosc[k] - potrzebna[k]);
         const int nowa =
             potrzebna[k] + (zapas > 0 ? static_cast<int>(static_cast<long long>(wolne) * zostaje / zapas) : 0);
-        if (nowa != szerokosc[k])
+        if (nowa != w->columnWidth(static_cast<int>(k)))
             w->setColumnWidth(static_cast<int>(k), nowa);
     }
     return suma <= dostepne;
+}
+
+// Whether a cell the list shows now is wider than its column: its rows have changed since the
+// columns were fitted to them.
+bool komorkaWystaje(QTableView* w, std::size_t kolumn, std::size_t wierszy,
+                    const std::function<std::string(std::size_t, std::size_t)>& tekst)
+{
+    const QFontMetrics fm(w->font());
+    for (std::size_t r = 0; r < wierszy; ++r)
+        for (std::size_t k = 0; k < kolumn; ++k)
+            if (!w->isColumnHidden(static_cast<int>(k))
+                && fm.horizontalAdvance(QString::fromStdString(tekst(r, k))) + 8 > w->columnWidth(static_cast<int>(k)))
+                return true;
+    return false;
 }
 
 }   // namespace
@@ -143,6 +167,9 @@ void PrzegladarkaBazowa::zbuduj()
         w->setColumnWidth(static_cast<int>(i), szerokosc);
     }
     p_->szerokosciUstalone = true;
+    p_->bazowe.clear();
+    for (std::size_t i = 0; i < kolumny_.size(); ++i)
+        p_->bazowe.push_back(w->columnWidth(static_cast<int>(i)));
     dopasuj();
     w->horizontalHeader()->setFixedHeight(fm.height() * std::max(1, Wiersze) + 8);
     ulozZamrozona();
@@ -150,7 +177,7 @@ void PrzegladarkaBazowa::zbuduj()
 
 void PrzegladarkaBazowa::dopasuj()
 {
-    if (!p_->szerokosciUstalone || p_->dopasowana || p_->model->wiersze_ == 0)
+    if (!p_->szerokosciUstalone || p_->model->wiersze_ == 0)
         return;
     auto* w = p_->widok;
     // The list's inner width, with room for an upright scroll bar; the window may hold less of
@@ -161,12 +188,18 @@ void PrzegladarkaBazowa::dopasuj()
         szerokosc - 2 * w->frameWidth() - w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w) - 2;
     const auto widoczne = std::min<std::size_t>(
         p_->model->wiersze_, static_cast<std::size_t>(std::max(1, NaPiksele(rozmiar_.wysokosc) / NaPiksele(18))));
-    // Columns that did not fit in this room are not measured again on each refill of the list,
-    // which follows every move in the list beside it: only a list given more room tries again.
-    if (dostepne <= p_->niedopasowanaPrzy)
+    const auto komorka = [this](std::size_t r, std::size_t k) { return tekstKomorki(r, k); };
+    // Rows that came later (a statement read in, another account) may be wider than those the
+    // columns were fitted to: then they are fitted again, whatever room the list has.
+    const bool wystaje = komorkaWystaje(w, kolumny_.size(), widoczne, komorka);
+    if (p_->dopasowana && !wystaje)
         return;
-    p_->dopasowana = dopasujKolumny(w, kolumny_, dostepne, widoczne,
-                                    [this](std::size_t r, std::size_t k) { return tekstKomorki(r, k); });
+    // Columns that did not fit in this room are not measured again on each refill of the list,
+    // which follows every move in the list beside it: only a list given more room, or rows that
+    // no longer fit, try again.
+    if (dostepne <= p_->niedopasowanaPrzy && !wystaje)
+        return;
+    p_->dopasowana = dopasujKolumny(w, kolumny_, p_->bazowe, dostepne, widoczne, komorka);
     if (!p_->dopasowana)
         p_->niedopasowanaPrzy = dostepne;
 }

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 
 #include <string>
+#include <vector>
 
 #include "host/windows/przegladarka.h"
 
@@ -54,6 +55,7 @@ struct PrzegladarkaImpl {
     ModelPrzegladarki* model = nullptr;
     bool utworzona = false;
     bool szerokosciUstalone = false;   // the columns have the widths they were built with
+    std::vector<int> bazowe;           // those widths
     bool dopasowana = false;           // fitted to the list by its first rows
     int niedopasowanaPrzy = -1;        // the room in which fitting last failed
     std::uint64_t odczytow = 0;        // refreshAll calls so far
