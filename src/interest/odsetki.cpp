@@ -354,7 +354,8 @@ void Odsetki::zbudujOkno(const Data& dData, const Data& nData, Okno* /*unused*/)
         };
     lista.itemSelected = [this] { swap(); };
     lista.create();
-    lista.zamrozPierwszaKolumne();
+    // The mark and the number, where the total rows have their label, stay in sight.
+    lista.zamrozKolumny(2);
 
     dodajPrzycisk("OK", 9, "Naciśnij, aby zamknąć notę odsetkową.", Klawisz::Esc, [this] { destroy(); });
     dodajPrzycisk("Zaznacz", 9, "Naciśnij, aby wyłączyć dokument z noty albo włączyć go ponownie.", Klawisz::F3,

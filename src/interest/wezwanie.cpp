@@ -97,7 +97,8 @@ void Wezwanie::zbudujOkno(Okno* /*unused*/)
     if (!TabelaBezKoloru())
         lista.ColorBlock = [w](std::size_t i) { return KolorWiersza(i, w(i).razem()); };
     lista.create();
-    lista.zamrozPierwszaKolumne();
+    // The position and the number, where the total rows have their label, stay in sight.
+    lista.zamrozKolumny(2);
 
     dodajPrzycisk("OK", 9, "Naciśnij, aby zamknąć wezwanie do zapłaty.", Klawisz::Esc, [this] { destroy(); });
     dodajPrzycisk("Drukuj", 4, "Naciśnij, aby wydrukować wezwanie do zapłaty.", Klawisz::F5, [this] { drukuj(); });

@@ -41,7 +41,7 @@ std::shared_ptr<HistoriaRozliczenia> HistoriaRozliczenia::nowy(const std::string
 
 void HistoriaRozliczenia::init(const std::string& kontrahent, Okno* rodzic)
 {
-    OknoModalne::init({795, 540}, "Historia rozrachunków", rodzic);
+    OknoModalne::init({795, 540}, "Historia rozrachunków", rodzic, true);
     const Rozmiar r = drawingAreaCurrentSize();
     utworzKontrahenta(kontrahent, r.wysokosc - 30);
     oPrzegladarka_ = std::make_unique<PrzegladarkaRozrachunkowKontrahentaSzczegolowa>(

@@ -54,7 +54,8 @@ PrzegladarkaRozrachunkow::PrzegladarkaRozrachunkow(ObszarRysowania& obszar, Pozy
         };
     }
     p.create();
-    p.zamrozPierwszaKolumne();
+    // One contractor's total row has its label in the second column: both stay in sight.
+    p.zamrozKolumny(lPojedynczyKontrahent_ ? 2 : 1);
     p.WorkSpace().wyczysc();
 
     oTylkoNieZaplacone_ = &obszar.dodaj<PoleZaznaczenia>(

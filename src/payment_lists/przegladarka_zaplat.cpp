@@ -23,7 +23,8 @@ PrzegladarkaZaplat::PrzegladarkaZaplat(ObszarRysowania& obszar, Pozycja pozycja,
             return KolorWiersza(PanelListy::ZaplatyDokumentu, {.indeks = i + 1, .ostatni = i + 1 == aArray_.size()});
         };
     p.create();
-    p.zamrozPierwszaKolumne();
+    // The total row's label is in the second column: both stay in sight.
+    p.zamrozKolumny(2);
     p.przeskalujProporcjonalnie(5);
 }
 

@@ -47,7 +47,8 @@ PrzegladarkaZaplatKlienta::PrzegladarkaZaplatKlienta(ObszarRysowania& obszar, Po
     p.addColumn(dokumentu(BLOKPOLAR("DO_ZAPLATY")), 13, "Pozostało\rdo zapłaty", Typ::Liczba);
     p.addColumn(pole(UWAGI), 25, "Uwagi", Typ::Tekst);
     p.create();
-    p.zamrozPierwszaKolumne();
+    // The total row's label is in the second column: both stay in sight.
+    p.zamrozKolumny(2);
     p.WorkSpace().wyczysc();
 }
 

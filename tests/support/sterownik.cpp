@@ -338,7 +338,7 @@ std::string nazwaPola(QWidget* d, QWidget* pole)
 void SterownikTestowy::bledyWartosci(QWidget* d, std::vector<std::string>& bledy)
 {
     for (auto* e : d->findChildren<QLineEdit*>()) {
-        if (!e->isVisibleTo(d) || e->text().isEmpty())
+        if (e->window() != d || !e->isVisibleTo(d) || e->text().isEmpty())
             continue;
         // A cell's editor is the list's, open for typing.
         bool wLiscie = false;
@@ -358,7 +358,7 @@ void SterownikTestowy::bledyWartosci(QWidget* d, std::vector<std::string>& bledy
                             + std::to_string(jest) + ")");
     }
     for (auto* c : d->findChildren<QComboBox*>()) {
-        if (!c->isVisibleTo(d) || c->isEditable() || c->currentText().isEmpty())
+        if (c->window() != d || !c->isVisibleTo(d) || c->isEditable() || c->currentText().isEmpty())
             continue;
         QStyleOptionComboBox o;
         o.initFrom(c);
@@ -369,7 +369,7 @@ void SterownikTestowy::bledyWartosci(QWidget* d, std::vector<std::string>& bledy
                             + nazwaPola(c->parentWidget(), c));
     }
     for (auto* v : d->findChildren<QTableView*>()) {
-        if (!v->isVisibleTo(d) || !v->model() || v->viewport()->height() <= 0)
+        if (v->window() != d || !v->isVisibleTo(d) || !v->model() || v->viewport()->height() <= 0)
             continue;
         auto* m = v->model();
         const int margines = 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
@@ -417,7 +417,8 @@ std::vector<std::string> SterownikTestowy::bledyUkladu(Okno& okno)
     QApplication::processEvents();
     std::vector<QWidget*> dzieci;
     for (auto* w : d->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (!w->isHidden() && !qobject_cast<QGroupBox*>(w) && w->geometry().width() > 0)
+        // A window opened from this one is a child of its widget, but no control of it.
+        if (!w->isHidden() && !w->isWindow() && !qobject_cast<QGroupBox*>(w) && w->geometry().width() > 0)
             dzieci.push_back(w);
     auto opis = [](QWidget* w) {
         QString t;

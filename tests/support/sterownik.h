@@ -48,8 +48,9 @@ public:
     PrzegladarkaBazowa& lista(Okno& okno, std::size_t ktora = 0);
     void wybierzWiersz(Okno& okno, std::size_t wiersz);
     std::string komorka(Okno& okno, std::size_t wiersz, std::size_t kolumna);
-    // The layout check: a list of what is wrong, empty when nothing.
-    std::vector<std::string> bledyUkladu(Okno& okno);
+    // The layout check: a list of what is wrong, empty when nothing. It needs no script, so a
+    // test that answers its dialogs itself may check the windows it meets.
+    static std::vector<std::string> bledyUkladu(Okno& okno);
     // A screenshot of the window, for looking at it; a bare file name goes into the directory
     // ROZ_ZRZUTY names, and is not made without it.
     void zrzut(Okno& okno, const std::string& plik);

@@ -262,6 +262,7 @@ void PrzegladarkaBazowa::odswiezSumy()
         sumy->setItem(0, static_cast<int>(c), pozycja);
     }
     sumy->show();
+    ulozZamrozona();
 }
 
 void PrzegladarkaBazowa::refreshAll()
@@ -307,17 +308,23 @@ void PrzegladarkaBazowa::skoczNaPoczatek()
         ustawWiersz(0);
 }
 
-// The first column stays in place: a second view of the same rows, showing that column only,
-// lies over the list's left edge and scrolls up and down with it.
-void PrzegladarkaBazowa::zamrozPierwszaKolumne(bool tak)
+// The first columns stay in place: a second view of the same rows, showing those columns only,
+// lies over the list's left edge and scrolls up and down with it; under a list with sums, a second
+// row of sums lies over theirs in the same way.
+void PrzegladarkaBazowa::zamrozKolumny(std::size_t n)
 {
-    if (!tak) {
+    p_->zamrozonych = static_cast<int>(n);
+    if (n == 0) {
         delete p_->zamrozona;
         p_->zamrozona = nullptr;
+        delete p_->sumyZamrozone;
+        p_->sumyZamrozone = nullptr;
         return;
     }
-    if (p_->zamrozona)
+    if (p_->zamrozona) {
+        ulozZamrozona();
         return;
+    }
     auto* w = p_->widok;
     auto* z = new QTableView(w);
     z->setModel(p_->model);
@@ -336,7 +343,7 @@ void PrzegladarkaBazowa::zamrozPierwszaKolumne(bool tak)
     QObject::connect(z->verticalScrollBar(), &QScrollBar::valueChanged, w->verticalScrollBar(), &QScrollBar::setValue);
     QObject::connect(w->verticalScrollBar(), &QScrollBar::valueChanged, z->verticalScrollBar(), &QScrollBar::setValue);
     QObject::connect(w->horizontalHeader(), &QHeaderView::sectionResized, z, [this](int k, int, int) {
-        if (k == 0)
+        if (k < p_->zamrozonych)
             ulozZamrozona();
     });
     p_->zamrozona = z;
@@ -363,12 +370,46 @@ void PrzegladarkaBazowa::ulozZamrozona()
     if (!z)
         return;
     auto* w = p_->widok;
-    for (int k = 1; k < p_->model->columnCount({}); ++k)
-        z->setColumnHidden(k, true);
-    z->setColumnWidth(0, w->columnWidth(0));
+    const int n = p_->zamrozonych;
+    int szerokosc = 0;
+    for (int k = 0; k < p_->model->columnCount({}); ++k) {
+        z->setColumnHidden(k, k >= n);
+        if (k < n) {
+            z->setColumnWidth(k, w->columnWidth(k));
+            szerokosc += w->columnWidth(k);
+        }
+    }
     z->horizontalHeader()->setFixedHeight(w->horizontalHeader()->height());
-    z->setGeometry(w->frameWidth(), w->frameWidth(), w->columnWidth(0),
+    z->setGeometry(w->frameWidth(), w->frameWidth(), szerokosc,
                    w->viewport()->height() + w->horizontalHeader()->height());
+    auto* s = p_->sumy;
+    if (!s || s->isHidden()) {
+        if (p_->sumyZamrozone)
+            p_->sumyZamrozone->hide();
+        return;
+    }
+    auto*& zs = p_->sumyZamrozone;
+    if (!zs) {
+        zs = new QTableWidget(1, 0, s);
+        zs->horizontalHeader()->hide();
+        zs->verticalHeader()->hide();
+        zs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        zs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        zs->setFocusPolicy(Qt::NoFocus);
+        zs->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        zs->setSelectionMode(QAbstractItemView::NoSelection);
+        zs->setFrameShape(QFrame::NoFrame);
+        zs->verticalHeader()->setDefaultSectionSize(s->verticalHeader()->defaultSectionSize());
+    }
+    zs->setColumnCount(n);
+    for (int k = 0; k < n && k < s->columnCount(); ++k) {
+        zs->setColumnWidth(k, w->columnWidth(k));
+        const QTableWidgetItem* pozycja = s->item(0, k);
+        zs->setItem(0, k, pozycja ? pozycja->clone() : new QTableWidgetItem);
+    }
+    zs->setGeometry(s->frameWidth(), s->frameWidth(), szerokosc, s->height() - 2 * s->frameWidth());
+    zs->show();
+    zs->raise();
 }
 
 void PrzegladarkaBazowa::przeskalujProporcjonalnie(int najwezsza)

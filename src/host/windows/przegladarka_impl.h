@@ -51,7 +51,9 @@ private:
 struct PrzegladarkaImpl {
     QTableView* widok = nullptr;
     QTableWidget* sumy = nullptr;
-    QTableView* zamrozona = nullptr;   // the first column, kept in place over the list
+    QTableView* zamrozona = nullptr;         // the first columns, kept in place over the list
+    int zamrozonych = 0;                     // how many
+    QTableWidget* sumyZamrozone = nullptr;   // their sums, kept in place over the sums
     ModelPrzegladarki* model = nullptr;
     bool utworzona = false;
     bool szerokosciUstalone = false;   // the columns have the widths they were built with

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -144,6 +146,54 @@ TEST(UkladOkna, KolumnaRosnieDlaWierszyKtorePrzyszlyPozniejIWartoscWKolumnieSieM
     widok->setColumnWidth(1, 20);
     const auto waskie = u.bledyUkladu(o);
     EXPECT_TRUE(jest(waskie, "nie mieści się w kolumnie \"Kwota\"")) << wszystkie(waskie);
+}
+
+}   // namespace
+
+namespace {
+
+// The sums under a list whose first column stays in place keep their label in sight however far
+// the list scrolls sideways, as its rows keep their first cells.
+TEST(UkladOkna, EtykietaSumZostajeGdyListaPrzewijaSieWBok)
+{
+    SterownikTestowy u;
+    std::vector<Liczba> kwoty = {Liczba(100), Liczba(250)};
+    auto okno = std::make_shared<OknoModalne>();
+    okno->init({300, 200}, "Sumy");
+    auto& lista = okno->drawingArea().dodaj<Przegladarka>(Pozycja{5, 40}, Rozmiar{290, 150});
+    lista.liczba = [&] { return kwoty.size(); };
+    lista.addColumn([](std::size_t i) { return Wartosc("FV/" + std::to_string(i + 1)); }, 10, "Numer", Typ::Tekst);
+    for (int k = 0; k < 6; ++k)
+        lista.addColumn([&](std::size_t i) { return Wartosc(kwoty[i]); }, 13, "Kwota " + std::to_string(k + 1),
+                        Typ::Liczba);
+    for (std::size_t k = 1; k <= 6; ++k)
+        lista.kolumnaSumowana(k);
+    lista.zamrozPierwszaKolumne();
+    lista.create();
+    okno->show();
+    auto& o = u.okno("Sumy");
+    auto* widok = lista.impl().widget->findChild<QTableView*>();
+    ASSERT_GT(widok->horizontalScrollBar()->maximum(), 0) << "the list is narrower than its columns";
+    widok->horizontalScrollBar()->setValue(widok->horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    // What stands at the left edge of the sums is their label.
+    QTableWidget* sumy = nullptr;
+    for (auto* t : lista.impl().widget->findChildren<QTableWidget*>())
+        if (t->parentWidget() == lista.impl().widget)
+            sumy = t;
+    ASSERT_NE(sumy, nullptr);
+    QWidget* naLewo = sumy->childAt(QPoint(sumy->frameWidth() + 4, sumy->height() / 2));
+    std::string tekst;
+    for (QWidget* w = naLewo; w && tekst.empty(); w = w->parentWidget())
+        if (auto* t = qobject_cast<QTableWidget*>(w); t && t->columnCount() > 0) {
+            const int k = t->columnAt(t->viewport()->mapFrom(naLewo, QPoint(0, 0)).x() + 1);
+            if (k >= 0 && t->item(0, k))
+                tekst = t->item(0, k)->text().toStdString();
+            if (w == sumy)
+                break;
+        }
+    EXPECT_EQ(tekst, "Razem");
+    EXPECT_TRUE(u.bledyUkladu(o).empty());
 }
 
 }   // namespace
