@@ -213,6 +213,11 @@ std::string PoleKontaBankowego::wyswietlJako(const std::string& konto, const Rek
 const OpisKlasy* POLEKONTABANKOWEGO()
 {
     // A field lives on a window's drawing area; the description names the class for the host.
-    static const OpisKlasy opis{"PoleKontaBankowego", nullptr, [] { return std::shared_ptr<Obiekt>(); }};
+    static const OpisKlasy opis{
+        "PoleKontaBankowego",
+        nullptr,
+        [] { return std::shared_ptr<Obiekt>(); },
+        {},
+        "Pole konta bankowego jest częścią okien, w których wybiera się konto firmy, np. Bank → Rejestr bankowy."};
     return &opis;
 }

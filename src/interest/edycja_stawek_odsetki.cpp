@@ -45,6 +45,10 @@ void EdycjaStawekOdsetki::ZapiszZmiany()
 
 const OpisKlasy* EDYCJASTAWEKODSETKI()
 {
-    static const OpisKlasy opis{"EdycjaStawekOdsetki", nullptr, [] { return std::make_shared<EdycjaStawekOdsetki>(); }};
+    static const OpisKlasy opis{"EdycjaStawekOdsetki",
+                                nullptr,
+                                [] { return std::make_shared<EdycjaStawekOdsetki>(); },
+                                {},
+                                "Stawkę odsetek wprowadza się i poprawia w oknie Odsetki → Stawki odsetkowe."};
     return &opis;
 }

@@ -413,6 +413,12 @@ const OpisKlasy* ODSETKI()
 {
     // Opened from the menu, the note asks for no contractor of its own; it is opened with one by
     // the windows that know it.
-    static const OpisKlasy opis{"Odsetki", nullptr, [] { return std::shared_ptr<Obiekt>(); }};
+    static const OpisKlasy opis{
+        "Odsetki",
+        nullptr,
+        [] { return std::shared_ptr<Obiekt>(); },
+        {},
+        "Nota odsetkowa jest dla kontrahenta: otwiera się z okna Rozrachunki → Rozrachunki z kontrahentami (Odsetki), "
+        "z terminarza należności albo z okna Odsetki → Odsetki od należności."};
     return &opis;
 }

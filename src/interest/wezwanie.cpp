@@ -123,6 +123,11 @@ void Wezwanie::wyslij()
 const OpisKlasy* WEZWANIE()
 {
     // The reminder is for a contractor that the window opening it knows.
-    static const OpisKlasy opis{"Wezwanie", nullptr, [] { return std::shared_ptr<Obiekt>(); }};
+    static const OpisKlasy opis{"Wezwanie",
+                                nullptr,
+                                [] { return std::shared_ptr<Obiekt>(); },
+                                {},
+                                "Wezwanie do zapłaty jest dla kontrahenta: otwiera się z okna Rozrachunki → "
+                                "Rozrachunki z kontrahentami (Wezwanie) albo z terminarza należności."};
     return &opis;
 }

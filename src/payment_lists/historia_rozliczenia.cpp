@@ -103,6 +103,11 @@ void HistoriaRozliczenia::zaplata()
 
 const OpisKlasy* HISTORIAROZLICZENIA()
 {
-    static const OpisKlasy opis{"HistoriaRozliczenia", nullptr, [] { return std::make_shared<HistoriaRozliczenia>(); }};
+    static const OpisKlasy opis{"HistoriaRozliczenia",
+                                nullptr,
+                                [] { return std::make_shared<HistoriaRozliczenia>(); },
+                                {},
+                                "Historia rozrachunków jest dla kontrahenta: otwiera się z okna Rozrachunki → "
+                                "Rozrachunki z kontrahentami (Historia)."};
     return &opis;
 }

@@ -211,6 +211,10 @@ void PrzegladarkaRozrachunkow::setPosAndSize(Pozycja pozycja, Rozmiar rozmiar)
 
 const OpisKlasy* PRZEGLADARKAROZRACHUNKOW()
 {
-    static const OpisKlasy opis{"PrzegladarkaRozrachunkow", nullptr, [] { return std::shared_ptr<Obiekt>(); }};
+    static const OpisKlasy opis{"PrzegladarkaRozrachunkow",
+                                nullptr,
+                                [] { return std::shared_ptr<Obiekt>(); },
+                                {},
+                                "Lista rozrachunków jest częścią okna Rozrachunki → Rozrachunki z kontrahentami."};
     return &opis;
 }

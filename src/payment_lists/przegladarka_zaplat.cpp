@@ -72,6 +72,11 @@ std::size_t PrzegladarkaZaplat::numerWiersza() const
 
 const OpisKlasy* PRZEGLADARKAZAPLAT()
 {
-    static const OpisKlasy opis{"PrzegladarkaZaplat", nullptr, [] { return std::shared_ptr<Obiekt>(); }};
+    static const OpisKlasy opis{
+        "PrzegladarkaZaplat",
+        nullptr,
+        [] { return std::shared_ptr<Obiekt>(); },
+        {},
+        "Lista zapłat dokumentu jest częścią okna Zapłaty → Zestawienie zapłat dla dokumentów."};
     return &opis;
 }

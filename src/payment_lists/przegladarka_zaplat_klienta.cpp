@@ -99,6 +99,11 @@ PrzegladarkaZaplatKlienta& PrzegladarkaZaplatKlienta::aktualizuj(const std::stri
 
 const OpisKlasy* PRZEGLADARKAZAPLATKLIENTA()
 {
-    static const OpisKlasy opis{"PrzegladarkaZaplatKlienta", nullptr, [] { return std::shared_ptr<Obiekt>(); }};
+    static const OpisKlasy opis{"PrzegladarkaZaplatKlienta",
+                                nullptr,
+                                [] { return std::shared_ptr<Obiekt>(); },
+                                {},
+                                "Lista zapłat kontrahenta jest częścią zestawienia zapłat kontrahenta, otwieranego z "
+                                "okna Rozrachunki → Rozrachunki z kontrahentami (Zapłaty)."};
     return &opis;
 }

@@ -60,7 +60,11 @@ void ZestawienieZaplatKlienta::init(const std::string& kontrahent, Okno* rodzic)
 
 const OpisKlasy* ZESTAWIENIEZAPLATKLIENTA()
 {
-    static const OpisKlasy opis{"ZestawienieZaplatKlienta", nullptr,
-                                [] { return std::make_shared<ZestawienieZaplatKlienta>(); }};
+    static const OpisKlasy opis{
+        "ZestawienieZaplatKlienta",
+        nullptr,
+        [] { return std::make_shared<ZestawienieZaplatKlienta>(); },
+        {},
+        "Zestawienie zapłat kontrahenta otwiera się z okna Rozrachunki → Rozrachunki z kontrahentami (Zapłaty)."};
     return &opis;
 }

@@ -479,6 +479,11 @@ std::string Terminarz::naPodstawieDokumentow() const
 
 const OpisKlasy* TERMINARZ()
 {
-    static const OpisKlasy opis{"Terminarz", nullptr, [] { return std::shared_ptr<Obiekt>(); }};
+    static const OpisKlasy opis{
+        "Terminarz",
+        nullptr,
+        [] { return std::shared_ptr<Obiekt>(); },
+        {},
+        "Terminarz otwiera się jako Rozrachunki → Terminarz należności albo Rozrachunki → Terminarz zobowiązań."};
     return &opis;
 }
