@@ -372,6 +372,8 @@ void Odsetki::zbudujOkno(const Data& dData, const Data& nData, Okno* /*unused*/)
     wysylkaTylkoZAdresem(wyslijPrzycisk);
     show();
     lista.refreshAll();
+    // The note opens on its rows, for the arrows and Enter to walk and mark them.
+    lista.setInputFocus();
 }
 
 void Odsetki::swap()

@@ -108,6 +108,8 @@ void Wezwanie::zbudujOkno(Okno* /*unused*/)
     lista.refreshAll();
     wysylkaTylkoZAdresem(wyslijPrzycisk);
     rozmiescPrzyciski();
+    // The reminder opens on its rows, as the note does.
+    lista.setInputFocus();
 }
 
 void Wezwanie::drukuj()

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <QToolTip>
@@ -154,6 +155,50 @@ QString KlawiszeOkna(QWidget* okno)
     return linie.join('\n');
 }
 
+namespace {
+
+// Esc while the help that F1 showed is in sight closes the help alone: the window under it, whose
+// Esc is its cancel, stays. Installed with the help; it goes when the help has gone.
+class ZamknieciePomocy : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* /*obiekt*/, QEvent* zdarzenie) override
+    {
+        const auto typ = zdarzenie->type();
+        if (typ != QEvent::ShortcutOverride && typ != QEvent::KeyPress)
+            return false;
+        if (!QToolTip::isVisible()) {
+            odejdz();
+            return false;
+        }
+        if (static_cast<QKeyEvent*>(zdarzenie)->key() != Qt::Key_Escape)
+            return false;
+        // The window's own Esc key is not to take it: the key goes on as a plain key press.
+        if (typ == QEvent::ShortcutOverride) {
+            zdarzenie->accept();
+            return true;
+        }
+        // At once: hideText() lets the help fade for a moment, in which it would take the next Esc.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel"))
+                w->hide();
+        QToolTip::hideText();
+        odejdz();
+        return true;
+    }
+
+private:
+    void odejdz()
+    {
+        QApplication::instance()->removeEventFilter(this);
+        deleteLater();
+    }
+};
+
+}   // namespace
+
 void PokazPomoc(QWidget* okno)
 {
     QWidget* w = QApplication::focusWidget();
@@ -166,4 +211,6 @@ void PokazPomoc(QWidget* okno)
     if (tekst.isEmpty())
         tekst = KlawiszeOkna(okno);
     QToolTip::showText(w->mapToGlobal(QPoint(0, w->height())), tekst, w);
+    if (QToolTip::isVisible())
+        QApplication::instance()->installEventFilter(new ZamknieciePomocy(QApplication::instance()));
 }
