@@ -200,6 +200,17 @@ void EdycjaKompensaty::setInputFocus()
         oZobowiazania->refreshAll();
 }
 
+void EdycjaKompensaty::anuluj()
+{
+    const auto ustawiona = [](const std::vector<WierszKompensaty>& lista) {
+        return std::any_of(lista.begin(), lista.end(), [](const WierszKompensaty& w) { return !w.rozlicz.zero(); });
+    };
+    if (!podglad_ && !zamkniete() && (ustawiona(listy_.naleznosci) || ustawiona(listy_.zobowiazania))
+        && !Pytanie("Kompensata nie została rozliczona. Czy chcesz zrezygnować z wprowadzonych zmian?"))
+        return;
+    Plan::anuluj();
+}
+
 void EdycjaKompensaty::zmianaKontrahenta()
 {
     std::string powod;

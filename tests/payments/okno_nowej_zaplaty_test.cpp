@@ -437,6 +437,9 @@ TEST_P(OknoNowejZaplaty, KontaKontrahentaZWykazuPodatnikow)
     ustawNip("DE", "1111111111");
     u.oczekuj('N', "Pobieranie danych z Wykazu Podatników nie jest obsługiwane dla kodów NIP DE");
     EXPECT_FALSE(okno->rejestrKontrahentowWybierz());
+    // The button beside the contractor is a key away.
+    u.oczekuj('N', "Pobieranie danych z Wykazu Podatników nie jest obsługiwane dla kodów NIP DE");
+    u.klawisz(o, Klawisz::F7);
 
     // Found: the accounts, one to a row, until OK closes the list.
     ustawNip("PL", "111-111-11-11");
