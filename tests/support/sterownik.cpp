@@ -7,12 +7,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -53,14 +58,16 @@ QWidget* poleObok(Okno& okno, const std::string& etykieta, std::size_t ktore = 0
         if (BezLitery(c->text()).trimmed() == szukana)
             napisy.push_back(c);
     for (auto* l : napisy) {
-        if (l->isHidden())
+        // A label on a page behind another is not read; the test turns to its page first.
+        if (l->isHidden() || (d->isVisible() && !l->isVisibleTo(d)))
             continue;
         const QRect r = l->geometry();
         std::vector<std::pair<int, QWidget*>> wLinii;
-        for (auto* w : d->findChildren<QWidget*>()) {
-            if (w->parentWidget() != d || w->isHidden() || w == l)
+        for (auto* w : l->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (w->isHidden() || w == l)
                 continue;
-            if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w) && !qobject_cast<QCheckBox*>(w))
+            if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w) && !qobject_cast<QCheckBox*>(w)
+                && !qobject_cast<QPlainTextEdit*>(w))
                 continue;
             const QRect g = w->geometry();
             if (g.top() < r.bottom() + 4 && g.bottom() > r.top() - 4 && g.left() >= r.left())
@@ -164,6 +171,9 @@ void SterownikTestowy::wpisz(Okno& okno, const std::string& etykieta, const std:
         if (podpowiedzi && podpowiedzi->popup())
             podpowiedzi->popup()->hide();
         emit e->editingFinished();
+    } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
+        m->setFocus();
+        m->setPlainText(QString::fromStdString(tekst));
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         const int i = c->findText(QString::fromStdString(tekst));
         c->setCurrentIndex(i);
@@ -179,6 +189,8 @@ std::string SterownikTestowy::odczytaj(Okno& okno, const std::string& etykieta, 
         return e->text().toStdString();
     if (auto* c = qobject_cast<QComboBox*>(w))
         return c->currentText().toStdString();
+    if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+        return m->toPlainText().toStdString();
     throw std::runtime_error("Nie ma pola obok napisu \"" + etykieta + "\"");
 }
 
@@ -227,6 +239,14 @@ void SterownikTestowy::nacisnij(Okno& okno, const std::string& podpis)
             return;
         }
     }
+    // A page's tab, turned to as a click on it would.
+    for (auto* z : widzet(okno)->findChildren<QTabBar*>())
+        for (int i = 0; i < z->count(); ++i)
+            if (BezLitery(z->tabText(i)) == szukany && z->isVisible()) {
+                z->setCurrentIndex(i);
+                QApplication::processEvents();
+                return;
+            }
     throw std::runtime_error("Nie ma przycisku \"" + podpis + "\" w oknie \"" + okno.title() + "\"");
 }
 
@@ -408,6 +428,56 @@ void SterownikTestowy::bledyKlawiszy(QWidget* d, std::vector<std::string>& bledy
             bledy.push_back(opisWidzetu(b) + " (" + b->toolTip().toStdString() + ") nie ma klawisza");
 }
 
+namespace {
+
+// Whether a widget is a drawing area of its own inside the window, whose controls are placed in
+// it: a panel, or a page behind a tab.
+bool obszarWewnatrz(QWidget* w)
+{
+    if (w->metaObject() == &QFrame::staticMetaObject)
+        return true;
+    auto* stos = qobject_cast<QStackedWidget*>(w->parentWidget());
+    return stos && qobject_cast<QTabWidget*>(stos->parentWidget());
+}
+
+// The controls of one drawing area: none leaves it, none overlaps another, no caption is cut;
+// then the same inside each panel and page it holds.
+void bledyObszaru(QWidget* obszar, std::vector<std::string>& bledy)
+{
+    std::vector<QWidget*> dzieci;
+    for (auto* w : obszar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        // A window opened from this one is a child of its widget, but no control of it.
+        if (!w->isHidden() && !w->isWindow() && !qobject_cast<QGroupBox*>(w) && w->geometry().width() > 0)
+            dzieci.push_back(w);
+    const QRect cale(0, 0, obszar->width(), obszar->height());
+    for (std::size_t i = 0; i < dzieci.size(); ++i) {
+        const QRect g = dzieci[i]->geometry();
+        if (!cale.contains(g))
+            bledy.push_back(opisWidzetu(dzieci[i]) + " wychodzi poza okno");
+        for (std::size_t j = i + 1; j < dzieci.size(); ++j)
+            if (g.intersects(dzieci[j]->geometry()))
+                bledy.push_back(opisWidzetu(dzieci[i]) + " nachodzi na " + opisWidzetu(dzieci[j]));
+        // A caption is clipped when it needs more room than it has.
+        if (auto* l = qobject_cast<QLabel*>(dzieci[i]); l && l->sizeHint().width() > g.width() + 1)
+            bledy.push_back(opisWidzetu(l) + " jest obcięty");
+        // A button without a caption shows its icon at whatever size it has.
+        if (auto* b = qobject_cast<QPushButton*>(dzieci[i]);
+            b && !b->text().isEmpty() && b->sizeHint().width() > g.width() + 1)
+            bledy.push_back(opisWidzetu(b) + " jest obcięty");
+    }
+    for (auto* w : obszar->findChildren<QWidget*>())
+        if (w->window() == obszar->window() && w != obszar && obszarWewnatrz(w) && w->isVisibleTo(obszar->window())) {
+            // Only the areas directly inside this one; deeper ones are theirs.
+            QWidget* wyzej = w->parentWidget();
+            while (wyzej && wyzej != obszar && !obszarWewnatrz(wyzej))
+                wyzej = wyzej->parentWidget();
+            if (wyzej == obszar)
+                bledyObszaru(w, bledy);
+        }
+}
+
+}   // namespace
+
 std::vector<std::string> SterownikTestowy::bledyUkladu(Okno& okno)
 {
     std::vector<std::string> bledy;
@@ -415,35 +485,7 @@ std::vector<std::string> SterownikTestowy::bledyUkladu(Okno& okno)
     if (!d)
         return bledy;
     QApplication::processEvents();
-    std::vector<QWidget*> dzieci;
-    for (auto* w : d->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        // A window opened from this one is a child of its widget, but no control of it.
-        if (!w->isHidden() && !w->isWindow() && !qobject_cast<QGroupBox*>(w) && w->geometry().width() > 0)
-            dzieci.push_back(w);
-    auto opis = [](QWidget* w) {
-        QString t;
-        if (auto* l = qobject_cast<QLabel*>(w))
-            t = l->text();
-        else if (auto* b = qobject_cast<QAbstractButton*>(w))
-            t = b->text();
-        return std::string(w->metaObject()->className()) + " \"" + t.toStdString() + "\"";
-    };
-    const QRect cale(0, 0, d->width(), d->height());
-    for (std::size_t i = 0; i < dzieci.size(); ++i) {
-        const QRect g = dzieci[i]->geometry();
-        if (!cale.contains(g))
-            bledy.push_back(opis(dzieci[i]) + " wychodzi poza okno");
-        for (std::size_t j = i + 1; j < dzieci.size(); ++j)
-            if (g.intersects(dzieci[j]->geometry()))
-                bledy.push_back(opis(dzieci[i]) + " nachodzi na " + opis(dzieci[j]));
-        // A caption is clipped when it needs more room than it has.
-        if (auto* l = qobject_cast<QLabel*>(dzieci[i]); l && l->sizeHint().width() > g.width() + 1)
-            bledy.push_back(opis(l) + " jest obcięty");
-        // A button without a caption shows its icon at whatever size it has.
-        if (auto* b = qobject_cast<QPushButton*>(dzieci[i]);
-            b && !b->text().isEmpty() && b->sizeHint().width() > g.width() + 1)
-            bledy.push_back(opis(b) + " jest obcięty");
-    }
+    bledyObszaru(d, bledy);
     bledyWartosci(d, bledy);
     bledyKlawiszy(d, bledy);
     return bledy;

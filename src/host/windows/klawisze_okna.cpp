@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTabBar>
 #include <QToolTip>
 
 #include <algorithm>
@@ -104,6 +105,11 @@ void NadajLitery(QWidget* okno)
     for (auto* b : przyciski)
         if (const QChar l = literaPodpisu(b->text()); !l.isNull())
             zajete.insert(l);
+    // The letters of a window's tabs are its own too.
+    for (auto* z : okno->findChildren<QTabBar*>())
+        for (int i = 0; i < z->count(); ++i)
+            if (const QChar l = literaPodpisu(z->tabText(i)); !l.isNull())
+                zajete.insert(l);
     for (auto* b : przyciski) {
         const QString tekst = b->text();
         if (tekst.isEmpty() || maKlawisz(tekst) || !literaPodpisu(tekst).isNull() || tekst.contains('&'))
@@ -146,6 +152,10 @@ QString KlawiszeOkna(QWidget* okno)
             linie.push_back(klawisz + QString(" – ") + pomoc);
         }
     }
+    for (auto* z : okno->findChildren<QTabBar*>())
+        for (int i = 0; i < z->count(); ++i)
+            if (const QChar l = literaPodpisu(z->tabText(i)); !l.isNull())
+                linie.push_back(QString("Alt+") + l.toUpper() + QString(" – strona ") + BezLitery(z->tabText(i)));
     for (auto* s : okno->findChildren<QShortcut*>(Qt::FindDirectChildrenOnly)) {
         const QString opis = s->property(WlasnoscOpisuKlawisza).toString();
         if (!opis.isEmpty() && s->isEnabled())
