@@ -138,17 +138,17 @@ std::shared_ptr<OknoUstawien> OknoUstawien::nowe(Okno* rodzic)
         y -= 25;
     };
     s1.dodaj<Ramka>(Pozycja{5, 10}, Rozmiar{370, gora - 15}, "Firma");
-    tekst("Nazwa pełna", NAZWAPELNA, 240, "Pełna nazwa firmy, jak na pismach i wydrukach.");
-    tekst("Ulica", ULICA, 240, "Ulica siedziby firmy, z „ul.”, jeżeli ma tak stać na pismach.");
+    tekst("Nazwa pełna", NAZWAPELNA, 230, "Pełna nazwa firmy, jak na pismach i wydrukach.");
+    tekst("Ulica", ULICA, 230, "Ulica siedziby firmy, z „ul.”, jeżeli ma tak stać na pismach.");
     tekst("Numer domu", NRDOMU, 60, "Numer domu siedziby firmy.");
     tekst("Numer lokalu", NRLOKALU, 60, "Numer lokalu siedziby firmy; puste, gdy go nie ma.");
     tekst("Kod pocztowy", KOD, 60, "Kod pocztowy siedziby firmy, np. 00-950.");
-    tekst("Miejscowość", MIEJSCOWOS, 240, "Miejscowość siedziby firmy.");
+    tekst("Miejscowość", MIEJSCOWOS, 230, "Miejscowość siedziby firmy.");
     tekst("NIP", NIP, 120, "Numer identyfikacji podatkowej firmy.");
     tekst("Telefon", TELEFON, 160, "Telefon firmy, podawany na pismach.");
-    tekst("E-mail", EMAIL, 240, "Adres e-mail firmy, podawany na pismach.");
-    tekst("Bank", BANK, 240, "Bank, w którym firma ma rachunek podawany na pismach.");
-    tekst("Numer rachunku", KONTO, 240, "Domyślny rachunek bankowy firmy, na który wzywa się do zapłaty.");
+    tekst("E-mail", EMAIL, 230, "Adres e-mail firmy, podawany na pismach.");
+    tekst("Bank", BANK, 230, "Bank, w którym firma ma rachunek podawany na pismach.");
+    tekst("Numer rachunku", KONTO, 230, "Domyślny rachunek bankowy firmy, na który wzywa się do zapłaty.");
     tekst("SWIFT", SWIFT, 120, "Kod SWIFT banku firmy.");
 
     y = gora - 45;

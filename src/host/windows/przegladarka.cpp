@@ -8,12 +8,25 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "host/windows/dialogi.h"
 #include "host/windows/przegladarka_impl.h"
 #include "host/windows/qt_impl.h"
 
 namespace {
+
+// Whether a cell of the column may be wider than `szerokosc`: a text may; a figure or a date
+// column as wide as its widest possible value (a nine-digit amount with its minus) needs no
+// reading, which for a figure may mean reckoning it.
+bool mozeWystawac(const KolumnaPrzegladarki& c, int szerokosc, const QFontMetrics& fm)
+{
+    const QString najszersza = c.typ == Typ::Liczba
+                                   ? QString::fromStdString(Liczba::zTekstu("-999999999.99").polski(c.miejsca))
+                               : c.typ == Typ::Data ? QString("00-00-0000")
+                                                    : QString();
+    return c.typ == Typ::Tekst || najszersza.isEmpty() || fm.horizontalAdvance(najszersza) + 8 > szerokosc;
+}
 
 // Fits the columns to the list, when it has rows, by the rows it shows then. A text column needs
 // the room of its widest cell and of its heading; a figure or a date column the room it was
@@ -39,13 +52,18 @@ bool dopasujKolumny(QTableView* w, const std::vector<KolumnaPrzegladarki>& kolum
     std::vector<int> potrzebna(n);
     int suma = 0;
     int zapas = 0;   // the room the text columns leave empty
+    for (std::size_t k = 0; k < n; ++k)
+        szerokosc[k] = k < bazowe.size() ? bazowe[k] : w->columnWidth(static_cast<int>(k));
+    std::vector<bool> czytana(n);
+    for (std::size_t k = 0; k < n; ++k)
+        czytana[k] = mozeWystawac(kolumny[k], szerokosc[k], fm);
     // Read row by row: a row's cells are read from one record.
     std::vector<int> komorki(n, 0);
     for (std::size_t r = 0; r < wierszy; ++r)
         for (std::size_t k = 0; k < n; ++k)
-            komorki[k] = std::max(komorki[k], fm.horizontalAdvance(QString::fromStdString(tekst(r, k))) + 8);
+            if (czytana[k])
+                komorki[k] = std::max(komorki[k], fm.horizontalAdvance(QString::fromStdString(tekst(r, k))) + 8);
     for (std::size_t k = 0; k < n; ++k) {
-        szerokosc[k] = k < bazowe.size() ? bazowe[k] : w->columnWidth(static_cast<int>(k));
         int p = komorki[k];
         if (kolumny[k].typ == Typ::Tekst) {
             for (const QString& linia : QString::fromStdString(kolumny[k].naglowek).split('\r'))
@@ -81,16 +99,31 @@ bool dopasujKolumny(QTableView* w, const std::vector<KolumnaPrzegladarki>& kolum
 }
 
 // Whether a cell the list shows now is wider than its column: its rows have changed since the
-// columns were fitted to them.
-bool komorkaWystaje(QTableView* w, std::size_t kolumn, std::size_t wierszy,
+// columns were fitted to them. Only the columns whose cells may be wider are read, at every fill.
+bool komorkaWystaje(QTableView* w, const std::vector<KolumnaPrzegladarki>& kolumny, std::size_t wierszy,
                     const std::function<std::string(std::size_t, std::size_t)>& tekst)
 {
+    const std::size_t kolumn = kolumny.size();
     const QFontMetrics fm(w->font());
+    const int najszerszy = std::max(1, fm.maxWidth());
+    std::vector<int> szerokosci(kolumn, 0);   // 0: a column not to read
+    for (std::size_t k = 0; k < kolumn; ++k) {
+        const int jest = w->columnWidth(static_cast<int>(k));
+        if (!w->isColumnHidden(static_cast<int>(k)) && mozeWystawac(kolumny[k], jest, fm))
+            szerokosci[k] = jest;
+    }
     for (std::size_t r = 0; r < wierszy; ++r)
-        for (std::size_t k = 0; k < kolumn; ++k)
-            if (!w->isColumnHidden(static_cast<int>(k))
-                && fm.horizontalAdvance(QString::fromStdString(tekst(r, k))) + 8 > w->columnWidth(static_cast<int>(k)))
+        for (std::size_t k = 0; k < kolumn; ++k) {
+            const int jest = szerokosci[k];
+            if (jest == 0)
+                continue;
+            const QString t = QString::fromStdString(tekst(r, k));
+            // Most cells are short: one that fits at the widest letter is not laid out.
+            if (t.size() * najszerszy + 8 <= jest)
+                continue;
+            if (fm.horizontalAdvance(t) + 8 > jest)
                 return true;
+        }
     return false;
 }
 
@@ -188,10 +221,18 @@ void PrzegladarkaBazowa::dopasuj()
         szerokosc - 2 * w->frameWidth() - w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w) - 2;
     const auto widoczne = std::min<std::size_t>(
         p_->model->wiersze_, static_cast<std::size_t>(std::max(1, NaPiksele(rozmiar_.wysokosc) / NaPiksele(18))));
-    const auto komorka = [this](std::size_t r, std::size_t k) { return tekstKomorki(r, k); };
+    // Each cell is read once at most, for both the test and the fitting.
+    const std::size_t n = kolumny_.size();
+    std::vector<std::optional<std::string>> teksty(widoczne * n);
+    const auto komorka = [this, &teksty, n](std::size_t r, std::size_t k) {
+        auto& t = teksty[r * n + k];
+        if (!t)
+            t = tekstKomorki(r, k);
+        return *t;
+    };
     // Rows that came later (a statement read in, another account) may be wider than those the
     // columns were fitted to: then they are fitted again, whatever room the list has.
-    const bool wystaje = komorkaWystaje(w, kolumny_.size(), widoczne, komorka);
+    const bool wystaje = komorkaWystaje(w, kolumny_, widoczne, komorka);
     if (p_->dopasowana && !wystaje)
         return;
     // Columns that did not fit in this room are not measured again on each refill of the list,
