@@ -99,6 +99,10 @@ std::string MT940::powiadomienie(std::size_t operacji)
 const OpisKlasy* eksport::MT940()
 {
     static const OpisKlasy opis{
-        "MT940", nullptr, [] { return std::static_pointer_cast<Obiekt>(std::make_shared<::MT940>(std::string())); }};
+        "MT940",
+        nullptr,
+        [] { return std::static_pointer_cast<Obiekt>(std::make_shared<::MT940>(std::string())); },
+        {},
+        "Wyciąg MT940 wczytuje się w oknie Bank → Rejestr bankowy (Wczytaj)."};
     return &opis;
 }

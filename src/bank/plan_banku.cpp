@@ -16,12 +16,12 @@
 #include "bank/pole_konta_bankowego.h"
 #include "bank/saldo_banku.h"
 #include "common/okno_filtru.h"
+#include "common/wizytowka_wiersza.h"
 #include "host/pliki/blad_pliku.h"
 #include "host/pliki/odczyt_pliku.h"
 #include "host/print/drukuj_banki.h"
 #include "host/registers/firma.h"
 #include "host/registers/generator_jpk.h"
-#include "host/registers/wizytowka_klienta.h"
 #include "host/rejestr_klas.h"
 #include "host/tables/obszar.h"
 #include "host/tables/pola.h"
@@ -281,7 +281,7 @@ RozliczenieBankuDoDruku PlanBanku::rozliczenie()
 void PlanBanku::wizytowka()
 {
     if (naWierszu())
-        WizytowkaKlientaDuza::nowa(Przytnij(WorkSpace()[NAZWA_SKR]), this);
+        WizytowkaWiersza(WorkSpace()[NAZWA_SKR], this);
 }
 
 void PlanBanku::usun()

@@ -164,6 +164,7 @@ void EdycjaKasy::TworzPola()
     oPrzyciskNumeracji = &o.dodaj<PrzyciskPola>(Pozycja{miesieczna ? 240 : 220, 190}, 40);
     oPrzyciskNumeracji->helplink("Numeracja: pierwszy wolny albo kolejny wolny numer.");
     oPrzyciskNumeracji->activate = [this] { Menu(); };
+    oPrzyciskNumeracji->zPola(*numer_);
 
     o.dodaj<Napis>(Pozycja{10, 160}, "Kwota");
     kwota_ = &o.dodaj<PoleZlotowki>(Pozycja{100, 160}, Rozmiar{100, 20}, "");

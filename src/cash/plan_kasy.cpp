@@ -8,9 +8,9 @@
 #include "cash/zaplata_dokumentu_kasowego.h"
 #include "common/okno_egzemplarzy.h"
 #include "common/okno_filtru.h"
+#include "common/wizytowka_wiersza.h"
 #include "host/ledger/funkcje_rozliczenia.h"
 #include "host/print/drukuj_kase.h"
-#include "host/registers/wizytowka_klienta.h"
 #include "host/tables/magazyn.h"
 #include "host/tables/pola.h"
 #include "host/tables/transakcja.h"
@@ -205,7 +205,7 @@ void PlanKasy::drukujKPKW()
 void PlanKasy::wizytowka()
 {
     if (naWierszu())
-        WizytowkaKlientaDuza::nowa(Przytnij(WorkSpace()[NAZWA_SKR]), this);
+        WizytowkaWiersza(WorkSpace()[NAZWA_SKR], this);
 }
 
 void PlanKasy::usun()

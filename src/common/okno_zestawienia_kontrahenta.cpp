@@ -23,6 +23,7 @@ void OknoZestawieniaKontrahenta::utworzKontrahenta(std::string kontrahent, int y
     auto& karta = obszar.dodaj<PrzyciskPola>(Pozycja{375, y}, 111);
     karta.helplink("Wizytówka kontrahenta.");
     karta.activate = [this] { WizytowkaKlientaDuza::nowa(cKontrahent_, this); };
+    karta.skrotKlawiszowy(KlawiszKontrahenta);
 }
 
 void OknoZestawieniaKontrahenta::ustawFiltr()

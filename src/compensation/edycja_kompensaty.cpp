@@ -120,6 +120,7 @@ void EdycjaKompensaty::zbudujNaglowek()
     w(*oRok, {160, 40});
     oPrzyciskNumeracji = &o.dodaj<PrzyciskPola>(Pozycja{}, 40);
     oPrzyciskNumeracji->activate = [this] { menu(); };
+    oPrzyciskNumeracji->zPola(*oNumer);
     oPrzyciskNumeracji->helplink("Pierwszy wolny albo kolejny wolny numer kompensaty.");
     w(*oPrzyciskNumeracji, {210, 40});
     w(o.dodaj<Napis>(Pozycja{}, "Data dokumentu"), {240, 40});
@@ -134,6 +135,7 @@ void EdycjaKompensaty::zbudujNaglowek()
     // Typing the name and leaving the field chooses it too.
     oKontrahent->bWyjscie = [this] { zmianaKontrahenta(); };
     w(*oKontrahent, {100, 10});
+    w(oKontrahent->zWizytowka(), {430, 10});
 }
 
 ::Przegladarka& EdycjaKompensaty::zbudujListe(std::vector<WierszKompensaty>& lista)
@@ -196,6 +198,17 @@ void EdycjaKompensaty::setInputFocus()
         oNaleznosci->refreshAll();
     if (oZobowiazania)
         oZobowiazania->refreshAll();
+}
+
+void EdycjaKompensaty::anuluj()
+{
+    const auto ustawiona = [](const std::vector<WierszKompensaty>& lista) {
+        return std::any_of(lista.begin(), lista.end(), [](const WierszKompensaty& w) { return !w.rozlicz.zero(); });
+    };
+    if (!podglad_ && !zamkniete() && (ustawiona(listy_.naleznosci) || ustawiona(listy_.zobowiazania))
+        && !Pytanie("Kompensata nie została rozliczona. Czy chcesz zrezygnować z wprowadzonych zmian?"))
+        return;
+    Plan::anuluj();
 }
 
 void EdycjaKompensaty::zmianaKontrahenta()

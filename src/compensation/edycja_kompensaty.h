@@ -45,6 +45,8 @@ public:
 
     void setInputFocus() override;
     void drawingAreaResize(Rozmiar stary, Rozmiar nowy) override;
+    // Esc and the close box: amounts set and not posted are asked about before they are lost.
+    void anuluj() override;
 
     bool podglad() const { return podglad_; }
     const ListyKompensaty& listy() const { return listy_; }

@@ -107,9 +107,14 @@ void EdycjaPozycjiKompensaty::anuluj()
 const OpisKlasy* EDYCJAPOZYCJIKOMPENSATY()
 {
     // Reached without a row, the editor has the empty row, for which it opens nothing.
-    static const OpisKlasy opis{"EdycjaPozycjiKompensaty", nullptr, [] {
-                                    static WierszKompensaty pusty;
-                                    return std::static_pointer_cast<Obiekt>(EdycjaPozycjiKompensaty::nowy(pusty));
-                                }};
+    static const OpisKlasy opis{
+        "EdycjaPozycjiKompensaty",
+        nullptr,
+        [] {
+            static WierszKompensaty pusty;
+            return std::static_pointer_cast<Obiekt>(EdycjaPozycjiKompensaty::nowy(pusty));
+        },
+        {},
+        "Kwotę rozliczenia dokumentu ustala się w oknie kompensaty: Kompensaty → Nowa kompensata."};
     return &opis;
 }

@@ -355,7 +355,8 @@ void Odsetki::zbudujOkno(const Data& dData, const Data& nData, Okno* /*unused*/)
         };
     lista.itemSelected = [this] { swap(); };
     lista.create();
-    lista.zamrozPierwszaKolumne();
+    // The mark and the number, where the total rows have their label, stay in sight.
+    lista.zamrozKolumny(2);
 
     dodajPrzycisk("OK", 9, "Naciśnij, aby zamknąć notę odsetkową.", Klawisz::Esc, [this] { destroy(); });
     dodajPrzycisk("Zaznacz", 9, "Naciśnij, aby wyłączyć dokument z noty albo włączyć go ponownie.", Klawisz::F3,
@@ -372,6 +373,8 @@ void Odsetki::zbudujOkno(const Data& dData, const Data& nData, Okno* /*unused*/)
     wysylkaTylkoZAdresem(wyslijPrzycisk);
     show();
     lista.refreshAll();
+    // The note opens on its rows, for the arrows and Enter to walk and mark them.
+    lista.setInputFocus();
 }
 
 void Odsetki::swap()
@@ -428,6 +431,12 @@ const OpisKlasy* ODSETKI()
 {
     // Opened from the menu, the note asks for no contractor of its own; it is opened with one by
     // the windows that know it.
-    static const OpisKlasy opis{"Odsetki", nullptr, [] { return std::shared_ptr<Obiekt>(); }};
+    static const OpisKlasy opis{
+        "Odsetki",
+        nullptr,
+        [] { return std::shared_ptr<Obiekt>(); },
+        {},
+        "Nota odsetkowa jest dla kontrahenta: otwiera się z okna Rozrachunki → Rozrachunki z kontrahentami (Odsetki), "
+        "z terminarza należności albo z okna Odsetki → Odsetki od należności."};
     return &opis;
 }

@@ -118,7 +118,8 @@ void Wezwanie::zbudujOkno(Okno* /*unused*/)
     if (!TabelaBezKoloru())
         lista.ColorBlock = [w](std::size_t i) { return KolorWiersza(i, w(i).razem()); };
     lista.create();
-    lista.zamrozPierwszaKolumne();
+    // The position and the number, where the total rows have their label, stay in sight.
+    lista.zamrozKolumny(2);
 
     dodajPrzycisk("OK", 9, "Naciśnij, aby zamknąć wezwanie do zapłaty.", Klawisz::Esc, [this] { destroy(); });
     dodajPrzycisk("Drukuj", 4, "Naciśnij, aby wydrukować wezwanie do zapłaty.", Klawisz::F5, [this] { drukuj(); });
@@ -128,6 +129,8 @@ void Wezwanie::zbudujOkno(Okno* /*unused*/)
     lista.refreshAll();
     wysylkaTylkoZAdresem(wyslijPrzycisk);
     rozmiescPrzyciski();
+    // The reminder opens on its rows, as the note does.
+    lista.setInputFocus();
 }
 
 void Wezwanie::drukuj()
@@ -143,6 +146,11 @@ void Wezwanie::wyslij()
 const OpisKlasy* WEZWANIE()
 {
     // The reminder is for a contractor that the window opening it knows.
-    static const OpisKlasy opis{"Wezwanie", nullptr, [] { return std::shared_ptr<Obiekt>(); }};
+    static const OpisKlasy opis{"Wezwanie",
+                                nullptr,
+                                [] { return std::shared_ptr<Obiekt>(); },
+                                {},
+                                "Wezwanie do zapłaty jest dla kontrahenta: otwiera się z okna Rozrachunki → "
+                                "Rozrachunki z kontrahentami (Wezwanie) albo z terminarza należności."};
     return &opis;
 }

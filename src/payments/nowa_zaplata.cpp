@@ -465,6 +465,12 @@ void NowaZaplata::dopiszZaplate(ObszarRoboczy& zaplaty, const KluczDokumentu& kl
 
 const OpisKlasy* NOWAZAPLATA()
 {
-    static const OpisKlasy opis{"NowaZaplata", nullptr, [] { return std::make_shared<NowaZaplata>(); }};
+    static const OpisKlasy opis{
+        "NowaZaplata",
+        nullptr,
+        [] { return std::make_shared<NowaZaplata>(); },
+        {},
+        "Zapłatę wprowadza się za wskazany dokument: z terminarzy, z okna Rozrachunki → Rozrachunki z kontrahentami, z "
+        "historii rozrachunków albo z okna Zapłaty → Zestawienie zapłat dla dokumentów."};
     return &opis;
 }

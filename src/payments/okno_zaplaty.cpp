@@ -14,13 +14,14 @@ void OknoZaplaty::zbudujPola(bool zKontrahentem, std::function<void()> kontaKont
     const bool walutowe = wierszeWalut_;
     int y = walutowe ? 225 : 165;
     auto kwotowe = [&](Pozycja p, const std::string& symbol) {
-        auto& pole = o.dodaj<PoleZlotowki>(p, Rozmiar{80, 20}, symbol);
+        // Wide enough for a nine-digit amount with its currency.
+        auto& pole = o.dodaj<PoleZlotowki>(p, Rozmiar{100, 20}, symbol);
         pole.Ustaw(9, 2, true);
         return &pole;
     };
 
     o.dodaj<Napis>(Pozycja{10, y}, "Numer dokumentu");
-    Pole.numer = &o.dodaj<PoleTekstowe>(Pozycja{120, y}, Rozmiar{180, 20}, 20);
+    Pole.numer = &o.dodaj<PoleTekstowe>(Pozycja{120, y}, Rozmiar{195, 20}, 20);
     Pole.numer->disable();
     if (zKontrahentem) {
         o.dodaj<Napis>(Pozycja{320, y}, "Kontrahent");
@@ -29,6 +30,7 @@ void OknoZaplaty::zbudujPola(bool zKontrahentem, std::function<void()> kontaKont
         auto& konta = o.dodaj<PrzyciskPola>(Pozycja{630, y}, 21);
         konta.helplink("Naciśnij jeśli chcesz sprawdzić numery konta bankowych w wykazie podatników");
         konta.activate = std::move(kontaKontrahenta);
+        konta.skrotKlawiszowy(KlawiszKontrahenta);
     }
 
     y -= 30;

@@ -291,6 +291,11 @@ void RozniceKursowe::anulujZmiany()
 
 const OpisKlasy* ROZNICEKURSOWE()
 {
-    static const OpisKlasy opis{"RozniceKursowe", nullptr, [] { return std::make_shared<RozniceKursowe>(); }};
+    static const OpisKlasy opis{
+        "RozniceKursowe",
+        nullptr,
+        [] { return std::make_shared<RozniceKursowe>(); },
+        {},
+        "Różnice kursowe liczy się dla wskazanej zapłaty w oknie Zapłaty → Zestawienie zapłat dla dokumentów."};
     return &opis;
 }

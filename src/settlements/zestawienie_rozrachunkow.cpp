@@ -1,8 +1,8 @@
 #include "settlements/zestawienie_rozrachunkow.h"
 
 #include "common/okno_filtru.h"
+#include "common/wizytowka_wiersza.h"
 #include "host/ledger/blok_pola.h"
-#include "host/registers/wizytowka_klienta.h"
 #include "host/tables/pola.h"
 #include "host/values/tekst.h"
 #include "host/windows/okno_modalne.h"
@@ -173,7 +173,7 @@ ZestawienieRozrachunkow& ZestawienieRozrachunkow::szukaj()
 void ZestawienieRozrachunkow::wizytowka()
 {
     if (!WorkSpace().eof() && Przegladarka->liczbaWierszy() > 0)
-        WizytowkaKlientaDuza::nowa(Przytnij(WorkSpace()[NAZWA_SKR]), this);
+        WizytowkaWiersza(WorkSpace()[NAZWA_SKR], this);
 }
 
 const OpisKlasy* ZESTAWIENIEROZRACHUNKOW()

@@ -40,7 +40,11 @@ std::string EksportElixir::nazwa(const std::string& nazwa)
 
 const OpisKlasy* EKSPORTELIXIR()
 {
-    static const OpisKlasy opis{"EksportElixir", EKSPORTPOLECENIAPRZELEWU(),
-                                [] { return std::static_pointer_cast<Obiekt>(std::make_shared<EksportElixir>()); }};
+    static const OpisKlasy opis{"EksportElixir",
+                                EKSPORTPOLECENIAPRZELEWU(),
+                                [] { return std::static_pointer_cast<Obiekt>(std::make_shared<EksportElixir>()); },
+                                {},
+                                "Plik Elixir zapisuje się w eksporcie z okna Zapłaty → Zestawienie zapłat dla "
+                                "dokumentów albo Bank → Polecenia przelewu."};
     return &opis;
 }

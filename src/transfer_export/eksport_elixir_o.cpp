@@ -69,7 +69,11 @@ std::string EksportElixirO::tytul(const std::string& tytul)
 
 const OpisKlasy* EKSPORTELIXIRO()
 {
-    static const OpisKlasy opis{"EksportElixirO", EKSPORTPOLECENIAPRZELEWU(),
-                                [] { return std::static_pointer_cast<Obiekt>(std::make_shared<EksportElixirO>()); }};
+    static const OpisKlasy opis{"EksportElixirO",
+                                EKSPORTPOLECENIAPRZELEWU(),
+                                [] { return std::static_pointer_cast<Obiekt>(std::make_shared<EksportElixirO>()); },
+                                {},
+                                "Plik Elixir-O zapisuje się w eksporcie z okna Zapłaty → Zestawienie zapłat dla "
+                                "dokumentów albo Bank → Polecenia przelewu."};
     return &opis;
 }

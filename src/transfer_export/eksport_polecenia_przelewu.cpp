@@ -121,6 +121,11 @@ std::string EksportPoleceniaPrzelewu::linia(const WierszPrzelewu& w, const PolaF
 
 const OpisKlasy* EKSPORTPOLECENIAPRZELEWU()
 {
-    static const OpisKlasy opis{"EksportPoleceniaPrzelewu", nullptr, [] { return std::shared_ptr<Obiekt>(); }};
+    static const OpisKlasy opis{"EksportPoleceniaPrzelewu",
+                                nullptr,
+                                [] { return std::shared_ptr<Obiekt>(); },
+                                {},
+                                "Format pliku przelewów wybiera się w eksporcie z okna Zapłaty → Zestawienie zapłat "
+                                "dla dokumentów albo Bank → Polecenia przelewu."};
     return &opis;
 }

@@ -51,7 +51,11 @@ std::optional<WyborPliku> EksportPrzelewow::dialog()
 
 const OpisKlasy* EKSPORTPRZELEWOW()
 {
-    static const OpisKlasy opis{"EksportPrzelewow", nullptr,
-                                [] { return std::static_pointer_cast<Obiekt>(std::make_shared<EksportPrzelewow>()); }};
+    static const OpisKlasy opis{
+        "EksportPrzelewow",
+        nullptr,
+        [] { return std::static_pointer_cast<Obiekt>(std::make_shared<EksportPrzelewow>()); },
+        {},
+        "Eksport zapisanych poleceń przelewu otwiera się z okna Bank → Polecenia przelewu (Eksport)."};
     return &opis;
 }

@@ -96,7 +96,11 @@ void EksportZaplat::ustawZlecenie(const Data& dataZlecenia, const std::string& k
 
 const OpisKlasy* EKSPORTZAPLAT()
 {
-    static const OpisKlasy opis{"EksportZaplat", nullptr,
-                                [] { return std::static_pointer_cast<Obiekt>(std::make_shared<EksportZaplat>()); }};
+    static const OpisKlasy opis{
+        "EksportZaplat",
+        nullptr,
+        [] { return std::static_pointer_cast<Obiekt>(std::make_shared<EksportZaplat>()); },
+        {},
+        "Eksport przelewów zobowiązań otwiera się z okna Zapłaty → Zestawienie zapłat dla dokumentów (Przelew)."};
     return &opis;
 }

@@ -16,7 +16,10 @@
 #include "host/tables/obszar.h"
 #include "host/tables/pola.h"
 #include "host/tables/sql/polaczenie.h"
+#include "interest/odsetki.h"
+#include "payment_lists/przegladarka_rozrachunkow.h"
 #include "support/magazyny.h"
+#include "transfer_export/eksport_zaplat.h"
 
 namespace fs = std::filesystem;
 
@@ -274,6 +277,25 @@ TEST(WierszPolecen, KazdyBladToJedenKomunikatIStatusNiezerowy)
         EXPECT_EQ(w.wyjscie, "");
     }
     EXPECT_EQ(odczytaj(katalog / "uszkodzona" / "firma.db"), "to nie jest baza danych, tylko tekst\n");
+    EXPECT_FALSE(fs::exists(katalog / "nowa"));
+    fs::remove_all(katalog);
+}
+
+// A window made for another's contractor, document or list, asked for alone, says from which
+// window it opens, in one line, exits non-zero, and opens no data.
+TEST(WierszPolecen, OknoDlaCudzegoKontekstuMowiSkadSieOtwiera)
+{
+    const fs::path katalog = NowyKatalog();
+    for (const auto& [funkcja, tekst] :
+         {std::pair{"ODSETKI", ODSETKI()->otwieranaZ}, std::pair{"EKSPORTZAPLAT", EKSPORTZAPLAT()->otwieranaZ},
+          std::pair{"PRZEGLADARKAROZRACHUNKOW", PRZEGLADARKAROZRACHUNKOW()->otwieranaZ}}) {
+        SCOPED_TRACE(funkcja);
+        ASSERT_FALSE(tekst.empty());
+        const Wynik w = uruchom({"--data", (katalog / "nowa").string(), "--open", funkcja});
+        EXPECT_EQ(w.status, 1);
+        EXPECT_EQ(w.bledy, tekst + "\n");
+        EXPECT_EQ(w.wyjscie, "");
+    }
     EXPECT_FALSE(fs::exists(katalog / "nowa"));
     fs::remove_all(katalog);
 }

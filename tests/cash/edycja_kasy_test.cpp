@@ -3,6 +3,8 @@
 
 #include "cash/edycja_kasy.h"
 
+#include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -124,6 +126,14 @@ TEST_P(EdytorKasy, BlednaDataKwotaINumer)
     // The menu of the numbering button: the first gap, then the next free one again.
     WybierzZNastepnegoMenu("Pierwszy wolny");
     e->Menu();
+    EXPECT_EQ(u.odczytaj(okno, "Numer", 1), "2");
+    // The Down arrow in the number field opens the same menu.
+    u.wpisz(okno, "Numer", "2", 1);
+    WybierzZNastepnegoMenu("Kolejny wolny");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(u.odczytaj(okno, "Numer", 1), "4");
+    WybierzZNastepnegoMenu("Pierwszy wolny");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     EXPECT_EQ(u.odczytaj(okno, "Numer", 1), "2");
     // Picking a symbol proposes its next free number.
     u.wpisz(okno, "Numer", "KP");

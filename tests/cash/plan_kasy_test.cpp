@@ -689,6 +689,20 @@ TEST_P(ListaKasy, NumeryRaportuKasowegoWJednejLinii)
     plan->destroy();
 }
 
+// A cash document of nobody's: its card says the row has no contractor, and looks up no name.
+TEST_P(ListaKasy, WizytowkaWierszaBezKontrahenta)
+{
+    DopiszKase({.symbol = "KP", .numer = 1, .data = dzien(2), .kwota = 15});
+    auto plan = PlanKasy::nowy(nullptr);
+    auto& lista = u.okno("Kasa");
+    u.wybierzWiersz(lista, 0);
+    u.oczekuj('N', "Wybrany wiersz nie ma kontrahenta.");
+    u.nacisnij(lista, "Wizytówka");
+    EXPECT_FALSE(u.otwarte("Wizytówka kontrahenta"));
+    u.sprawdzOczekiwane();
+    EXPECT_EQ(u.dialogi(), std::vector<std::string>{"Wybrany wiersz nie ma kontrahenta."});
+}
+
 // An empty register: nothing to show, and the buttons that need a document do nothing.
 TEST_P(ListaKasy, PustaKasa)
 {

@@ -75,6 +75,36 @@ protected:
     std::filesystem::path katalog_;
 };
 
+// Esc on a compensation whose amounts are set asks before they are lost; one without amounts
+// closes at once. The contractor's card is a key away.
+TEST_P(OknaKompensaty, EscPytaOPrzygotowanaKompensate)
+{
+    dokumenty();
+    auto okno = EdycjaKompensaty::nowy();
+    auto& o = u.okno("Wprowadzanie nowej kompensaty");
+    u.wpisz(o, "Kontrahent", "ALFA");
+    u.klawisz(o, Klawisz::F7);
+    auto& karta = u.okno("Wizytówka kontrahenta");
+    EXPECT_EQ(u.odczytaj(karta, "Nazwa pełna"), "Alfa Handel sp. z o.o.");
+    u.klawisz(karta, Klawisz::Esc);
+    u.oczekuj('P', "automatycznej kompensaty", true);
+    u.nacisnij(o, "Auto");
+    u.oczekuj('P', "Kompensata nie została rozliczona. Czy chcesz zrezygnować z wprowadzonych zmian?", false);
+    u.klawisz(o, Klawisz::Esc);
+    EXPECT_TRUE(u.otwarte("Wprowadzanie nowej kompensaty"));
+    EXPECT_EQ(okno->oNaleznosciRazem->pobierzDana(), L("120"));
+    u.oczekuj('P', "zrezygnować z wprowadzonych zmian?", true);
+    u.klawisz(o, Klawisz::Esc);
+    EXPECT_FALSE(u.otwarte("Wprowadzanie nowej kompensaty"));
+    EXPECT_EQ(LiczbaPlatnosci(), 0);
+
+    auto pusta = EdycjaKompensaty::nowy();
+    auto& p = u.okno("Wprowadzanie nowej kompensaty");
+    u.klawisz(p, Klawisz::Esc);
+    EXPECT_FALSE(u.otwarte("Wprowadzanie nowej kompensaty"));
+    u.sprawdzOczekiwane();
+}
+
 TEST_P(OknaKompensaty, NowaKompensataOdKontrahentaDoWydruku)
 {
     dokumenty();

@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
 #include "host/ledger/funkcje_rozliczenia.h"
 #include "host/windows/przegladarka.h"
+#include "host/windows/qt_impl.h"
 #include "interest/kolory_pism.h"
 #include "interest/odsetki.h"
 #include "interest/pisma_testowe.h"
@@ -111,6 +115,22 @@ TEST_P(NotaOdsetkowa, OknoOdznaczaDokumentKoloremIZmniejszaSume)
         u.zrzut(nota, std::string(k) + "/nota-odsetkowa.png");
     u.klawisz(nota, Klawisz::Esc);
     EXPECT_FALSE(u.otwarte("Nota odsetkowa"));
+}
+
+// The note opens with the focus on its rows: the arrows walk them and Enter unmarks a document.
+TEST_P(NotaOdsetkowa, OtwieraSieNaWierszachKtorePrzechodziSieStrzalkami)
+{
+    Odsetki::nowy("ALFA", std::nullopt, D(4, 10), D(3, 1));
+    auto& nota = u.okno("Nota odsetkowa");
+    auto& lista = u.lista(nota);
+    QApplication::processEvents();
+    QWidget* fokus = QApplication::focusWidget();
+    ASSERT_TRUE(fokus && lista.impl().widget->isAncestorOf(fokus)) << "the focus is not on the rows";
+    QTest::keyClick(fokus, Qt::Key_Down);
+    QTest::keyClick(fokus, Qt::Key_Down);
+    EXPECT_EQ(lista.biezacyWiersz(), 2U);
+    QTest::keyClick(fokus, Qt::Key_Return);
+    EXPECT_EQ(u.komorka(nota, 0, 0), "") << "Enter on FV/1's total row unmarks FV/1";
 }
 
 TEST_P(NotaOdsetkowa, PrzeliczenieNotyDokumentuOtwieraNoteKontrahenta)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "interest/odsetki.h"
 #include "interest/pisma_testowe.h"
 #include "interest/wezwanie.h"
+#include "support/cichy_serwer.h"
 #include "support/dokumenty.h"
 #include "support/serwer_poczty.h"
 #include "support/sterownik.h"
@@ -220,15 +222,25 @@ TEST_P(Pisma, NieudanaWysylkaMowiDlaczegoINicNieWysyla)
              UstawEmailKontrahenta("ALFA", "ksiegowosc@alfa.test\r\nBcc: obcy@zly.test");
          },
          "zawiera znak końca wiersza"},
+        // A refusal says which address, and the server's own words after it.
         {"a refused recipient",
          [&] {
              serwer.ustawPoczte();
              UstawEmailKontrahenta("ALFA", "odmowa@alfa.test");
          },
-         "serwer poczty odrzucił wiadomość (kod 550)"},
+         "Wiadomości nie wysłano: serwer poczty odrzucił adres odbiorcy odmowa@alfa.test: 550 5.1.1 Odbiorca "
+         "odrzucony."},
+        {"a refused sender",
+         [&] {
+             UstawEmailKontrahenta("ALFA", "ksiegowosc@alfa.test");
+             ZapiszOpcje("poczta.nadawca", std::string("odmowa@firma.test"));
+         },
+         "Wiadomości nie wysłano: serwer poczty odrzucił adres nadawcy odmowa@firma.test: 553 5.7.1 Nadawca "
+         "odrzucony."},
         {"a wrong password",
          [&] {
              serwer.ustawPoczte("biuro");
+             ZapiszOpcje("poczta.nadawca", std::string("biuro@firma.test"));
              UstawEmailKontrahenta("ALFA", "ksiegowosc@alfa.test");
              setenv(ZmiennaHaslaPoczty, "zle-haslo", 1);
          },
@@ -238,7 +250,10 @@ TEST_P(Pisma, NieudanaWysylkaMowiDlaczegoINicNieWysyla)
              unsetenv(ZmiennaHaslaPoczty);
              ZapiszOpcje("poczta.serwer", std::string("smtp://127.0.0.1:1"));
          },
-         "serwer poczty nie odpowiada"},
+         "Wiadomości nie wysłano: serwer poczty nie odpowiada."},
+        {"a server no name finds",
+         [&] { ZapiszOpcje("poczta.serwer", std::string("smtp://poczta.nieistnieje.invalid:25")); },
+         "Wiadomości nie wysłano: nie znaleziono serwera poczty"},
     };
     Wezwanie::nowy("ALFA");
     auto& okno = u.okno("Wezwanie do zapłaty");
@@ -249,8 +264,12 @@ TEST_P(Pisma, NieudanaWysylkaMowiDlaczegoINicNieWysyla)
         u.nacisnij(okno, "Wyślij");
         u.sprawdzOczekiwane();
         EXPECT_TRUE(u.otwarte("Wezwanie do zapłaty"));
-        for (const auto& d : u.dialogi())
+        for (const auto& d : u.dialogi()) {
             EXPECT_EQ(d.find("zle-haslo"), std::string::npos) << "the password is never shown";
+            // Polish, whatever the network said: none of libcurl's own texts.
+            for (const char* angielskie : {"Couldn't", "Could not", "Failure", "failed", "Timeout", "timed out"})
+                EXPECT_EQ(d.find(angielskie), std::string::npos) << d;
+        }
     }
     EXPECT_TRUE(serwer.listy().empty());
 
@@ -281,6 +300,28 @@ TEST_P(Pisma, NieudanaWysylkaMowiDlaczegoINicNieWysyla)
     serwer.ustawPoczte();
     u.nacisnij(bezAdresu, "Wyślij");
     EXPECT_TRUE(serwer.listy().empty());
+}
+
+// A mail server that takes the connection and never answers: the sending stands under a wait
+// window, the windows keep drawing, and Esc stops it at once, with nothing sent.
+TEST_P(Pisma, MilczacySerwerZOknemOczekiwaniaPrzerywaEsc)
+{
+    CichySerwer cichy;
+    ZapiszOpcje("poczta.serwer", "smtp://127.0.0.1:" + std::to_string(cichy.port()));
+    ZapiszOpcje("poczta.nadawca", std::string("biuro@firma.test"));
+    Wezwanie::nowy("ALFA");
+    auto& okno = u.okno("Wezwanie do zapłaty");
+    std::string tekstOkna;
+    PrzerwijOczekiwanie(&tekstOkna);
+    u.oczekuj('N', "Wysyłanie wiadomości przerwano.");
+    const auto od = std::chrono::steady_clock::now();
+    u.nacisnij(okno, "Wyślij");
+    EXPECT_LT(std::chrono::steady_clock::now() - od, std::chrono::seconds(5));
+    u.sprawdzOczekiwane();
+    EXPECT_NE(tekstOkna.find("Trwa wysyłanie wiadomości na adres ksiegowosc@alfa.test"), std::string::npos)
+        << tekstOkna;
+    EXPECT_NE(tekstOkna.find("Esc – przerwij"), std::string::npos) << tekstOkna;
+    EXPECT_TRUE(u.otwarte("Wezwanie do zapłaty"));
 }
 
 NA_MAGAZYNACH(Pisma);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -12,6 +14,7 @@
 #include "host/print/wydruk.h"
 #include "host/tables/magazyn.h"
 #include "host/windows/przegladarka.h"
+#include "host/windows/qt_impl.h"
 #include "interest/kolory_pism.h"
 #include "interest/pisma_testowe.h"
 #include "support/dokumenty.h"
@@ -100,6 +103,9 @@ TEST_P(WezwanieDoZaplaty, OknoPokazujeSumyTylkoReszta)
     EXPECT_EQ(u.komorka(okno, 6, 7), "EUR");
     EXPECT_EQ(lista.ColorBlock(6)->tlo, KolorSumy.tlo);
     EXPECT_EQ(lista.ColorBlock(1)->tlo, KolorParzysty.tlo);
+    // It opens on its rows, as the note does.
+    QApplication::processEvents();
+    EXPECT_TRUE(QApplication::focusWidget() && lista.impl().widget->isAncestorOf(QApplication::focusWidget()));
     if (const char* k = std::getenv("ROZ_ZRZUTY"))
         u.zrzut(okno, std::string(k) + "/wezwanie-do-zaplaty.png");
     u.nacisnij(okno, "OK");

@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
 #include "host/ledger/funkcje_rozliczenia.h"
+#include "host/registers/opcje.h"
 #include "host/tables/pola.h"
 #include "host/values/zegar.h"
 #include "host/windows/przegladarka.h"
 #include "payments/nowa_zaplata.h"
+#include "support/cichy_serwer.h"
 #include "support/dokumenty.h"
 #include "support/magazyny.h"
 #include "support/pomocnik.h"
@@ -594,6 +597,9 @@ TEST_P(OknoNowejZaplaty, KontaKontrahentaZWykazuPodatnikow)
     ustawNip("DE", "1111111111");
     u.oczekuj('N', "Pobieranie danych z Wykazu Podatników nie jest obsługiwane dla kodów NIP DE");
     EXPECT_FALSE(okno->rejestrKontrahentowWybierz());
+    // The button beside the contractor is a key away.
+    u.oczekuj('N', "Pobieranie danych z Wykazu Podatników nie jest obsługiwane dla kodów NIP DE");
+    u.klawisz(o, Klawisz::F7);
 
     // Found: the accounts, one to a row, until OK closes the list.
     ustawNip("PL", "111-111-11-11");
@@ -615,8 +621,19 @@ TEST_P(OknoNowejZaplaty, KontaKontrahentaZWykazuPodatnikow)
     EXPECT_FALSE(okno->rejestrKontrahentowWybierz());
     serwer.zatrzymaj();
     ustawNip("PL", "1111111111");
-    u.oczekuj('N', "");
+    // In Polish, not in the words of the network library.
+    u.oczekuj('N', "Nie można połączyć się z wykazem podatników VAT: wykaz podatników VAT nie odpowiada.");
     EXPECT_FALSE(okno->rejestrKontrahentowWybierz());
+    // A list that takes the question and never answers stands under a wait window that Esc stops.
+    CichySerwer cichy;
+    ZapiszOpcje("wykaz.adres", "http://127.0.0.1:" + std::to_string(cichy.port()));
+    std::string tekstOkna;
+    PrzerwijOczekiwanie(&tekstOkna);
+    u.oczekuj('N', "Pobieranie danych z wykazu podatników VAT przerwano.");
+    const auto od = std::chrono::steady_clock::now();
+    EXPECT_FALSE(okno->rejestrKontrahentowWybierz());
+    EXPECT_LT(std::chrono::steady_clock::now() - od, std::chrono::seconds(5));
+    EXPECT_NE(tekstOkna.find("Trwa pobieranie danych z wykazu podatników VAT"), std::string::npos) << tekstOkna;
     // The window as it was.
     EXPECT_TRUE(u.otwarte(Tytul));
     EXPECT_EQ(u.odczytaj(o, "Kwota zapłaty"), "50,00");

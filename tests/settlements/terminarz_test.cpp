@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QToolTip>
+
 #include <utility>
 
 #include "common/filtr_listy.h"
@@ -122,6 +124,21 @@ protected:
     SterownikTestowy u;
     WierszDokumentu alfa, beta;
 };
+
+// Esc while F1's help is in sight closes the help, and the schedule stays; the next Esc closes it.
+TEST_P(Terminarze, EscZamykaPomocAleNieTerminarz)
+{
+    dopiszDokumenty();
+    auto t = TerminarzNaleznosci::nowy();
+    auto& o = u.okno(Naleznosci);
+    u.klawisz(o, Klawisz::F1);
+    ASSERT_TRUE(QToolTip::isVisible());
+    u.klawisz(o, Klawisz::Esc);
+    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_TRUE(u.otwarte(Naleznosci));
+    u.klawisz(o, Klawisz::Esc);
+    EXPECT_FALSE(u.otwarte(Naleznosci));
+}
 
 TEST_P(Terminarze, WierszeSumyKoloryIPrzyciski)
 {

@@ -266,6 +266,11 @@ TEST_P(Zestawienia, PotwierdzenieSaldaNaDzien)
     okno->setInputFocus();
     EXPECT_TRUE(fokusW(*okno->oSaldo)) << "once chosen, coming back shows the documents";
     zrzut(o, "potwierdzenie-salda");
+    // The contractor's card, a key away.
+    u.klawisz(o, Klawisz::F7);
+    auto& karta = u.okno("Wizytówka kontrahenta");
+    EXPECT_EQ(u.odczytaj(karta, "Nazwa skrócona"), "ALFA");
+    u.klawisz(karta, Klawisz::Esc);
     okno->oData->ustawDana(dzien(29, 3));
     okno->utworz();
     EXPECT_EQ(u.komorka(o, 0, 2), "1 000,00");

@@ -3,8 +3,9 @@
 // title, types in the field beside a label, presses a button or a key, picks a row, reads a
 // cell, and answers the standard dialogs from a script: a question or a notice that the test
 // did not expect fails the test instead of waiting for a user. Every window it looks at is
-// checked for controls that overlap, leave the window or clip their caption; every printout a
-// test makes is read likewise (support/wydruki.h).
+// checked for controls that overlap, leave the window or clip their caption, for a value that
+// does not fit its field or column, and for a button that no key reaches; every printout a test
+// makes is read likewise (support/wydruki.h).
 
 #include <deque>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "host/windows/okno.h"
 
 class PrzegladarkaBazowa;
+class QWidget;
 
 class SterownikTestowy {
 public:
@@ -53,14 +55,17 @@ public:
     PrzegladarkaBazowa& lista(Okno& okno, std::size_t ktora = 0);
     void wybierzWiersz(Okno& okno, std::size_t wiersz);
     std::string komorka(Okno& okno, std::size_t wiersz, std::size_t kolumna);
-    // The layout check: a list of what is wrong, empty when nothing.
-    std::vector<std::string> bledyUkladu(Okno& okno);
+    // The layout check: a list of what is wrong, empty when nothing. It needs no script, so a
+    // test that answers its dialogs itself may check the windows it meets.
+    static std::vector<std::string> bledyUkladu(Okno& okno);
     // A screenshot of the window, for looking at it; a bare file name goes into the directory
     // ROZ_ZRZUTY names, and is not made without it.
     void zrzut(Okno& okno, const std::string& plik);
 
 private:
     void wpiszTekst(Okno& okno, const std::string& etykieta, const std::string& tekst, std::size_t ktore, bool opusc);
+    static void bledyWartosci(QWidget* okno, std::vector<std::string>& bledy);
+    static void bledyKlawiszy(QWidget* okno, std::vector<std::string>& bledy);
     struct Oczekiwany {
         char rodzaj;
         std::string fragment;

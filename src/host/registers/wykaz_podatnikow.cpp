@@ -11,6 +11,7 @@
 #include <cctype>
 #include <optional>
 
+#include "host/polaczenie_sieciowe.h"
 #include "host/registers/opcje.h"
 #include "host/tables/magazyn.h"
 #include "host/values/tekst.h"
@@ -76,11 +77,9 @@ std::optional<std::string> zapytaj(const std::string& url, std::string& odpowied
     CURL* curl = curl_easy_init();
     if (!curl)
         return "Nie można przygotować połączenia z wykazem podatników VAT.";
-    char opisBledu[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, dopisz);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &odpowiedz);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, opisBledu);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 5L);
@@ -88,12 +87,17 @@ std::optional<std::string> zapytaj(const std::string& url, std::string& odpowied
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https,http");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    const CURLcode wynik = curl_easy_perform(curl);
+    // Under a wait window that Esc stops; what went wrong is said in Polish.
+    const WynikPolaczenia wynik = WykonajPolaczenie(curl, "Trwa pobieranie danych z wykazu podatników VAT");
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_cleanup(curl);
-    if (wynik != CURLE_OK)
-        return std::string("Nie można połączyć się z wykazem podatników VAT: ")
-               + (opisBledu[0] ? opisBledu : curl_easy_strerror(wynik)) + ".";
+    if (wynik.przerwane)
+        return std::string("Pobieranie danych z wykazu podatników VAT przerwano.");
+    if (wynik.kod != CURLE_OK)
+        return "Nie można połączyć się z wykazem podatników VAT: "
+               + OpisBleduPolaczenia(wynik.kod,
+                                     {"wykaz podatników VAT", "wykazu podatników VAT", "wykazem podatników VAT"})
+               + ".";
     return std::nullopt;
 }
 

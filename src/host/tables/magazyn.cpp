@@ -278,6 +278,7 @@ void Magazyn::przygotujSchemat()
     p.wykonajSkrypt(R"(CREATE TABLE IF NOT EXISTS "ROZ_META" ("KLUCZ" )" + std::string(pg ? "text" : "TEXT")
                     + " PRIMARY KEY, \"WARTOSC\" " + (pg ? "text" : "TEXT") + " NOT NULL)");
     auto wersja = p.jednaWartosc(R"(SELECT "WARTOSC" FROM "ROZ_META" WHERE "KLUCZ"='wersja')");
+    nowe_ = !wersja;
     if (wersja) {
         if (std::stoi(*wersja) > WersjaFormatu)
             throw BladMagazynu("Dane firmy zapisano nowszą wersją programu (format " + *wersja

@@ -56,6 +56,8 @@ public:
     Silnik silnik() const;
     const std::string& katalogKorzenia() const { return katalog_; }
     int rokKsiegowy() const { return rok_; }
+    // The data were made by this opening: there were none before it.
+    bool nowe() const { return nowe_; }
     void ustawRokKsiegowy(int rok);
 
     // The accounting years that have data, oldest first (always including the current one).
@@ -115,6 +117,7 @@ private:
     RodzajMagazynu rodzaj_ = RodzajMagazynu::BazaSQL;
     std::string katalog_;
     std::string adres_;
+    bool nowe_ = false;
     int rok_ = 0;
     std::unique_ptr<Polaczenie> glowne_;
     std::unique_ptr<Blokady> blokady_;

@@ -359,7 +359,8 @@ void Okno::utworz(Okno* rodzic, Rozmiar rozmiar, std::string tytul, bool zmienny
     const QSize piksele(NaPiksele(rozmiar.szerokosc), NaPiksele(rozmiar.wysokosc));
     if (zmiennyRozmiar) {
         d->resize(piksele);
-        d->setMinimumSize(piksele / 2);
+        // Never smaller than its layout was made for: its captions and fields would be cut.
+        d->setMinimumSize(piksele);
         d->setSizeGripEnabled(true);
     } else {
         d->setFixedSize(piksele);

@@ -45,7 +45,10 @@ public:
     void skoczNaKoniec();
     void skoczNaPoczatek();
     // The first column stays in place when the list scrolls sideways.
-    void zamrozPierwszaKolumne(bool tak = true);
+    void zamrozPierwszaKolumne(bool tak = true) { zamrozKolumny(tak ? 1 : 0); }
+    // The first n columns stay in place (0: none), and so do the sums under them: a total row
+    // keeps its label in sight however far the list scrolls.
+    void zamrozKolumny(std::size_t n);
     std::size_t liczbaWierszy() const;
     // How many times the list has been read again (refreshAll) since it was made.
     std::uint64_t odczytow() const;

@@ -398,12 +398,18 @@ TEST(Panel, KontrolkiPaneluIPrzyciskPola)
     int nacisniety = 0;
     auto& przycisk = okno->drawingArea().dodaj<PrzyciskPola>(Pozycja{285, 45}, 21);
     przycisk.activate = [&] { ++nacisniety; };
+    // A button of an icon alone has its key all the same, named in its help.
+    przycisk.helplink("Sprawdź.");
+    przycisk.skrotKlawiszowy(Klawisz::F3);
     okno->show();
     auto& o = u.okno("Panel");
     EXPECT_TRUE(u.bledyUkladu(o).empty());
     EXPECT_EQ(razem.pobierzDana(), Liczba::zTekstu("1234.50"));
     przycisk.nacisnij();
     EXPECT_EQ(nacisniety, 1);
+    u.klawisz(o, Klawisz::F3);
+    EXPECT_EQ(nacisniety, 2);
+    EXPECT_EQ(przycisk.impl().widget->toolTip().toStdString(), "Sprawdź. [F3]");
 }
 
 // A window that waits for another in the event loop goes on once that one closes; a popup
