@@ -17,12 +17,12 @@
 namespace {
 
 // Whether a cell of the column may be wider than `szerokosc`: a text may; a figure or a date
-// column as wide as its widest possible value (a nine-digit amount with its minus) needs no
+// column as wide as its widest possible value (a ten-digit amount with its minus) needs no
 // reading, which for a figure may mean reckoning it.
 bool mozeWystawac(const KolumnaPrzegladarki& c, int szerokosc, const QFontMetrics& fm)
 {
     const QString najszersza = c.typ == Typ::Liczba
-                                   ? QString::fromStdString(Liczba::zTekstu("-999999999.99").polski(c.miejsca))
+                                   ? QString::fromStdString(Liczba::zTekstu("-9999999999.99").polski(c.miejsca))
                                : c.typ == Typ::Data ? QString("00-00-0000")
                                                     : QString();
     return c.typ == Typ::Tekst || najszersza.isEmpty() || fm.horizontalAdvance(najszersza) + 8 > szerokosc;
@@ -221,13 +221,17 @@ void PrzegladarkaBazowa::dopasuj()
         szerokosc - 2 * w->frameWidth() - w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w) - 2;
     const auto widoczne = std::min<std::size_t>(
         p_->model->wiersze_, static_cast<std::size_t>(std::max(1, NaPiksele(rozmiar_.wysokosc) / NaPiksele(18))));
-    // Each cell is read once at most, for both the test and the fitting.
+    // The rows in sight: a list that stands at its end (the registers open on their last rows)
+    // shows those, not its first ones. Each cell is read once at most, for both the test and the
+    // fitting.
+    const std::size_t pierwszy =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(0, w->rowAt(0))), p_->model->wiersze_ - widoczne);
     const std::size_t n = kolumny_.size();
     std::vector<std::optional<std::string>> teksty(widoczne * n);
-    const auto komorka = [this, &teksty, n](std::size_t r, std::size_t k) {
+    const auto komorka = [this, &teksty, n, pierwszy](std::size_t r, std::size_t k) {
         auto& t = teksty[r * n + k];
         if (!t)
-            t = tekstKomorki(r, k);
+            t = tekstKomorki(pierwszy + r, k);
         return *t;
     };
     // Rows that came later (a statement read in, another account) may be wider than those the
