@@ -10,7 +10,7 @@
 #include "host/tables/pola.h"
 #include "host/tables/transakcja.h"
 #include "host/values/tekst.h"
-#include "payments/nowa_zaplata.h"
+#include "payments/zapis_zaplat.h"
 
 namespace {
 
@@ -49,7 +49,8 @@ public:
                 const Liczba typ = (*t)[ROZL_TYP];
                 if (typ == 1 || typ == 2)
                     reszta +=
-                        FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(*t) - FunkcjeRozliczenia::zaplaconoWWalucie(*t);
+                        (FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(*t) - FunkcjeRozliczenia::zaplaconoWWalucie(*t))
+                            .liczba();
             }
         return reszta;
     }
@@ -100,30 +101,6 @@ std::string listaWalut(const std::vector<std::string>& waluty)
     return tekst;
 }
 
-// The paid amount of the document's first posted row, then its payment. False when the
-// document is not posted (any more).
-bool rozliczDokument(const WierszKompensaty& w, const Data& data, const std::string& uwagi)
-{
-    const Liczba kwota = w.rozlicz * w.znak;
-    {
-        auto dokument = XQLDOKUMENTKSIEGOWY(w.rok, w.nazwaSkr, w.numerDok, w.dataDok);
-        if (!dokument)
-            return false;
-        dokument.ForceRecLock();
-        dokument.ustaw(WARTOSC_Z, dokument[WARTOSC_Z] + kwota);
-        dokument.RecUnlock();
-        dokument.XqlClose();
-    }
-    // The payment keeps the empty form, currency and rate of a new payment row: it moves no
-    // money, and its amount is in the document's currency as every KWOTA is.
-    Zaplata zaplata;
-    zaplata.data = data;
-    zaplata.kwota = kwota;
-    zaplata.uwagi = uwagi;
-    NowaZaplata::dopiszZaplate({w.nazwaSkr, w.numerDok, w.dataDok, w.rok}, zaplata);
-    return true;
-}
-
 }   // namespace
 
 bool moznaWprowadzicDokument(const WierszKompensaty& w)
@@ -157,7 +134,9 @@ WynikKsiegowania zaksiegujKompensate(const DokumentKompensaty& d, const std::fun
     const Liczba zobowiazania = sumaRozliczen(d.listy.zobowiazania);
     if (naleznosci != zobowiazania)
         return odmowa(Odmowa::RozneSumy, "Kwota razem należności nie odpowiada kwocie razem zobowiązań. Różnica wynosi "
-                                             + (naleznosci - zobowiazania).polski(2, false) + " zł.");
+                                             + (naleznosci - zobowiazania).polski(2, false) + " "
+                                             + Kwota({}, waluty.empty() ? std::string() : waluty.front()).symbol()
+                                             + ".");
     if (zobowiazania.zero())
         return odmowa(Odmowa::ZeroweSumy, "Proszę wprowadzić wartość rozliczeń dla kompensowanych dokumentów.");
     for (const auto* lista : {&d.listy.naleznosci, &d.listy.zobowiazania})
@@ -184,14 +163,21 @@ WynikKsiegowania zaksiegujKompensate(const DokumentKompensaty& d, const std::fun
                                              + ".\r\n\r\nDokumenty kontrahenta zostały wczytane ponownie; ustal "
                                                "kwoty rozliczeń jeszcze raz.");
 
+    // Every row's document was found posted above, inside this transaction, so it still is.
+    // Each settled row gets a payment of its amount in the document's currency, as every KWOTA
+    // is; the payment keeps the empty form, currency and rate of a new payment row, since it
+    // moves no money. A row the compensation does not settle pays nothing. The paid amounts
+    // follow from the payments by the ledger's rule, as after any other payment.
     const std::string uwagi = "Kompensata " + pelenNumer(d.numer);
+    std::vector<ZaplataDokumentu> zaplaty;
     for (const auto* lista : {&d.listy.naleznosci, &d.listy.zobowiazania})
         for (const auto& w : *lista) {
-            // A row the compensation does not settle pays nothing.
-            if (!w.rozlicz.zero() && !rozliczDokument(w, d.data, uwagi))
-                return niezaksiegowany(w);
+            if (!w.rozlicz.zero())
+                zaplaty.push_back({{w.nazwaSkr, w.numerDok, w.dataDok, w.rok},
+                                   {.data = d.data, .kwota = w.rozlicz * w.znak, .uwagi = uwagi}});
             zrob();
         }
+    ZapisZaplat::dopisz(zaplaty);
 
     DokumentKompensaty zapisany = d;
     zapisany.waluta = waluty.empty() ? std::string() : waluty.front();

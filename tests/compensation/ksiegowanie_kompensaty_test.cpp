@@ -162,8 +162,10 @@ TEST_P(Kompensata, KsiegujeWRokuKazdegoDokumentuIZapisujeDokument)
                                                  .wartoscR = L("100"),
                                                  .terminP = Data::zDnia(2025, 6, 15),
                                                  .rok = 2025});
-    const auto b =
-        DopiszWiersz("DZIENNIK", {.numerDok = "B", .brutto = L("50"), .wartoscR = L("50"), .wartoscZ = L("10")});
+    // B was paid 10 before: its paid amount is its payment's, as the ledger keeps it.
+    const WierszDokumentu wierszB{.numerDok = "B", .brutto = L("50"), .wartoscR = L("50"), .wartoscZ = L("10")};
+    const auto b = DopiszWiersz("DZIENNIK", wierszB);
+    DopiszPlatnosc(KluczWiersza(wierszB), L("10"));
     const auto c = DopiszWiersz(
         "DZIENNIK",
         {.numerDok = "C", .rozlTyp = 2, .brutto = L("100"), .wartoscR = L("100"), .terminP = Data::zDnia(2026, 1, 1)});
@@ -192,7 +194,7 @@ TEST_P(Kompensata, KsiegujeWRokuKazdegoDokumentuIZapisujeDokument)
     // The payments, each in its document's year, dated with the compensation; a row the
     // compensation does not settle gets none.
     EXPECT_EQ(LiczbaPlatnosci(2025), 1);
-    EXPECT_EQ(LiczbaPlatnosci(2026), 3);
+    EXPECT_EQ(LiczbaPlatnosci(2026), 4);
     EXPECT_FALSE(XQL("FROM ZAPLATK WHERE ROK={1} AND NUMER_DOK={2}", {2026, std::string("ZERO")}));
     struct Platnosc {
         const char* numer;
@@ -205,7 +207,7 @@ TEST_P(Kompensata, KsiegujeWRokuKazdegoDokumentuIZapisujeDokument)
         auto z = ObszarRoboczy::otworz("ZAPLATK", p.rok);
         bool jest = false;
         for (bool r = z.idzNaPoczatek(); r; r = z.pomin())
-            if (z[NUMER_DOK] == p.numer) {
+            if (z[NUMER_DOK] == p.numer && z[UWAGI] != "") {   // not the payment B had before
                 jest = true;
                 EXPECT_EQ(z[KWOTA], L(p.kwota));
                 EXPECT_EQ(z[DATA], DataKompensaty);
