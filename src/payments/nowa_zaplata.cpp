@@ -127,6 +127,9 @@ void NowaZaplata::ustawUwagi(const std::string& uwagi)
 
 bool NowaZaplata::polaWypelnione()
 {
+    // A key presses OK without leaving the field typed in: the currency rows and the difference
+    // are brought to what the fields hold, so that what is checked, stored and posted is shown.
+    zmianaWaluty();
     if (!polaPoprawne())
         return false;
     if (obca() && !RozniceKursowe::waliduj(Pole.walutaDokumentu->pobierzDana(), Pole.waluta->pobierzDana())) {

@@ -149,9 +149,11 @@ void OknoZaplaty::obliczRozniceKursowe() const
 {
     if (!obca())
         return;
-    Pole.roznica->ustawDana(RozniceKursowe::oblicz(
-        nRozlTyp, Pole.walutaDokumentu->pobierzDana(), Pole.kursDokumentu->pobierzDana(), Pole.waluta->pobierzDana(),
-        Pole.kurs->pobierzDana(), Pole.kwota->pobierzDana(), Pole.kwotaPln->pobierzDana()));
+    Pole.roznica->ustawDana(RozniceKursowe::oblicz(nRozlTyp, Pole.walutaDokumentu->pobierzDana(),
+                                                   Pole.kursDokumentu->pobierzDana(), Pole.waluta->pobierzDana(),
+                                                   Pole.kurs->pobierzDana(), Pole.kwota->pobierzDana(),
+                                                   Pole.kwotaPln->pobierzDana())
+                                .liczba());
 }
 
 bool OknoZaplaty::polaPoprawne() const

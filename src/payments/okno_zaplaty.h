@@ -52,7 +52,7 @@ public:
     // day before the payment date anew) or the field left; then the rate row is shown as the
     // payment currency says and the difference recomputed.
     void zmianaWaluty(bool pobierz = false);
-    void obliczRozniceKursowe() const;
+    virtual void obliczRozniceKursowe() const;
     bool obca() const { return Pole.walutaDokumentu != nullptr; }
     // Every field the user can type in holds a value it can read: a date that is a day, an
     // amount or a rate that is a number. Otherwise the failure says which and why, and the focus

@@ -16,11 +16,6 @@ namespace {
 constexpr int KolumnaZysku = 8;
 constexpr int KolumnaStraty = 13;
 
-Liczba wPln(const Liczba& kwota, const Liczba& kurs, const std::string& waluta)
-{
-    return Kursy::przelicz(kwota, kurs, waluta);
-}
-
 // The currencies of the payment and of the document, and which formula they call for.
 enum class Para { BezRoznicy, ZaplataWZlotych, TaSamaWaluta };
 
@@ -53,43 +48,47 @@ bool RozniceKursowe::waliduj(const std::string& walutaDokumentu, const std::stri
     return false;
 }
 
-Liczba RozniceKursowe::oblicz(int rozlTyp, const std::string& walutaDokumentu, const Liczba& kursDokumentu,
-                              const std::string& walutaZaplaty, const Liczba& kursZaplaty, const Liczba& kwota,
-                              const Liczba& kwotaPln)
+Kwota RozniceKursowe::oblicz(int rozlTyp, const std::string& walutaDokumentu, const Liczba& kursDokumentu,
+                             const std::string& walutaZaplaty, const Liczba& kursZaplaty, const Liczba& kwota,
+                             const Liczba& kwotaPln)
 {
     const bool naleznosc = rozlTyp == 1;
+    const Kwota brak = Kwota::zl({});
     // A rate of 0 is no rate at all: the host would leave the amount unconverted, and the
     // whole value would look like a difference.
     switch (para(walutaDokumentu, walutaZaplaty)) {
     case Para::ZaplataWZlotych: {
         if (kursDokumentu.zero())
-            return {};
-        const Liczba zaksiegowano = wPln(kwota, kursDokumentu, walutaDokumentu);
-        return naleznosc ? kwotaPln - zaksiegowano : zaksiegowano - kwotaPln;
+            return brak;
+        const Kwota zaksiegowano = Kwota(kwota, walutaDokumentu).wZlotych(kursDokumentu);
+        const Kwota zaplacono = Kwota::zl(kwotaPln);
+        return naleznosc ? zaplacono - zaksiegowano : zaksiegowano - zaplacono;
     }
     case Para::TaSamaWaluta: {
         if (kursDokumentu.zero() || kursZaplaty.zero())
-            return {};
-        const Liczba zaplacono = wPln(kwota, kursZaplaty, walutaZaplaty);
-        const Liczba zaksiegowano = wPln(kwota, kursDokumentu, walutaDokumentu);
+            return brak;
+        const Kwota zaplacono = Kwota(kwota, walutaZaplaty).wZlotych(kursZaplaty);
+        const Kwota zaksiegowano = Kwota(kwota, walutaDokumentu).wZlotych(kursDokumentu);
         return naleznosc ? zaplacono - zaksiegowano : zaksiegowano - zaplacono;
     }
     case Para::BezRoznicy:
         break;
     }
-    return {};
+    return brak;
 }
 
 std::string RozniceKursowe::tekstObliczenia(int rozlTyp, const std::string& walutaDokumentu,
                                             const Liczba& kursDokumentu, const std::string& walutaZaplaty,
                                             const Liczba& kursZaplaty, const Liczba& kwota, const Liczba& kwotaPln,
-                                            const Liczba& roznica)
+                                            const Liczba& roznica, const Liczba& zaksiegowano)
 {
     // Amounts with two decimals, rates with four, written the Polish way as the fields show them.
+    // What was posted before is taken off before the result, so that the text adds up.
     const std::string cd = Przytnij(walutaDokumentu);
     const std::string a = kwota.polski(2) + " " + cd;
     const std::string p = kwotaPln.polski(2);
-    const std::string d = " = " + roznica.polski(2) + " PLN";
+    const std::string d = (zaksiegowano.zero() ? "" : " - " + zaksiegowano.polski(2) + " PLN zaksięgowane wcześniej")
+                          + " = " + roznica.polski(2) + " PLN";
     auto poKursie = [&](const Liczba& kurs) { return a + " * " + kurs.polski(4) + " PLN/" + cd; };
     const bool naleznosc = rozlTyp == 1;
     switch (para(walutaDokumentu, walutaZaplaty)) {
@@ -129,7 +128,8 @@ std::string RozniceKursowe::znajdzKonto(int kolumna)
 bool RozniceKursowe::wprowadz(const std::string& numerDok, int rozlTyp, const Data& dataZaplaty, const Liczba& roznica,
                               const std::string& walutaDokumentu, const Liczba& kursDokumentu,
                               const std::string& walutaZaplaty, const Liczba& kursZaplaty, const Liczba& kwota,
-                              const Liczba& kwotaPln, std::function<void()> naKoniec, std::function<void()> bezWpisu)
+                              const Liczba& kwotaPln, std::function<void()> naKoniec, std::function<void()> bezWpisu,
+                              const Liczba& zaksiegowano)
 {
     auto zakoncz = [&] {
         if (naKoniec)
@@ -148,8 +148,8 @@ bool RozniceKursowe::wprowadz(const std::string& numerDok, int rozlTyp, const Da
         return zakoncz();
     }
 
-    const std::string obliczenie =
-        tekstObliczenia(rozlTyp, walutaDokumentu, kursDokumentu, walutaZaplaty, kursZaplaty, kwota, kwotaPln, roznica);
+    const std::string obliczenie = tekstObliczenia(rozlTyp, walutaDokumentu, kursDokumentu, walutaZaplaty, kursZaplaty,
+                                                   kwota, kwotaPln, roznica, zaksiegowano);
     const std::string rodzaj = roznica > 0 ? "Dodatnie różnice kursowe" : "Ujemne różnice kursowe";
     // A loss goes to the expense column as a positive amount; at a flat rate no column is used.
     const bool ryczalt = Ryczalt();
@@ -190,6 +190,33 @@ bool RozniceKursowe::wprowadz(const std::string& numerDok, int rozlTyp, const Da
     return true;
 }
 
+Kwota RozniceKursowe::zaksiegowano(const std::string& numerDok, const Data& dataZaplaty, const Liczba& kwota,
+                                   const std::string& waluta)
+{
+    // The posting step describes its entry by the document number, dates it with the payment
+    // date and writes the payment's amount into the notes after the kind of difference.
+    const std::string numer = Przytnij(numerDok);
+    const std::string opis = "Różnice kursowe " + numer;
+    const std::string zysk = "Dodatnie różnice kursowe " + numer + " (";
+    const std::string strata = "Ujemne różnice kursowe " + numer + " (";
+    const std::string kwotaZaplaty = kwota.polski(2) + " " + Przytnij(waluta) + " * ";
+    Kwota suma = Kwota::zl({});
+    for (const char* tabela : {"DZIENNIK", "WPISY"}) {
+        auto q = XQL(std::string("FROM ") + tabela + " WHERE ROK={1} AND DATA_DOK={2} AND OPIS={3}",
+                     {dataZaplaty.rok(), dataZaplaty, opis});
+        while (q.XqlNext()) {
+            const std::string notatki = q[NOTATKI];
+            const bool jestZysk = notatki.starts_with(zysk);
+            if ((!jestZysk && !notatki.starts_with(strata)) || notatki.find(kwotaZaplaty) == std::string::npos)
+                continue;
+            // A loss is entered as a positive expense, or with its sign at a flat rate.
+            const Kwota kwotaWpisu = Kwota::zl(Liczba(q[KWOTA]).bezwzgledna());
+            suma += jestZysk ? kwotaWpisu : -kwotaWpisu;
+        }
+    }
+    return suma;
+}
+
 // ---- the window ----
 
 std::shared_ptr<RozniceKursowe> RozniceKursowe::nowy(const ObszarRoboczy& platnosc, Okno* rodzic)
@@ -228,8 +255,16 @@ bool RozniceKursowe::init(const ObszarRoboczy& platnosc, Okno* rodzic)
     Pole.forma->disable();
     Pole.kwota->disable();
     Pole.uwagi->disable();
+    auto& o = drawingArea();
+    o.dodaj<Napis>(Pozycja{230, 105}, "Zaksięgowano");
+    poleZaksiegowano_ = &o.dodaj<PoleZlotowki>(Pozycja{320, 105}, Rozmiar{100, 20}, "zł");
+    poleZaksiegowano_->Ustaw(9, 2, true);
+    poleZaksiegowano_->disable();
+    poleZaksiegowano_->helplink("Różnice kursowe tej zapłaty zaksięgowane wcześniej.");
     wypelnijPola(platnosc);
     polaczZdarzenia();
+    // The rows as the stored payment moved its money, with its difference.
+    zmianaWaluty(false);
     zbudujPrzyciski("Naciśnij jeśli chcesz wprowadzić różnice kursową", "Naciśnij jeśli chcesz zamknąć to okno");
     show();
     return true;
@@ -237,28 +272,73 @@ bool RozniceKursowe::init(const ObszarRoboczy& platnosc, Okno* rodzic)
 
 void RozniceKursowe::wypelnijPola(const ObszarRoboczy& platnosc)
 {
-    const Liczba wartosc = FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(klucz_).liczba();
+    const Kwota wartosc = FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(klucz_);
+    // KWOTA is in the document's currency.
+    const Kwota kwota(platnosc[KWOTA], cWaluta);
     // What was paid before this payment.
-    const Liczba zaplacono = FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(klucz_).liczba() - platnosc[KWOTA];
+    const Kwota zaplacono = FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(klucz_) - kwota;
+    const Data data = platnosc[DATA];
+    const Liczba kurs = platnosc[KURS];
+    zaksiegowano_ = zaksiegowano(klucz_.numerDok, data, kwota.liczba(), cWaluta);
     Pole.numer->ustawDana(klucz_.numerDok);
-    Pole.dataZaplaty->ustawDana(platnosc[DATA]);
+    Pole.dataZaplaty->ustawDana(data);
     Pole.terminZaplaty->ustawDana(dTerminP);
     Pole.forma->ustawDana(platnosc[FORMA_P]);
-    Pole.kwota->ustawDana(platnosc[KWOTA]);
-    Pole.zaplacono->ustawDana(zaplacono);
-    Pole.wartosc->ustawDana(wartosc);
-    Pole.waluta->ustawDana(cWaluta);
-    Pole.kurs->ustawDana(platnosc[KURS]);
+    Pole.kwota->ustawDana(kwota.liczba());
+    Pole.zaplacono->ustawDana(zaplacono.liczba());
+    Pole.wartosc->ustawDana(wartosc.liczba());
+    // A payment of a foreign document is stored at rate 0 when it moved złoty.
+    Pole.waluta->ustawDana(kurs.zero() ? "PLN" : cWaluta);
+    Pole.kurs->ustawDana(kurs);
     Pole.kurs->ustawTabele(platnosc[TABELA], platnosc[TABELA_D]);
-    Pole.kwotaPln->ustawDana(Liczba());
+    // The złoty sum is not stored; what was posted for the payment tells it: the sum whose
+    // difference that was.
+    Kwota kwotaPln = Kwota::zl({});
+    if (kurs.zero() && !zaksiegowano_.zero()) {
+        const Kwota zaksiegowanaWartosc = kwota.wZlotych(nKurs);
+        kwotaPln = nRozlTyp == 1 ? zaksiegowanaWartosc + zaksiegowano_ : zaksiegowanaWartosc - zaksiegowano_;
+    }
+    Pole.kwotaPln->ustawDana(kwotaPln.liczba());
+    poleZaksiegowano_->ustawDana(zaksiegowano_.liczba());
     Pole.uwagi->ustawDana(platnosc[UWAGI]);
     ustawWalutyDokumentu();
 }
 
+bool RozniceKursowe::wZlotych() const
+{
+    return Waluta::krajowa(Pole.waluta->pobierzDana());
+}
+
+void RozniceKursowe::obliczRozniceKursowe() const
+{
+    const std::string walutaDokumentu = Pole.walutaDokumentu->pobierzDana();
+    const std::string waluta = Pole.waluta->pobierzDana();
+    // No difference to show while the fields give none to reckon: a pair of currencies that
+    // makes none, a payment in the document's currency without its rate, or złoty paid for it
+    // that are not typed yet (they are never nothing). What was posted is not taken back then.
+    const bool bezKwotyPln = wZlotych() && Pole.kwotaPln->pobierzDana().zero() && !Pole.kwota->pobierzDana().zero();
+    const bool bezKursu = !wZlotych() && Pole.kurs->pobierzDana().zero();
+    if (para(walutaDokumentu, waluta) == Para::BezRoznicy || bezKwotyPln || bezKursu) {
+        Pole.roznica->ustawDana(Liczba());
+        return;
+    }
+    const Kwota roznica = oblicz(nRozlTyp, walutaDokumentu, Pole.kursDokumentu->pobierzDana(), waluta,
+                                 Pole.kurs->pobierzDana(), Pole.kwota->pobierzDana(), Pole.kwotaPln->pobierzDana());
+    Pole.roznica->ustawDana((roznica - zaksiegowano_).liczba());
+}
+
 bool RozniceKursowe::polaWypelnione()
 {
+    // A key presses OK without leaving the field typed in, so nothing has reacted to it yet:
+    // the rows and the difference become what leaving it would make them, and that is checked.
+    zmianaWaluty(false);
     if (!polaPoprawne())
         return false;
+    if (wZlotych() && Pole.kwotaPln->pobierzDana().zero() && !Pole.kwota->pobierzDana().zero()) {
+        Niepowodzenie("Pole \"Kwota w PLN\" musi być wypełnione.");
+        Pole.kwotaPln->setInputFocus();
+        return false;
+    }
     if (Pole.roznica->pobierzDana().zero()) {
         Niepowodzenie("Różnice kursowe wynoszą zero.");
         return false;
@@ -277,10 +357,11 @@ void RozniceKursowe::zapiszZmiany()
     auto self = std::static_pointer_cast<RozniceKursowe>(shared_from_this());
     // Pressed once: the posting step or its editor now decides when the window closes.
     przyciskOK_->disable();
-    wprowadz(klucz_.numerDok, nRozlTyp, Pole.dataZaplaty->pobierzDana(), Pole.roznica->pobierzDana(),
-             Pole.walutaDokumentu->pobierzDana(), Pole.kursDokumentu->pobierzDana(), Pole.waluta->pobierzDana(),
-             Pole.kurs->pobierzDana(), Pole.kwota->pobierzDana(), Pole.kwotaPln->pobierzDana(),
-             [self] { self->destroy(); });
+    wprowadz(
+        klucz_.numerDok, nRozlTyp, Pole.dataZaplaty->pobierzDana(), Pole.roznica->pobierzDana(),
+        Pole.walutaDokumentu->pobierzDana(), Pole.kursDokumentu->pobierzDana(), Pole.waluta->pobierzDana(),
+        Pole.kurs->pobierzDana(), Pole.kwota->pobierzDana(), Pole.kwotaPln->pobierzDana(), [self] { self->destroy(); },
+        {}, zaksiegowano_.liczba());
 }
 
 void RozniceKursowe::anulujZmiany()

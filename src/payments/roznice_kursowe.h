@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "host/ledger/kwota.h"
 #include "host/tables/obszar.h"
 #include "payments/okno_zaplaty.h"
 
@@ -31,9 +32,9 @@ public:
     // The difference in złoty, positive a gain: receivables (type 1) gain when more złoty come
     // in than were booked, payables when fewer go out. Unrounded; 0 where the currencies make
     // none.
-    static Liczba oblicz(int rozlTyp, const std::string& walutaDokumentu, const Liczba& kursDokumentu,
-                         const std::string& walutaZaplaty, const Liczba& kursZaplaty, const Liczba& kwota,
-                         const Liczba& kwotaPln);
+    static Kwota oblicz(int rozlTyp, const std::string& walutaDokumentu, const Liczba& kursDokumentu,
+                        const std::string& walutaZaplaty, const Liczba& kursZaplaty, const Liczba& kwota,
+                        const Liczba& kwotaPln);
     // The booking account of a ledger column from KONTA: the first whose column matches, one of
     // register 0 before others; "" when none matches.
     static std::string znajdzKonto(int kolumna);
@@ -41,23 +42,39 @@ public:
     // `naKoniec` runs when that is over (at once when nothing is posted, else when the editor
     // closes). True when the editor was opened. `bezWpisu` runs first when the user wanted the
     // difference posted and no entry was made: the year refused it, or the editor closed unsaved.
+    // `zaksiegowano` is what was posted for the payment before: `roznica` is what is left after it.
     static bool wprowadz(const std::string& numerDok, int rozlTyp, const Data& dataZaplaty, const Liczba& roznica,
                          const std::string& walutaDokumentu, const Liczba& kursDokumentu,
                          const std::string& walutaZaplaty, const Liczba& kursZaplaty, const Liczba& kwota,
-                         const Liczba& kwotaPln, std::function<void()> naKoniec, std::function<void()> bezWpisu = {});
+                         const Liczba& kwotaPln, std::function<void()> naKoniec, std::function<void()> bezWpisu = {},
+                         const Liczba& zaksiegowano = {});
     // The text that shows how the difference was reckoned, as the entry's notes give it.
     static std::string tekstObliczenia(int rozlTyp, const std::string& walutaDokumentu, const Liczba& kursDokumentu,
                                        const std::string& walutaZaplaty, const Liczba& kursZaplaty, const Liczba& kwota,
-                                       const Liczba& kwotaPln, const Liczba& roznica);
+                                       const Liczba& kwotaPln, const Liczba& roznica, const Liczba& zaksiegowano = {});
+    // The differences posted already for the payment of `kwota` (in `waluta`, the document's) of
+    // document `numerDok` made on `dataZaplaty`, in złoty, a gain positive: the entries the posting
+    // step made for it in the payment's year, entered or posted. An entry is the payment's by its
+    // description, its date and the payment's amount in its notes, whose kind gives the sign.
+    static Kwota zaksiegowano(const std::string& numerDok, const Data& dataZaplaty, const Liczba& kwota,
+                              const std::string& waluta);
 
     bool polaWypelnione();
     void zapiszZmiany() override;
     void anulujZmiany() override;
     void anuluj() override { anulujZmiany(); }
 
+    // What is left to post: the payment's difference as the fields give it, less what was posted.
+    void obliczRozniceKursowe() const override;
+
 private:
     bool init(const ObszarRoboczy& platnosc, Okno* rodzic);
     void wypelnijPola(const ObszarRoboczy& platnosc);
+    bool wZlotych() const;
+
+    // Posted for this payment already, in złoty; shown in its own field.
+    Kwota zaksiegowano_ = Kwota::zl({});
+    PoleZlotowki* poleZaksiegowano_ = nullptr;
 };
 
 ROZ_EKSPORT const OpisKlasy* ROZNICEKURSOWE();

@@ -7,7 +7,10 @@
 
 #include "host/ledger/funkcje_rozliczenia.h"
 #include "host/tables/pola.h"
+#include "host/values/tekst.h"
 #include "host/values/zegar.h"
+#include "payments/nowa_zaplata.h"
+#include "payments/zapis_zaplat.h"
 #include "support/dokumenty.h"
 #include "support/magazyny.h"
 #include "support/sterownik.h"
@@ -55,13 +58,13 @@ TEST(RozniceKursowe, ParaWalutIRoznica)
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
-        const Liczba d = RK::oblicz(p.typ, p.cd, L(p.rd), p.cp, L(p.rp), L(p.a), L(p.p));
-        EXPECT_EQ(d, L(p.roznica));
+        const Kwota d = RK::oblicz(p.typ, p.cd, L(p.rd), p.cp, L(p.rp), L(p.a), L(p.p));
+        EXPECT_EQ(d, Kwota::zl(L(p.roznica))) << "a difference is in złoty, whatever the currencies";
         if (*p.komunikat)
             u.oczekuj('N', p.komunikat);
         EXPECT_EQ(RK::waliduj(p.cd, p.cp), *p.komunikat == 0);
         u.sprawdzOczekiwane();
-        EXPECT_EQ(RK::tekstObliczenia(p.typ, p.cd, L(p.rd), p.cp, L(p.rp), L(p.a), L(p.p), d), p.tekst);
+        EXPECT_EQ(RK::tekstObliczenia(p.typ, p.cd, L(p.rd), p.cp, L(p.rp), L(p.a), L(p.p), d.liczba()), p.tekst);
     }
 }
 
@@ -210,9 +213,11 @@ TEST_P(PostingRoznic, OknoDlaZapisanejZaplaty)
     // Paid before this payment only.
     EXPECT_EQ(u.odczytaj(o, "Kwota zapłaty"), "60,00");
     EXPECT_EQ(okno->Pole.zaplacono->pobierzDana(), L("40"));
-    EXPECT_FALSE(okno->Pole.kurs->widoczna()) << "hidden until a currency event";
+    // Stored without a rate: it moved złoty, whose sum is not stored.
+    EXPECT_FALSE(okno->Pole.kurs->widoczna());
+    EXPECT_TRUE(okno->Pole.kwotaPln->widoczna());
 
-    u.oczekuj('N', "Różnice kursowe wynoszą zero.");
+    u.oczekuj('N', "Pole \"Kwota w PLN\" musi być wypełnione.");
     u.nacisnij(o, "OK");
     EXPECT_TRUE(u.otwarte("Wprowadzanie różnic kursowych"));
 
@@ -259,5 +264,199 @@ TEST_P(PostingRoznic, OdmowaDlaZlotowkowegoIInnegoRoku)
 }
 
 NA_MAGAZYNACH(PostingRoznic);
+
+// A payment of 100 EUR on 04-05-2026 of its own document, booked at 4,30 (430 zł), stored at
+// `kurs` of the table of 30-04-2026. The rate table has 4,40 for the day before the payment,
+// which no row here is to take.
+class ZapisanaZaplata : public PostingRoznic {
+protected:
+    void SetUp() override
+    {
+        PostingRoznic::SetUp();
+        if (IsSkipped())
+            return;
+        DopiszKurs("EUR", Data::zDnia(2026, 5, 1), L("4.40"), "085/A/NBP/2026");
+        DopiszKonto("700", "8", 0);
+        DopiszKonto("750", "13", 0);
+    }
+    static KluczDokumentu dokument(const std::string& numer, const char* kurs, const std::string& tabela,
+                                   int rozlTyp = 1)
+    {
+        const WierszDokumentu w{.numerDok = numer,
+                                .rozlTyp = rozlTyp,
+                                .brutto = L("430"),
+                                .wartoscR = L("100"),
+                                .waluta = "EUR",
+                                .kurs = L("4.3"),
+                                .formaP = "przelew"};
+        DopiszWiersz("DZIENNIK", w);
+        ZapisZaplat::dopisz(KluczWiersza(w), {.data = Data::zDnia(2026, 5, 4),
+                                              .kwota = L("100"),
+                                              .forma = "przelew",
+                                              .waluta = "EUR",
+                                              .kurs = L(kurs),
+                                              .tabela = tabela,
+                                              .tabelaData = tabela.empty() ? Data() : Data::zDnia(2026, 4, 30)});
+        return KluczWiersza(w);
+    }
+    std::shared_ptr<RozniceKursowe> otworz(const KluczDokumentu& k)
+    {
+        auto z = XQL("FROM ZAPLATK WHERE ROK={1} AND NAZWA_SKR={2} AND NUMER_DOK={3} AND DATA_DOK={4}",
+                     {k.rokLubBiezacy(), k.nazwaSkr, k.numerDok, k.dataDok});
+        EXPECT_TRUE(z);
+        return RK::nowy(z);
+    }
+    // Posts the difference of the payment as the posting step does, through the entry editor.
+    void zaksieguj(const std::string& numer, int rozlTyp, const char* waluta, const char* kurs, const char* kwotaPln,
+                   const Liczba& wczesniej = {})
+    {
+        const Liczba d =
+            RK::oblicz(rozlTyp, "EUR", L("4.3"), waluta, L(kurs), L("100"), L(kwotaPln)).liczba() - wczesniej;
+        u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?");
+        ASSERT_TRUE(RK::wprowadz(numer, rozlTyp, Data::zDnia(2026, 5, 4), d, "EUR", L("4.3"), waluta, L(kurs), L("100"),
+                                 L(kwotaPln), {}, {}, wczesniej));
+        u.klawisz(u.okno("Księgowanie różnic kursowych"), Klawisz::F2);
+        ASSERT_FALSE(u.otwarte("Księgowanie różnic kursowych"));
+    }
+};
+
+// The window starts from the payment as stored: at rate 0 it moved złoty, with a rate it moved
+// euro at that rate of that table; what was posted for it is shown, and the difference field
+// holds what is left, the very figure that OK checks.
+TEST_P(ZapisanaZaplata, OknoZaczynaOdZapisanejZaplaty)
+{
+    struct Przypadek {
+        const char* opis;
+        int rozlTyp;
+        const char* kurs;
+        const char* tabela;
+        // Posted before: in this currency, at this rate, for this złoty sum ("" nothing posted).
+        const char* walutaWpisu;
+        const char* kursWpisu;
+        const char* kwotaPlnWpisu;
+        const char* waluta;     // "Waluta rozliczenia" as the window opens
+        const char* kwotaPln;   // "" when the sum's row is hidden (the rate's is shown)
+        const char* zaksiegowano;
+        const char* roznica;
+        char rodzaj;   // of the dialog OK brings
+        const char* naOK;
+    };
+    const Przypadek przypadki[] = {
+        {"złoty at rate 0, nothing posted: the sum is asked for", 1, "0", "", "", "", "", "PLN", "0,00", "0,00", "0,00",
+         'N', "Pole \"Kwota w PLN\" musi być wypełnione."},
+        {"złoty at rate 0 whose loss was posted: the sum it was for, nothing left", 1, "0", "", "PLN", "0", "424",
+         "PLN", "424,00", "-6,00", "0,00", 'N', "Różnice kursowe wynoszą zero."},
+        {"a payable's złoty whose gain was posted", 2, "0", "", "PLN", "0", "424", "PLN", "424,00", "6,00", "0,00", 'N',
+         "Różnice kursowe wynoszą zero."},
+        {"euro at its stored rate and table", 1, "4.35", "084/A/NBP/2026", "", "", "", "EUR", "", "0,00", "5,00", 'P',
+         "Czy chcesz teraz wprowadzić różnicę kursową?"},
+        {"euro whose gain was posted", 1, "4.35", "084/A/NBP/2026", "EUR", "4.35", "0", "EUR", "", "5,00", "0,00", 'N',
+         "Różnice kursowe wynoszą zero."},
+        {"euro at the document's own rate: a zero difference", 1, "4.3", "083/A/NBP/2026", "", "", "", "EUR", "",
+         "0,00", "0,00", 'N', "Różnice kursowe wynoszą zero."},
+    };
+    int n = 0;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const std::string numer = "EX/" + std::to_string(++n);
+        const auto k = dokument(numer, p.kurs, p.tabela, p.rozlTyp);
+        if (*p.walutaWpisu)
+            zaksieguj(numer, p.rozlTyp, p.walutaWpisu, p.kursWpisu, p.kwotaPlnWpisu);
+        auto okno = otworz(k);
+        ASSERT_TRUE(okno->otwarte());
+        auto& o = u.okno("Wprowadzanie różnic kursowych");
+        EXPECT_EQ(u.odczytaj(o, "Waluta rozliczenia"), p.waluta);
+        EXPECT_EQ(okno->Pole.kwotaPln->widoczna(), *p.kwotaPln != 0);
+        EXPECT_EQ(okno->Pole.kurs->widoczna(), *p.kwotaPln == 0);
+        if (*p.kwotaPln)
+            EXPECT_EQ(u.odczytaj(o, "Kwota w PLN"), p.kwotaPln);
+        else {
+            EXPECT_EQ(okno->Pole.kurs->pobierzDana(), L(p.kurs)) << "the stored rate, not the day's";
+            EXPECT_EQ(okno->Pole.kurs->tabela(), p.tabela);
+            EXPECT_EQ(okno->Pole.kurs->dataTabeli(), Data::zDnia(2026, 4, 30));
+        }
+        EXPECT_EQ(u.odczytaj(o, "Zaksięgowano"), p.zaksiegowano);
+        EXPECT_TRUE(okno->Pole.roznica->widoczna());
+        EXPECT_EQ(u.odczytaj(o, "Różnica kursowa"), p.roznica);
+        u.zrzut(o, "roznice_" + std::to_string(n) + ".png");
+        // Said of the figure shown, and only of it; no other figure comes after OK.
+        u.oczekuj(p.rodzaj, p.naOK, false, [&] { EXPECT_EQ(u.odczytaj(o, "Różnica kursowa"), p.roznica); });
+        u.nacisnij(o, "OK");
+        u.sprawdzOczekiwane();
+        if (u.otwarte("Wprowadzanie różnic kursowych")) {
+            EXPECT_EQ(u.odczytaj(o, "Różnica kursowa"), p.roznica);
+            okno->destroy();
+        }
+    }
+}
+
+// OK reckons from what the fields hold, also when a key pressed it in a field that has not
+// been left: the figure it checks and posts is the one then shown, and stays shown.
+TEST_P(ZapisanaZaplata, OKSprawdzaPokazanaRoznice)
+{
+    auto okno = otworz(dokument("EX/1", "0", ""));
+    auto& o = u.okno("Wprowadzanie różnic kursowych");
+    u.wpiszNieOpuszczajac(o, "Kwota w PLN", "424");
+    u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?", true,
+              [&] { EXPECT_EQ(u.odczytaj(o, "Różnica kursowa"), "-6,00"); });
+    u.klawisz(o, Klawisz::F2);
+    auto& wpis = u.okno("Księgowanie różnic kursowych");
+    EXPECT_EQ(u.odczytaj(wpis, "Kwota"), "6,00");
+    u.klawisz(wpis, Klawisz::F2);
+    EXPECT_FALSE(u.otwarte("Wprowadzanie różnic kursowych"));
+
+    // Opened again the loss is posted; the sum, now found to be 440, leaves 16 to post, and the
+    // notes add up with what was posted before.
+    okno = otworz(KluczDokumentu{"ALFA", "EX/1", Data::zDnia(2026, 3, 2), RokKsiegowy()});
+    auto& o2 = u.okno("Wprowadzanie różnic kursowych");
+    EXPECT_EQ(u.odczytaj(o2, "Zaksięgowano"), "-6,00");
+    u.wpiszNieOpuszczajac(o2, "Kwota w PLN", "440");
+    u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?", true,
+              [&] { EXPECT_EQ(u.odczytaj(o2, "Różnica kursowa"), "16,00"); });
+    u.klawisz(o2, Klawisz::F2);
+    auto& zysk = u.okno("Księgowanie różnic kursowych");
+    EXPECT_EQ(u.odczytaj(zysk, "Kwota"), "16,00");
+    EXPECT_EQ(u.odczytaj(zysk, "Konto księgowe"), "700");
+    u.klawisz(zysk, Klawisz::F2);
+    auto w = XQL("FROM WPISY WHERE ROK={1} AND KONTO={2}", {RokKsiegowy(), std::string("700")});
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w[NOTATKI], "Dodatnie różnice kursowe EX/1 (440,00 PLN - 100,00 EUR * 4,3000 PLN/EUR - -6,00 PLN "
+                          "zaksięgowane wcześniej = 16,00 PLN)");
+    EXPECT_EQ(RK::zaksiegowano("EX/1", Data::zDnia(2026, 5, 4), L("100"), "EUR"), Kwota::zl(L("10")));
+
+    // A currency typed and not left: OK goes by it, not by the rows as they were.
+    okno = otworz(dokument("EX/2", "4.35", "084/A/NBP/2026"));
+    auto& o3 = u.okno("Wprowadzanie różnic kursowych");
+    EXPECT_EQ(u.odczytaj(o3, "Różnica kursowa"), "5,00");
+    u.wpiszNieOpuszczajac(o3, "Waluta rozliczenia", "PLN");
+    u.oczekuj('N', "Pole \"Kwota w PLN\" musi być wypełnione.");
+    u.klawisz(o3, Klawisz::F2);
+    EXPECT_TRUE(okno->Pole.kwotaPln->widoczna());
+    EXPECT_EQ(u.odczytaj(o3, "Różnica kursowa"), "0,00");
+    okno->destroy();
+}
+
+// The payment window does the same for a new payment: the difference it posts after saving is
+// the one its fields give when OK is pressed, and a złoty payment is stored at rate 0.
+TEST_P(ZapisanaZaplata, OknoZaplatyPrzyOKGdzieJestKursor)
+{
+    DopiszKlienta("ALFA", "Alfa Sp. z o.o.", "Kraków");
+    const WierszDokumentu w{
+        .numerDok = "EX/9", .brutto = L("430"), .wartoscR = L("100"), .waluta = "EUR", .kurs = L("4.3")};
+    DopiszWiersz("DZIENNIK", w);
+    auto okno = NowaZaplata::nowy(w.nazwaSkr, w.numerDok, w.data, w.rok);
+    auto& o = u.okno("Wprowadzenie nowej zapłaty");
+    u.wpisz(o, "Waluta rozliczenia", "PLN");
+    u.wpiszNieOpuszczajac(o, "Kwota w PLN", "440");
+    u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+    u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?", false,
+              [&] { EXPECT_EQ(u.odczytaj(o, "Różnica kursowa"), "10,00"); });
+    u.klawisz(o, Klawisz::F2);
+    auto z = XQL("FROM ZAPLATK WHERE ROK={1} AND NUMER_DOK={2}", {RokKsiegowy(), w.numerDok});
+    ASSERT_TRUE(z);
+    EXPECT_TRUE(z[KURS].zero());
+}
+
+NA_MAGAZYNACH(ZapisanaZaplata);
 
 }   // namespace
