@@ -204,7 +204,8 @@ bool KwotyRozrachunku::nadplata() const
 KwotyRozrachunku FunkcjeRozliczenia::kwotyWWalucie(const ObszarRoboczy& rekord)
 {
     const auto f = FiguryWiersza::kwoty(rekord);
-    return {f.wartoscKwota(), f.zaplaconoKwota()};
+    const Kwota wartosc = f.wartoscKwota();
+    return {wartosc, wartosc.wTejWalucie(f.zaplacono)};
 }
 
 std::vector<int> FunkcjeRozliczenia::polaKwot()
