@@ -7,6 +7,7 @@
 
 #include "compensation/numeracja_kompensat.h"
 #include "host/ledger/funkcje_rozliczenia.h"
+#include "host/ledger/typ_rozrachunku.h"
 #include "host/tables/pola.h"
 #include "host/tables/transakcja.h"
 #include "host/values/tekst.h"
@@ -46,8 +47,8 @@ public:
         for (auto* t : {&it->second.first, &it->second.second})
             for (bool jest = t->ustawZakres({Wartosc(w.nazwaSkr), Wartosc(w.numerDok), Wartosc(w.dataDok)}); jest;
                  jest = t->pomin()) {
-                const Liczba typ = (*t)[ROZL_TYP];
-                if (typ == 1 || typ == 2)
+                const TypRozrachunku typ = TypRozrachunkuZ((*t)[ROZL_TYP]);
+                if (typ == TypRozrachunku::Naleznosc || typ == TypRozrachunku::Zobowiazanie)
                     reszta +=
                         FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(*t) - FunkcjeRozliczenia::zaplaconoWWalucie(*t);
             }

@@ -151,9 +151,9 @@ private:
     }
 
     // Whether the record is a settlement row the list shows.
-    bool liczySie(const ObszarRoboczy& o, int typ) const
+    bool liczySie(const ObszarRoboczy& o, TypRozrachunku typ) const
     {
-        if (typ == 0)
+        if (typ == TypRozrachunku::Brak)
             return false;
         // The seek matches by the key's beginning; the document's contractor is exactly it.
         if (jedenKontrahent_ && o[NAZWA_SKR] != PrzytnijPrawo(p_.kontrahent))
@@ -182,7 +182,7 @@ private:
 
     void dodaj(const ObszarRoboczy& o, int rok)
     {
-        const int typ = static_cast<int>(o[ROZL_TYP].calkowita());
+        const TypRozrachunku typ = TypRozrachunkuZ(o[ROZL_TYP]);
         if (!liczySie(o, typ))
             return;
         const std::string klucz = kluczTekstu(o[NAZWA_SKR], o[NUMER_DOK], o[DATA]);
@@ -209,9 +209,9 @@ private:
     }
 
     // Receivables add to the totals and payables take away; other types add nothing.
-    static void dolicz(int typ, Wpis& w, const Kwoty& k)
+    static void dolicz(TypRozrachunku typ, Wpis& w, const Kwoty& k)
     {
-        const int znak = typ == 1 ? 1 : typ == 2 ? -1 : 0;
+        const int znak = typ == TypRozrachunku::Naleznosc ? 1 : typ == TypRozrachunku::Zobowiazanie ? -1 : 0;
         w.wartoscZeZnakiem += Liczba(znak) * k.wartosc;
         w.zaplaconoZeZnakiem += Liczba(znak) * k.zaplacono;
     }

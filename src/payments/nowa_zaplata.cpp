@@ -46,7 +46,7 @@ bool NowaZaplata::init(Okno* rodzic)
         }
         dTerminP = dokument[TERMIN_P];
         cFormaP = dokument[FORMA_P];
-        nRozlTyp = static_cast<int>(dokument[ROZL_TYP].calkowita());
+        nRozlTyp = TypRozrachunkuZ(dokument[ROZL_TYP]);
         cWaluta = dokument[WALUTA];
         nKurs = dokument[KURS];
         cTabela = dokument[TABELA];
@@ -296,7 +296,7 @@ void NowaZaplata::wprowadzDokumentKasowy()
     kasa->ustawDateDokumentu(klucz_.dataDok);
     // The money moved on the payment's day, which need not be today.
     kasa->ustawDate(Pole.dataZaplaty->pobierzDana());
-    kasa->ustawSymbol(nRozlTyp == 1 ? "KP" : "KW");
+    kasa->ustawSymbol(nRozlTyp == TypRozrachunku::Naleznosc ? "KP" : "KW");
     kasa->bNaKoniec = [self, zapisano = flagaZapisu(*kasa)] {
         if (!*zapisano)
             bezDokumentu("dokumentu kasowego");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -36,7 +37,7 @@ struct RozliczanyDokument {
     std::string forma{};
     std::string waluta{};
     Liczba kurs{};
-    int rozlTyp = -1;   // of its settlement rows: -1 before the first, 0 when they differ
+    std::optional<TypRozrachunku> rozlTyp{};   // of its settlement rows: Brak when they differ
     // Its settlement rows, those of DZIENNIK first, each table's by record number: the order
     // in which the paid amount is spread over them.
     std::vector<Wiersz> wiersze{};
@@ -154,8 +155,8 @@ void czytajRok(DokumentyRoku& dokumenty, int rok)
             return;
         d.wiersze.push_back({wpis, t.rekord(), FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(t),
                              FunkcjeRozliczenia::zaplaconoWWalucie(t)});
-        const int typ = static_cast<int>(t[ROZL_TYP].calkowita());
-        d.rozlTyp = d.rozlTyp < 0 || d.rozlTyp == typ ? typ : 0;
+        const TypRozrachunku typ = TypRozrachunkuZ(t[ROZL_TYP]);
+        d.rozlTyp = !d.rozlTyp || *d.rozlTyp == typ ? typ : TypRozrachunku::Brak;
     };
 
     auto dziennik = ObszarRoboczy::otworz("DZIENNIK", rok);
@@ -234,7 +235,7 @@ void zaplacRok(DokumentyRoku& dokumenty, int rok, RozliczenieWszystkich::Wynik& 
             w.zaplacono = czesci[i];
         }
         ++wynik.zaplacone;
-        wynik.rozliczone.emplace_back(d.klucz, d.rozlTyp);
+        wynik.rozliczone.emplace_back(d.klucz, d.rozlTyp.value_or(TypRozrachunku::Brak));
     });
 }
 

@@ -330,7 +330,9 @@ std::map<std::string, Dokument> dokumentyKsiag()
         }
         auto o = ObszarRoboczy::otworz("OBROTYD", rok);
         for (bool jest = o.idzNaPoczatek(); jest; jest = o.pomin()) {
-            const int typ = SymbolRodzaju(o[SYMBOL], 1) ? 1 : SymbolRodzaju(o[SYMBOL], 2) ? 2 : 0;
+            const int typ = SymbolRodzaju(o[SYMBOL], TypRozrachunku::Naleznosc)      ? 1
+                            : SymbolRodzaju(o[SYMBOL], TypRozrachunku::Zobowiazanie) ? 2
+                                                                                     : 0;
             if (typ == 0 || !o[STAN].zero() || Przytnij(o[FAKTURA]).empty())
                 continue;
             const KluczDokumentu k{PrzytnijPrawo(o[NAZWA_SKR]), PrzytnijPrawo(o[FAKTURA]), o[DATA_FAKT], rok};
@@ -422,7 +424,7 @@ void sprawdzTerminarzeIZestawienia(const std::map<std::string, Dokument>& dokume
                 || (d.rozlTyp == drugi && !d.magazynowy && d.nadplata() && d.klucz.dataDok > PoczatekNadplat))
                 wgDokumentow[{d.klucz.nazwaSkr, d.waluta}] += d.pozostalo();
         std::map<std::pair<std::string, std::string>, Liczba> wZestawieniu;
-        for (const auto& s : SumyOtwartych(typ))
+        for (const auto& s : SumyOtwartych(static_cast<TypRozrachunku>(typ)))
             wZestawieniu[{s.nazwaSkr, s.waluta}] += s.wartosc - s.zaplacono;
         for (const auto& [klucz, kwota] : wgDokumentow)
             if (wZestawieniu[klucz] != kwota)
@@ -457,7 +459,10 @@ void sprawdzTerminarzeIZestawienia(const std::map<std::string, Dokument>& dokume
         Liczba wCentrum;
         for (const auto& w : ZbudujRozrachunki({.kontrahent = kontrahent}).wiersze)
             if (Waluta::krajowa(w.waluta))
-                wCentrum += (w.wartosc - w.zaplacono) * (w.rozlTyp == 1 ? 1 : w.rozlTyp == 2 ? -1 : 0);
+                wCentrum += (w.wartosc - w.zaplacono)
+                            * (w.rozlTyp == TypRozrachunku::Naleznosc      ? 1
+                               : w.rozlTyp == TypRozrachunku::Zobowiazanie ? -1
+                                                                           : 0);
         if (wCentrum != ksiegowe)
             bledy.push_back(std::string("rozrachunki z kontrahentami ") + kontrahent + ": " + wCentrum.tekst()
                             + ", terminarze " + ksiegowe.tekst());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/ledger/kursy.h"
+#include "host/ledger/typ_rozrachunku.h"
 #include "host/tables/magazyn.h"
 #include "host/tables/pola.h"
 #include "host/values/tekst.h"
@@ -69,7 +70,7 @@ void RozrachunekDokumentu::czytaj(ObszarRoboczy& tabela, int porzadek, bool maga
         // A text key matches the beginning of a field; the document is the rows equal to it.
         if (tabela[NAZWA_SKR] != klucz_.nazwaSkr || tabela[numer] != klucz_.numerDok || tabela[data] != klucz_.dataDok)
             break;
-        if (magazyn ? !tabela[STAN].zero() : tabela[ROZL_TYP].zero())
+        if (magazyn ? !tabela[STAN].zero() : TypRozrachunkuZ(tabela[ROZL_TYP]) == TypRozrachunku::Brak)
             continue;
         const auto f = FiguryWiersza::z(tabela);
         if (wiersze_.empty()) {

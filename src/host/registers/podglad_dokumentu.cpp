@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "host/ledger/typ_rozrachunku.h"
 #include "host/tables/obszar.h"
 #include "host/tables/pola.h"
 #include "host/values/tekst.h"
@@ -34,10 +35,11 @@ std::string waluta(const std::string& kod)
     return Przytnij(kod).empty() ? std::string("PLN") : Przytnij(kod);
 }
 
-std::string rodzaj(const Liczba& rozlTyp)
+std::string rodzaj(TypRozrachunku t)
 {
-    const auto t = rozlTyp.calkowita();
-    return t == 1 ? "należność" : t == 2 ? "zobowiązanie" : "bez rozrachunku";
+    return t == TypRozrachunku::Naleznosc      ? "należność"
+           : t == TypRozrachunku::Zobowiazanie ? "zobowiązanie"
+                                               : "bez rozrachunku";
 }
 
 // The window: the document's header as labelled read-only fields and, for a journal document,
@@ -95,7 +97,7 @@ std::shared_ptr<PodgladDokumentu> PodgladDokumentu::ksiegowy(const KluczDokument
                          {"Rok księgowy", std::to_string(rok)},
                          {"Termin płatności", q[TERMIN_P].tekst()},
                          {"Forma płatności", q[FORMA_P]},
-                         {"Rozrachunek", rodzaj(q[ROZL_TYP])},
+                         {"Rozrachunek", rodzaj(TypRozrachunkuZ(q[ROZL_TYP]))},
                          {"Waluta i kurs",
                           waluta(q[WALUTA]) + (Przytnij(q[WALUTA]).empty() ? "" : " " + q[KURS].polski(4, false))},
                          {"Stan", std::string(tabela) == "DZIENNIK" ? "zaksięgowany" : "wprowadzony, niezaksięgowany"}};
