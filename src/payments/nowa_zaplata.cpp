@@ -179,13 +179,13 @@ void NowaZaplata::zapiszZmiany()
     przyciskAnuluj_->disable();
 
     switch (Pole.forma->dokument()) {
-    case 1:
+    case DokumentFormyZaplaty::Przelew:
         if (Pytanie("Czy chcesz teraz wprowadzić przelew?"))
             wprowadzPrzelew();
         else
             wprowadzanieRoznicyKursowej();
         break;
-    case 2:
+    case DokumentFormyZaplaty::Kasa:
         wprowadzDokumentKasowy();
         break;
     default:
