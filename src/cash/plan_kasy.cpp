@@ -243,7 +243,7 @@ void PlanKasy::usun()
                 // The payment found before the question must still be the one that goes with this
                 // cash document: another workstation may have deleted or replaced it meanwhile.
                 const auto teraz = ZaplataDokumentuKasowego(d, rok);
-                auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", zaplata->rok);
+                auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", Rok(zaplata->rok));
                 if (teraz && *teraz == *zaplata && zaplaty.idzDo(teraz->rekord)) {
                     zaplaty.ForceRecLock();
                     zaplaty.UsunRekord();

@@ -68,7 +68,7 @@ std::optional<RekordRoku> ZaplataDokumentuKasowego(const DokumentKasowy& d, int 
 std::optional<RekordRoku> DokumentKasowyZaplaty(const KluczDokumentu& klucz, const Liczba& kwotaZaplaty,
                                                 const Data& dataZaplaty)
 {
-    const int rokDokumentu = klucz.rokLubBiezacy();
+    const int rokDokumentu = klucz.rokLubBiezacy().numer();
     const KluczDokumentu k{klucz.nazwaSkr, klucz.numerDok, klucz.dataDok, rokDokumentu};
     const Liczba kwotaKasy = typRozliczenia(k) == TypRozrachunku::Zobowiazanie ? -kwotaZaplaty : kwotaZaplaty;
     const auto lata = lataDanych();

@@ -40,8 +40,8 @@ public:
         auto it = lata_.find(w.rok);
         if (it == lata_.end())
             it = lata_
-                     .emplace(w.rok, std::pair{ObszarRoboczy::doPrzejscia("DZIENNIK", w.rok, PorzadekKlucza),
-                                               ObszarRoboczy::doPrzejscia("WPISY", w.rok, PorzadekKlucza)})
+                     .emplace(w.rok, std::pair{ObszarRoboczy::doPrzejscia("DZIENNIK", Rok(w.rok), PorzadekKlucza),
+                                               ObszarRoboczy::doPrzejscia("WPISY", Rok(w.rok), PorzadekKlucza)})
                      .first;
         Liczba reszta;
         for (auto* t : {&it->second.first, &it->second.second})
@@ -107,7 +107,8 @@ bool rozliczDokument(const WierszKompensaty& w, const Data& data, const std::str
 {
     const Liczba kwota = w.rozlicz * w.znak;
     {
-        auto dokument = XQLDOKUMENTKSIEGOWY(w.rok, w.nazwaSkr, w.numerDok, w.dataDok);
+        auto dokument =
+            w.ksiegowy() ? XQLDOKUMENTKSIEGOWY(Rok(w.rok), w.nazwaSkr, w.numerDok, w.dataDok) : ObszarRoboczy();
         if (!dokument)
             return false;
         dokument.ForceRecLock();
@@ -131,7 +132,7 @@ bool moznaWprowadzicDokument(const WierszKompensaty& w)
 {
     if (Przytnij(w.numerDok).empty() || w.rok == 0)
         return false;
-    return static_cast<bool>(XQLDOKUMENTKSIEGOWY(w.rok, w.nazwaSkr, w.numerDok, w.dataDok));
+    return static_cast<bool>(XQLDOKUMENTKSIEGOWY(Rok(w.rok), w.nazwaSkr, w.numerDok, w.dataDok));
 }
 
 WynikKsiegowania zaksiegujKompensate(const DokumentKompensaty& d, const std::function<void()>& krok)

@@ -41,7 +41,7 @@ void dopiszRok(const char* tabela, int rok, const std::vector<Wiersz>& wiersze)
         if (w.rok != rok)
             continue;
         if (!o)
-            o = ObszarRoboczy::otworz(tabela, rok);
+            o = ObszarRoboczy::otworz(tabela, Rok(rok));
         ZapisWierszy::dopisz(*o, w);
     }
     if (o)

@@ -180,7 +180,7 @@ std::vector<OkresOdsetek> Odsetki::nalicz(int nRok, const std::string& cNazwaSkr
     if (lPodglad)
         return okresy;
     Transakcja transakcja;
-    auto odsetki = ObszarRoboczy::otworz("ODSETKI", nRok);
+    auto odsetki = ObszarRoboczy::otworz("ODSETKI", Rok(nRok));
     zastap(odsetki, klucz, zapisaneOkresy(odsetki, klucz), okresy);
     odsetki.ZamknijZbior();
     transakcja.zatwierdz();
@@ -196,7 +196,7 @@ void Odsetki::naliczIZapisz(int nRok, const std::vector<KluczDokumentu>& dokumen
     const auto zapisane = zapisaneRoku(nRok);
     const DokumentOdsetek zaden;
     const std::vector<ZapisanyOkres> brak;
-    auto odsetki = ObszarRoboczy::otworz("ODSETKI", nRok);
+    auto odsetki = ObszarRoboczy::otworz("ODSETKI", Rok(nRok));
     // A document listed once per journal row is reckoned once.
     std::unordered_set<KluczDokumentu, HashKlucza> policzone;
     for (const auto& dokument : dokumenty) {

@@ -76,7 +76,7 @@ std::vector<WierszWezwania> Wezwanie::utworz(const std::string& cNazwaSkr, const
 std::shared_ptr<Wezwanie> Wezwanie::nowy(const std::string& cNazwaSkr, const std::optional<KluczDokumentu>& dokument,
                                          Okno* rodzic)
 {
-    if (dokument && !XQLDOKUMENTKSIEGOWY(dokument->rok, cNazwaSkr, dokument->numerDok, dokument->dataDok)) {
+    if (dokument && !XQLDOKUMENTKSIEGOWY(dokument->rokLubBiezacy(), cNazwaSkr, dokument->numerDok, dokument->dataDok)) {
         Niepowodzenie("Nie można wystawić wezwania do zapłaty dla niezaksięgowanej faktury.");
         return nullptr;
     }

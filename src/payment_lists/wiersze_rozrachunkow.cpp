@@ -39,7 +39,7 @@ std::string kluczTekstu(const std::string& nazwa, const std::string& numer, cons
 
 bool maWpisy(int rok)
 {
-    return static_cast<bool>(ObszarRoboczy::otworz("WPISY", rok));
+    return static_cast<bool>(ObszarRoboczy::otworz("WPISY", Rok(rok)));
 }
 
 // What one record adds to its document: its value and paid amount, in the document's currency.

@@ -30,7 +30,7 @@ void WypelnijDokumentyZZaplatami(ObszarRoboczy& zzaplat)
         for (int rok : LataDokumentowZZaplatami())
             for (const char* tabela : {"DZIENNIK", "WPISY"}) {
                 auto q = ObszarRoboczy::zapytanie(std::string("FROM ") + tabela + " WHERE ROZL_TYP<>{1}",
-                                                  {NumerTypu(TypRozrachunku::Brak)}, rok);
+                                                  {NumerTypu(TypRozrachunku::Brak)}, Rok(rok));
                 zzaplat.dopiszWiersze(q, rok);
             }
     });
@@ -47,7 +47,7 @@ void WypelnijZaplaty(ObszarRoboczy& zaplatz)
             return;
         }
         for (int rok : DaneRoczne::DostepneLata()) {
-            auto q = ObszarRoboczy::zapytanie("FROM ZAPLATK", {}, rok);
+            auto q = ObszarRoboczy::zapytanie("FROM ZAPLATK", {}, Rok(rok));
             zaplatz.dopiszWiersze(q, rok);
         }
     });

@@ -31,7 +31,7 @@ std::shared_ptr<NowaZaplata> NowaZaplata::nowy(const std::string& nazwaSkr, cons
                                                const Data& dataDok, int rok, Okno* rodzic)
 {
     auto okno = std::make_shared<NowaZaplata>();
-    okno->klucz_ = {nazwaSkr, numerDok, dataDok, rok == 0 ? RokKsiegowy() : rok};
+    okno->klucz_ = {nazwaSkr, numerDok, dataDok, RokLubBiezacy(rok).numer()};
     okno->init(rodzic);
     return okno;
 }
@@ -398,7 +398,7 @@ void NowaZaplata::pokazKonta(const WpisRejestru& wpis)
 
 bool NowaZaplata::rozlicz(const KluczDokumentu& klucz)
 {
-    const KluczDokumentu dokumentu{klucz.nazwaSkr, klucz.numerDok, klucz.dataDok, klucz.rokLubBiezacy()};
+    const KluczDokumentu dokumentu{klucz.nazwaSkr, klucz.numerDok, klucz.dataDok, klucz.rokLubBiezacy().numer()};
     Transakcja transakcja;
     Zaplata zaplata;
     zaplata.data = Dzisiaj();
@@ -434,11 +434,8 @@ int NowaZaplata::rozliczWszystkie(const std::vector<KluczDokumentu>& klucze)
 
 void NowaZaplata::dopiszZaplate(const KluczDokumentu& klucz, const Zaplata& zaplata)
 {
-    // The current year's table by its bare name, another year's by its path under the data root;
-    // the table layer gives the row the year of the table opened.
-    const int rok = klucz.rokLubBiezacy();
-    auto zaplaty = OtworzZbior(rok == RokKsiegowy() ? std::string("ZaplatK")
-                                                    : KatalogKorzenia() + "\\" + std::to_string(rok) + "\\ZaplatK");
+    // The table of the document's year; the table layer gives the row the year of the table opened.
+    auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", klucz.rokLubBiezacy());
     dopiszZaplate(zaplaty, klucz, zaplata);
     zaplaty.ZamknijZbior();
 }

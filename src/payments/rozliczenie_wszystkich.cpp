@@ -159,7 +159,7 @@ void czytajRok(DokumentyRoku& dokumenty, int rok)
         d.rozlTyp = !d.rozlTyp || *d.rozlTyp == typ ? typ : TypRozrachunku::Brak;
     };
 
-    auto dziennik = ObszarRoboczy::otworz("DZIENNIK", rok);
+    auto dziennik = ObszarRoboczy::otworz("DZIENNIK", Rok(rok));
     wierszeDokumentow(dziennik, PorzadekDziennika, DATA, pola, dokumenty, kazdy,
                       [&](RozliczanyDokument& d, const ObszarRoboczy& t) {
                           // Posted by a row of any settlement type; the first by record number
@@ -175,12 +175,12 @@ void czytajRok(DokumentyRoku& dokumenty, int rok)
                       });
     dziennik.ZamknijZbior();
 
-    auto wpisy = ObszarRoboczy::otworz("WPISY", rok);
+    auto wpisy = ObszarRoboczy::otworz("WPISY", Rok(rok));
     wierszeDokumentow(wpisy, PorzadekDziennika, DATA, pola, dokumenty, zaksiegowany,
                       [&](RozliczanyDokument& d, const ObszarRoboczy& t) { dolacz(d, t, true); });
     wpisy.ZamknijZbior();
 
-    auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", rok);
+    auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", Rok(rok));
     wierszeDokumentow(zaplaty, PorzadekZaplat, DATA_DOK, {NAZWA_SKR.id, NUMER_DOK.id, DATA_DOK.id, KWOTA.id}, dokumenty,
                       zaksiegowany, [](RozliczanyDokument& d, const ObszarRoboczy& t) { d.zaplacono += t[KWOTA]; });
 
@@ -196,11 +196,11 @@ void czytajRok(DokumentyRoku& dokumenty, int rok)
 void zaplacRok(DokumentyRoku& dokumenty, int rok, RozliczenieWszystkich::Wynik& wynik,
                std::vector<KluczDokumentu>& osobno)
 {
-    auto dziennik = ObszarRoboczy::otworz("DZIENNIK", rok);
-    auto wpisy = ObszarRoboczy::otworz("WPISY", rok);
+    auto dziennik = ObszarRoboczy::otworz("DZIENNIK", Rok(rok));
+    auto wpisy = ObszarRoboczy::otworz("WPISY", Rok(rok));
     dziennik.ForceFileLock();
     wpisy.ForceFileLock();
-    auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", rok);
+    auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", Rok(rok));
     dokumenty.wKolejnosci([&](RozliczanyDokument& d) {
         if (!d.zaksiegowany)
             return;
@@ -246,7 +246,7 @@ RozliczenieWszystkich::Wynik RozliczenieWszystkich::wykonaj(const std::vector<Kl
     std::map<int, std::vector<KluczDokumentu>> wgLat;
     std::vector<KluczDokumentu> osobno;
     for (const auto& k : klucze) {
-        const KluczDokumentu klucz{k.nazwaSkr, k.numerDok, k.dataDok, k.rokLubBiezacy()};
+        const KluczDokumentu klucz{k.nazwaSkr, k.numerDok, k.dataDok, k.rokLubBiezacy().numer()};
         // A key without a date names the rows of no date, but is posted by a row of any.
         (k.dataDok.pusta() ? osobno : wgLat[klucz.rok]).push_back(klucz);
     }

@@ -36,7 +36,7 @@ Liczba zaplaconoPoDniu(const KluczDokumentu& k, const Data& naDzien)
 {
     Liczba suma;
     auto q = ObszarRoboczy::zapytanie("FROM ZAPLATK WHERE NAZWA_SKR={1} AND NUMER_DOK={2} AND DATA_DOK={3}",
-                                      {Wartosc(k.nazwaSkr), Wartosc(k.numerDok), Wartosc(k.dataDok)}, k.rok);
+                                      {Wartosc(k.nazwaSkr), Wartosc(k.numerDok), Wartosc(k.dataDok)}, Rok(k.rok));
     while (q.XqlNext())
         if (q[DATA] > naDzien)
             suma += q[KWOTA];

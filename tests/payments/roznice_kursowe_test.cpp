@@ -253,7 +253,7 @@ TEST_P(PostingRoznic, OdmowaDlaZlotowkowegoIInnegoRoku)
     u.oczekuj('N', "Nie można wprowadzić różnicy kursowej dla dokumentu w walucie krajowej.");
     EXPECT_FALSE(RK::nowy(z)->otwarte());
 
-    auto s = ObszarRoboczy::otworz("ZAPLATK", 2025);
+    auto s = ObszarRoboczy::otworz("ZAPLATK", Rok(2025));
     ASSERT_TRUE(s.idzNaPoczatek());
     // Looked up in the current year only.
     u.oczekuj('N', "Nie można wprowadzić różnic kursowych dla tego dokumentu.");

@@ -64,7 +64,7 @@ std::int64_t nastepnaLp(int rok)
 {
     std::int64_t lp = 0;
     for (const char* tabela : Dziennik) {
-        auto t = ObszarRoboczy::otworz(tabela, rok);
+        auto t = ObszarRoboczy::otworz(tabela, Rok(rok));
         t.ustawPorzadek(PorzadekLp);
         if (t.idzNaKoniec())
             lp = std::max<std::int64_t>(lp, t[LP].calkowita());
@@ -79,7 +79,7 @@ std::string EdycjaWpisu::nastepnyDowodWewnetrzny(int rok)
     long long n = 0;
     if (rokZDanymi(rok))
         for (const char* tabela : Dziennik) {
-            auto t = ObszarRoboczy::otworz(tabela, rok);
+            auto t = ObszarRoboczy::otworz(tabela, Rok(rok));
             t.ustawPorzadek(PorzadekNumeru);
             // The order puts every number that begins with "DW" together, whatever its case.
             for (bool jest = t.szukaj({Wartosc(std::string("DW"))}, true); jest; jest = t.pomin()) {

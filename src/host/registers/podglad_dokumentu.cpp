@@ -82,7 +82,7 @@ std::shared_ptr<PodgladDokumentu> pokaz(const std::string& tytul, const std::vec
 
 std::shared_ptr<PodgladDokumentu> PodgladDokumentu::ksiegowy(const KluczDokumentu& klucz, Okno* rodzic)
 {
-    const int rok = klucz.rokLubBiezacy();
+    const Rok rok = klucz.rokLubBiezacy();
     for (const char* tabela : {"DZIENNIK", "WPISY"}) {
         auto q = ObszarRoboczy::zapytanie(
             std::string("FROM ") + tabela + " WHERE NAZWA_SKR={1} AND NUMER_DOK={2} AND DATA={3}",
@@ -94,7 +94,7 @@ std::shared_ptr<PodgladDokumentu> PodgladDokumentu::ksiegowy(const KluczDokument
                 linie = {{"Numer dokumentu", q[NUMER_DOK]},
                          {"Kontrahent", q[NAZWA_SKR]},
                          {"Data dokumentu", q[DATA].tekst()},
-                         {"Rok księgowy", std::to_string(rok)},
+                         {"Rok księgowy", std::to_string(rok.numer())},
                          {"Termin płatności", q[TERMIN_P].tekst()},
                          {"Forma płatności", q[FORMA_P]},
                          {"Rozrachunek", rodzaj(TypRozrachunkuZ(q[ROZL_TYP]))},
@@ -107,23 +107,23 @@ std::shared_ptr<PodgladDokumentu> PodgladDokumentu::ksiegowy(const KluczDokument
             return pokaz("Dokument księgowy " + Przytnij(klucz.numerDok), linie, std::move(wiersze), rodzic);
     }
     Niepowodzenie("Nie znaleziono dokumentu " + Przytnij(klucz.numerDok) + " kontrahenta " + Przytnij(klucz.nazwaSkr)
-                  + " z dnia " + klucz.dataDok.tekst() + " w roku " + std::to_string(rok) + ".");
+                  + " z dnia " + klucz.dataDok.tekst() + " w roku " + std::to_string(rok.numer()) + ".");
     return nullptr;
 }
 
 std::shared_ptr<PodgladDokumentu> PodgladDokumentu::magazynowy(const KluczDokumentu& klucz, Okno* rodzic)
 {
-    const int rok = klucz.rokLubBiezacy();
+    const Rok rok = klucz.rokLubBiezacy();
     auto q = ObszarRoboczy::zapytanie("FROM OBROTYD WHERE NAZWA_SKR={1} AND FAKTURA={2} AND DATA_FAKT={3}",
                                       {Wartosc(klucz.nazwaSkr), Wartosc(klucz.numerDok), Wartosc(klucz.dataDok)}, rok);
     if (!q.XqlNext()) {
         Niepowodzenie("Nie znaleziono dokumentu magazynowego z fakturą " + Przytnij(klucz.numerDok) + " kontrahenta "
-                      + Przytnij(klucz.nazwaSkr) + " z dnia " + klucz.dataDok.tekst() + " w roku " + std::to_string(rok)
-                      + ".");
+                      + Przytnij(klucz.nazwaSkr) + " z dnia " + klucz.dataDok.tekst() + " w roku "
+                      + std::to_string(rok.numer()) + ".");
         return nullptr;
     }
     const std::vector<Linia> linie = {
-        {"Dokument", Przytnij(q[SYMBOL]) + " " + q[NUMER].polski(0, false) + "/" + std::to_string(rok)},
+        {"Dokument", Przytnij(q[SYMBOL]) + " " + q[NUMER].polski(0, false) + "/" + std::to_string(rok.numer())},
         {"Data dokumentu", q[DATA].tekst()},
         {"Kontrahent", q[NAZWA_SKR]},
         {"Faktura", q[FAKTURA]},
