@@ -275,10 +275,10 @@ std::string FunkcjeRozliczenia::przedstawicielHandlowy(std::string_view nazwaSkr
 
 std::vector<WierszTerminarza> FunkcjeRozliczenia::przygotujTerminarzNaleznosciWPamieci()
 {
-    return TerminarzWPamieci(1).zbuduj();
+    return TerminarzWPamieci(TypRozrachunku::Naleznosc).zbuduj();
 }
 
 std::vector<WierszTerminarza> FunkcjeRozliczenia::przygotujTerminarzZobowiazanWPamieci()
 {
-    return TerminarzWPamieci(2).zbuduj();
+    return TerminarzWPamieci(TypRozrachunku::Zobowiazanie).zbuduj();
 }
