@@ -158,8 +158,10 @@ protected:
     }
     void zwolnijSystemowa(std::uint32_t tabela, std::int64_t rekord, bool wspolna) override
     {
+        // Inside a transaction the release goes with the next statement sent: holding a lock a
+        // moment longer changes nothing, and a release per record was a round trip per record.
         const std::string f = wspolna ? "pg_advisory_unlock_shared" : "pg_advisory_unlock";
-        pg_.jednaWartosc("SELECT " + f + "($1::int4, $2::int4)", argumenty(tabela, rekord));
+        pg_.wykonajBezOdpowiedzi("SELECT " + f + "($1::int4, $2::int4)", argumenty(tabela, rekord));
     }
 
 private:

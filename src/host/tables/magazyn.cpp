@@ -477,7 +477,8 @@ void Magazyn::poczatekTransakcji()
     auto& p = *glowne_;
     if (glebokosc_ == 0) {
         if (p.silnik() == Silnik::PostgreSQL) {
-            p.wykonajSkrypt("BEGIN");
+            // BEGIN goes with the lock's statement, in one round trip.
+            p.zacznijTransakcje();
             // One transaction at a time among all workstations, so a check made inside it
             // still holds at the commit.
             p.jednaWartosc("SELECT pg_advisory_xact_lock(1, 0)");
@@ -501,7 +502,7 @@ void Magazyn::poczatekTransakcji()
             }
         }
     } else {
-        p.wykonajSkrypt("SAVEPOINT sp" + std::to_string(glebokosc_));
+        p.punktZapisu(glebokosc_);
     }
     ++glebokosc_;
 }
@@ -525,18 +526,18 @@ void Magazyn::zatwierdzTransakcje()
     if (glebokosc_ == 0) {
         const ZwolnienieTransakcji zwolnij{*this};
         try {
-            glowne_->wykonajSkrypt("COMMIT");
+            glowne_->zatwierdzTransakcje();
         } catch (...) {
             // A commit that failed leaves the transaction to be rolled back.
             try {
-                glowne_->wykonajSkrypt("ROLLBACK");
+                glowne_->wycofajTransakcje();
                 odlaczLata();
             } catch (...) {
             }
             throw;
         }
     } else
-        glowne_->wykonajSkrypt("RELEASE SAVEPOINT sp" + std::to_string(glebokosc_));
+        glowne_->zwolnijPunkt(glebokosc_);
 }
 
 void Magazyn::wycofajTransakcje()
@@ -546,11 +547,10 @@ void Magazyn::wycofajTransakcje()
     --glebokosc_;
     if (glebokosc_ == 0) {
         const ZwolnienieTransakcji zwolnij{*this};
-        glowne_->wykonajSkrypt("ROLLBACK");
+        glowne_->wycofajTransakcje();
         odlaczLata();
     } else
-        glowne_->wykonajSkrypt("ROLLBACK TO SAVEPOINT sp" + std::to_string(glebokosc_) + "; RELEASE SAVEPOINT sp"
-                               + std::to_string(glebokosc_));
+        glowne_->wycofajDoPunktu(glebokosc_);
 }
 
 // A year file attached inside a transaction that was rolled back lost its new tables with it:

@@ -99,9 +99,9 @@ public:
     bool ustawZakres(const std::vector<Wartosc>& klucz);
     // Calls `krok` with the area standing on each row whose first fields of the active order
     // equal one of `klucze`: the rows that ustawZakres of each key would give, but in no order
-    // to rely on. In SQLite storage a few hundred keys are sought in one query, each in the
-    // order's index; elsewhere key by key. `krok` reads the record and moves nothing; the area
-    // is left at the end of file, its scope lifted.
+    // to rely on. A few hundred keys are sought in one query (on a server a few thousand), each
+    // in the order's index; in a temporary table key by key. `krok` reads the record and moves
+    // nothing; the area is left at the end of file, its scope lifted.
     void wierszeKluczy(const std::vector<std::vector<Wartosc>>& klucze, const std::function<void()>& krok);
 
     // The filter, compiled once; an empty text removes it. Throws BladWyrazenia. The current

@@ -13,6 +13,7 @@
 
 void ObszarRoboczy::ustawWartosc(int idPola, Wartosc wartosc)
 {
+    s_->rozstrzygnij();
     const auto& m = s_->mapaPol;
     if (!maPole(idPola))
         throw BladMagazynu("Tabela " + s_->t().nazwa + " nie ma tego pola.");
@@ -21,6 +22,7 @@ void ObszarRoboczy::ustawWartosc(int idPola, Wartosc wartosc)
 
 void ObszarRoboczy::ustawTekst(int idPola, std::string_view tekst)
 {
+    s_->rozstrzygnij();
     const auto& m = s_->mapaPol;
     if (!maPole(idPola))
         throw BladMagazynu("Tabela " + s_->t().nazwa + " nie ma tego pola.");
@@ -29,6 +31,7 @@ void ObszarRoboczy::ustawTekst(int idPola, std::string_view tekst)
 
 void ObszarRoboczy::ustawKolumne(int indeks, Wartosc wartosc)
 {
+    s_->rozstrzygnij();
     s_->ustaw(indeks, wartosc);
 }
 
@@ -37,6 +40,7 @@ void ObszarRoboczy::RecAppend()
     auto& s = *s_;
     if (s.rzutowanie)
         throw std::logic_error("Przegląd części pól nie zapisuje rekordów.");
+    s.odlozonyPoczatek = false;
     s.opusc();
     s.biezacy.recno = 0;
     s.zamieniony = false;
@@ -52,6 +56,7 @@ void ObszarRoboczy::RecAppend()
 bool ObszarRoboczy::RecLock()
 {
     auto& s = *s_;
+    s.rozstrzygnij();
     if (s.eof)
         return false;
     if (s.nowy || s.zablokowany || s.tymczasowa) {
@@ -147,13 +152,9 @@ void ObszarRoboczy::zapiszPole(std::int64_t rekord, int idPola, const Wartosc& w
         s.magazyn->zapewnij(s.lok);
     // The statement of each field is made once: a batch writes one field of many records.
     const auto kolumna = static_cast<std::size_t>(s.mapaPol[static_cast<std::size_t>(idPola)]);
-    if (s.sqlZmienPole.size() <= kolumna)
-        s.sqlZmienPole.resize(s.t().pola.size());
-    if (s.sqlZmienPole[kolumna].empty())
-        s.sqlZmienPole[kolumna] = "UPDATE " + s.lok.nazwaSql + " SET " + Kolumna(p.nazwa) + " = " + s.sql().znacznik(1)
-                                  + " WHERE \"RECNO\" = " + s.sql().znacznik(2);
     s.zapiszRekord(rekord, [&] {
-        s.sql().wykonaj(s.sqlZmienPole[kolumna], {ZakodujPole(p, doTypuPola(p, wartosc), s.silnik()), rekord});
+        ParametrySql wartosci{ZakodujPole(p, doTypuPola(p, wartosc), s.silnik())};
+        s.sql().zmienWiersz(s.zmianaPola(kolumna), rekord, wartosci);
         return rekord;
     });
     // The current record, if it is this one, shows the new value.
@@ -166,6 +167,7 @@ void ObszarRoboczy::zapiszPole(std::int64_t rekord, int idPola, const Wartosc& w
 void ObszarRoboczy::UsunRekord()
 {
     auto& s = *s_;
+    s.rozstrzygnij();
     if (s.eof)
         return;
     if (s.nowy) {
@@ -177,8 +179,7 @@ void ObszarRoboczy::UsunRekord()
     if (s.magazyn && !s.tymczasowa)
         s.magazyn->zapewnij(s.lok);
     s.zapiszRekord(s.biezacy.recno, [&] {
-        s.sql().wykonaj("DELETE FROM " + s.lok.nazwaSql + " WHERE \"RECNO\" = " + s.sql().znacznik(1),
-                        {s.biezacy.recno});
+        s.sql().usunWiersz(s.usuniecie(), s.biezacy.recno);
         return s.biezacy.recno;
     });
     if (s.zablokowany && s.magazyn && !s.tymczasowa)
@@ -201,6 +202,7 @@ void ObszarRoboczy::UsunRekord()
 void ObszarRoboczy::wyczysc()
 {
     auto& s = *s_;
+    s.odlozonyPoczatek = false;
     s.nowy = false;
     s.zmieniony = false;
     if (s.magazyn && !s.tymczasowa)

@@ -301,10 +301,13 @@ std::int64_t ObszarRoboczy::policz(std::int64_t najwyzej)
         return n ? std::min<std::int64_t>(std::stoll(*n), najwyzej) : 0;
     }
     std::int64_t n = 0;
+    const bool odlozony = s.odlozonyPoczatek;
     const auto recno = s.eof ? 0 : s.biezacy.recno;
     for (bool jest = idzNaPoczatek(); jest && n < najwyzej; jest = pomin(1))
         ++n;
-    if (recno)
+    if (odlozony)
+        s.odlozPoczatek();
+    else if (recno)
         idzDo(recno);
     return n;
 }
