@@ -1,6 +1,7 @@
 #include "compensation/ksiegowanie_kompensaty.h"
 
 #include "compensation/numeracja_kompensat.h"
+#include "compensation/zaplaty_kompensaty.h"
 #include "host/ledger/funkcje_rozliczenia.h"
 #include "host/tables/pola.h"
 #include "host/tables/transakcja.h"
@@ -30,30 +31,6 @@ std::string listaWalut(const std::vector<std::string>& waluty)
     for (const auto& w : waluty)
         tekst += (tekst.empty() ? "" : ", ") + nazwaWaluty(w);
     return tekst;
-}
-
-// The paid amount of the document's first posted row, then its payment. False when the
-// document is not posted (any more).
-bool rozliczDokument(const WierszKompensaty& w, const Data& data, const std::string& uwagi)
-{
-    const Liczba kwota = w.rozlicz * w.znak;
-    {
-        auto dokument = XQLDOKUMENTKSIEGOWY(w.rok, w.nazwaSkr, w.numerDok, w.dataDok);
-        if (!dokument)
-            return false;
-        dokument.ForceRecLock();
-        dokument.ustaw(WARTOSC_Z, dokument[WARTOSC_Z] + kwota);
-        dokument.RecUnlock();
-        dokument.XqlClose();
-    }
-    // The payment keeps the empty form, currency and rate of a new payment row: it moves no
-    // money, and its amount is in the document's currency as every KWOTA is.
-    Zaplata zaplata;
-    zaplata.data = data;
-    zaplata.kwota = kwota;
-    zaplata.uwagi = uwagi;
-    NowaZaplata::dopiszZaplate({w.nazwaSkr, w.numerDok, w.dataDok, w.rok}, zaplata);
-    return true;
 }
 
 }   // namespace
@@ -91,20 +68,12 @@ WynikKsiegowania zaksiegujKompensate(const DokumentKompensaty& d, const std::fun
     if (zobowiazania.zero())
         return odmowa(Odmowa::ZeroweSumy, "Proszę wprowadzić wartość rozliczeń dla kompensowanych dokumentów.");
 
-    for (const auto* lista : {&d.listy.naleznosci, &d.listy.zobowiazania})
-        for (const auto& w : *lista) {
-            if (!moznaWprowadzicDokument(w))
-                return niezaksiegowany(w);
-            zrob();
-        }
+    if (const auto* w = PierwszyNiezaksiegowany(d.listy, zrob))
+        return niezaksiegowany(*w);
 
     const std::string uwagi = "Kompensata " + pelenNumer(d.numer);
-    for (const auto* lista : {&d.listy.naleznosci, &d.listy.zobowiazania})
-        for (const auto& w : *lista) {
-            if (!rozliczDokument(w, d.data, uwagi))
-                return niezaksiegowany(w);
-            zrob();
-        }
+    if (const auto* w = ZaplacWierszeKompensaty(d.listy, d.data, uwagi, zrob))
+        return niezaksiegowany(*w);
 
     DokumentKompensaty zapisany = d;
     zapisany.waluta = waluty.empty() ? std::string() : waluty.front();

@@ -145,6 +145,13 @@ public:
     bool RecLock();
     // FORCERECLOCK: waits up to `czas`; then an error, not a hang.
     void ForceRecLock(std::chrono::milliseconds czas = std::chrono::seconds(5));
+    // FORCERECLOCK of many records of the table at once, for a batch that writes a field of each
+    // with zapiszPole: all of them, or an error after `czas` with none of them locked by it. It
+    // reads nothing, so the caller reads them after it; they stay locked until odblokujRekordy
+    // or the area closes.
+    void ForceRecLock(const std::vector<std::int64_t>& rekordy,
+                      std::chrono::milliseconds czas = std::chrono::seconds(5));
+    void odblokujRekordy(const std::vector<std::int64_t>& rekordy);
     // RECUNLOCK: writes the record when it changed and releases it.
     void RecUnlock();
     // Writes the pending record, keeping the lock.
@@ -155,7 +162,8 @@ public:
     bool zablokujTabele();
     void odblokujTabele();
     // Writes one field of records named by number, without reading them: for a run that
-    // rewrites many (a balance run). The table must be locked by this area (ForceFileLock).
+    // rewrites many (a balance run). The table must be locked by this area (ForceFileLock), or
+    // the record (ForceRecLock of many).
     void zapiszPole(std::int64_t rekord, int idPola, const Wartosc& wartosc);
     template <Typ T, class V>
     void zapiszPole(std::int64_t rekord, const PoleTypowane<T>& pole, V&& wartosc)

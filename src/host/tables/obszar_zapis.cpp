@@ -89,6 +89,29 @@ void ObszarRoboczy::ForceRecLock(std::chrono::milliseconds czas)
     }
 }
 
+void ObszarRoboczy::ForceRecLock(const std::vector<std::int64_t>& rekordy, std::chrono::milliseconds czas)
+{
+    auto& s = *s_;
+    if (s.tymczasowa || rekordy.empty())
+        return;
+    const auto koniec = std::chrono::steady_clock::now() + czas;
+    while (!s.magazyn->blokady().zablokujRekordy(&s, s.lok.klucz, rekordy)) {
+        if (std::chrono::steady_clock::now() >= koniec)
+            throw BladMagazynu("Rekord tabeli " + s.t().nazwa + " jest zajęty przez inne stanowisko.");
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+void ObszarRoboczy::odblokujRekordy(const std::vector<std::int64_t>& rekordy)
+{
+    auto& s = *s_;
+    if (s.tymczasowa)
+        return;
+    for (const std::int64_t r : rekordy)
+        if (!(s.zablokowany && !s.eof && r == s.biezacy.recno))
+            s.magazyn->blokady().odblokujRekord(&s, s.lok.klucz, r);
+}
+
 void ObszarRoboczy::RecUnlock()
 {
     auto& s = *s_;
@@ -143,7 +166,7 @@ void ObszarRoboczy::zapiszPole(std::int64_t rekord, int idPola, const Wartosc& w
     auto& s = *s_;
     if (s.rzutowanie)
         throw std::logic_error("Przegląd części pól nie zapisuje rekordów.");
-    if (!s.tymczasowa && !s.tabelaZablokowana)
+    if (!s.tymczasowa && !s.tabelaZablokowana && !s.magazyn->blokady().trzyma(&s, s.lok.klucz, rekord))
         throw BladMagazynu("Tabela " + s.t().nazwa + " nie jest zablokowana do zapisu.");
     if (!maPole(idPola))
         throw BladMagazynu("Tabela " + s.t().nazwa + " nie ma tego pola.");
