@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int PorzadekDziennika = 2;   // NAZWA_SKR+NUMER_DOK+DATA
+constexpr std::size_t RekordowNaRaz = 512;
 
 // The rows of both lists in their order, receivables first.
 std::vector<const WierszKompensaty*> wKolejnosci(const ListyKompensaty& listy)
@@ -123,57 +124,62 @@ const WierszKompensaty* ZaplacWierszeKompensaty(const ListyKompensaty& listy, co
                                                 const std::string& uwagi, const std::function<void()>& krok)
 {
     const auto wiersze = wKolejnosci(listy);
-    // Each year's documents: found, locked, then read again under the lock.
-    struct Rok {
-        ObszarRoboczy dziennik;
-        ObszarRoboczy zaplaty;
-        std::map<std::int64_t, Liczba> zaplacono{};   // WARTOSC_Z to write, by record
-    };
-    std::map<int, Rok> lata;
+    // Each row's first journal row as read under its lock, when it is the one found before.
     std::unordered_map<const WierszKompensaty*, Pierwszy> pierwszy;
     for (const auto& [rok, roku] : wgLat(wiersze)) {
-        auto& r = lata[rok];
-        r.dziennik = ObszarRoboczy::otworz("DZIENNIK", rok);
-        const auto przed = pierwszeWiersze(r.dziennik, roku);
-        std::vector<std::int64_t> rekordy;
-        for (const auto& p : przed)
-            if (p.rekord != 0)
-                rekordy.push_back(p.rekord);
-        r.dziennik.ForceRecLock(rekordy);
-        const auto po = pierwszeWiersze(r.dziennik, roku);
+        auto dziennik = ObszarRoboczy::otworz("DZIENNIK", rok);
+        const auto przed = pierwszeWiersze(dziennik, roku);
+        // The rows of each journal row, which a few hundred at a time are locked, read again and
+        // written: a server holds only so many locks at once.
+        std::map<std::int64_t, std::vector<std::size_t>> wgRekordu;
         for (std::size_t i = 0; i < roku.size(); ++i)
-            if (po[i].rekord != 0 && po[i].rekord == przed[i].rekord)
-                pierwszy[roku[i]] = po[i];
-        r.zaplaty = ObszarRoboczy::otworz("ZAPLATK", rok);
+            if (przed[i].rekord != 0)
+                wgRekordu[przed[i].rekord].push_back(i);
+        for (auto od = wgRekordu.begin(); od != wgRekordu.end();) {
+            std::vector<std::int64_t> rekordy;
+            std::vector<const WierszKompensaty*> czesc;
+            std::vector<std::size_t> indeksy;
+            for (; od != wgRekordu.end() && rekordy.size() < RekordowNaRaz; ++od) {
+                rekordy.push_back(od->first);
+                for (const std::size_t i : od->second) {
+                    czesc.push_back(roku[i]);
+                    indeksy.push_back(i);
+                }
+            }
+            dziennik.ForceRecLock(rekordy);
+            const auto po = pierwszeWiersze(dziennik, czesc);
+            std::map<std::int64_t, Liczba> zaplacono;
+            for (std::size_t j = 0; j < czesc.size(); ++j) {
+                if (po[j].rekord == 0 || po[j].rekord != przed[indeksy[j]].rekord)
+                    continue;
+                pierwszy[czesc[j]] = po[j];
+                auto [z, nowy] = zaplacono.try_emplace(po[j].rekord, po[j].zaplacono);
+                z->second += czesc[j]->rozlicz * czesc[j]->znak;
+            }
+            dziennik.czytajTylko({});
+            for (const auto& [rekord, kwota] : zaplacono)
+                dziennik.zapiszPole(rekord, WARTOSC_Z, kwota);
+            dziennik.odblokujRekordy(rekordy);
+        }
     }
+    std::map<int, ObszarRoboczy> zaplaty;
     for (const auto* w : wiersze) {
-        const auto it = pierwszy.find(w);
-        if (it == pierwszy.end())
+        if (!pierwszy.contains(w))
             return w;
-        auto& r = lata.at(w->rok);
-        const Liczba kwota = w->rozlicz * w->znak;
-        auto [z, nowy] = r.zaplacono.try_emplace(it->second.rekord, it->second.zaplacono);
-        z->second += kwota;
+        auto [z, nowy] = zaplaty.try_emplace(w->rok);
+        if (nowy)
+            z->second = ObszarRoboczy::otworz("ZAPLATK", w->rok);
         // The payment keeps the empty form, currency and rate of a new payment row: it moves no
         // money, and its amount is in the document's currency as every KWOTA is.
         Zaplata zaplata;
         zaplata.data = data;
-        zaplata.kwota = kwota;
+        zaplata.kwota = w->rozlicz * w->znak;
         zaplata.uwagi = uwagi;
-        NowaZaplata::dopiszZaplate(r.zaplaty, {w->nazwaSkr, w->numerDok, w->dataDok, w->rok}, zaplata);
+        NowaZaplata::dopiszZaplate(z->second, {w->nazwaSkr, w->numerDok, w->dataDok, w->rok}, zaplata);
         if (krok)
             krok();
     }
-    for (auto& [rok, r] : lata) {
-        r.dziennik.czytajTylko({});
-        std::vector<std::int64_t> rekordy;
-        for (const auto& [rekord, zaplacono] : r.zaplacono) {
-            r.dziennik.zapiszPole(rekord, WARTOSC_Z, zaplacono);
-            rekordy.push_back(rekord);
-        }
-        r.zaplaty.ZamknijZbior();
-        r.dziennik.odblokujRekordy(rekordy);
-        r.dziennik.ZamknijZbior();
-    }
+    for (auto& [rok, z] : zaplaty)
+        z.ZamknijZbior();
     return nullptr;
 }

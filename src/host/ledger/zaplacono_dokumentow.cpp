@@ -21,6 +21,7 @@ namespace {
 
 constexpr int PorzadekDziennika = 2;   // NAZWA_SKR+NUMER_DOK+DATA
 constexpr int PorzadekZaplat = 3;      // NAZWA_SKR+NUMER_DOK+DATA_DOK+DATA
+constexpr std::size_t RekordowNaRaz = 512;
 
 // One document of a year, its rows in the order the paid amount is spread over them.
 struct Dokument {
@@ -95,20 +96,21 @@ void czytajWiersze(ObszarRoboczy& t, bool wpis, DokumentyRoku& dokumenty)
     });
 }
 
-// Writes the parts that changed into one table: the rows locked together, then a field each.
+// Writes the parts that changed into one table: a few hundred rows locked together, then a
+// field each. A server holds only so many locks at once, so a long run goes in parts.
 void zapiszCzesci(ObszarRoboczy& t, const std::vector<std::pair<std::int64_t, Liczba>>& zmiany)
 {
-    if (zmiany.empty())
-        return;
-    std::vector<std::int64_t> rekordy;
-    rekordy.reserve(zmiany.size());
-    for (const auto& z : zmiany)
-        rekordy.push_back(z.first);
     t.czytajTylko({});
-    t.ForceRecLock(rekordy);
-    for (const auto& [rekord, czesc] : zmiany)
-        t.zapiszPole(rekord, WARTOSC_Z, czesc);
-    t.odblokujRekordy(rekordy);
+    for (std::size_t od = 0; od < zmiany.size(); od += RekordowNaRaz) {
+        const auto koniec = std::min(zmiany.size(), od + RekordowNaRaz);
+        std::vector<std::int64_t> rekordy;
+        for (std::size_t i = od; i < koniec; ++i)
+            rekordy.push_back(zmiany[i].first);
+        t.ForceRecLock(rekordy);
+        for (std::size_t i = od; i < koniec; ++i)
+            t.zapiszPole(zmiany[i].first, WARTOSC_Z, zmiany[i].second);
+        t.odblokujRekordy(rekordy);
+    }
 }
 
 void aktualizujRok(int rok, const std::vector<KluczDokumentu>& klucze, std::vector<KluczDokumentu>& osobno)

@@ -76,6 +76,30 @@ bool Blokady::zablokujRekordy(const void* wlasciciel, std::uint32_t tabela, cons
     return true;
 }
 
+void Blokady::odblokujRekordy(const void* wlasciciel, std::uint32_t tabela, const std::vector<std::int64_t>& rekordy)
+{
+    std::vector<std::int64_t> moje;
+    for (const std::int64_t r : rekordy)
+        if (auto it = rekordy_.find({tabela, r}); it != rekordy_.end() && it->second == wlasciciel) {
+            rekordy_.erase(it);
+            moje.push_back(r);
+        }
+    if (moje.empty())
+        return;
+    zwolnijWiele(tabela, moje);
+    auto& t = tabele_[tabela];
+    if ((t.wspolne[wlasciciel] -= static_cast<int>(moje.size())) <= 0)
+        t.wspolne.erase(wlasciciel);
+    if (t.wspolne.empty() && !t.wylaczny)
+        zwolnijSystemowa(tabela, 0, true);
+}
+
+void Blokady::zwolnijWiele(std::uint32_t tabela, const std::vector<std::int64_t>& rekordy)
+{
+    for (const std::int64_t r : rekordy)
+        zwolnijSystemowa(tabela, r, false);
+}
+
 bool Blokady::trzyma(const void* wlasciciel, std::uint32_t tabela, std::int64_t rekord) const
 {
     const auto it = rekordy_.find({tabela, rekord});
@@ -235,6 +259,16 @@ protected:
             for (const std::int64_t r : wziete)
                 zwolnijSystemowa(tabela, r, false);
         return wszystkie;
+    }
+
+    void zwolnijWiele(std::uint32_t tabela, const std::vector<std::int64_t>& rekordy) override
+    {
+        std::string lista;
+        for (const std::int64_t r : rekordy)
+            DopiszDoTablicy(lista, r & 0x7fffffff);
+        lista += '}';
+        pg_.wykonajBezOdpowiedzi("SELECT pg_advisory_unlock($1::int4, r) FROM unnest($2::int4[]) AS r",
+                                 {static_cast<std::int64_t>(tabela & 0x7fffffffU), lista});
     }
 
 private:

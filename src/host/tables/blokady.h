@@ -28,6 +28,8 @@ public:
     // The same for many records of one table at once, all or none: false, with none of them
     // locked by this call, when another owner holds any of them.
     bool zablokujRekordy(const void* wlasciciel, std::uint32_t tabela, const std::vector<std::int64_t>& rekordy);
+    // Releases those of these records that the owner holds.
+    void odblokujRekordy(const void* wlasciciel, std::uint32_t tabela, const std::vector<std::int64_t>& rekordy);
     // Whether the owner holds this record's lock.
     bool trzyma(const void* wlasciciel, std::uint32_t tabela, std::int64_t rekord) const;
     bool zablokujTabele(const void* wlasciciel, std::uint32_t tabela);
@@ -44,6 +46,7 @@ protected:
     virtual void zwolnijSystemowa(std::uint32_t tabela, std::int64_t rekord, bool wspolna) = 0;
     // The exclusive locks of these records, all or none; one by one unless the storage can do better.
     virtual bool sprobujWiele(std::uint32_t tabela, const std::vector<std::int64_t>& rekordy);
+    virtual void zwolnijWiele(std::uint32_t tabela, const std::vector<std::int64_t>& rekordy);
 
 private:
     struct Tabela {

@@ -107,9 +107,11 @@ void ObszarRoboczy::odblokujRekordy(const std::vector<std::int64_t>& rekordy)
     auto& s = *s_;
     if (s.tymczasowa)
         return;
+    std::vector<std::int64_t> zwalniane;
     for (const std::int64_t r : rekordy)
         if (!(s.zablokowany && !s.eof && r == s.biezacy.recno))
-            s.magazyn->blokady().odblokujRekord(&s, s.lok.klucz, r);
+            zwalniane.push_back(r);
+    s.magazyn->blokady().odblokujRekordy(&s, s.lok.klucz, zwalniane);
 }
 
 void ObszarRoboczy::RecUnlock()

@@ -51,7 +51,8 @@ std::string tekstParametru(const ParametrSql& p)
 
 // Rows of one batch at most; a longer run of writes is sent as several, in the same pipeline.
 constexpr std::size_t WierszyWPartii = 10'000;
-// Record numbers reserved at once grow from one, so that a short transaction wastes few.
+// Record numbers reserved at once grow from one, sixteen times each time, so that a short
+// transaction wastes few and a long one asks seldom.
 constexpr std::int64_t NajwiekszaRezerwa = 4096;
 
 class PolaczeniePG final : public Polaczenie {
@@ -340,7 +341,7 @@ private:
                         return true;
                     });
             std::sort(r.numery.begin(), r.numery.end());
-            r.nastepnym = std::min(r.nastepnym * 4, NajwiekszaRezerwa);
+            r.nastepnym = std::min(r.nastepnym * 16, NajwiekszaRezerwa);
             if (r.numery.empty())
                 throw BladMagazynu("Nie można nadać numeru rekordu w tabeli " + tabela + ".");
         }
