@@ -590,6 +590,84 @@ TEST_P(Tabele, TransakcjaWszystkoAlboNicTakzeMiedzyLatami)
     EXPECT_EQ(nazwy(stary), std::vector<std::string>{"GAMMA"});
 }
 
+// Inside a transaction a server gets the writes in batches, gathered by kind; whatever comes
+// after a write sees it, a write of a row after another of the same row wins, and a rolled-back
+// inner transaction takes its writes with it, those not sent yet included.
+TEST_P(Tabele, ZapisyTransakcjiWKolejnosciWidoczneIWycofywaneJakPoJednym)
+{
+    const auto kwoty = [] {
+        std::vector<std::pair<std::string, Liczba>> w;
+        for (auto q = XQL("FROM ZAPLATK WHERE KWOTA>={1}", {Liczba()}); q.XqlNext();)
+            w.emplace_back(q[NAZWA_SKR], q[KWOTA]);
+        return w;
+    };
+    using W = std::vector<std::pair<std::string, Liczba>>;
+    {
+        Transakcja t;
+        auto z = OtworzZbior("ZAPLATK");
+        dopiszZaplate(z, "ALFA", "1", 1);
+        const auto alfa = z.rekord();
+        dopiszZaplate(z, "BETA", "2", 2);
+        const auto beta = z.rekord();
+        EXPECT_LT(alfa, beta) << "record numbers follow the appends";
+        // A row appended in this batch, locked (and so read again), changed whole.
+        ASSERT_TRUE(z.idzDo(alfa));
+        ASSERT_TRUE(z.RecLock());
+        EXPECT_EQ(z[KWOTA], Liczba(1));
+        z.ustaw(KWOTA, Liczba(10));
+        z.RecUnlock();
+        z.ZamknijZbior();
+        // Under the table's lock, with nothing read in between: one field of the other twice, a
+        // row appended, its field written, the row deleted.
+        auto pole = OtworzZbior("ZAPLATK");
+        pole.ForceFileLock();
+        pole.zapiszPole(beta, KWOTA, Liczba(20));
+        pole.zapiszPole(beta, KWOTA, Liczba(21));
+        dopiszZaplate(pole, "DELTA", "4", 4);
+        pole.zapiszPole(pole.rekord(), KWOTA, Liczba(40));
+        pole.UsunRekord();
+        pole.odblokujTabele();
+        EXPECT_EQ(kwoty(), (W{{"ALFA", Liczba(10)}, {"BETA", Liczba(21)}}));
+        // The whole row, then the field again.
+        z = OtworzZbior("ZAPLATK");
+        ASSERT_TRUE(z.idzDo(beta));
+        z.ForceRecLock();
+        z.ustaw(UWAGI, std::string("cała"));
+        z.RecUnlock();
+        z.ZamknijZbior();
+        pole.ForceFileLock();
+        pole.zapiszPole(beta, KWOTA, Liczba(22));
+        pole.odblokujTabele();
+        EXPECT_EQ(kwoty(), (W{{"ALFA", Liczba(10)}, {"BETA", Liczba(22)}}));
+        z = OtworzZbior("ZAPLATK");
+        // A deleted row of the batch, and one appended after it.
+        ASSERT_TRUE(z.idzDo(alfa));
+        z.UsunRekord();
+        dopiszZaplate(z, "GAMMA", "3", 3);
+        {
+            Transakcja wewnetrzna;
+            dopiszZaplate(z, "DELTA", "4", 4);
+            pole.ForceFileLock();
+            pole.zapiszPole(beta, KWOTA, Liczba(99));
+            pole.odblokujTabele();
+            EXPECT_EQ(kwoty(), (W{{"BETA", Liczba(99)}, {"GAMMA", Liczba(3)}, {"DELTA", Liczba(4)}}));
+            dopiszZaplate(z, "EPSILON", "5", 5);
+        }
+        EXPECT_EQ(kwoty(), (W{{"BETA", Liczba(22)}, {"GAMMA", Liczba(3)}}));
+        {
+            Transakcja wewnetrzna;
+            dopiszZaplate(z, "ZETA", "6", 6);
+            wewnetrzna.zatwierdz();
+        }
+        t.zatwierdz();
+    }
+    otworzPonownie();
+    EXPECT_EQ(kwoty(), (W{{"BETA", Liczba(22)}, {"GAMMA", Liczba(3)}, {"ZETA", Liczba(6)}}));
+    auto q = XQL("FROM ZAPLATK WHERE NAZWA_SKR={1}", {"BETA"});
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q[UWAGI], "cała");
+}
+
 TEST_P(Tabele, TabeleTymczasoweSaOsobneIPrzyjmujaWierszeInnychTabel)
 {
     auto z = OtworzZbior("ZAPLATK");
