@@ -595,13 +595,13 @@ TEST_P(Tabele, TransakcjaWszystkoAlboNicTakzeMiedzyLatami)
 // inner transaction takes its writes with it, those not sent yet included.
 TEST_P(Tabele, ZapisyTransakcjiWKolejnosciWidoczneIWycofywaneJakPoJednym)
 {
+    using W = std::vector<std::pair<std::string, Liczba>>;
     const auto kwoty = [] {
-        std::vector<std::pair<std::string, Liczba>> w;
+        W w;
         for (auto q = XQL("FROM ZAPLATK WHERE KWOTA>={1}", {Liczba()}); q.XqlNext();)
             w.emplace_back(q[NAZWA_SKR], q[KWOTA]);
         return w;
     };
-    using W = std::vector<std::pair<std::string, Liczba>>;
     {
         Transakcja t;
         auto z = OtworzZbior("ZAPLATK");
@@ -617,18 +617,19 @@ TEST_P(Tabele, ZapisyTransakcjiWKolejnosciWidoczneIWycofywaneJakPoJednym)
         z.ustaw(KWOTA, Liczba(10));
         z.RecUnlock();
         z.ZamknijZbior();
-        // Under the table's lock, with nothing read in between: one field of the other twice, a
-        // row appended, its field written, the row deleted.
+        // Under the table's lock, with nothing read in between: one field of a row twice, a row
+        // appended and its field written, another appended and deleted.
         auto pole = OtworzZbior("ZAPLATK");
         pole.ForceFileLock();
         pole.zapiszPole(beta, KWOTA, Liczba(20));
         pole.zapiszPole(beta, KWOTA, Liczba(21));
-        dopiszZaplate(pole, "DELTA", "4", 4);
-        pole.zapiszPole(pole.rekord(), KWOTA, Liczba(40));
+        dopiszZaplate(pole, "GAMMA", "3", 3);
+        pole.zapiszPole(pole.rekord(), KWOTA, Liczba(30));
+        dopiszZaplate(pole, "OMEGA", "9", 9);
         pole.UsunRekord();
         pole.odblokujTabele();
-        EXPECT_EQ(kwoty(), (W{{"ALFA", Liczba(10)}, {"BETA", Liczba(21)}}));
-        // The whole row, then the field again.
+        EXPECT_EQ(kwoty(), (W{{"ALFA", Liczba(10)}, {"BETA", Liczba(21)}, {"GAMMA", Liczba(30)}}));
+        // The whole row, then the field again; a row deleted.
         z = OtworzZbior("ZAPLATK");
         ASSERT_TRUE(z.idzDo(beta));
         z.ForceRecLock();
@@ -638,22 +639,20 @@ TEST_P(Tabele, ZapisyTransakcjiWKolejnosciWidoczneIWycofywaneJakPoJednym)
         pole.ForceFileLock();
         pole.zapiszPole(beta, KWOTA, Liczba(22));
         pole.odblokujTabele();
-        EXPECT_EQ(kwoty(), (W{{"ALFA", Liczba(10)}, {"BETA", Liczba(22)}}));
         z = OtworzZbior("ZAPLATK");
-        // A deleted row of the batch, and one appended after it.
         ASSERT_TRUE(z.idzDo(alfa));
         z.UsunRekord();
-        dopiszZaplate(z, "GAMMA", "3", 3);
+        EXPECT_EQ(kwoty(), (W{{"BETA", Liczba(22)}, {"GAMMA", Liczba(30)}}));
         {
             Transakcja wewnetrzna;
             dopiszZaplate(z, "DELTA", "4", 4);
             pole.ForceFileLock();
             pole.zapiszPole(beta, KWOTA, Liczba(99));
             pole.odblokujTabele();
-            EXPECT_EQ(kwoty(), (W{{"BETA", Liczba(99)}, {"GAMMA", Liczba(3)}, {"DELTA", Liczba(4)}}));
+            EXPECT_EQ(kwoty(), (W{{"BETA", Liczba(99)}, {"GAMMA", Liczba(30)}, {"DELTA", Liczba(4)}}));
             dopiszZaplate(z, "EPSILON", "5", 5);
         }
-        EXPECT_EQ(kwoty(), (W{{"BETA", Liczba(22)}, {"GAMMA", Liczba(3)}}));
+        EXPECT_EQ(kwoty(), (W{{"BETA", Liczba(22)}, {"GAMMA", Liczba(30)}}));
         {
             Transakcja wewnetrzna;
             dopiszZaplate(z, "ZETA", "6", 6);
@@ -662,7 +661,7 @@ TEST_P(Tabele, ZapisyTransakcjiWKolejnosciWidoczneIWycofywaneJakPoJednym)
         t.zatwierdz();
     }
     otworzPonownie();
-    EXPECT_EQ(kwoty(), (W{{"BETA", Liczba(22)}, {"GAMMA", Liczba(3)}, {"ZETA", Liczba(6)}}));
+    EXPECT_EQ(kwoty(), (W{{"BETA", Liczba(22)}, {"GAMMA", Liczba(30)}, {"ZETA", Liczba(6)}}));
     auto q = XQL("FROM ZAPLATK WHERE NAZWA_SKR={1}", {"BETA"});
     ASSERT_TRUE(q);
     EXPECT_EQ(q[UWAGI], "cała");
