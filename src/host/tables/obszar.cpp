@@ -303,10 +303,50 @@ bool ObszarRoboczy::idzDo(std::int64_t rekord)
     s_->odlozonyPoczatek = false;
     s_->rozmiarStrony = PierwszaStrona;
     s_->opusc();
+    if (const Rekord* r = s_->zZapasu(rekord)) {
+        s_->ustawNa(*r);
+        s_->stronaAktualna = false;
+        return true;
+    }
     if (rekord > 0 && s_->wczytajRekord(rekord))
         return true;
     s_->naKoniec();
     return false;
+}
+
+void ObszarRoboczy::wczytajZawczasu(const std::vector<std::int64_t>& rekordy)
+{
+    auto& s = *s_;
+    s.zapas.clear();
+    if (s.tymczasowa || s.silnik() != Silnik::PostgreSQL || rekordy.empty())
+        return;
+    if (s.magazyn)
+        s.magazyn->zapewnij(s.lok);
+    ParametrySql parametry;
+    s.wartosciWarunkow(parametry);
+    std::string lista;
+    for (const std::int64_t r : rekordy)
+        DopiszDoTablicy(lista, r);
+    lista += '}';
+    parametry.emplace_back(std::move(lista));
+    const std::string& zapytanie = s.tekstZapytania({.rodzaj = 3}, [&] {
+        ParametrySql pominiete;
+        int numer = 1;
+        std::string where = s.warunki(pominiete, "", numer);
+        where += (where.empty() ? " WHERE " : " AND ") + std::string("\"RECNO\" = ANY(") + s.sql().znacznik(numer++)
+                 + "::bigint[])";
+        return "SELECT " + s.listaKolumn() + " FROM " + s.lok.nazwaSql + where;
+    });
+    // The count after the read: the writes waiting to be sent went before the query.
+    const std::size_t n = s.czytaj(zapytanie, parametry, s.doUlozenia);
+    s.zapisowZapasu = s.sql().licznikZapisow();
+    for (std::size_t i = 0; i < n; ++i)
+        s.zapas.emplace(s.doUlozenia[i].recno, s.doUlozenia[i]);
+}
+
+bool ObszarRoboczy::wZapasie(std::int64_t rekord) const
+{
+    return s_->zZapasu(rekord) != nullptr;
 }
 
 bool ObszarRoboczy::szukaj(const std::vector<Wartosc>& klucz, bool miekko)

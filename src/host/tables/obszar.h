@@ -66,6 +66,14 @@ public:
     // pomin(0) re-reads the current record, as odswiez does.
     bool pomin(long ile = 1);
     bool idzDo(std::int64_t rekord);
+    // On a server, reads these records in one query and keeps them, so that idzDo of any of them
+    // asks nothing: a list that draws its visible rows one by one by record number asks the
+    // server once for a screen of them. The rows kept serve only until anything is written
+    // through the storage or the area is read again (odswiez); elsewhere, where a read costs
+    // little, nothing is kept and idzDo reads as always.
+    void wczytajZawczasu(const std::vector<std::int64_t>& rekordy);
+    // Whether idzDo of this record would take it from what wczytajZawczasu kept.
+    bool wZapasie(std::int64_t rekord) const;
     bool szukaj(const std::vector<Wartosc>& klucz, bool miekko = false);
     bool eof() const;
     bool bof() const;
@@ -172,6 +180,9 @@ public:
     }
     // USUNREKORD: deletes the current record; no seek or browse finds it afterwards.
     void UsunRekord();
+    // Deletes the record of this number without reading it first, as UsunRekord would after
+    // idzDo: for a run that replaces many rows. A record already gone is no error.
+    void usunRekord(std::int64_t rekord);
     // ZAP: deletes every record (temporary tables, and tables the caller holds locked).
     void wyczysc();
     // Runs `dopisywanie` (appends to this area) as one write: for a temporary table its rows

@@ -551,8 +551,21 @@ void ObszarRoboczy::Stan::naWidocznym()
     naKoniec();
 }
 
+const Rekord* ObszarRoboczy::Stan::zZapasu(std::int64_t rekord)
+{
+    if (zapas.empty())
+        return nullptr;
+    if (sql().licznikZapisow() != zapisowZapasu) {
+        zapas.clear();
+        return nullptr;
+    }
+    const auto it = zapas.find(rekord);
+    return it == zapas.end() ? nullptr : &it->second;
+}
+
 void ObszarRoboczy::Stan::czytajPonownie()
 {
+    zapas.clear();
     opusc();
     stronaAktualna = false;
     if (eof)

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -145,7 +146,7 @@ struct ObszarRoboczy::Stan {
 
     // What a page query's text rests on besides the area's table and condition, which stay.
     struct KsztaltZapytania {
-        int rodzaj = 0;   // 0 a page from a position, 1 one record, 2 the rows of many keys
+        int rodzaj = 0;   // 0 a page from a position, 1 one record, 2 the rows of many keys, 3 of record numbers
         bool od = false;
         bool wstecz = false;
         bool wlacznie = false;
@@ -207,6 +208,12 @@ struct ObszarRoboczy::Stan {
     std::vector<std::int64_t> wszystkieWPorzadku();
 
     bool pasuje(const Rekord& r) const { return !filtr || filtr->prawda(r.wiersz); }
+
+    // Records read ahead by record number (ObszarRoboczy::wczytajZawczasu), and the connection's
+    // count of writes when they were read: they serve while it stands.
+    std::unordered_map<std::int64_t, Rekord> zapas;
+    std::uint64_t zapisowZapasu = 0;
+    const Rekord* zZapasu(std::int64_t rekord);
 
     // The current record taken from the page without copying it: its row changes places with
     // the page's, and goes back before the next one is taken.

@@ -224,6 +224,23 @@ void ObszarRoboczy::UsunRekord()
     }
 }
 
+void ObszarRoboczy::usunRekord(std::int64_t rekord)
+{
+    auto& s = *s_;
+    s.rozstrzygnij();
+    if (!s.eof && s.biezacy.recno == rekord) {
+        UsunRekord();
+        return;
+    }
+    if (s.magazyn && !s.tymczasowa)
+        s.magazyn->zapewnij(s.lok);
+    s.zapiszRekord(rekord, [&] {
+        s.sql().usunWiersz(s.usuniecie(), rekord);
+        return rekord;
+    });
+    s.stronaAktualna = false;
+}
+
 void ObszarRoboczy::wyczysc()
 {
     auto& s = *s_;

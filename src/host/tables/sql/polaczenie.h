@@ -116,6 +116,11 @@ public:
     // sent in between; anything else drops it. An embedded engine does nothing.
     virtual void zapytajZawczasu(const std::string& /*sql*/, const ParametrySql& /*parametry*/) {}
 
+    // Changes whenever this connection writes, or rolls back what it wrote: two equal readings
+    // mean that nothing was written through it in between. An embedded engine, whose reads cost
+    // little enough to be made again, keeps none (0).
+    virtual std::uint64_t licznikZapisow() const { return 0; }
+
     // The round trips to the server so far: each time this connection sent something and waited
     // for the answer. Nothing for an embedded engine.
     virtual std::optional<std::int64_t> rundy() const { return std::nullopt; }

@@ -85,6 +85,7 @@ public:
 
     std::int64_t wykonaj(const std::string& sql, const ParametrySql& parametry) override
     {
+        ++zapisow_;
         Wynik w{uruchom(sql, parametry)};
         const char* ile = PQcmdTuples(w.r);
         return (ile && *ile) ? std::stoll(ile) : 0;
@@ -116,6 +117,7 @@ public:
 
     std::int64_t wstaw(const std::string& sql, const ParametrySql& parametry) override
     {
+        ++zapisow_;
         Wynik w{uruchom(sql + " RETURNING \"RECNO\"", parametry)};
         return std::stoll(PQgetvalue(w.r, 0, 0));
     }
@@ -124,6 +126,7 @@ public:
     {
         // A script of several statements goes by the simple protocol, which a pipeline does not
         // carry: what waits is sent first.
+        ++zapisow_;
         porzucZawczasu();
         if (!kolejka_.empty() || !bezWycofania_.empty())
             PQclear(wyslij(nullptr, {}, false));
@@ -139,6 +142,7 @@ public:
         if (!wTransakcji_)
             return Polaczenie::wstawWiersz(zapis, wartosci);
         const std::int64_t rekord = kolejnyNumer(zapis.tabela);
+        ++zapisow_;
         odloz(zapis, rekord, &wartosci);
         return rekord;
     }
@@ -147,6 +151,7 @@ public:
     {
         if (!wTransakcji_)
             return Polaczenie::zmienWiersz(zapis, rekord, wartosci);
+        ++zapisow_;
         odloz(zapis, rekord, &wartosci);
     }
 
@@ -154,6 +159,7 @@ public:
     {
         if (!wTransakcji_)
             return Polaczenie::usunWiersz(zapis, rekord);
+        ++zapisow_;
         odloz(zapis, rekord, nullptr);
     }
 
@@ -182,6 +188,7 @@ public:
     void wycofajTransakcje() override
     {
         // What was not sent yet is undone by not sending it.
+        ++zapisow_;
         kolejka_.clear();
         koniecTransakcji();
         PQclear(wyslij(&Wycofanie, {}, false));
@@ -198,6 +205,7 @@ public:
         const auto punkt =
             std::find_if(kolejka_.begin(), kolejka_.end(), [n](const Odlozone& o) { return o.punkt == n; });
         const bool wyslany = punkt == kolejka_.end();
+        ++zapisow_;
         kolejka_.erase(wyslany ? kolejka_.begin() : punkt, kolejka_.end());
         dotkniete_.clear();
         bariera_ = kolejka_.size();
@@ -208,6 +216,7 @@ public:
     }
 
     std::optional<std::int64_t> rundy() const override { return rundy_; }
+    std::uint64_t licznikZapisow() const override { return zapisow_; }
 
     void zapytajZawczasu(const std::string& sql, const ParametrySql& parametry) override
     {
@@ -567,6 +576,7 @@ private:
     std::size_t oczekiwanych_ = 0;         // answers of preparations sent before a statement
     std::int64_t nazw_ = 0;
     std::int64_t rundy_ = 0;
+    std::uint64_t zapisow_ = 1;
 
     bool wTransakcji_ = false;
     std::vector<Odlozone> kolejka_;
