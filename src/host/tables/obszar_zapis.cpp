@@ -178,7 +178,10 @@ void ObszarRoboczy::zapiszPole(std::int64_t rekord, int idPola, const Wartosc& w
     // The statement of each field is made once: a batch writes one field of many records.
     const auto kolumna = static_cast<std::size_t>(s.mapaPol[static_cast<std::size_t>(idPola)]);
     s.zapiszRekord(rekord, [&] {
-        ParametrySql wartosci{ZakodujPole(p, doTypuPola(p, wartosc), s.silnik())};
+        // Room for the record number that the statement takes after the value.
+        ParametrySql wartosci;
+        wartosci.reserve(2);
+        wartosci.push_back(ZakodujPole(p, doTypuPola(p, wartosc), s.silnik()));
         s.sql().zmienWiersz(s.zmianaPola(kolumna), rekord, wartosci);
         return rekord;
     });
