@@ -463,7 +463,7 @@ bool ObszarRoboczy::Stan::szukajPasujacego(const Rekord* od, bool wstecz, bool w
     bool wlacz = wlacznie;
     for (;;) {
         const std::size_t ile = rozmiarStrony;
-        rozmiarStrony = std::min(najwiekszaStrona(), rozmiarStrony * 4);
+        rozmiarStrony = std::min(najwiekszaStrona(), rozmiarStrony * wzrostStrony());
         const std::size_t n = stronaOd(zPozycji ? &pozycja : nullptr, wstecz, wlacz, ile, true);
         for (std::size_t i = 0; i < n; ++i) {
             if (pasuje(bufor[i])) {

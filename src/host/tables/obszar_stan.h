@@ -22,9 +22,9 @@
 #include "host/tables/obszar.h"
 
 // Pages grow from a few rows, enough for opening a table or a seek that reads one record, to
-// 256 rows for a walk, which then costs little more than a plain scan. A server's pages grow on
-// to 4,096 rows: each page is a round trip, and a walk over a network would wait more for those
-// than for the rows.
+// 256 rows for a walk, which then costs little more than a plain scan, four times each page. A
+// server's pages grow sixteen times each, on to 4,096 rows: each page is a round trip, and a walk
+// over a network would wait more for those than for the rows.
 constexpr std::size_t PierwszaStrona = 4;
 constexpr std::size_t RozmiarStrony = 256;
 constexpr std::size_t RozmiarStronySerwera = 4096;
@@ -96,6 +96,7 @@ struct ObszarRoboczy::Stan {
     {
         return silnik() == Silnik::PostgreSQL ? RozmiarStronySerwera : RozmiarStrony;
     }
+    std::size_t wzrostStrony() const { return silnik() == Silnik::PostgreSQL ? 16 : 4; }
     const OpisTabeli& t() const { return *opis; }
     const OpisPola& pole(int k) const { return opis->pola[static_cast<std::size_t>(k)]; }
 
