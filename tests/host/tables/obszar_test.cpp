@@ -653,10 +653,16 @@ TEST_P(Tabele, ZapisyTransakcjiWKolejnosciWidoczneIWycofywaneJakPoJednym)
             dopiszZaplate(z, "EPSILON", "5", 5);
         }
         EXPECT_EQ(kwoty(), (W{{"BETA", Liczba(22)}, {"GAMMA", Liczba(30)}}));
+        // One inner transaction committed and the next of the same depth rolled back, with nothing
+        // read in between: the first one's row stays.
         {
             Transakcja wewnetrzna;
             dopiszZaplate(z, "ZETA", "6", 6);
             wewnetrzna.zatwierdz();
+        }
+        {
+            Transakcja wewnetrzna;
+            dopiszZaplate(z, "ETA", "7", 7);
         }
         t.zatwierdz();
     }

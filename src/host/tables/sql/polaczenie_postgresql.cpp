@@ -14,6 +14,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <unordered_map>
@@ -202,11 +203,13 @@ public:
     {
         // A savepoint still in the queue was never made: it goes, with all that follows it.
         // Otherwise everything queued came after it and is dropped, and the server rolls back.
+        // The savepoint is the last of its name: an earlier one of the same depth was released,
+        // and what it held belongs to the transaction around it.
         const auto punkt =
-            std::find_if(kolejka_.begin(), kolejka_.end(), [n](const Odlozone& o) { return o.punkt == n; });
-        const bool wyslany = punkt == kolejka_.end();
+            std::find_if(kolejka_.rbegin(), kolejka_.rend(), [n](const Odlozone& o) { return o.punkt == n; });
+        const bool wyslany = punkt == kolejka_.rend();
         ++zapisow_;
-        kolejka_.erase(wyslany ? kolejka_.begin() : punkt, kolejka_.end());
+        kolejka_.erase(wyslany ? kolejka_.begin() : std::prev(punkt.base()), kolejka_.end());
         dotkniete_.clear();
         bariera_ = kolejka_.size();
         if (wyslany) {
