@@ -1,5 +1,6 @@
 #include "akcje_banku.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -41,14 +42,18 @@ void zapiszMt940()
     std::ofstream f(PlikRoboczy("pomiar.sta"), std::ios::binary);
     f << ":20:POMIAR\r\n:25:/" << konto() << "\r\n:28C:1/1\r\n:60F:C" << fmt::format("{:02}0101", RokKsiegowy() % 100)
       << "PLN0,00\r\n";
+    // Grosze, so that the closing balance agrees with the operations.
+    long long saldo = 0;
     for (int i = 0; i < Operacji; ++i) {
         const Data d = dzien(i);
         const std::string yymmdd = fmt::format("{:02}{:02}{:02}", d.rok() % 100, d.miesiac(), d.dzien());
         f << ":61:" << yymmdd << yymmdd.substr(2) << (i % 3 ? "C" : "D") << (i % 997) + 1 << ","
           << fmt::format("{:02}", i % 100) << "NTRFNONREF\r\n:86:020~00" << Znacznik << "\r\n~20Zapłata za FV/" << i
           << "\r\n~32Kontrahent " << i % 500 << "\r\n";
+        saldo += (i % 3 ? 1 : -1) * (((i % 997) + 1) * 100LL + i % 100);
     }
-    f << ":62F:C" << fmt::format("{:02}1231", RokKsiegowy() % 100) << "PLN0,00\r\n-\r\n";
+    f << ":62F:" << (saldo < 0 ? "D" : "C") << fmt::format("{:02}1231", RokKsiegowy() % 100) << "PLN"
+      << std::llabs(saldo) / 100 << "," << fmt::format("{:02}", std::llabs(saldo) % 100) << "\r\n-\r\n";
 }
 
 void zapiszCsv()
@@ -66,8 +71,10 @@ void importMt940()
     czytnik.encoding = "UTF-8";
     if (!czytnik.wczytaj(PlikRoboczy("pomiar.sta").string()))
         throw std::runtime_error(czytnik.error);
-    const auto wybor = WybierzOperacjeMT940(czytnik, Dzisiaj(), [](const std::string&) { return true; });
-    if (ZapiszOperacje(konto(), wybor.operacje) != Operacji)
+    // The whole import as the register runs it, the search for operations already there included.
+    const auto wybor = WybierzOperacje(czytnik.odczyt(), RodzajWyciagu::MT940, {konto(), ""}, Dzisiaj(),
+                                       [](const std::string&, bool) { return false; });
+    if (!wybor.blad.empty() || wybor.przerwany || ZapiszOperacje(konto(), wybor.operacje) != Operacji)
         throw std::runtime_error("Import MT940 nie zapisał wszystkich operacji");
 }
 
@@ -75,10 +82,12 @@ void importCsv()
 {
     std::ifstream f(PlikRoboczy("pomiar.csv"), std::ios::binary);
     const std::string bajty{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    const auto odczyt = CzytnikCsv::czytaj(bajty, StronaKodowa::Utf8);
+    const auto odczyt = CzytnikCsv::czytaj(bajty);
     if (!odczyt.poprawny())
         throw std::runtime_error(odczyt.komunikat());
-    if (ZapiszOperacje(konto(), WszystkieOperacje(odczyt).operacje) != Operacji)
+    const auto wybor = WybierzOperacje(odczyt, RodzajWyciagu::Csv, {konto(), ""}, Dzisiaj(),
+                                       [](const std::string&, bool) { return false; });
+    if (ZapiszOperacje(konto(), wybor.operacje) != Operacji)
         throw std::runtime_error("Import CSV nie zapisał wszystkich operacji");
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/firma_przykladowa.h"
+#include "firmy/nowa_firma.h"
 #include "host/tables/obszar.h"
 #include "host/tables/pola.h"
 #include "host/values/tekst.h"
@@ -58,7 +59,13 @@ Magazyn& OtworzDaneFirmy(const Opcje& opcje)
         if (!opcje.dane)
             (void)UtworzFirmePrzykladowa(miejsce);
         const int rok = opcje.rok.value_or(Dzisiaj().rok());
-        return Magazyn::otworz(miejsce, opcje.pliki ? std::optional(RodzajMagazynu::PlikiTabel) : std::nullopt, rok);
+        Magazyn& m =
+            Magazyn::otworz(miejsce, opcje.pliki ? std::optional(RodzajMagazynu::PlikiTabel) : std::nullopt, rok);
+        // A new firm starts with the payment forms every firm has, unless its own are what is
+        // being imported into it.
+        if (m.nowe() && !(opcje.import && Wielkie(opcje.import->tabela) == "FZAPLATY"))
+            ZapiszFormyPlatnosciNowejFirmy();
+        return m;
     } catch (const std::exception& e) {
         throw BladMagazynu(UkryjHaslo(e.what(), miejsce));
     }

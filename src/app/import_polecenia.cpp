@@ -36,6 +36,17 @@ std::optional<KluczDokumentu> dokumentWiersza(std::string_view tabela, const Obs
     return std::nullopt;
 }
 
+// The date that a row of these tables cannot be without: a payment, a cash document, a bank
+// operation and a compensation belong to a day, and so does the document a compensation line
+// names.
+struct DataWymagana {
+    const char* tabela;
+    const char* pole;
+};
+constexpr DataWymagana DatyWymagane[] = {
+    {"ZAPLATK", "DATA"}, {"KASA", "DATA"}, {"BANK", "DATA"}, {"KOMPENS", "DATA_DOK"}, {"KompensP", "DATA_DOK"},
+};
+
 int blad(const std::string& komunikat)
 {
     std::fprintf(stderr, "%s\n", JednaLinia(komunikat).c_str());
@@ -53,6 +64,10 @@ std::string ImportujTabele(const std::string& nazwa, const std::string& plik, co
     DsvImport import;
     import.toTable(tabela->nazwa);
     import.tylkoPolaTabeli();
+    // A date field given its own name as a header must have a column, and a value in every row.
+    for (const auto& d : DatyWymagane)
+        if (Wielkie(tabela->nazwa) == Wielkie(d.tabela))
+            import.addDefault(d.pole, {d.pole});
     std::set<KluczDokumentu, PorzadekKluczy> dokumenty;
     import.afterAppend([&](ObszarRoboczy& o) {
         if (auto klucz = dokumentWiersza(tabela->nazwa, o); klucz && !Przytnij(klucz->numerDok).empty())

@@ -57,6 +57,9 @@ int main(int argc, char** argv)
             otwierana = modul.funkcjaKlasy(*opcje.otworz);
             if (!otwierana)
                 return blad("Moduł nie ma funkcji klasy \u201e" + *opcje.otworz + "\u201d.");
+            // A window made for another's contractor, document or list says where it opens.
+            if (const OpisKlasy* opis = otwierana(); !opis->otwieranaZ.empty())
+                return blad(opis->otwieranaZ);
         }
         Magazyn& dane = OtworzDaneFirmy(opcje);
         // The module's settings as they were last saved.

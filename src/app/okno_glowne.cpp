@@ -84,6 +84,10 @@ bool OknoGlowne::otworz(const std::string& funkcjaKlasy)
     FunkcjaKlasy f = modul_.funkcjaKlasy(funkcjaKlasy);
     if (!f)
         return false;
+    if (const OpisKlasy* opis = f(); !opis->otwieranaZ.empty()) {
+        Niepowodzenie(opis->otwieranaZ);
+        return false;
+    }
     // The window keeps itself alive while it is open.
     (void)f()->utworz();
     return true;

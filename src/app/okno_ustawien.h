@@ -1,8 +1,11 @@
 #pragma once
 // OknoUstawien: one dialog for the firm's data, its settings and the module's settings, all
-// remembered in the company data: the firm's record (name, address, tax number, default bank
-// account, cash numbering, VAT and flat-rate taxation), the company settings the module reads,
-// and the module's public settings.
+// remembered in the company data, on three pages: the firm's record (name, address, tax number,
+// default bank account, cash numbering, VAT and flat-rate taxation) with the company settings the
+// module reads; the module's ten public settings (the copies of KP and KW, the contractor's address
+// block, the mail texts of the reminder and the note); and the options the program reads (lists
+// without row colours, the contractor hub's years, the taxpayer list's address, the mail server).
+// Each field has its help; a wrong one turns to its page.
 
 #include <memory>
 #include <vector>
@@ -21,4 +24,5 @@ public:
 
 private:
     std::vector<std::unique_ptr<Pole>> pola_;
+    class Zakladki* zakladki_ = nullptr;
 };

@@ -98,7 +98,7 @@ std::string listaNaglowkow(const PoleCsv& pole)
 
 class Rozbior {
 public:
-    explicit Rozbior(const TabelaDsv& plik) : plik_(plik) {}
+    Rozbior(const TabelaDsv& plik, std::string_view waluta) : plik_(plik), waluta_(waluta) {}
 
     OdczytWyciagu czytaj();
 
@@ -121,6 +121,7 @@ private:
     void wiersz(const TabelaDsv::Wiersz& w, const Kolumny& kwota, const Kolumny& data);
 
     const TabelaDsv& plik_;
+    std::string_view waluta_;
     std::vector<Kolumny> teksty_;
     std::size_t potrzebne_ = 0;
     OdczytWyciagu wynik_;
@@ -147,6 +148,9 @@ OdczytWyciagu Rozbior::czytaj()
     }
     if (!wynik_.poprawny())
         return std::move(wynik_);
+    // A row shorter than the header was cut, though the columns taken may all be there: an
+    // export cut inside its last amount ends in a row whose amount lost its last digits.
+    potrzebne_ = std::max(potrzebne_, plik_.kolumnyNaglowka());
     wynik_.wyciagi.emplace_back().operacje.reserve(plik_.wiersze.size());
     for (const TabelaDsv::Wiersz& w : plik_.wiersze)
         wiersz(w, kwota, data);
@@ -161,7 +165,7 @@ void Rozbior::wiersz(const TabelaDsv::Wiersz& w, const Kolumny& kwota, const Kol
         return;
     }
     const std::size_t ck = kolumna(w, kwota);
-    const OdczytKomorki k = OdczytajKomorke(poleKwoty(), plik_.komorka(w, ck));
+    const OdczytKomorki k = OdczytajKomorke(poleKwoty(), plik_.komorka(w, ck), waluta_);
     // A card hold not booked yet has no amount: no operation yet.
     if (k.pusta) {
         ++wynik_.pominiete;
@@ -202,7 +206,7 @@ void Rozbior::wiersz(const TabelaDsv::Wiersz& w, const Kolumny& kwota, const Kol
 
 }   // namespace
 
-OdczytWyciagu CzytnikCsv::czytaj(std::string_view bajty, std::optional<StronaKodowa> strona)
+OdczytWyciagu CzytnikCsv::czytaj(std::string_view bajty, std::optional<StronaKodowa> strona, std::string_view waluta)
 {
     std::unordered_set<std::string> znane;
     for (const PoleCsv& pole : polaCsv())
@@ -216,7 +220,7 @@ OdczytWyciagu CzytnikCsv::czytaj(std::string_view bajty, std::optional<StronaKod
             strona.reset();
         const TabelaDsv plik =
             strona ? CzytnikDsv::czytaj(OdkodujTekst(bajty, *strona), znany) : CzytnikDsv::czytaj(bajty, znany);
-        return Rozbior(plik).czytaj();
+        return Rozbior(plik, waluta).czytaj();
     } catch (const BladDsv& e) {
         OdczytWyciagu w;
         w.dodajBlad(e.what());

@@ -11,9 +11,10 @@
 // account, balance and audit fields are never taken from a file.
 //
 // The date and the amount must have a column. A row without an amount is a card hold not
-// booked yet: it is skipped and counted. A date or amount that cannot be read is an error
-// that names its line and column. A row with an empty title takes it from its remarks, from
-// after the marker "Treść: " to their end.
+// booked yet: it is skipped and counted. A date or amount that cannot be read, an amount in
+// another currency than the account's, and a row with fewer cells than the header (the file
+// was cut) are errors that name their line, and column where there is one. A row with an
+// empty title takes it from its remarks, from after the marker "Treść: " to their end.
 
 #include <optional>
 #include <string>
@@ -24,9 +25,11 @@
 
 class CzytnikCsv {
 public:
-    // Without `strona` the encoding is found from the text: UTF-8 (with or without a byte-order
-    // mark) or else Windows-1250.
-    static OdczytWyciagu czytaj(std::string_view bajty, std::optional<StronaKodowa> strona = std::nullopt);
+    // Without `strona` the encoding is found from the text: a byte-order mark or valid UTF-8 is
+    // UTF-8, anything else Windows-1250; the bank register never chooses one. `waluta` is the
+    // account's currency (empty: złoty), the only one an amount may be followed by.
+    static OdczytWyciagu czytaj(std::string_view bajty, std::optional<StronaKodowa> strona = std::nullopt,
+                                std::string_view waluta = {});
 
     // The title that a row with an empty one takes from its remarks; `tytul` when none.
     static std::string tytulZUwag(const std::string& tytul, const std::string& uwagi);

@@ -7,6 +7,7 @@
 
 #include "bank/pole_61.h"
 #include "bank/szczegoly_86.h"
+#include "host/values/tekst.h"
 
 namespace {
 
@@ -41,9 +42,13 @@ public:
         if (l) {
             p_ += l->tekst.size() + 1;
             ++numer_;
+            ostatnia_ = l->numer;
         }
         return l;
     }
+
+    // The number of the last line taken.
+    int ostatnia() const { return ostatnia_; }
 
     // The next line when it continues the field before it: no tag, no end of the message.
     std::optional<Linia> kontynuacja()
@@ -59,6 +64,7 @@ private:
     std::string_view t_;
     std::size_t p_ = 0;
     int numer_ = 1;
+    int ostatnia_ = 0;
 };
 
 std::string_view przytnij(std::string_view t)
@@ -69,7 +75,8 @@ std::string_view przytnij(std::string_view t)
     return t.substr(od, t.find_last_not_of(' ') - od + 1);
 }
 
-// ":60F:C260203PLN12345,67": mark, day, currency, amount; nullopt when it is not that.
+// ":60F:C260203PLN12345,67": mark, day, currency, amount with at most two decimals ("1000,"
+// has none); nullopt when it is not that.
 std::optional<SaldoWyciagu> saldo(std::string_view t)
 {
     t = przytnij(t);
@@ -80,14 +87,22 @@ std::optional<SaldoWyciagu> saldo(std::string_view t)
         return std::nullopt;
     const auto dzien = Data::sprobuj(2000 + (d[0] - '0') * 10 + (d[1] - '0'), (d[2] - '0') * 10 + (d[3] - '0'),
                                      (d[4] - '0') * 10 + (d[5] - '0'));
-    std::string kwota(t.substr(10));
-    if (kwota.empty() || kwota.size() > 20 || kwota.find_first_not_of("0123456789,") != std::string::npos)
+    const std::string_view waluta = t.substr(7, 3);
+    if (std::any_of(waluta.begin(), waluta.end(), [](char c) { return c < 'A' || c > 'Z'; }))
         return std::nullopt;
-    std::replace(kwota.begin(), kwota.end(), ',', '.');
+    std::string kwota(t.substr(10));
+    const std::size_t przecinek = kwota.find(',');
+    if (kwota.empty() || kwota.size() > 20 || kwota.find_first_not_of("0123456789,") != std::string::npos
+        || przecinek == 0 || przecinek == std::string::npos || kwota.find(',', przecinek + 1) != std::string::npos
+        || kwota.size() - przecinek > 3)
+        return std::nullopt;
+    kwota[przecinek] = '.';
+    if (kwota.ends_with('.'))
+        kwota += '0';
     const auto n = Liczba::sprobuj(kwota);
     if (!dzien || !n)
         return std::nullopt;
-    return SaldoWyciagu{*dzien, std::string(t.substr(7, 3)), t[0] == 'D' ? -*n : *n};
+    return SaldoWyciagu{*dzien, std::string(waluta), t[0] == 'D' ? -*n : *n};
 }
 
 struct Otwarta {
@@ -117,6 +132,10 @@ private:
     bool pole(const Linia& l, std::string_view znacznik, std::string_view reszta);
     void operacja(const Linia& l, std::string_view reszta);
     void szczegoly(std::string_view reszta);
+    // A balance line's figures; one that cannot be read is an error naming its line.
+    std::optional<SaldoWyciagu> saldoZLinii(const Linia& l, std::string_view reszta);
+    // A statement that has its opening balance and ends without its closing one was cut.
+    void sprawdzKoniec(const Wyciag& w);
     std::string tekst(std::string_view bajty) const { return OdkodujTekst(bajty, strona_); }
 
     Kursor kursor_;
@@ -196,16 +215,39 @@ void Rozbior::szczegoly(std::string_view reszta)
     w.informacja += (w.informacja.empty() ? "" : "\n") + tekst(calosc);
 }
 
+std::optional<SaldoWyciagu> Rozbior::saldoZLinii(const Linia& l, std::string_view reszta)
+{
+    auto s = saldo(reszta);
+    if (s)
+        s->linia = l.numer;
+    else
+        w_.dodajBlad("Linia " + std::to_string(l.numer) + ": niepoprawne saldo \u201e" + tekst(przytnij(reszta))
+                     + "\u201d.");
+    return s;
+}
+
+void Rozbior::sprawdzKoniec(const Wyciag& w)
+{
+    if (w.saldoPoczatkowe && !w.saldoKoncowe)
+        w_.dodajBlad("Linia " + std::to_string(w.liniaKonca)
+                     + ": tu wyciąg się kończy, a nie ma salda końcowego (:62F:); plik jest ucięty.");
+}
+
 bool Rozbior::pole(const Linia& l, std::string_view znacznik, std::string_view reszta)
 {
     if (znacznik == ":20:") {
         zamknij();
+        if (!w_.wyciagi.empty())
+            sprawdzKoniec(w_.wyciagi.back());
         w_.wyciagi.emplace_back();
         poSaldzie_ = false;
     } else if (znacznik == ":25:") {
         zamknij();
-        if (w_.wyciagi.empty() || !w_.wyciagi.back().konto.empty() || !w_.wyciagi.back().operacje.empty())
+        if (w_.wyciagi.empty() || !w_.wyciagi.back().konto.empty() || !w_.wyciagi.back().operacje.empty()) {
+            if (!w_.wyciagi.empty())
+                sprawdzKoniec(w_.wyciagi.back());
             w_.wyciagi.emplace_back();
+        }
         w_.wyciagi.back().konto = tekst(przytnij(reszta));
         w_.wyciagi.back().liniaKonta = l.numer;
     } else if (znacznik == ":61:") {
@@ -216,12 +258,13 @@ bool Rozbior::pole(const Linia& l, std::string_view znacznik, std::string_view r
         szczegoly(reszta);
     } else if (znacznik == ":60F:" || znacznik == ":60M:") {
         zamknij();
+        const auto s = saldoZLinii(l, reszta);
         if (!biezacy().saldoPoczatkowe)
-            biezacy().saldoPoczatkowe = saldo(reszta);
+            biezacy().saldoPoczatkowe = s;
     } else if (znacznik == ":62F:" || znacznik == ":62M:" || znacznik == ":64:" || znacznik == ":65:") {
         zamknij();
         if (znacznik.starts_with(":62"))
-            biezacy().saldoKoncowe = saldo(reszta);
+            biezacy().saldoKoncowe = saldoZLinii(l, reszta);
         poSaldzie_ = true;
     } else if (znacznik != ":28C:" && znacznik != ":28:" && znacznik != ":21:") {
         return false;
@@ -238,11 +281,33 @@ OdczytWyciagu Rozbior::czytaj()
             dwukropek == std::string_view::npos ? std::string_view() : l->tekst.substr(0, dwukropek + 1);
         if (pole(*l, znacznik, l->tekst.substr(znacznik.size())))
             znaczniki = true;
+        if (!w_.wyciagi.empty()) {
+            Wyciag& w = w_.wyciagi.back();
+            if (w.liniaPoczatku == 0)
+                w.liniaPoczatku = l->numer;
+            w.liniaKonca = kursor_.ostatnia();
+        }
     }
     zamknij();
+    if (!w_.wyciagi.empty())
+        sprawdzKoniec(w_.wyciagi.back());
     if (!znaczniki)
         w_.dodajBlad("Plik nie jest wyciągiem MT940: nie ma w nim żadnego z pól :20:, :25:, :61:, :86:.");
     return std::move(w_);
+}
+
+// The first line that holds a byte sequence UTF-8 does not have.
+int liniaBezUtf8(std::string_view bajty)
+{
+    int linia = 1;
+    for (std::size_t p = 0; p < bajty.size();) {
+        const std::size_t koniec = std::min(bajty.find('\n', p), bajty.size());
+        if (!PoprawnyUtf8(bajty.substr(p, koniec - p)))
+            return linia;
+        p = koniec + 1;
+        ++linia;
+    }
+    return linia;
 }
 
 }   // namespace
@@ -270,6 +335,12 @@ OdczytWyciagu CzytnikMT940::czytaj(std::string_view bajty, StronaKodowa strona)
         const auto linia = 1 + std::count(bajty.begin(), bajty.begin() + static_cast<std::ptrdiff_t>(cr), '\n');
         w.dodajBlad("Linia " + std::to_string(linia)
                     + ": linie pliku kończą się samym znakiem CR; zapisz go z końcami linii LF albo CR LF.");
+        return w;
+    }
+    // Bytes that are no UTF-8 would be stored garbled: the file is in another encoding.
+    if (strona == StronaKodowa::Utf8 && !PoprawnyUtf8(bajty)) {
+        w.dodajBlad("Linia " + std::to_string(liniaBezUtf8(bajty))
+                    + ": plik nie jest zapisany w UTF-8; wybierz kodowanie Windows-1250 albo OEM 852.");
         return w;
     }
     if (bajty.find('\r') == std::string_view::npos)

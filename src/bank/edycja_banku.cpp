@@ -61,6 +61,8 @@ void EdycjaBanku::TworzPola()
     data_ = &o.dodaj<PoleDaty>(Pozycja{130, 370});
     data_->helplink("Data operacji bankowej.");
     data_->ustawEtykiete("Data");
+    // An operation and the payments it proposes belong to a day.
+    data_->wymagane();
     o.dodaj<Napis>(Pozycja{10, 340}, "Opis");
     opis_ = &o.dodaj<PoleTekstowe>(Pozycja{130, 340}, Rozmiar{310, 20}, 50);
     opis_->helplink("Opis operacji; staje się uwagami zapłaty.");
@@ -78,14 +80,19 @@ void EdycjaBanku::TworzPola()
     kontrahent_ = &o.dodaj<PoleKlienta>(Pozycja{130, 250}, Rozmiar{290, 20});
     kontrahent_->helplink("Kontrahent, od którego lub do którego przyszły pieniądze.");
     kontrahent_->ustawEtykiete("Kontrahent");
-    o.dodaj<Napis>(Pozycja{10, 220}, "Zapłata za dok.");
+    o.dodaj<Napis>(Pozycja{10, 220}, "Zapłata za dokument");
     for (std::size_t i = 0; i < 5; ++i) {
         const int y = 220 - static_cast<int>(i) * 30;
         auto& n = o.dodaj<PoleNumeruRozrachunku>(Pozycja{130, y}, Rozmiar{nowa ? 210 : 310, 20}, 40);
         n.helplink("Numer dokumentu, za który jest ta operacja.");
-        n.ustawEtykiete("Zapłata za dok.");
+        n.ustawEtykiete("Zapłata za dokument");
         n.oKontrahent = kontrahent_;
         n.bZmiana = [this] { zmianaNumeruDokumentu(); };
+        // The next number field opens as soon as this one holds a number, so that Tab reaches it.
+        n.naPisaniu = [this, i] {
+            if (i + 1 < numery_.size() && !Przytnij(numery_[i]->pobierzDana()).empty() && numery_[i]->aktywna())
+                numery_[i + 1]->enable();
+        };
         numery_[i] = &n;
         if (nowa) {
             auto& p = o.dodaj<PoleZlotowki>(Pozycja{350, y}, Rozmiar{90, 20}, "");
@@ -177,7 +184,7 @@ void EdycjaBanku::zmianaNumeruDokumentu()
         Liczba proponowana;
         if (!Przytnij(ulozone[i]).empty() && !kontrahent.empty() && pozostalo.znak() > 0)
             if (const auto dokument = ZnajdzDokumentOperacji(kontrahent, ulozone[i], RokKsiegowy())) {
-                proponowana = ProponowanaKwota(*dokument, pozostalo);
+                proponowana = ProponowanaKwota(dokument->klucz, pozostalo);
                 pozostalo -= proponowana;
             }
         propozycje_[i]->ustawDana(proponowana);
@@ -228,6 +235,20 @@ bool EdycjaBanku::PolaWypelnione()
     return true;
 }
 
+bool EdycjaBanku::SprawdzWTransakcji()
+{
+    // The account was there when it was chosen; an operation under a number that no account has
+    // would belong to no register.
+    const std::string konto = Przytnij(konto_->pobierzDana());
+    if (konto.empty() || XQL("FROM KONTAB WHERE KONTO={1}", {Wartosc(konto)}))
+        return true;
+    NieprawidlowePoleWTransakcji("Konto bankowe " + konto
+                                     + " nie istnieje: zostało w międzyczasie usunięte na innym stanowisku. Operacja "
+                                       "nie została zapisana.",
+                                 *konto_);
+    return false;
+}
+
 void EdycjaBanku::ZapiszZmiany()
 {
     // The base has locked the record, or appended a blank one; it writes it after this.
@@ -269,10 +290,13 @@ void EdycjaBanku::PoZapisaniu()
         const auto dokument = ZnajdzDokumentOperacji(kontrahent, numer, RokKsiegowy());
         if (!dokument)
             continue;
-        const Liczba proponowana = ProponowanaKwota(*dokument, pozostalo);
-        if (!Pytanie("Czy chcesz wprowadzić zapłatę za dokument " + numer + " w kwocie " + proponowana.tekst(2) + "?"))
+        const Liczba proponowana = ProponowanaKwota(dokument->klucz, pozostalo);
+        // The amount as the fields show it, in the document's currency that the payment takes.
+        if (!Pytanie("Czy chcesz wprowadzić zapłatę za dokument " + numer + " w kwocie "
+                     + Waluta::kwota(proponowana, dokument->waluta) + "?"))
             continue;
-        auto okno = NowaZaplata::nowy(dokument->nazwaSkr, dokument->numerDok, dokument->dataDok, dokument->rok, this);
+        const KluczDokumentu& k = dokument->klucz;
+        auto okno = NowaZaplata::nowy(k.nazwaSkr, k.numerDok, k.dataDok, k.rok, this);
         if (okno->otwarte()) {
             okno->ustawDateZaplaty(data);
             okno->ustawFormePlatnosci("przelew");

@@ -10,7 +10,8 @@
 // description, and waits until that window is gone before the next number. The remainder starts from the whole absolute
 // amount and falls by each accepted proposal. Operations of a foreign-currency account propose nothing. A new operation
 // shows beside each number the amount it would get, reckoned from the signed amount. A record that cannot be locked is
-// not written and proposes nothing.
+// not written and proposes nothing, and nor is an operation whose account another workstation deleted meanwhile: the
+// save tests inside its transaction that the account is still there.
 
 #include <array>
 #include <cstdint>
@@ -55,6 +56,7 @@ protected:
     void WypelnijPola() override;
     bool SaZmiany() override;
     bool PolaWypelnione() override;
+    bool SprawdzWTransakcji() override;
     void ZapiszZmiany() override;
     void ZapisanoWTransakcji() override;
     void PoZapisaniu() override;

@@ -1,6 +1,7 @@
 #include "bank/edycja_konta_bankowego.h"
 
 #include "bank/plan_kont_bankowych.h"
+#include "bank/saldo_banku.h"
 #include "host/registers/firma.h"
 #include "host/registers/pola_rejestrow.h"
 #include "host/tables/enumerator_rekordow.h"
@@ -19,6 +20,7 @@ bool pasuje(const std::string& numer, const std::string& stary)
 }
 
 const char* const Pytanie2 = "Czy chcesz zmienić konto bankowe także dla nich?";
+const char* const NumerZajety = "Konto bankowe o tym numerze już istnieje.";
 
 void zmienKontrahentow(const std::string& stary, const std::string& bank, const std::string& swift,
                        const std::string& konto)
@@ -186,6 +188,33 @@ bool EdycjaKontaBankowego::PolaWypelnione()
         NieprawidlowePole("Proszę podać numer konta", *konto_);
         return false;
     }
+    if (numerInnegoKonta()) {
+        NieprawidlowePole(NumerZajety, *konto_);
+        return false;
+    }
+    return true;
+}
+
+bool EdycjaKontaBankowego::numerInnegoKonta()
+{
+    // Every other table names an account by its number alone: two accounts with one number
+    // would share their operations, and neither could ever be deleted.
+    const std::string numer = Przytnij(konto_->pobierzDana());
+    auto k = OtworzZbior("KONTAB");
+    k.czytajTylkoPola(KONTO);
+    for (bool jest = k.idzNaPoczatek(); jest; jest = k.pomin())
+        if (k.rekord() != Rekord && Przytnij(k[KONTO]) == numer)
+            return true;
+    return false;
+}
+
+bool EdycjaKontaBankowego::SprawdzWTransakcji()
+{
+    // Another workstation may have saved the number since it was tested.
+    if (numerInnegoKonta()) {
+        NieprawidlowePoleWTransakcji(NumerZajety, *konto_);
+        return false;
+    }
     return true;
 }
 
@@ -200,6 +229,36 @@ void EdycjaKontaBankowego::ZapiszZmiany()
     k.ustaw(KONTO, konto_->pobierzDana());
     k.ustaw(WALUTA, waluta_->pobierzDana());
     k.ustaw(BANK, bank_->pobierzDana());
+}
+
+void EdycjaKontaBankowego::ZapisanoWTransakcji()
+{
+    // A new number carries the account's operations and, when the account is the firm's
+    // default, the default with it: in the same transaction, so that no operation and no
+    // default is ever left under a number no account has.
+    auto& k = Workspace();
+    const std::string stary = Przytnij(staryNumer_);
+    const std::string nowy = Przytnij(k[KONTO]);
+    if (stary.empty() || stary == nowy)
+        return;
+    std::vector<std::int64_t> operacje;
+    {
+        auto bank = OtworzZbior("BANK");
+        bank.czytajTylkoPola(KONTO);
+        for (bool jest = bank.idzNaPoczatek(); jest; jest = bank.pomin())
+            if (Przytnij(bank[KONTO]) == stary)
+                operacje.push_back(bank.rekord());
+    }
+    if (!operacje.empty()) {
+        auto bank = OtworzZbior("BANK");
+        bank.ForceFileLock();
+        for (const std::int64_t rekord : operacje)
+            bank.zapiszPole(rekord, KONTO, std::string(k[KONTO]));
+        bank.ZamknijZbior();
+        PrzeliczSaldaBanku(nowy);
+    }
+    if (Przytnij(oFirma().konto) == stary)
+        PlanKontBankowych::ustawJakoDomyslne(k[BANK], k[KONTO], k[SWIFT], k[WALUTA]);
 }
 
 void EdycjaKontaBankowego::PoZapisaniu()

@@ -1,13 +1,15 @@
 #pragma once
-// EdycjaKontaBankowego: the editor of one of the firm's bank accounts (KONTAB): its name, which
-// no other account may have, bank, SWIFT code, number and currency.
+// EdycjaKontaBankowego: the editor of one of the firm's bank accounts (KONTAB): its name and its
+// number, which no other account may have (the number is tested again inside the write's
+// transaction), bank, SWIFT code and currency.
 //
-// After a save, outside its transaction, it offers to carry the bank, SWIFT code and number
-// over to the contractors and the stock documents that named the account by the number it had
-// before the save (the number need not have changed), and then keeps the firm's default in
-// step: the only account, and an account equal to the default in bank, number and SWIFT, is
-// the default again. A save that cannot lock the account writes nothing and carries nothing
-// over.
+// A new number carries, in the save's transaction, the account's bank operations and, when the
+// firm's default named the old number, the default to it. After a save, outside its
+// transaction, it offers to carry the bank, SWIFT code and number over to the contractors and
+// the stock documents that named the account by the number it had before the save (the number
+// need not have changed), and then keeps the firm's default in step: the only account, and an
+// account equal to the default in bank, number and SWIFT, is the default again. A save that
+// cannot lock the account writes nothing and carries nothing over.
 
 #include <memory>
 #include <string>
@@ -37,10 +39,15 @@ protected:
     void WypelnijPola() override;
     bool SaZmiany() override;
     bool PolaWypelnione() override;
+    bool SprawdzWTransakcji() override;
     void ZapiszZmiany() override;
+    void ZapisanoWTransakcji() override;
     void PoZapisaniu() override;
 
 private:
+    // Another account has the number typed.
+    bool numerInnegoKonta();
+
     PoleTekstowe* nazwa_ = nullptr;
     PoleTekstowe* swift_ = nullptr;
     PoleTekstowe* konto_ = nullptr;

@@ -9,10 +9,8 @@
 #include "host/values/strony_kodowe.h"
 #include "host/values/tekst.h"
 
-namespace {
-
 // Without blanks, then without every "PL", then without a leading "/" (":25:/PL61…").
-std::string oczyszczony(std::string_view numer)
+std::string MT940::bezOzdob(std::string_view numer)
 {
     std::string t;
     for (const char c : Przytnij(numer))
@@ -24,8 +22,6 @@ std::string oczyszczony(std::string_view numer)
         t.erase(0, 1);
     return t;
 }
-
-}   // namespace
 
 MT940::MT940(std::string konto) : cKonto(std::move(konto)) {}
 
@@ -72,7 +68,7 @@ bool MT940::wczytajTekst(std::string_view bajty)
 
 bool MT940::zgodnyRachunek(std::string_view zPliku) const
 {
-    return oczyszczony(cKonto).starts_with(oczyszczony(zPliku));
+    return bezOzdob(cKonto).starts_with(bezOzdob(zPliku));
 }
 
 std::vector<const Wyciag*> MT940::inneRachunki() const
@@ -97,13 +93,16 @@ std::string MT940::pytanieODacie(const Data& data)
 
 std::string MT940::powiadomienie(std::size_t operacji)
 {
-    // The notice's words stand as the statement import has always said them, whatever the count.
-    return "Zaimportowano " + std::to_string(operacji) + " operacji";
+    return "Zaimportowano " + Liczebnik(static_cast<long long>(operacji), "operację", "operacje", "operacji");
 }
 
 const OpisKlasy* eksport::MT940()
 {
     static const OpisKlasy opis{
-        "MT940", nullptr, [] { return std::static_pointer_cast<Obiekt>(std::make_shared<::MT940>(std::string())); }};
+        "MT940",
+        nullptr,
+        [] { return std::static_pointer_cast<Obiekt>(std::make_shared<::MT940>(std::string())); },
+        {},
+        "Wyciąg MT940 wczytuje się w oknie Bank → Rejestr bankowy (Wczytaj)."};
     return &opis;
 }

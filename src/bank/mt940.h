@@ -1,8 +1,8 @@
 #pragma once
 // MT940: the reader of one MT940 statement file for the account chosen in the bank register.
 // It reads the file in the chosen encoding and checks it whole (czytnik_mt940.h); the import
-// then asks about a foreign account or a future date and writes the operations, or nothing
-// when the read failed. One reader serves one import.
+// (import_wyciagu.h) then asks what it must and writes the operations, or nothing when the
+// read failed. One reader serves one import.
 
 #include <string>
 #include <string_view>
@@ -30,13 +30,16 @@ public:
     // letters "PL" and a leading "/", and the chosen number beginning with the file's (so a
     // file that names no account agrees).
     bool zgodnyRachunek(std::string_view zPliku) const;
+    // An account number as it is compared: without blanks, every "PL" and a leading "/".
+    static std::string bezOzdob(std::string_view numer);
     // The statements of the last read whose account is another one.
     std::vector<const Wyciag*> inneRachunki() const;
     // The question asked before such a statement is imported.
     std::string pytanieORachunek(std::string_view zPliku) const;
     // The question asked before an operation dated after today is imported.
     static std::string pytanieODacie(const Data& data);
-    // The notice after the operations were written: "Zaimportowano 12 operacji".
+    // The notice after the operations were written: "Zaimportowano 1 operację", "… 2 operacje",
+    // "… 5 operacji".
     static std::string powiadomienie(std::size_t operacji);
 
 private:

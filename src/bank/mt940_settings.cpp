@@ -57,7 +57,11 @@ void MT940Settings::ok()
 
 const OpisKlasy* MT940SETTINGS()
 {
-    static const OpisKlasy opis{"MT940Settings", nullptr,
-                                [] { return std::static_pointer_cast<Obiekt>(std::make_shared<MT940Settings>()); }};
+    static const OpisKlasy opis{
+        "MT940Settings",
+        nullptr,
+        [] { return std::static_pointer_cast<Obiekt>(std::make_shared<MT940Settings>()); },
+        {},
+        "Kodowanie wyciągu MT940 wybiera się przy wczytywaniu wyciągu w oknie Bank → Rejestr bankowy (Wczytaj)."};
     return &opis;
 }

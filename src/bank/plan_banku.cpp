@@ -16,12 +16,12 @@
 #include "bank/pole_konta_bankowego.h"
 #include "bank/saldo_banku.h"
 #include "common/okno_filtru.h"
+#include "common/wizytowka_wiersza.h"
 #include "host/pliki/blad_pliku.h"
 #include "host/pliki/odczyt_pliku.h"
 #include "host/print/drukuj_banki.h"
 #include "host/registers/firma.h"
 #include "host/registers/generator_jpk.h"
-#include "host/registers/wizytowka_klienta.h"
 #include "host/rejestr_klas.h"
 #include "host/tables/obszar.h"
 #include "host/tables/pola.h"
@@ -35,6 +35,31 @@
 #include "host/windows/okno_oczekiwania.h"
 
 namespace {
+
+// What the register shows of an operation, its running balance aside (other operations move
+// it): what each is, and its text.
+std::vector<std::pair<std::string, std::string>> opisOperacji(const ObszarRoboczy& o)
+{
+    return {{"konto", Przytnij(o[KONTO])},
+            {"data", Data(o[DATA]).tekst()},
+            {"opis", "\"" + Przytnij(o[OPIS]) + "\""},
+            {"tytuł", "\"" + Przytnij(o[TYTUL]) + "\""},
+            {"kwota", o[KWOTA].polski()},
+            {"kontrahent", Przytnij(o[NAZWA_SKR])},
+            {"zapłata za dokument", Przytnij(o[NUMER_DOK])}};
+}
+
+// "what: now (was)" for each that differs; empty when nothing does.
+std::string zmianyOperacji(const std::vector<std::pair<std::string, std::string>>& byla,
+                           const std::vector<std::pair<std::string, std::string>>& jest)
+{
+    std::string zmiany;
+    for (std::size_t i = 0; i < byla.size() && i < jest.size(); ++i)
+        if (byla[i].second != jest[i].second)
+            zmiany +=
+                (zmiany.empty() ? "" : ", ") + jest[i].first + " " + jest[i].second + " (było " + byla[i].second + ")";
+    return zmiany;
+}
 
 // The accounting month: today's within the accounting year, else its first or its last month.
 int miesiacKsiegowy()
@@ -256,7 +281,7 @@ RozliczenieBankuDoDruku PlanBanku::rozliczenie()
 void PlanBanku::wizytowka()
 {
     if (naWierszu())
-        WizytowkaKlientaDuza::nowa(Przytnij(WorkSpace()[NAZWA_SKR]), this);
+        WizytowkaWiersza(WorkSpace()[NAZWA_SKR], this);
 }
 
 void PlanBanku::usun()
@@ -272,12 +297,39 @@ void PlanBanku::usunWiersz()
     if (!naWierszu())
         return;
     auto& o = WorkSpace();
-    const Data data = o[DATA];
-    if (!Pytanie("Czy naprawdę chcesz usunąć operację " + Przytnij(o[OPIS]) + " z dnia " + data.tekst() + "?"))
+    const std::int64_t rekord = o.rekord();
+    const auto pokazana = opisOperacji(o);
+    const std::string nazwa = Przytnij(o[OPIS]) + " z dnia " + Data(o[DATA]).tekst();
+    if (!Pytanie("Czy naprawdę chcesz usunąć operację " + nazwa + "?"))
         return;
-    UsunOperacjeBanku({o.rekord()});
+    // The question was about the operation as the list showed it. Another workstation may have
+    // changed it since (moved it to another day, so that the balances are rerun from where it is
+    // now) or deleted it; what it is now is read inside the transaction.
+    bool usunieta = false;
+    std::string zmiany;
+    {
+        Transakcja transakcja;
+        {
+            auto bank = OtworzZbior("BANK");
+            bank.ustawPorzadek(0);
+            usunieta = !bank.idzDo(rekord);
+            if (!usunieta)
+                zmiany = zmianyOperacji(pokazana, opisOperacji(bank));
+        }
+        if (!usunieta && zmiany.empty()) {
+            UsunOperacjeBanku({rekord});
+            transakcja.zatwierdz();
+        }
+    }
     o.odswiez();
     Przegladarka->refreshAll();
+    if (usunieta)
+        Powiadomienie("Operacja " + nazwa + " została w międzyczasie usunięta na innym stanowisku.");
+    else if (!zmiany.empty())
+        Niepowodzenie("Operacja " + nazwa
+                      + " została w międzyczasie zmieniona na innym stanowisku i nie została "
+                        "usunięta: "
+                      + zmiany + ".");
 }
 
 void PlanBanku::usunZaznaczone()
@@ -305,22 +357,18 @@ bool PlanBanku::importuj(std::string sciezka)
         if (sciezka.empty())
             return false;
     }
-    const std::string rachunek = konto();
+    const KontoImportu rachunek{konto(), oKontoBankowe->cWaluta()};
     const std::string r = rozszerzenie(sciezka);
     const bool csv = r == "CSV";
     if (!csv && r != "TXT" && r != "MT940" && r != "MT940X" && r != "STA") {
         Niepowodzenie("Nierozpoznane rozszerzenie pliku");
         return false;
     }
-    // Both readers ask for the file's encoding first; the choice is remembered.
-    auto ustawienia = std::make_shared<MT940Settings>();
-    if (!ustawienia->select())
-        return false;
 
-    MT940 czytnik(rachunek);
+    MT940 czytnik(rachunek.konto);
     OdczytWyciagu odczytCsv;
-    WyborOperacji wybor;
     if (csv) {
+        // The delimited-file reader finds the encoding itself: the choice is the MT940 reader's.
         std::string bajty;
         try {
             bajty = CzytajPlik(sciezka);
@@ -332,26 +380,36 @@ bool PlanBanku::importuj(std::string sciezka)
             Niepowodzenie("Nie można wczytać pliku " + sciezka);
             return false;
         }
-        odczytCsv = CzytnikCsv::czytaj(bajty, StronaZNazwy(ustawienia->encoding));
+        odczytCsv = CzytnikCsv::czytaj(bajty, std::nullopt, rachunek.waluta);
         if (!odczytCsv.poprawny()) {
             Niepowodzenie(odczytCsv.komunikat());
             return false;
         }
-        wybor = WszystkieOperacje(odczytCsv);
     } else {
+        // The encoding is asked first; the choice is remembered.
+        auto ustawienia = std::make_shared<MT940Settings>();
+        if (!ustawienia->select())
+            return false;
         czytnik.encoding = ustawienia->encoding;
         if (!czytnik.wczytaj(sciezka)) {
             if (!czytnik.error.empty())
                 Niepowodzenie(czytnik.error);
             return false;
         }
-        wybor = WybierzOperacjeMT940(czytnik, Dzisiaj(), [](const std::string& t) { return Pytanie(t); });
+    }
+    const OdczytWyciagu& odczyt = csv ? odczytCsv : czytnik.odczyt();
+    const WyborOperacji wybor = WybierzOperacje(
+        odczyt, csv ? RodzajWyciagu::Csv : RodzajWyciagu::MT940, rachunek, Dzisiaj(),
+        [](const std::string& t, bool domyslnie) { return domyslnie ? Pytanie(t) : PytanieDomyslnieNie(t); });
+    if (!wybor.blad.empty()) {
+        Niepowodzenie(wybor.blad);
+        return false;
     }
 
     std::size_t zapisane = 0;
     {
         OknoOczekiwania czekaj("Trwa zapisywanie operacji");
-        zapisane = ZapiszOperacje(rachunek, wybor.operacje);
+        zapisane = ZapiszOperacje(rachunek.konto, wybor.operacje);
     }
     // Rows written before a "no" stay: their balance is in and the list shows them.
     WorkSpace().odswiez();
@@ -359,11 +417,7 @@ bool PlanBanku::importuj(std::string sciezka)
     Przegladarka->skoczNaKoniec();
     if (wybor.przerwany)
         return false;
-    std::string notka = zapisane > 0 ? MT940::powiadomienie(zapisane) : std::string();
-    const std::string pominiete = odczytCsv.opisPominietych();
-    if (!pominiete.empty())
-        notka += (notka.empty() ? "" : ".\r\n") + pominiete;
-    if (!notka.empty())
+    if (const std::string notka = PowiadomienieImportu(zapisane, wybor.powtorzone, odczyt); !notka.empty())
         Powiadomienie(notka);
     return true;
 }

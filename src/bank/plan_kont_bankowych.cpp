@@ -4,8 +4,20 @@
 #include "host/registers/firma.h"
 #include "host/tables/obszar.h"
 #include "host/tables/pola.h"
+#include "host/tables/transakcja.h"
 #include "host/values/tekst.h"
 #include "host/windows/dialogi.h"
+
+namespace {
+
+// The account has bank operations under its number.
+bool maHistorie(const std::string& konto)
+{
+    auto q = XQL("FROM BANK WHERE KONTO={1}", {Wartosc(konto)});
+    return q.XqlNext();
+}
+
+}   // namespace
 
 std::shared_ptr<PlanKontBankowych> PlanKontBankowych::nowy(Okno* rodzic)
 {
@@ -34,6 +46,8 @@ bool PlanKontBankowych::init(Okno* rodzic)
     lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[WALUTA]); }, 3, "Waluta", Typ::Tekst);
     lista.itemSelected = [this] { edytuj("Edycja konta bankowego"); };
     lista.create();
+    // The account's and its bank's names wrap on paper; the account number never does.
+    opisWydruku.zawijane = {1, 2};
 
     Ramka->dodaj("Nowy", 6, "Dodaj nowe konto bankowe firmy.", [this] { Plan::nowy("Nowe konto bankowe"); })
         .skrotKlawiszowy(Klawisz::F2);
@@ -70,14 +84,54 @@ void PlanKontBankowych::usun()
     auto& o = WorkSpace();
     if (o.eof())
         return;
+    const std::int64_t rekord = o.rekord();
     const std::string bank = o[BANK];
     const std::string konto = o[KONTO];
     if (!moznaUsunac(bank, konto))
         return;
     if (!Pytanie("Czy jesteś pewien, że chcesz usunąć konto " + Przytnij(bank) + " " + Przytnij(konto) + "?"))
         return;
-    o.UsunRekord();
+    usunKonto(rekord, bank, konto);
+    o.odswiez();
     Przegladarka->refreshAll();
+}
+
+bool PlanKontBankowych::usunKonto(std::int64_t rekord, const std::string& bank, const std::string& konto)
+{
+    enum class Stan { Usuniete, Zniknelo, Zmienione, Uzywane } stan = Stan::Usuniete;
+    {
+        Transakcja transakcja;
+        auto k = OtworzZbior("KONTAB");
+        k.ustawPorzadek(0);
+        if (!k.idzDo(rekord))
+            stan = Stan::Zniknelo;
+        else if (Przytnij(k[BANK]) != Przytnij(bank) || Przytnij(k[KONTO]) != Przytnij(konto))
+            stan = Stan::Zmienione;
+        else if (maHistorie(konto))
+            stan = Stan::Uzywane;
+        if (stan == Stan::Usuniete) {
+            k.ForceRecLock();
+            k.UsunRekord();
+            k.ZamknijZbior();
+            transakcja.zatwierdz();
+        }
+    }
+    const std::string nazwa = Przytnij(bank) + " " + Przytnij(konto);
+    switch (stan) {
+    case Stan::Usuniete:
+        return true;
+    case Stan::Zniknelo:
+        Powiadomienie("Konto " + nazwa + " zostało w międzyczasie usunięte na innym stanowisku.");
+        break;
+    case Stan::Zmienione:
+        Niepowodzenie("Konto " + nazwa
+                      + " zostało w międzyczasie zmienione na innym stanowisku i nie zostało usunięte.");
+        break;
+    case Stan::Uzywane:
+        moznaUsunac(bank, konto);
+        break;
+    }
+    return false;
 }
 
 void PlanKontBankowych::ustawJakoDomyslne(const std::string& bank, const std::string& konto, const std::string& swift,
@@ -98,12 +152,7 @@ void PlanKontBankowych::ustawJakoDomyslne(const std::string& bank, const std::st
 
 bool PlanKontBankowych::moznaUsunac(const std::string& bank, const std::string& konto)
 {
-    bool uzywane = false;
-    {
-        auto q = XQL("FROM BANK WHERE KONTO={1}", {Wartosc(konto)});
-        uzywane = q.XqlNext();
-    }
-    if (!uzywane)
+    if (!maHistorie(konto))
         return true;
     Niepowodzenie("Nie można usunąć konta bankowego. Wskazane konto bankowe " + Przytnij(bank) + " - " + Przytnij(konto)
                   + " ma wprowadzoną historię.");

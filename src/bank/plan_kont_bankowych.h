@@ -26,6 +26,11 @@ public:
                                   const std::string& waluta);
     // True when no bank operation names the number; otherwise says why and gives false.
     static bool moznaUsunac(const std::string& bank, const std::string& konto);
+    // Deletes record `rekord` of KONTAB, asked about as the account `bank` `konto`, after the
+    // question: in one transaction that finds it still unused and unchanged, since another
+    // workstation may have saved an operation on it, or changed or deleted it, meanwhile. Says
+    // what stopped it; true when it was deleted.
+    static bool usunKonto(std::int64_t rekord, const std::string& bank, const std::string& konto);
     static std::int64_t liczbaKont();
     // The default mark of a row: its number and bank equal the firm's, both sides trimmed.
     static bool domyslne(const std::string& bank, const std::string& konto);

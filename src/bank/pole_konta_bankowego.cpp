@@ -110,9 +110,11 @@ private:
         if (!Pytanie("Czy jesteś pewien, że chcesz usunąć konto bankowe " + Przytnij(bank) + " - " + Przytnij(konto)
                      + "?"))
             return;
-        k.UsunRekord();
+        const bool usuniete = PlanKontBankowych::usunKonto(k.rekord(), bank, konto);
+        k.odswiez();
         lista_->refreshAll();
-        zmieniono();
+        if (usuniete)
+            zmieniono();
     }
     void zmieniono()
     {
@@ -135,7 +137,7 @@ PoleKontaBankowego::PoleKontaBankowego(ObszarImpl& obszar, Pozycja pozycja, Rozm
         &ObszarRysowania(obszar).dodaj<PrzyciskPola>(Pozycja{pozycja.x + rozmiar.szerokosc - 20, pozycja.y}, 117);
     przycisk_->helplink("Wybierz konto bankowe firmy.");
     przycisk_->activate = [this] { wybierz(); };
-    naStrzalceWDol = [this] { wybierz(); };
+    przycisk_->zPola(*this);
 }
 
 void PoleKontaBankowego::ustawDana(std::string_view konto)
@@ -213,6 +215,11 @@ std::string PoleKontaBankowego::wyswietlJako(const std::string& konto, const Rek
 const OpisKlasy* POLEKONTABANKOWEGO()
 {
     // A field lives on a window's drawing area; the description names the class for the host.
-    static const OpisKlasy opis{"PoleKontaBankowego", nullptr, [] { return std::shared_ptr<Obiekt>(); }};
+    static const OpisKlasy opis{
+        "PoleKontaBankowego",
+        nullptr,
+        [] { return std::shared_ptr<Obiekt>(); },
+        {},
+        "Pole konta bankowego jest częścią okien, w których wybiera się konto firmy, np. Bank → Rejestr bankowy."};
     return &opis;
 }

@@ -15,7 +15,7 @@ PoleNumeruRozrachunku::PoleNumeruRozrachunku(ObszarImpl& obszar, Pozycja pozycja
         &ObszarRysowania(obszar).dodaj<PrzyciskPola>(Pozycja{pozycja.x + rozmiar.szerokosc - 20, pozycja.y}, 117);
     oPrzycisk->helplink("Naciśnij jeśli chcesz wybrać numer dokumentu");
     oPrzycisk->activate = [this] { wybierz(); };
-    naStrzalceWDol = [this] { wybierz(); };
+    oPrzycisk->zPola(*this);
 }
 
 void PoleNumeruRozrachunku::wybierz()
@@ -58,6 +58,11 @@ void PoleNumeruRozrachunku::enable()
 const OpisKlasy* POLENUMERUROZRACHUNKU()
 {
     // A field lives on a window's drawing area; the description names the class for the host.
-    static const OpisKlasy opis{"PoleNumeruRozrachunku", nullptr, [] { return std::shared_ptr<Obiekt>(); }};
+    static const OpisKlasy opis{
+        "PoleNumeruRozrachunku",
+        nullptr,
+        [] { return std::shared_ptr<Obiekt>(); },
+        {},
+        "Pole numeru rozrachunku jest częścią okna operacji bankowej, otwieranego z okna Bank → Rejestr bankowy."};
     return &opis;
 }

@@ -6,14 +6,15 @@
 #include "host/tables/pola.h"
 #include "host/values/tekst.h"
 
-std::optional<KluczDokumentu> ZnajdzDokumentOperacji(const std::string& nazwaSkr, const std::string& numer, int rok)
+std::optional<DokumentOperacji> ZnajdzDokumentOperacji(const std::string& nazwaSkr, const std::string& numer, int rok)
 {
     if (Przytnij(nazwaSkr).empty() || Przytnij(numer).empty())
         return std::nullopt;
     for (int r = rok; r >= rok - 10; --r) {
         auto dokument = XQLDOKUMENTKSIEGOWY(r, Przytnij(nazwaSkr), Przytnij(numer));
         if (dokument)
-            return KluczDokumentu{Przytnij(nazwaSkr), Przytnij(numer), dokument[DATA], r};
+            return DokumentOperacji{{Przytnij(nazwaSkr), Przytnij(numer), dokument[DATA], r},
+                                    Przytnij(dokument[WALUTA])};
     }
     return std::nullopt;
 }

@@ -17,7 +17,13 @@
 #include "host/ledger/klucz_dokumentu.h"
 #include "host/values/liczba.h"
 
-std::optional<KluczDokumentu> ZnajdzDokumentOperacji(const std::string& nazwaSkr, const std::string& numer, int rok);
+// A posted document found for a number, with the currency its proposal is in.
+struct DokumentOperacji {
+    KluczDokumentu klucz;
+    std::string waluta;   // empty for złoty
+};
+
+std::optional<DokumentOperacji> ZnajdzDokumentOperacji(const std::string& nazwaSkr, const std::string& numer, int rok);
 Liczba ProponowanaKwota(const KluczDokumentu& dokument, const Liczba& pozostalo);
 
 // The numbers moved up over gaps, in their order, the rest empty.

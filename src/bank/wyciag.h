@@ -33,12 +33,15 @@ struct SaldoWyciagu {
     Data data;
     std::string waluta;
     Liczba kwota;
+    int linia = 0;
 };
 
 // One statement of a file. A CSV export is one statement without account or balances.
 struct Wyciag {
     std::string konto;   // the account as the file writes it, empty when it names none
     int liniaKonta = 0;
+    int liniaPoczatku = 0;   // its first and last lines
+    int liniaKonca = 0;
     std::optional<SaldoWyciagu> saldoPoczatkowe;
     std::optional<SaldoWyciagu> saldoKoncowe;
     // Details that stand after the closing balance belong to the statement, not to an operation.

@@ -164,6 +164,7 @@ void EdycjaKasy::TworzPola()
     oPrzyciskNumeracji = &o.dodaj<PrzyciskPola>(Pozycja{miesieczna ? 240 : 220, 190}, 40);
     oPrzyciskNumeracji->helplink("Numeracja: pierwszy wolny albo kolejny wolny numer.");
     oPrzyciskNumeracji->activate = [this] { Menu(); };
+    oPrzyciskNumeracji->zPola(*numer_);
 
     o.dodaj<Napis>(Pozycja{10, 160}, "Kwota");
     kwota_ = &o.dodaj<PoleZlotowki>(Pozycja{100, 160}, Rozmiar{100, 20}, "");
@@ -191,14 +192,39 @@ void EdycjaKasy::TworzPola()
 
     Pole = {data_, czas_, symbol_, numer_, miesiac_, kwota_, opis_, kontrahent_, numerDok_, dataDok_};
 
-    data_->dataZmieniona = [this] {
-        if (numeracja_ == 1)
-            miesiac_->ustawDana(fmt::format("{:02}", data_->pobierzDana().miesiac()));
-    };
-    symbol_->bZmiana = [this] { numer_->ustawDana(kolejnyWolny(symbol(), data_->pobierzDana())); };
-    data_->dataZmieniona();
+    data_->dataZmieniona = [this] { zmianaDaty(); };
+    symbol_->bZmiana = [this] { ustawNumer(kolejnyWolny(symbol(), data_->pobierzDana())); };
+    // A number the user typed belongs to the month the date then had.
+    numer_->bZmiana = [this] { miesiacNumeru_ = miesiacDaty(); };
+    miesiacNumeru_ = miesiacDaty();
+    zmianaDaty();
     symbol_->ustawDana(domyslnySymbol());
-    numer_->ustawDana(kolejnyWolny(symbol(), data_->pobierzDana()));
+    ustawNumer(kolejnyWolny(symbol(), data_->pobierzDana()));
+}
+
+int EdycjaKasy::miesiacDaty() const
+{
+    return miesiacKlucza(numeracja_, data_->pobierzDana());
+}
+
+void EdycjaKasy::ustawNumer(int numer)
+{
+    numer_->ustawDana(numer);
+    miesiacNumeru_ = miesiacDaty();
+}
+
+void EdycjaKasy::zmianaDaty()
+{
+    if (numeracja_ == 1 && !data_->pobierzDana().pusta())
+        miesiac_->ustawDana(fmt::format("{:02}", data_->pobierzDana().miesiac()));
+    // Under monthly numbering a date in another month takes that month's number: the one shown
+    // belongs to the month it was chosen in. Back in its own month a stored document keeps its own.
+    if (miesiacDaty() == miesiacNumeru_)
+        return;
+    if (Rekord != 0 && symbol() == symbolRekordu_ && miesiacDaty() == miesiacRekordu_)
+        ustawNumer(numerRekordu_);
+    else
+        ustawNumer(kolejnyWolny(symbol(), data_->pobierzDana()));
 }
 
 void EdycjaKasy::WypelnijPola()
@@ -219,6 +245,7 @@ void EdycjaKasy::WypelnijPola()
     symbolRekordu_ = d.symbol;
     numerRekordu_ = d.numer;
     miesiacRekordu_ = d.miesiac;
+    miesiacNumeru_ = d.miesiac;
     miejsceRekordu_ = d.miejsce();
 }
 
@@ -229,6 +256,9 @@ std::string EdycjaKasy::symbol() const
 
 int EdycjaKasy::miesiac() const
 {
+    // Under monthly numbering the month is the date's, whether or not the field caught up.
+    if (numeracja_ == 1)
+        return miesiacDaty();
     const auto m = Liczba::sprobuj(Przytnij(miesiac_->pobierzDana()));
     return m ? static_cast<int>(m->calkowita()) : 0;
 }
@@ -261,7 +291,7 @@ bool EdycjaKasy::numerZajety()
         return false;
     if (wolny(symbol(), data_->pobierzDana(), numer))
         return false;
-    numer_->ustawDana(kolejnyWolny(symbol(), data_->pobierzDana()));
+    ustawNumer(kolejnyWolny(symbol(), data_->pobierzDana()));
     return true;
 }
 
@@ -275,6 +305,12 @@ bool EdycjaKasy::PolaWypelnione()
     }
     if (kwota_->pobierzDana().zero()) {
         NieprawidlowePole("Proszę podać kwotę różną od zera", *kwota_);
+        return false;
+    }
+    // A date typed and saved at once, with no time for its change to be reported.
+    zmianaDaty();
+    if (numer_->pobierzDana() <= Liczba(0)) {
+        NieprawidlowePole("Proszę wprowadzić dodatni numer dokumentu.", *numer_);
         return false;
     }
     if (numerZajety()) {
@@ -292,6 +328,8 @@ bool EdycjaKasy::SprawdzWTransakcji()
         NieprawidlowePoleWTransakcji("Dokument o tym numerze już istnieje", *symbol_);
         return false;
     }
+    // The year's closing balance before the write, which later years may carry on.
+    zamkniecieWczesniej_ = ZamkniecieKasy(RokKsiegowy());
     return true;
 }
 
@@ -319,7 +357,7 @@ void EdycjaKasy::ZapisanoWTransakcji()
     // place: the run starts at the earlier of the two.
     const Godzina g = czas_->pobierzDana();
     const MiejsceWKasie teraz{data_->pobierzDana(), g.godzina, g.minuta};
-    PrzeliczSaldaKasy(miejsceRekordu_ ? std::min(*miejsceRekordu_, teraz) : teraz);
+    PrzeliczSaldaKasy(RokKsiegowy(), miejsceRekordu_ ? std::min(*miejsceRekordu_, teraz) : teraz, zamkniecieWczesniej_);
 }
 
 void EdycjaKasy::PoZapisaniu()
@@ -331,8 +369,8 @@ void EdycjaKasy::PoZapisaniu()
 void EdycjaKasy::Menu()
 {
     MenuPodreczne(*oPrzyciskNumeracji,
-                  {{"~Pierwszy wolny", [this] { numer_->ustawDana(pierwszyWolny(symbol(), data_->pobierzDana())); }},
-                   {"~Kolejny wolny", [this] { numer_->ustawDana(kolejnyWolny(symbol(), data_->pobierzDana())); }}});
+                  {{"~Pierwszy wolny", [this] { ustawNumer(pierwszyWolny(symbol(), data_->pobierzDana())); }},
+                   {"~Kolejny wolny", [this] { ustawNumer(kolejnyWolny(symbol(), data_->pobierzDana())); }}});
 }
 
 void EdycjaKasy::drukuj()
@@ -371,6 +409,12 @@ void EdycjaKasy::ustawDateDokumentu(const Data& data)
     dataDok_->ustawDana(data);
 }
 
+void EdycjaKasy::ustawDate(const Data& data)
+{
+    data_->ustawDana(data);
+    zmianaDaty();
+}
+
 void EdycjaKasy::ustawSymbol(const std::string& symbol)
 {
     std::string s = symbol;
@@ -380,7 +424,7 @@ void EdycjaKasy::ustawSymbol(const std::string& symbol)
         kwota_->ustawDana(-kwota);
     }
     symbol_->ustawDana(s);
-    numer_->ustawDana(kolejnyWolny(this->symbol(), data_->pobierzDana()));
+    ustawNumer(kolejnyWolny(this->symbol(), data_->pobierzDana()));
 }
 
 const OpisKlasy* EDYCJAKASY()

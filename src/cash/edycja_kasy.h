@@ -4,8 +4,10 @@
 // settled document it pays.
 //
 // The amount is shown as entered, always positive; KWOTA stores it negated for "KW". The number
-// is proposed as the next free one of the symbol (and month under monthly numbering) and tested
-// again inside the transaction that writes it, so two workstations never store the same number.
+// is proposed as the next free one of the symbol (and month under monthly numbering); under
+// monthly numbering a date moved to another month proposes that month's number, also when the
+// date is typed and saved at once. The number must be above 0, and it is tested again inside the
+// transaction that writes it, so two workstations never store the same number.
 // The register's running balance is rerun in the same transaction, from the earlier of the
 // document's old and new places, so that no balance is left stale. After the save it offers the cash document's
 // printout, outside the transaction.
@@ -55,6 +57,9 @@ public:
     void ustawKontrahenta(const std::string& nazwaSkr);
     void ustawNumerDokumentu(const std::string& numer);
     void ustawDateDokumentu(const Data& data);
+    // The document's own date, as if the user had typed it: under monthly numbering the number
+    // follows the month.
+    void ustawDate(const Data& data);
     // The symbol, after the amount: a negative amount turns "KP" into "KW" and "KW" into "KP" and
     // shows positive, so that the stored KWOTA is the payment's for a receivable and its negation
     // for a payable. Then the next free number of the symbol.
@@ -77,7 +82,14 @@ protected:
 
 private:
     std::string symbol() const;
-    int miesiac() const;   // the month field's value, 0 when empty
+    int miesiac() const;   // the month stored: the date's under monthly numbering, else the field's
+    // The month part of the numbering key for the date shown.
+    int miesiacDaty() const;
+    // A number chosen for the date shown, by the program or from the menu.
+    void ustawNumer(int numer);
+    // The date changed: the month field follows it, and under monthly numbering a number chosen
+    // for another month is proposed anew.
+    void zmianaDaty();
     Liczba kwotaDoZapisu() const;
     // The number of another document already, said so with the next free one proposed.
     bool numerZajety();
@@ -98,7 +110,10 @@ private:
     std::string symbolRekordu_;
     int numerRekordu_ = 0;
     int miesiacRekordu_ = 0;
+    // The month part of the key that the number shown was chosen for.
+    int miesiacNumeru_ = 0;
     std::optional<MiejsceWKasie> miejsceRekordu_;
+    Liczba zamkniecieWczesniej_;
 };
 
 ROZ_EKSPORT const OpisKlasy* EDYCJAKASY();

@@ -8,9 +8,9 @@
 #include "cash/zaplata_dokumentu_kasowego.h"
 #include "common/okno_egzemplarzy.h"
 #include "common/okno_filtru.h"
+#include "common/wizytowka_wiersza.h"
 #include "host/ledger/funkcje_rozliczenia.h"
 #include "host/print/drukuj_kase.h"
-#include "host/registers/wizytowka_klienta.h"
 #include "host/tables/magazyn.h"
 #include "host/tables/pola.h"
 #include "host/tables/transakcja.h"
@@ -32,6 +32,24 @@ int miesiacKsiegowy()
 Wartosc kwotaLubNic(const Liczba& kwota)
 {
     return kwota.znak() >= 0 ? Wartosc(kwota) : Wartosc();
+}
+
+// What differs between the document as the list showed it and as it is now, its running
+// balance aside (other documents move it), each as "what: now (was)"; empty when nothing.
+std::string zmianyDokumentu(const DokumentKasowy& byl, const DokumentKasowy& jest, int rok)
+{
+    std::string zmiany;
+    auto dodaj = [&](const std::string& co, const std::string& teraz, const std::string& przed) {
+        if (teraz != przed)
+            zmiany += (zmiany.empty() ? "" : ", ") + co + " " + teraz + " (było " + przed + ")";
+    };
+    dodaj("numer", jest.numerKrotki(rok), byl.numerKrotki(rok));
+    dodaj("data", jest.dataIGodzina(), byl.dataIGodzina());
+    dodaj("kwota", jest.kwota.polski(), byl.kwota.polski());
+    dodaj("opis", "\"" + Przytnij(jest.opis) + "\"", "\"" + Przytnij(byl.opis) + "\"");
+    dodaj("zapłata za dokument", Przytnij(jest.numerDok) + " " + Przytnij(jest.nazwaSkr) + " " + jest.dataDok.tekst(),
+          Przytnij(byl.numerDok) + " " + Przytnij(byl.nazwaSkr) + " " + byl.dataDok.tekst());
+    return zmiany;
 }
 
 }   // namespace
@@ -187,7 +205,7 @@ void PlanKasy::drukujKPKW()
 void PlanKasy::wizytowka()
 {
     if (naWierszu())
-        WizytowkaKlientaDuza::nowa(Przytnij(WorkSpace()[NAZWA_SKR]), this);
+        WizytowkaWiersza(WorkSpace()[NAZWA_SKR], this);
 }
 
 void PlanKasy::usun()
@@ -199,42 +217,63 @@ void PlanKasy::usun()
     if (!Pytanie("Czy naprawdę chcesz usunąć dokument " + d.numerKrotki(rok) + " z ewidencji dokumentów kasowych?"))
         return;
     // Both questions come before the transaction, which never waits for the user.
-    const auto zaplata = ZaplataDokumentuKasowego(d);
+    const auto zaplata = ZaplataDokumentuKasowego(d, rok);
     const bool zZaplata =
         zaplata && Pytanie("Czy chcesz usunąć także powiązaną z dokumentem kasowym zapłatę za dokument?");
     bool zaplataZmieniona = false;
+    // The questions were about the document as the list showed it. Another workstation may
+    // have changed it since (moved it to another day, say, so that the balances are rerun from
+    // where it is now) or deleted it; what it is now is read inside the transaction.
+    bool usuniety = false;
+    std::string zmiany;
     {
         Transakcja transakcja;
+        const Liczba zamkniecie = ZamkniecieKasy(rok);
         auto kasa = OtworzZbior("KASA");
-        if (kasa.idzDo(d.rekord)) {
+        if (!kasa.idzDo(d.rekord)) {
+            usuniety = true;
+        } else {
             kasa.ForceRecLock();
+            zmiany = zmianyDokumentu(d, DokumentKasowy::czytaj(kasa), rok);
+        }
+        if (!usuniety && zmiany.empty()) {
             kasa.UsunRekord();
-        }
-        kasa.ZamknijZbior();
-        if (zZaplata) {
-            // The payment found before the question must still be the one that goes with this
-            // cash document: another workstation may have deleted or replaced it meanwhile.
-            const auto teraz = ZaplataDokumentuKasowego(d);
-            auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", rok);
-            if (teraz && *teraz == *zaplata && zaplaty.idzDo(*teraz)) {
-                zaplaty.ForceRecLock();
-                zaplaty.UsunRekord();
-            } else {
-                zaplataZmieniona = true;
+            kasa.ZamknijZbior();
+            if (zZaplata) {
+                // The payment found before the question must still be the one that goes with this
+                // cash document: another workstation may have deleted or replaced it meanwhile.
+                const auto teraz = ZaplataDokumentuKasowego(d, rok);
+                auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", zaplata->rok);
+                if (teraz && *teraz == *zaplata && zaplaty.idzDo(teraz->rekord)) {
+                    zaplaty.ForceRecLock();
+                    zaplaty.UsunRekord();
+                } else {
+                    zaplataZmieniona = true;
+                }
+                zaplaty.ZamknijZbior();
             }
-            zaplaty.ZamknijZbior();
+            // The paid amount follows the payments, whether or not one went: in the year of the
+            // document the payment belongs to, which may be before the cash document's.
+            if (!Przytnij(d.numerDok).empty()) {
+                KluczDokumentu k = d.kluczDokumentu();
+                if (zaplata)
+                    k.rok = zaplata->rok;
+                FunkcjeRozliczenia::aktualizujZaplacono(k);
+            }
+            PrzeliczSaldaKasy(rok, d.miejsce(), zamkniecie);
+            transakcja.zatwierdz();
         }
-        // The paid amount follows the payments, whether or not one went.
-        if (!Przytnij(d.numerDok).empty())
-            FunkcjeRozliczenia::aktualizujZaplacono(d.kluczDokumentu());
-        PrzeliczSaldaKasy(d.miejsce());
-        transakcja.zatwierdz();
     }
-    if (zaplataZmieniona)
-        Powiadomienie("Zapłata powiązana z dokumentem kasowym została w międzyczasie zmieniona na innym stanowisku "
-                      "i nie została usunięta.");
     WorkSpace().odswiez();
     Przegladarka->refreshAll();
+    if (usuniety)
+        Powiadomienie("Dokument " + d.numerKrotki(rok) + " został w międzyczasie usunięty na innym stanowisku.");
+    else if (!zmiany.empty())
+        Niepowodzenie("Dokument " + d.numerKrotki(rok)
+                      + " został w międzyczasie zmieniony na innym stanowisku i nie został usunięty: " + zmiany + ".");
+    else if (zaplataZmieniona)
+        Powiadomienie("Zapłata powiązana z dokumentem kasowym została w międzyczasie zmieniona na innym stanowisku "
+                      "i nie została usunięta.");
 }
 
 void PlanKasy::ustawFiltr()

@@ -1,12 +1,16 @@
 #include "cash/zaplata_dokumentu_kasowego.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "host/tables/magazyn.h"
 #include "host/tables/obszar.h"
 #include "host/tables/pola.h"
 #include "host/values/tekst.h"
 
 namespace {
 
-// The settlement type of the document: its journal rows, posted first.
+// The settlement type of the document: its journal rows of its year, posted first.
 int typRozliczenia(const KluczDokumentu& k)
 {
     for (const char* tabela : {"DZIENNIK", "WPISY"}) {
@@ -20,29 +24,64 @@ int typRozliczenia(const KluczDokumentu& k)
     return 0;
 }
 
-}   // namespace
+constexpr const char* ZaplatyDokumentu =
+    "FROM ZAPLATK WHERE ROK={1} AND NAZWA_SKR={2} AND NUMER_DOK={3} AND DATA_DOK={4}";
+constexpr const char* KasaDokumentu = "FROM KASA WHERE ROK={1} AND NAZWA_SKR={2} AND NUMER_DOK={3} AND DATA_DOK={4}";
 
-std::optional<std::int64_t> ZaplataDokumentuKasowego(const DokumentKasowy& d)
+// The first row of a query on the document's key in one year that carries the amount.
+std::optional<std::int64_t> pierwszyZKwota(const char* zapytanie, const KluczDokumentu& k, int rok, const Liczba& kwota)
 {
-    if (Przytnij(d.numerDok).empty() && Przytnij(d.nazwaSkr).empty())
-        return std::nullopt;
-    const KluczDokumentu k = d.kluczDokumentu();
-    const Liczba kwotaZaplaty = typRozliczenia(k) == 2 ? -d.kwota : d.kwota;
-    auto q = XQL("FROM ZAPLATK WHERE ROK={1} AND NAZWA_SKR={2} AND NUMER_DOK={3} AND DATA_DOK={4}",
-                 {k.rok, k.nazwaSkr, k.numerDok, k.dataDok});
+    auto q = XQL(zapytanie, {rok, k.nazwaSkr, k.numerDok, k.dataDok});
     while (q.XqlNext())
-        if (q[KWOTA] == kwotaZaplaty)
+        if (q[KWOTA] == kwota)
             return q.rekord();
     return std::nullopt;
 }
 
-std::optional<std::int64_t> DokumentKasowyZaplaty(const KluczDokumentu& k, const Liczba& kwotaZaplaty)
+std::vector<int> lataDanych()
 {
+    auto lata = Magazyn::biezacy().lata();
+    std::sort(lata.begin(), lata.end());
+    return lata;
+}
+
+}   // namespace
+
+std::optional<RekordRoku> ZaplataDokumentuKasowego(const DokumentKasowy& d, int rokKasy)
+{
+    if (Przytnij(d.numerDok).empty() && Przytnij(d.nazwaSkr).empty())
+        return std::nullopt;
+    auto lata = lataDanych();
+    std::reverse(lata.begin(), lata.end());
+    for (const int rok : lata) {
+        if (rok > rokKasy)
+            continue;
+        const KluczDokumentu k{d.nazwaSkr, d.numerDok, d.dataDok, rok};
+        const Liczba kwotaZaplaty = typRozliczenia(k) == 2 ? -d.kwota : d.kwota;
+        if (const auto rekord = pierwszyZKwota(ZaplatyDokumentu, k, rok, kwotaZaplaty))
+            return RekordRoku{rok, *rekord};
+    }
+    return std::nullopt;
+}
+
+std::optional<RekordRoku> DokumentKasowyZaplaty(const KluczDokumentu& klucz, const Liczba& kwotaZaplaty,
+                                                const Data& dataZaplaty)
+{
+    const int rokDokumentu = klucz.rokLubBiezacy();
+    const KluczDokumentu k{klucz.nazwaSkr, klucz.numerDok, klucz.dataDok, rokDokumentu};
     const Liczba kwotaKasy = typRozliczenia(k) == 2 ? -kwotaZaplaty : kwotaZaplaty;
-    auto q = XQL("FROM KASA WHERE ROK={1} AND NAZWA_SKR={2} AND NUMER_DOK={3} AND DATA_DOK={4}",
-                 {k.rokLubBiezacy(), k.nazwaSkr, k.numerDok, k.dataDok});
-    while (q.XqlNext())
-        if (q[KWOTA] == kwotaKasy)
-            return q.rekord();
+    const auto lata = lataDanych();
+    std::vector<int> kolejnosc;
+    for (const int rok : {dataZaplaty.pusta() ? 0 : dataZaplaty.rok(), rokDokumentu})
+        if (std::find(lata.begin(), lata.end(), rok) != lata.end()
+            && std::find(kolejnosc.begin(), kolejnosc.end(), rok) == kolejnosc.end())
+            kolejnosc.push_back(rok);
+    // A cash document is never written before the year of the document it pays.
+    for (const int rok : lata)
+        if (rok > rokDokumentu && std::find(kolejnosc.begin(), kolejnosc.end(), rok) == kolejnosc.end())
+            kolejnosc.push_back(rok);
+    for (const int rok : kolejnosc)
+        if (const auto rekord = pierwszyZKwota(KasaDokumentu, k, rok, kwotaKasy))
+            return RekordRoku{rok, *rekord};
     return std::nullopt;
 }

@@ -57,8 +57,11 @@ std::string FiltrListy::opisWarunkow() const
         } else {
             wartosc = v.pokaz();
         }
-        opis += (opis.empty() ? "" : ", ") + (w.nazwa.empty() ? w.podpis : w.nazwa) + ": "
-                + (wartosc.empty() ? "(puste)" : wartosc);
+        // "Data od 01-03-2026" reads on without a colon; "Symbol: KW" takes one. The conditions
+        // are parted by semicolons, since an amount has a comma of its own.
+        const std::string nazwa = w.nazwa.empty() ? w.podpis : w.nazwa;
+        const bool granica = nazwa.ends_with(" od") || nazwa.ends_with(" do");
+        opis += (opis.empty() ? "" : "; ") + nazwa + (granica ? " " : ": ") + (wartosc.empty() ? "(puste)" : wartosc);
     }
     return opis;
 }

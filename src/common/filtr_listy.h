@@ -27,7 +27,7 @@ public:
                            std::optional<std::vector<Wartosc>> filtr = std::nullopt);
     // The text of the kept arrays.
     std::string tekst() const;
-    // The ticked conditions as a reader sees them, for a printout: "Symbol: KW, Data od:
+    // The ticked conditions as a reader sees them, for a printout: "Symbol: KW; Data od
     // 01-03-2026"; empty when nothing is ticked.
     std::string opisWarunkow() const;
 

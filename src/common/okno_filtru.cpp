@@ -1,6 +1,7 @@
 #include "common/okno_filtru.h"
 
 #include "host/registers/pola_rejestrow.h"
+#include "host/windows/dialogi.h"
 #include "host/windows/kontrolka.h"
 #include "host/windows/pola.h"
 #include "host/windows/przycisk.h"
@@ -130,6 +131,18 @@ void OknoFiltru::zbuduj(const FiltrListy& filtr)
 
 void OknoFiltru::ok()
 {
+    // A date that is no date would filter on the empty date, a number that is none on 0. A
+    // picker's value stands as typed: a name no register holds matches nothing.
+    for (std::size_t i = 0; i < pola_.size(); ++i) {
+        const RodzajPolaFiltru rodzaj = opis_.warunki[i].rodzaj;
+        if (rodzaj != RodzajPolaFiltru::Data && rodzaj != RodzajPolaFiltru::Liczba && rodzaj != RodzajPolaFiltru::Kwota)
+            continue;
+        if (std::string powod; !pola_[i]->poprawna(powod)) {
+            Niepowodzenie(powod);
+            pola_[i]->setInputFocus();
+            return;
+        }
+    }
     std::vector<bool> zaznacznik;
     std::vector<Wartosc> filtr;
     for (std::size_t i = 0; i < pola_.size(); ++i) {

@@ -3,7 +3,9 @@
 // check box and value field at their places, the table's labels, then "OK" and "Anuluj". It
 // opens preset from the list's Zaznacznik and Filtr and returns at once. "OK" hands the ticks and
 // the values, in the table's order, to the list (its aktualizujFiltr), closes and gives the focus
-// back to the list's browser; "Anuluj" and Esc change nothing. It checks nothing.
+// back to the list's browser; "Anuluj" and Esc change nothing. It checks only that each date
+// and number field holds a value it can read: text that is no date refuses OK with a failure
+// and the focus back on the field.
 
 #include <functional>
 #include <memory>

@@ -23,6 +23,7 @@ void OknoZestawieniaKontrahenta::utworzKontrahenta(std::string kontrahent, int y
     auto& karta = obszar.dodaj<PrzyciskPola>(Pozycja{375, y}, 111);
     karta.helplink("Wizytówka kontrahenta.");
     karta.activate = [this] { WizytowkaKlientaDuza::nowa(cKontrahent_, this); };
+    karta.skrotKlawiszowy(KlawiszKontrahenta);
 }
 
 void OknoZestawieniaKontrahenta::ustawFiltr()
@@ -48,10 +49,16 @@ void OknoZestawieniaKontrahenta::przeliczSume()
 
 Wydruk OknoZestawieniaKontrahenta::wydruk()
 {
+    // Free texts wrap on paper: the payment form's name and the remarks.
+    std::vector<std::size_t> zawijane;
+    for (std::size_t k = 0; k < lista_->kolumny().size(); ++k)
+        if (const auto& n = lista_->kolumny()[k].naglowek; n.starts_with("Forma") || n == "Uwagi")
+            zawijane.push_back(k);
     return WydrukListy(*lista_, {.tytul = title(),
                                  .akapity = {"Kontrahent: " + cKontrahent_},
                                  .filtr = filtr.opisWarunkow(),
-                                 .ostatniWierszSumy = true});
+                                 .ostatniWierszSumy = true,
+                                 .zawijane = zawijane});
 }
 
 void OknoZestawieniaKontrahenta::drukuj()

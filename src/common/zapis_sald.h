@@ -14,3 +14,5 @@
 using ZmianySald = std::vector<std::pair<std::int64_t, Liczba>>;
 
 void ZapiszSalda(const std::string& tabela, const ZmianySald& zmiany);
+// The same in the table of one year of a yearly table.
+void ZapiszSalda(const std::string& tabela, int rok, const ZmianySald& zmiany);

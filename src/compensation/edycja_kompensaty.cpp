@@ -120,6 +120,7 @@ void EdycjaKompensaty::zbudujNaglowek()
     w(*oRok, {160, 40});
     oPrzyciskNumeracji = &o.dodaj<PrzyciskPola>(Pozycja{}, 40);
     oPrzyciskNumeracji->activate = [this] { menu(); };
+    oPrzyciskNumeracji->zPola(*oNumer);
     oPrzyciskNumeracji->helplink("Pierwszy wolny albo kolejny wolny numer kompensaty.");
     w(*oPrzyciskNumeracji, {210, 40});
     w(o.dodaj<Napis>(Pozycja{}, "Data dokumentu"), {240, 40});
@@ -134,6 +135,7 @@ void EdycjaKompensaty::zbudujNaglowek()
     // Typing the name and leaving the field chooses it too.
     oKontrahent->bWyjscie = [this] { zmianaKontrahenta(); };
     w(*oKontrahent, {100, 10});
+    w(oKontrahent->zWizytowka(), {430, 10});
 }
 
 ::Przegladarka& EdycjaKompensaty::zbudujListe(std::vector<WierszKompensaty>& lista)
@@ -198,6 +200,17 @@ void EdycjaKompensaty::setInputFocus()
         oZobowiazania->refreshAll();
 }
 
+void EdycjaKompensaty::anuluj()
+{
+    const auto ustawiona = [](const std::vector<WierszKompensaty>& lista) {
+        return std::any_of(lista.begin(), lista.end(), [](const WierszKompensaty& w) { return !w.rozlicz.zero(); });
+    };
+    if (!podglad_ && !zamkniete() && (ustawiona(listy_.naleznosci) || ustawiona(listy_.zobowiazania))
+        && !Pytanie("Kompensata nie została rozliczona. Czy chcesz zrezygnować z wprowadzonych zmian?"))
+        return;
+    Plan::anuluj();
+}
+
 void EdycjaKompensaty::zmianaKontrahenta()
 {
     std::string powod;
@@ -205,6 +218,11 @@ void EdycjaKompensaty::zmianaKontrahenta()
         return;
     // One contractor per window: the lists are loaded once, and the amounts set in them stay.
     oKontrahent->disable();
+    wczytajPonownie();
+}
+
+void EdycjaKompensaty::wczytajPonownie()
+{
     OknoOczekiwania czekaj("");
     listy_ = wczytajOtwarteDokumenty(oKontrahent->pobierzDana());
     oZobowiazania->refreshAll();
@@ -257,6 +275,13 @@ void EdycjaKompensaty::auto_()
 
 bool EdycjaKompensaty::rozlicz()
 {
+    // Text that is no number or date would read as 0 or as the empty date.
+    for (PoleEdycji* pole : std::initializer_list<PoleEdycji*>{oNumer, oData})
+        if (std::string powod; !pole->poprawna(powod)) {
+            Niepowodzenie(powod);
+            pole->setInputFocus();
+            return false;
+        }
     const int numer = static_cast<int>(oNumer->pobierzDana().calkowita());
     DokumentKompensaty dokument;
     dokument.numer = numer;
@@ -275,6 +300,11 @@ bool EdycjaKompensaty::rozlicz()
             oNumer->ustawDana(kolejnyWolny());
         if (wynik.odmowa == Odmowa::NumerZerowy || wynik.odmowa == Odmowa::NumerZajety)
             oNumer->setInputFocus();
+        if (wynik.odmowa == Odmowa::BrakDaty)
+            oData->setInputFocus();
+        // The amounts were set on figures that no longer hold: the lists as they are now.
+        if (wynik.odmowa == Odmowa::Zmieniony)
+            wczytajPonownie();
         return false;
     }
     // The window is gone before the question, so "no" leaves a stored compensation and no window.

@@ -45,6 +45,8 @@ public:
 
     void setInputFocus() override;
     void drawingAreaResize(Rozmiar stary, Rozmiar nowy) override;
+    // Esc and the close box: amounts set and not posted are asked about before they are lost.
+    void anuluj() override;
 
     bool podglad() const { return podglad_; }
     const ListyKompensaty& listy() const { return listy_; }
@@ -66,6 +68,8 @@ private:
     ::Przegladarka& zbudujListe(std::vector<WierszKompensaty>& lista);
     PanelSkalowany& zbudujStopke(PoleZlotowki*& razem);
     void wczytaj(int numer);
+    // The contractor's open documents as they are now, with no amounts set.
+    void wczytajPonownie();
     void edycja(::Przegladarka& przegladarka, std::vector<WierszKompensaty>& lista);
     void uloz();
 

@@ -71,8 +71,15 @@ void EdycjaPozycjiKompensaty::zapiszZmiany()
         return;
     }
     const Liczba kwota = Pole.rozlicz->pobierzDana();
-    if (kwota.bezwzgledna() > Pole.pozostalo->pobierzDana().bezwzgledna()) {
+    const Liczba pozostalo = Pole.pozostalo->pobierzDana();
+    if (kwota.bezwzgledna() > pozostalo.bezwzgledna()) {
         Niepowodzenie("Proszę wpisać kwotę rozliczenia nie większą niż kwota pozostała do rozliczenia.");
+        Pole.rozlicz->setInputFocus();
+        return;
+    }
+    // An amount of the other sign would unpay the document instead of settling it.
+    if (!kwota.zero() && kwota.znak() != pozostalo.znak()) {
+        Niepowodzenie("Proszę wpisać kwotę rozliczenia o tym samym znaku co kwota pozostała do rozliczenia.");
         Pole.rozlicz->setInputFocus();
         return;
     }
@@ -100,9 +107,14 @@ void EdycjaPozycjiKompensaty::anuluj()
 const OpisKlasy* EDYCJAPOZYCJIKOMPENSATY()
 {
     // Reached without a row, the editor has the empty row, for which it opens nothing.
-    static const OpisKlasy opis{"EdycjaPozycjiKompensaty", nullptr, [] {
-                                    static WierszKompensaty pusty;
-                                    return std::static_pointer_cast<Obiekt>(EdycjaPozycjiKompensaty::nowy(pusty));
-                                }};
+    static const OpisKlasy opis{
+        "EdycjaPozycjiKompensaty",
+        nullptr,
+        [] {
+            static WierszKompensaty pusty;
+            return std::static_pointer_cast<Obiekt>(EdycjaPozycjiKompensaty::nowy(pusty));
+        },
+        {},
+        "Kwotę rozliczenia dokumentu ustala się w oknie kompensaty: Kompensaty → Nowa kompensata."};
     return &opis;
 }

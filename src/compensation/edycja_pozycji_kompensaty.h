@@ -1,9 +1,9 @@
 #pragma once
 // EdycjaPozycjiKompensaty: the dialog in which the user sets how much of one listed document a
 // compensation settles. It shows the document's figures and takes the amount, which may not
-// exceed, in absolute value, what is still outstanding. A confirmed change goes into that very
-// row of the list, and then bOnZapiszZmiany runs; nothing else changes the row. It opens
-// nothing for the empty row, and refuses a stock-document row, which cannot be posted.
+// exceed, in absolute value, what is still outstanding, nor be of the other sign. A confirmed change goes into that
+// very row of the list, and then bOnZapiszZmiany runs; nothing else changes the row. It opens nothing for the empty
+// row, and refuses a stock-document row, which cannot be posted.
 
 #include <functional>
 #include <memory>

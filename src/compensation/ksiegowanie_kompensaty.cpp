@@ -1,12 +1,16 @@
 #include "compensation/ksiegowanie_kompensaty.h"
 
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "compensation/numeracja_kompensat.h"
 #include "compensation/zaplaty_kompensaty.h"
 #include "host/ledger/funkcje_rozliczenia.h"
 #include "host/tables/pola.h"
 #include "host/tables/transakcja.h"
 #include "host/values/tekst.h"
-#include "payments/nowa_zaplata.h"
 
 namespace {
 
@@ -23,6 +27,69 @@ WynikKsiegowania niezaksiegowany(const WierszKompensaty& w)
                       + Przytnij(w.numerDok)
                       + ". Dokument nie jest zaksięgowany.\r\n\r\nZaksięguj dokument i spróbuj "
                         "ponownie.");
+}
+
+// What remains of a document now, over its settlement rows, in its currency: the figure that
+// its rows in the lists were built from when they were loaded. The journal tables of a year are
+// opened once for all its documents.
+class PozostaloTeraz {
+public:
+    Liczba operator()(const WierszKompensaty& w)
+    {
+        auto it = lata_.find(w.rok);
+        if (it == lata_.end())
+            it = lata_
+                     .emplace(w.rok, std::pair{ObszarRoboczy::doPrzejscia("DZIENNIK", w.rok, PorzadekKlucza),
+                                               ObszarRoboczy::doPrzejscia("WPISY", w.rok, PorzadekKlucza)})
+                     .first;
+        Liczba reszta;
+        for (auto* t : {&it->second.first, &it->second.second})
+            for (bool jest = t->ustawZakres({Wartosc(w.nazwaSkr), Wartosc(w.numerDok), Wartosc(w.dataDok)}); jest;
+                 jest = t->pomin()) {
+                const Liczba typ = (*t)[ROZL_TYP];
+                if (typ == 1 || typ == 2)
+                    reszta +=
+                        FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(*t) - FunkcjeRozliczenia::zaplaconoWWalucie(*t);
+            }
+        return reszta;
+    }
+
+private:
+    static constexpr int PorzadekKlucza = 2;   // NAZWA_SKR+NUMER_DOK+DATA
+    std::map<int, std::pair<ObszarRoboczy, ObszarRoboczy>> lata_;
+};
+
+// The first document given an amount whose remainder is no longer what its rows show: another
+// workstation paid or netted it since the lists were loaded, and the amounts were set on
+// figures that no longer hold.
+const WierszKompensaty* zmienionyDokument(const ListyKompensaty& listy, Liczba& pokazane, Liczba& teraz)
+{
+    using Klucz = std::tuple<int, std::string, std::string, int>;
+    struct Dokument {
+        const WierszKompensaty* wiersz = nullptr;   // its first row given an amount
+        Liczba reszta;                              // over all its rows: a document's rows may stand in both lists
+    };
+    std::map<Klucz, Dokument> dokumenty;
+    std::vector<Dokument*> wKolejnosci;
+    for (const auto* lista : {&listy.naleznosci, &listy.zobowiazania})
+        for (const auto& w : *lista) {
+            if (!w.ksiegowy())
+                continue;
+            auto& d = dokumenty[Klucz{w.rok, Przytnij(w.nazwaSkr), Przytnij(w.numerDok), w.dataDok.numer()}];
+            d.reszta += w.doRozliczenia() * w.znak;
+            if (!d.wiersz && !w.rozlicz.zero()) {
+                d.wiersz = &w;
+                wKolejnosci.push_back(&d);
+            }
+        }
+    PozostaloTeraz pozostalo;
+    for (const auto* d : wKolejnosci)
+        if (const Liczba resztaTeraz = pozostalo(*d->wiersz); resztaTeraz != d->reszta) {
+            pokazane = d->reszta * d->wiersz->znak;
+            teraz = resztaTeraz * d->wiersz->znak;
+            return d->wiersz;
+        }
+    return nullptr;
 }
 
 std::string listaWalut(const std::vector<std::string>& waluty)
@@ -53,6 +120,8 @@ WynikKsiegowania zaksiegujKompensate(const DokumentKompensaty& d, const std::fun
         return odmowa(Odmowa::NumerZerowy, "Proszę wprowadzić dodatni numer dokumentu.");
     if (!numerWolny(d.numer))
         return odmowa(Odmowa::NumerZajety, "Kompensata o numerze " + pelenNumer(d.numer) + " została już wprowadzona.");
+    if (d.data.pusta())
+        return odmowa(Odmowa::BrakDaty, "Proszę podać datę dokumentu kompensaty.");
     // 100 EUR netted against 100 zł would settle neither.
     const auto waluty = walutyRozliczen(d.listy);
     if (waluty.size() > 1)
@@ -67,11 +136,28 @@ WynikKsiegowania zaksiegujKompensate(const DokumentKompensaty& d, const std::fun
                                              + (naleznosci - zobowiazania).polski(2, false) + " zł.");
     if (zobowiazania.zero())
         return odmowa(Odmowa::ZeroweSumy, "Proszę wprowadzić wartość rozliczeń dla kompensowanych dokumentów.");
+    for (const auto* lista : {&d.listy.naleznosci, &d.listy.zobowiazania})
+        for (const auto& w : *lista)
+            if (!w.kwotaWStroneReszty())
+                return odmowa(Odmowa::InnyZnak, "Nie można wprowadzić kompensaty, ponieważ kwota rozliczenia dokumentu "
+                                                    + Przytnij(w.numerDok)
+                                                    + " ma inny znak niż kwota pozostała do rozliczenia.");
 
     if (const auto* w = PierwszyNiezaksiegowany(d.listy, zrob))
         return niezaksiegowany(*w);
 
+    Liczba pokazane;
+    Liczba teraz;
+    if (const auto* w = zmienionyDokument(d.listy, pokazane, teraz))
+        return odmowa(Odmowa::Zmieniony, "Nie można wprowadzić kompensaty, ponieważ dokument " + Przytnij(w->numerDok)
+                                             + " został w międzyczasie zmieniony na innym stanowisku: do rozliczenia "
+                                               "pozostało "
+                                             + teraz.polski() + ", a nie " + pokazane.polski()
+                                             + ".\r\n\r\nDokumenty kontrahenta zostały wczytane ponownie; ustal "
+                                               "kwoty rozliczeń jeszcze raz.");
+
     const std::string uwagi = "Kompensata " + pelenNumer(d.numer);
+    // A row of amount 0 pays nothing; the paid amounts follow from the payments.
     if (const auto* w = ZaplacWierszeKompensaty(d.listy, d.data, uwagi, zrob))
         return niezaksiegowany(*w);
 

@@ -1,6 +1,9 @@
 #include "compensation/wiersz_kompensaty.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
+#include <tuple>
 
 #include "host/ledger/funkcje_rozliczenia.h"
 #include "host/ledger/waluta.h"
@@ -96,6 +99,12 @@ void uporzadkuj(std::vector<WierszKompensaty>& lista)
 ListyKompensaty wczytajOtwarteDokumenty(std::string_view nazwaSkr)
 {
     ListyKompensaty listy;
+    // The receivables of the journal by key and year: a stock invoice of such a key is that
+    // document, listed already by its journal rows.
+    std::set<std::tuple<std::string, std::string, int, int>> naleznosci;
+    const auto klucz = [](std::string_view nazwa, std::string_view numer, const Data& data, int rok) {
+        return std::tuple{PrzytnijPrawo(nazwa), PrzytnijPrawo(numer), data.numer(), rok};
+    };
     for (const char* tabela : {"DZIENNIK", "WPISY"}) {
         EnumeratorRekordow e(tabela, 2);
         e.Seek = std::vector<Wartosc>{Wartosc(std::string(nazwaSkr))};
@@ -103,6 +112,8 @@ ListyKompensaty wczytajOtwarteDokumenty(std::string_view nazwaSkr)
         while (e.Nastepny()) {
             const auto& r = e.obszar();
             const auto typ = r[ROZL_TYP];
+            if (typ == 1 && tegoKontrahenta(r, nazwaSkr))
+                naleznosci.insert(klucz(r[NAZWA_SKR], r[NUMER_DOK], r[DATA], e.Rok()));
             if ((typ != 1 && typ != 2) || !tegoKontrahenta(r, nazwaSkr) || !F::nieRozliczony(r))
                 continue;
             // A correction of a receivable is owed to the contractor, and of a payable by it.
@@ -120,7 +131,8 @@ ListyKompensaty wczytajOtwarteDokumenty(std::string_view nazwaSkr)
     while (magazyn.Nastepny()) {
         const auto& r = magazyn.obszar();
         if (dokumentSprzedazy(r[SYMBOL]) && r[STAN].zero() && !Przytnij(r[FAKTURA]).empty()
-            && tegoKontrahenta(r, nazwaSkr) && F::nieRozliczony(r))
+            && tegoKontrahenta(r, nazwaSkr) && F::nieRozliczony(r)
+            && !naleznosci.contains(klucz(r[NAZWA_SKR], r[FAKTURA], r[DATA_FAKT], magazyn.Rok())))
             listy.naleznosci.push_back(utworzWierszTabeliZDokumentuMagazynowego(r));
     }
     magazyn.Zamknij();

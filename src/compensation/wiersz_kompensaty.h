@@ -30,6 +30,9 @@ struct WierszKompensaty {
 
     // "Do rozliczenia": what was outstanding when the row was built.
     Liczba doRozliczenia() const { return wartosc - zaplacono; }
+    // What the row settles goes towards what is outstanding: of its sign (or 0), never of the
+    // other, which would unpay the document.
+    bool kwotaWStroneReszty() const { return rozlicz.zero() || rozlicz.znak() == doRozliczenia().znak(); }
     // The stand-in row of a list without documents.
     bool pusty() const { return numerDok.empty(); }
     // Only a ledger row can take an amount and be posted.
@@ -50,8 +53,9 @@ WierszKompensaty utworzPustyWierszTabeli();
 WierszKompensaty utworzWierszTabeliZBazyDanych(const ObszarRoboczy& linia, const std::string& nazwaSkr);
 
 // The contractor's open documents of every year: the ledger rows by the sign rules, the
-// unposted sales stock documents among the receivables; each list sorted by due date (an
-// empty due date first) and never empty.
+// unposted sales stock documents among the receivables (but for one whose key is a receivable
+// of the journal in its year: that document is listed once, by its journal rows); each list
+// sorted by due date (an empty due date first) and never empty.
 ListyKompensaty wczytajOtwarteDokumenty(std::string_view nazwaSkr);
 // Gives an empty list its empty row and sorts it by due date.
 void uporzadkuj(std::vector<WierszKompensaty>& lista);

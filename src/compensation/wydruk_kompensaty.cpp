@@ -79,7 +79,7 @@ Wydruk wydrukKompensaty(const DokumentKompensaty& d)
                  "kontrahenta i jej zobowiązań wobec kontrahenta, w kwotach podanych w kolumnie „Rozlicz”. Waluta "
                  "kompensaty: "
                      + waluta + "."};
-    w.kolumny = {{"Numer dokumentu", 22, false},
+    w.kolumny = {{"Numer dokumentu", 22, false, Zawijanie::NaDwieLinie},
                  {"Data\rdokumentu", 10, false},
                  {"Termin\rzapłaty", 10, false},
                  {"Wartość", 13, true},
@@ -105,7 +105,7 @@ Wydruk wydrukZestawieniaKompensat(const ObszarRoboczy& lista)
 {
     Wydruk w("Kompensaty");
     w.kolumny = {{"Numer\rdokumentu", 12, true},
-                 {"Kontrahent", 30, false},
+                 {"Kontrahent", 30, false, Zawijanie::Tak},
                  {"Data\rdokumentu", 10, false},
                  {"Wartość\rkompensaty", 15, true},
                  {"Waluta", 6, false}};

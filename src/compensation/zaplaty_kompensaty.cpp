@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
+#include "host/ledger/funkcje_rozliczenia.h"
 #include "host/tables/magazyn.h"
 #include "host/tables/pola.h"
 #include "host/values/tekst.h"
@@ -12,7 +14,6 @@
 namespace {
 
 constexpr int PorzadekDziennika = 2;   // NAZWA_SKR+NUMER_DOK+DATA
-constexpr std::size_t RekordowNaRaz = 512;
 
 // The rows of both lists in their order, receivables first.
 std::vector<const WierszKompensaty*> wKolejnosci(const ListyKompensaty& listy)
@@ -29,10 +30,9 @@ bool moznaSzukac(const WierszKompensaty& w, const std::vector<int>& lata)
     return !Przytnij(w.numerDok).empty() && w.rok != 0 && std::find(lata.begin(), lata.end(), w.rok) != lata.end();
 }
 
-// The first journal row of a posted document: its record number (0: none) and WARTOSC_Z.
+// The first journal row of a posted document: its record number (0: none).
 struct Pierwszy {
     std::int64_t rekord = 0;
-    Liczba zaplacono{};
 };
 
 // A key as a text: the name and number as stored, and the day unless the row has no date, whose
@@ -68,10 +68,10 @@ std::vector<Pierwszy> pierwszeWiersze(ObszarRoboczy& dziennik, const std::vector
     const auto zapamietaj = [&](std::string klucz) {
         auto& p = znalezione[std::move(klucz)];
         if (p.rekord == 0 || dziennik.rekord() < p.rekord)
-            p = {dziennik.rekord(), dziennik[WARTOSC_Z]};
+            p = {dziennik.rekord()};
     };
     dziennik.ustawPorzadek(PorzadekDziennika);
-    dziennik.czytajTylkoPola(NAZWA_SKR, NUMER_DOK, DATA, WARTOSC_Z);
+    dziennik.czytajTylkoPola(NAZWA_SKR, NUMER_DOK, DATA);
     dziennik.wierszeKluczy(zDniem, [&] {
         const Data data = dziennik[DATA];
         zapamietaj(tekstKlucza(dziennik[NAZWA_SKR], dziennik[NUMER_DOK], &data));
@@ -124,62 +124,49 @@ const WierszKompensaty* ZaplacWierszeKompensaty(const ListyKompensaty& listy, co
                                                 const std::string& uwagi, const std::function<void()>& krok)
 {
     const auto wiersze = wKolejnosci(listy);
-    // Each row's first journal row as read under its lock, when it is the one found before.
-    std::unordered_map<const WierszKompensaty*, Pierwszy> pierwszy;
-    for (const auto& [rok, roku] : wgLat(wiersze)) {
+    // A row the compensation does not settle pays nothing and is not looked up.
+    std::vector<const WierszKompensaty*> placone;
+    for (const auto* w : wiersze)
+        if (!w->rozlicz.zero())
+            placone.push_back(w);
+
+    // Each paid row's document is sought again just before the payments are written: one
+    // removed meanwhile makes the whole compensation write nothing.
+    std::unordered_set<const WierszKompensaty*> zaksiegowane;
+    for (const auto& [rok, roku] : wgLat(placone)) {
         auto dziennik = ObszarRoboczy::otworz("DZIENNIK", rok);
-        const auto przed = pierwszeWiersze(dziennik, roku);
-        // The rows of each journal row, which a few hundred at a time are locked, read again and
-        // written: a server holds only so many locks at once.
-        std::map<std::int64_t, std::vector<std::size_t>> wgRekordu;
+        const auto pierwsze = pierwszeWiersze(dziennik, roku);
         for (std::size_t i = 0; i < roku.size(); ++i)
-            if (przed[i].rekord != 0)
-                wgRekordu[przed[i].rekord].push_back(i);
-        for (auto od = wgRekordu.begin(); od != wgRekordu.end();) {
-            std::vector<std::int64_t> rekordy;
-            std::vector<const WierszKompensaty*> czesc;
-            std::vector<std::size_t> indeksy;
-            for (; od != wgRekordu.end() && rekordy.size() < RekordowNaRaz; ++od) {
-                rekordy.push_back(od->first);
-                for (const std::size_t i : od->second) {
-                    czesc.push_back(roku[i]);
-                    indeksy.push_back(i);
-                }
-            }
-            dziennik.ForceRecLock(rekordy);
-            const auto po = pierwszeWiersze(dziennik, czesc);
-            std::map<std::int64_t, Liczba> zaplacono;
-            for (std::size_t j = 0; j < czesc.size(); ++j) {
-                if (po[j].rekord == 0 || po[j].rekord != przed[indeksy[j]].rekord)
-                    continue;
-                pierwszy[czesc[j]] = po[j];
-                auto [z, nowy] = zaplacono.try_emplace(po[j].rekord, po[j].zaplacono);
-                z->second += czesc[j]->rozlicz * czesc[j]->znak;
-            }
-            dziennik.czytajTylko({});
-            for (const auto& [rekord, kwota] : zaplacono)
-                dziennik.zapiszPole(rekord, WARTOSC_Z, kwota);
-            dziennik.odblokujRekordy(rekordy);
-        }
+            if (pierwsze[i].rekord != 0)
+                zaksiegowane.insert(roku[i]);
     }
-    std::map<int, ObszarRoboczy> zaplaty;
-    for (const auto* w : wiersze) {
-        if (!pierwszy.contains(w))
+    for (const auto* w : placone)
+        if (!zaksiegowane.contains(w))
             return w;
-        auto [z, nowy] = zaplaty.try_emplace(w->rok);
-        if (nowy)
-            z->second = ObszarRoboczy::otworz("ZAPLATK", w->rok);
-        // The payment keeps the empty form, currency and rate of a new payment row: it moves no
-        // money, and its amount is in the document's currency as every KWOTA is.
-        Zaplata zaplata;
-        zaplata.data = data;
-        zaplata.kwota = w->rozlicz * w->znak;
-        zaplata.uwagi = uwagi;
-        NowaZaplata::dopiszZaplate(z->second, {w->nazwaSkr, w->numerDok, w->dataDok, w->rok}, zaplata);
+
+    std::map<int, ObszarRoboczy> zaplaty;
+    std::vector<KluczDokumentu> dokumenty;
+    for (const auto* w : wiersze) {
+        if (!w->rozlicz.zero()) {
+            auto [z, nowy] = zaplaty.try_emplace(w->rok);
+            if (nowy)
+                z->second = ObszarRoboczy::otworz("ZAPLATK", w->rok);
+            // The payment keeps the empty form, currency and rate of a new payment row: it moves
+            // no money, and its amount is in the document's currency as every KWOTA is.
+            Zaplata zaplata;
+            zaplata.data = data;
+            zaplata.kwota = w->rozlicz * w->znak;
+            zaplata.uwagi = uwagi;
+            const KluczDokumentu klucz{w->nazwaSkr, w->numerDok, w->dataDok, w->rok};
+            NowaZaplata::dopiszZaplate(z->second, klucz, zaplata);
+            dokumenty.push_back(klucz);
+        }
         if (krok)
             krok();
     }
     for (auto& [rok, z] : zaplaty)
         z.ZamknijZbior();
+    // The paid amounts follow from the payments by the ledger's rule, in the caller's transaction.
+    FunkcjeRozliczenia::aktualizujZaplacono(dokumenty);
     return nullptr;
 }

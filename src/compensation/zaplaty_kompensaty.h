@@ -1,9 +1,9 @@
 #pragma once
 // The ledger side of posting a compensation, for all its rows together: whether each row's
-// document is posted, and the paid amounts and payments that posting writes. Each year's journal
-// is read a few thousand documents at a time and the documents' rows are locked at once, where
-// row by row every document cost a handful of statements; the result is the same, row by row, as
-// posting the rows one at a time in their order (receivables first).
+// document is posted, and the payments that posting writes with the paid amounts they make. Each
+// year's journal is read a few thousand documents at a time and the payments are appended and
+// counted in batches, where row by row every document cost a handful of statements; the result
+// is the same as posting the rows one at a time in their order (receivables first).
 
 #include <functional>
 #include <string>
@@ -14,10 +14,11 @@
 // or nullptr when every row's does. `krok` runs once per row checked.
 const WierszKompensaty* PierwszyNiezaksiegowany(const ListyKompensaty& listy, const std::function<void()>& krok);
 
-// Posts every row: the first journal row (by record number) of its document, locked and read
-// after the lock, grows in WARTOSC_Z by rozlicz * znak, and a payment of that amount, dated `data`
-// and remarked `uwagi`, goes to the payment table of the document's year. Returns the first row
-// whose document is gone meanwhile (the caller's transaction then writes nothing), or nullptr.
-// `krok` runs once per row posted.
+// Posts the rows that settle an amount (a row of 0 writes nothing): each one's payment of
+// rozlicz * znak, dated `data` and remarked `uwagi`, goes to the payment table of the document's
+// year, and then the paid amounts of the documents paid are brought up to date from their
+// payments (FunkcjeRozliczenia::aktualizujZaplacono), in the caller's transaction. Returns the
+// first such row whose document is gone meanwhile, before anything is written (the caller's
+// transaction then writes nothing), or nullptr. `krok` runs once per row posted.
 const WierszKompensaty* ZaplacWierszeKompensaty(const ListyKompensaty& listy, const Data& data,
                                                 const std::string& uwagi, const std::function<void()>& krok);

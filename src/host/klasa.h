@@ -19,6 +19,10 @@ struct OpisKlasy {
     // A module's class method that defines its public settings; the host calls it once after
     // loading the module. Empty for every other class.
     std::function<void()> inicjalizujZmienne = {};
+    // A class that is made for what another window has (a contractor, a document, a list): the
+    // window it opens from, in one Polish sentence, said when the host is asked to open it alone.
+    // Empty for a class that opens by itself.
+    std::string otwieranaZ = {};
 };
 
 // The signature of an exported class function.

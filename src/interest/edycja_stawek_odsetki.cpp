@@ -23,8 +23,10 @@ void EdycjaStawekOdsetki::TworzPola()
 
 void EdycjaStawekOdsetki::WypelnijPola()
 {
-    if (Rekord == 0)
+    if (Rekord == 0) {
+        dataNowej_ = data_->pobierzDana();
         return;
+    }
     data_->ustawDana(Workspace()[DATA]);
     stawka_->ustawDana(Workspace()[STAWKA]);
 }
@@ -32,7 +34,7 @@ void EdycjaStawekOdsetki::WypelnijPola()
 bool EdycjaStawekOdsetki::SaZmiany()
 {
     if (Rekord == 0)
-        return !data_->pusta() || !stawka_->pobierzDana().zero();
+        return data_->pobierzDana() != dataNowej_ || !stawka_->pobierzDana().zero();
     return Workspace()[DATA] != data_->pobierzDana() || Workspace()[STAWKA] != stawka_->pobierzDana();
 }
 
@@ -43,8 +45,29 @@ void EdycjaStawekOdsetki::ZapiszZmiany()
     Workspace().ustaw(STAWKA, stawka_->pobierzDana());
 }
 
+bool EdycjaStawekOdsetki::SprawdzWTransakcji()
+{
+    // Inside the write's transaction, so that a rate another workstation saves for the same day
+    // meanwhile is seen too.
+    const Data dzien = data_->pobierzDana();
+    auto inne = Workspace().drugi();
+    inne.ustawPorzadek(1);
+    for (bool jest = inne.szukaj({Wartosc(dzien)}); jest && inne[DATA] == dzien; jest = inne.pomin())
+        if (inne.rekord() != Rekord) {
+            NieprawidlowePoleWTransakcji("Stawka od dnia " + dzien.tekst()
+                                             + " jest już wprowadzona. Popraw tamtą stawkę albo podaj inną datę.",
+                                         *data_);
+            return false;
+        }
+    return true;
+}
+
 const OpisKlasy* EDYCJASTAWEKODSETKI()
 {
-    static const OpisKlasy opis{"EdycjaStawekOdsetki", nullptr, [] { return std::make_shared<EdycjaStawekOdsetki>(); }};
+    static const OpisKlasy opis{"EdycjaStawekOdsetki",
+                                nullptr,
+                                [] { return std::make_shared<EdycjaStawekOdsetki>(); },
+                                {},
+                                "Stawkę odsetek wprowadza się i poprawia w oknie Odsetki → Stawki odsetkowe."};
     return &opis;
 }

@@ -243,7 +243,8 @@ bool doNoty(const ObszarRoboczy& r, int rok, const std::optional<KluczDokumentu>
 {
     if (dokument && rok != dokument->rok)
         return false;
-    if (lZaplacone && !FunkcjeRozliczenia::nieRozliczony(r))
+    // "Only unpaid" leaves out what is paid in full, an overpaid document included.
+    if (lZaplacone && !FunkcjeRozliczenia::niedoplata(r))
         return false;
     const Data data = r[DATA];
     if (dokument && (PrzytnijPrawo(r[NUMER_DOK]) != PrzytnijPrawo(dokument->numerDok) || data != dokument->dataDok))
@@ -353,7 +354,8 @@ void Odsetki::zbudujOkno(const Data& dData, const Data& nData, Okno* /*unused*/)
         };
     lista.itemSelected = [this] { swap(); };
     lista.create();
-    lista.zamrozPierwszaKolumne();
+    // The mark and the number, where the total rows have their label, stay in sight.
+    lista.zamrozKolumny(2);
 
     dodajPrzycisk("OK", 9, "Naciśnij, aby zamknąć notę odsetkową.", Klawisz::Esc, [this] { destroy(); });
     dodajPrzycisk("Zaznacz", 9, "Naciśnij, aby wyłączyć dokument z noty albo włączyć go ponownie.", Klawisz::F3,
@@ -370,6 +372,8 @@ void Odsetki::zbudujOkno(const Data& dData, const Data& nData, Okno* /*unused*/)
     wysylkaTylkoZAdresem(wyslijPrzycisk);
     show();
     lista.refreshAll();
+    // The note opens on its rows, for the arrows and Enter to walk and mark them.
+    lista.setInputFocus();
 }
 
 void Odsetki::swap()
@@ -396,7 +400,22 @@ void Odsetki::wyslij()
 
 void Odsetki::oblicz()
 {
-    // The dates as typed, unchecked; the new note covers all of the contractor's documents.
+    // Interest is reckoned up to a day: an empty or unreadable "Data naliczenia" is refused, and
+    // the note stays as it is. An empty start takes documents of any date, as the hub's dates
+    // do. The new note covers all of the contractor's documents.
+    for (auto* pole : {dataPoczatkowa_, dataNaliczenia_}) {
+        std::string powod;
+        if (!pole->poprawna(powod)) {
+            Niepowodzenie(powod);
+            pole->setInputFocus();
+            return;
+        }
+    }
+    if (dataNaliczenia_->pobierzDana().pusta()) {
+        Niepowodzenie("Nie można utworzyć odsetek dla tak zdefiniowanych dat.");
+        dataNaliczenia_->setInputFocus();
+        return;
+    }
     const Data dData = dataNaliczenia_->pobierzDana();
     const Data nData = dataPoczatkowa_->pobierzDana();
     const bool lZaplacone = tylkoNiezaplacone_->pobierzDana();
@@ -411,6 +430,12 @@ const OpisKlasy* ODSETKI()
 {
     // Opened from the menu, the note asks for no contractor of its own; it is opened with one by
     // the windows that know it.
-    static const OpisKlasy opis{"Odsetki", nullptr, [] { return std::shared_ptr<Obiekt>(); }};
+    static const OpisKlasy opis{
+        "Odsetki",
+        nullptr,
+        [] { return std::shared_ptr<Obiekt>(); },
+        {},
+        "Nota odsetkowa jest dla kontrahenta: otwiera się z okna Rozrachunki → Rozrachunki z kontrahentami (Odsetki), "
+        "z terminarza należności albo z okna Odsetki → Odsetki od należności."};
     return &opis;
 }

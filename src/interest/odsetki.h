@@ -53,7 +53,7 @@ public:
     // The note of the contractor cNazwaSkr, or of its one document `dokument` (number, date and
     // year: the note then reads only the journal tables of that year), as of dData (omitted:
     // today), over the documents dated from nData on (omitted: 1095 days before today), only the
-    // unsettled ones when lZaplacone. Shows the window and returns it, or shows why there is no
+    // underpaid ones when lZaplacone. Shows the window and returns it, or shows why there is no
     // note and returns nullptr.
     static std::shared_ptr<Odsetki> nowy(const std::string& cNazwaSkr,
                                          const std::optional<KluczDokumentu>& dokument = std::nullopt,
@@ -66,7 +66,8 @@ public:
     static std::vector<WierszNoty> utworz(const std::string& cNazwaSkr, const std::optional<KluczDokumentu>& dokument,
                                           std::optional<Data> dData, bool lZaplacone, std::optional<Data> nData);
 
-    // The buttons: unmark or mark the current row's document, print, mail, build anew.
+    // The buttons: unmark or mark the current row's document, print, mail, build anew (refused,
+    // the note kept, without a day to reckon to or with a date that is no date).
     void swap();
     void drukuj();
     void wyslij();

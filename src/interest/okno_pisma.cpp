@@ -1,5 +1,6 @@
 #include "interest/okno_pisma.h"
 
+#include "host/registers/pola_rejestrow.h"
 #include "host/registers/wizytowka_klienta.h"
 #include "host/tables/obszar.h"
 #include "host/tables/pola.h"
@@ -41,6 +42,7 @@ void OknoPisma::zbuduj(const std::string& tytul, const std::string& nazwaSkr, Ok
     auto& wizytowka = obszar.dodaj<PrzyciskPola>(Pozycja{375, 450}, 111);
     wizytowka.helplink("Pokaż dane kontrahenta.");
     wizytowka.activate = [this] { WizytowkaKlientaDuza::nowa(Przytnij(nazwaSkr_), this); };
+    wizytowka.skrotKlawiszowy(KlawiszKontrahenta);
 }
 
 Przegladarka& OknoPisma::dodajPrzegladarke(Pozycja pozycja, Rozmiar rozmiar)

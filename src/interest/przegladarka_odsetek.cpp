@@ -96,6 +96,10 @@ void PrzegladarkaOdsetek::wczytaj()
 const OpisKlasy* PRZEGLADARKAODSETEK()
 {
     // A pane lives on a window's drawing area; the description names the class for the host.
-    static const OpisKlasy opis{"PrzegladarkaOdsetek", nullptr, [] { return std::shared_ptr<Obiekt>(); }};
+    static const OpisKlasy opis{"PrzegladarkaOdsetek",
+                                nullptr,
+                                [] { return std::shared_ptr<Obiekt>(); },
+                                {},
+                                "Okresy odsetek dokumentu są częścią okna Odsetki → Odsetki od należności."};
     return &opis;
 }

@@ -1,5 +1,9 @@
 #include "interest/wezwanie.h"
 
+#include <algorithm>
+#include <map>
+#include <tuple>
+
 #include "host/ledger/funkcje_rozliczenia.h"
 #include "host/ledger/waluta.h"
 #include "host/tables/enumerator_rekordow.h"
@@ -31,27 +35,42 @@ std::vector<WierszWezwania> Wezwanie::utworz(const std::string& cNazwaSkr, const
     const Data dzis = Dzisiaj();
     const bool jedenDokument = !cNumerDok.empty();
     const std::string numer = PrzytnijPrawo(cNumerDok);
+    const std::string nazwa = PrzytnijPrawo(cNazwaSkr);
+    // A receivable is its rows of one year in both journal tables, and it is a debt only when
+    // the whole of it is underpaid: an overpaid document, or a settled one, is never asked for.
     std::vector<WierszWezwania> dokumenty;
+    std::map<std::tuple<int, std::string, int>, std::size_t> indeks;
     for (const char* tabela : {"DZIENNIK", "WPISY"}) {
         EnumeratorRekordow e(tabela, 2);
-        e.Seek = std::vector<Wartosc>{PrzytnijPrawo(cNazwaSkr)};
+        e.Seek = std::vector<Wartosc>{nazwa};
         auto pola = FunkcjeRozliczenia::polaNaRekordzie();
         pola.push_back(ROZL_TYP.id);
         e.TylkoPola = pola;
         e.Otworz();
         while (e.Nastepny()) {
             const auto& r = e.obszar();
-            if (r[ROZL_TYP] != Naleznosc || !FunkcjeRozliczenia::nieRozliczony(r) || !(r[TERMIN_P] < dzis))
+            // The seek meets longer names that begin so; the reminder is one contractor's.
+            if (r[ROZL_TYP] != Naleznosc || PrzytnijPrawo(r[NAZWA_SKR]) != nazwa)
                 continue;
-            if (jedenDokument && (PrzytnijPrawo(r[NUMER_DOK]) != numer || r[DATA] != dDataDok))
+            const std::string numerDok = PrzytnijPrawo(r[NUMER_DOK]);
+            if (jedenDokument && (numerDok != numer || r[DATA] != dDataDok))
                 continue;
-            const std::string waluta = r[WALUTA];
-            dokumenty.push_back(
-                {PrzytnijPrawo(r[NUMER_DOK]), r[DATA], r[TERMIN_P], FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(r),
-                 FunkcjeRozliczenia::zaplaconoWWalucie(r), Waluta::krajowa(waluta) ? std::string("PLN") : waluta});
+            const auto [it, nowy] = indeks.try_emplace({e.Rok(), numerDok, r[DATA].numer()}, dokumenty.size());
+            if (nowy) {
+                const std::string waluta = r[WALUTA];
+                dokumenty.push_back({numerDok, r[DATA], r[TERMIN_P], Liczba(), Liczba(),
+                                     Waluta::krajowa(waluta) ? std::string("PLN") : waluta});
+            }
+            auto& d = dokumenty[it->second];
+            d.wartosc += FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(r);
+            d.zaplacono += FunkcjeRozliczenia::zaplaconoWWalucie(r);
         }
         e.Zamknij();
     }
+    std::erase_if(dokumenty, [&dzis](const WierszWezwania& d) {
+        const KwotyRozrachunku k{d.wartosc, d.zaplacono};
+        return !k.niedoplata() || !(d.termin < dzis);
+    });
     return WierszeWezwania(std::move(dokumenty));
 }
 
@@ -63,7 +82,9 @@ std::shared_ptr<Wezwanie> Wezwanie::nowy(const std::string& cNazwaSkr, const std
         return nullptr;
     }
     auto wiersze = dokument ? utworz(cNazwaSkr, dokument->numerDok, dokument->dataDok) : utworz(cNazwaSkr);
-    if (wiersze.empty()) {
+    // A reminder asks only for what is owed: with no currency in which anything is owed (only
+    // corrections, or documents that net to nothing) there is no debt to remind of.
+    if (std::none_of(wiersze.begin(), wiersze.end(), [](const WierszWezwania& w) { return w.razem(); })) {
         // A one-document reminder that finds nothing says nothing.
         if (!dokument)
             Niepowodzenie("Kontrahent " + Przytnij(cNazwaSkr) + " nie zalega obecnie z płatnościami.");
@@ -97,7 +118,8 @@ void Wezwanie::zbudujOkno(Okno* /*unused*/)
     if (!TabelaBezKoloru())
         lista.ColorBlock = [w](std::size_t i) { return KolorWiersza(i, w(i).razem()); };
     lista.create();
-    lista.zamrozPierwszaKolumne();
+    // The position and the number, where the total rows have their label, stay in sight.
+    lista.zamrozKolumny(2);
 
     dodajPrzycisk("OK", 9, "Naciśnij, aby zamknąć wezwanie do zapłaty.", Klawisz::Esc, [this] { destroy(); });
     dodajPrzycisk("Drukuj", 4, "Naciśnij, aby wydrukować wezwanie do zapłaty.", Klawisz::F5, [this] { drukuj(); });
@@ -107,6 +129,8 @@ void Wezwanie::zbudujOkno(Okno* /*unused*/)
     lista.refreshAll();
     wysylkaTylkoZAdresem(wyslijPrzycisk);
     rozmiescPrzyciski();
+    // The reminder opens on its rows, as the note does.
+    lista.setInputFocus();
 }
 
 void Wezwanie::drukuj()
@@ -122,6 +146,11 @@ void Wezwanie::wyslij()
 const OpisKlasy* WEZWANIE()
 {
     // The reminder is for a contractor that the window opening it knows.
-    static const OpisKlasy opis{"Wezwanie", nullptr, [] { return std::shared_ptr<Obiekt>(); }};
+    static const OpisKlasy opis{"Wezwanie",
+                                nullptr,
+                                [] { return std::shared_ptr<Obiekt>(); },
+                                {},
+                                "Wezwanie do zapłaty jest dla kontrahenta: otwiera się z okna Rozrachunki → "
+                                "Rozrachunki z kontrahentami (Wezwanie) albo z terminarza należności."};
     return &opis;
 }

@@ -66,8 +66,9 @@ std::vector<WierszWezwania> WierszeWezwania(std::vector<WierszWezwania> dokument
     }
     std::stable_sort(dokumenty.begin(), dokumenty.end(),
                      [](const WierszWezwania& a, const WierszWezwania& b) { return a.data < b.data; });
+    // A total asks for what is owed in its currency, so only one that is owed gets it.
     for (const auto& s : sumy)
-        if (s.wartosc - s.zaplacono != Liczba())
+        if ((s.wartosc - s.zaplacono).znak() > 0)
             dokumenty.push_back(
                 {.numerDok = TekstRazem, .wartosc = s.wartosc, .zaplacono = s.zaplacono, .waluta = s.waluta});
     return dokumenty;

@@ -9,7 +9,8 @@
 // document negates its group number, and the last row then sums only the marked periods.
 //
 // The reminder: the documents in order of document date, then one total row per currency, in
-// the order the currencies first appeared, for each currency whose remainder is not zero.
+// the order the currencies first appeared, for each currency in which something is owed (its
+// remainder above zero): a reminder asks for nothing else.
 
 #include <string>
 #include <vector>

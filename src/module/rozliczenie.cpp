@@ -25,7 +25,9 @@ void Rozliczenie::inicjalizujZmienne()
 
 const OpisKlasy* ROZLICZENIE()
 {
-    static const OpisKlasy opis{"Rozliczenie", MODUL(), [] { return std::make_shared<Rozliczenie>(); },
-                                &Rozliczenie::inicjalizujZmienne};
+    static const OpisKlasy opis{
+        "Rozliczenie", MODUL(), [] { return std::make_shared<Rozliczenie>(); }, &Rozliczenie::inicjalizujZmienne,
+        "Rozliczenie to moduł rozrachunków, a nie okno: jego okna otwiera menu, np. Rozrachunki → Rozrachunki z "
+        "kontrahentami."};
     return &opis;
 }

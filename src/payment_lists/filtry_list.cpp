@@ -37,7 +37,8 @@ std::string fragmentStanu(const Wartosc& w)
     case 2:
         return ".AND.FunkcjeRozliczenia():nierozliczony()";
     case 3:
-        return ".AND.FunkcjeRozliczenia():nierozliczony().AND.(TERMIN_P<Date())";
+        // Overdue: owing something past the due date, which an overpaid document never is.
+        return ".AND.FunkcjeRozliczenia():niedoplata().AND.(TERMIN_P<Date())";
     default:
         return "";
     }

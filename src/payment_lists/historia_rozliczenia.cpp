@@ -41,7 +41,7 @@ std::shared_ptr<HistoriaRozliczenia> HistoriaRozliczenia::nowy(const std::string
 
 void HistoriaRozliczenia::init(const std::string& kontrahent, Okno* rodzic)
 {
-    OknoModalne::init({795, 540}, "Historia rozrachunków", rodzic);
+    OknoModalne::init({795, 540}, "Historia rozrachunków", rodzic, true);
     const Rozmiar r = drawingAreaCurrentSize();
     utworzKontrahenta(kontrahent, r.wysokosc - 30);
     oPrzegladarka_ = std::make_unique<PrzegladarkaRozrachunkowKontrahentaSzczegolowa>(
@@ -78,7 +78,8 @@ void HistoriaRozliczenia::init(const std::string& kontrahent, Okno* rodzic)
     }
     auto& pomoc = obszar.dodaj<PrzyciskPola>(Pozycja{r.szerokosc - 40, 10}, 49, Rozmiar{25, 25});
     pomoc.helplink("Naciśnij jeśli chcesz uzyskać pomoc dotyczącą obecnego okna");
-    pomoc.activate = [&pomoc] { pomoc.setInputFocus(); };
+    // It shows what F1 shows: the help of the field with the focus, or the window's keys.
+    pomoc.jakKlawisz(Klawisz::F1);
     show();
     // The opening totals are this window's, over the rows the (empty) filter leaves.
     aktualizujFiltr();
@@ -102,6 +103,11 @@ void HistoriaRozliczenia::zaplata()
 
 const OpisKlasy* HISTORIAROZLICZENIA()
 {
-    static const OpisKlasy opis{"HistoriaRozliczenia", nullptr, [] { return std::make_shared<HistoriaRozliczenia>(); }};
+    static const OpisKlasy opis{"HistoriaRozliczenia",
+                                nullptr,
+                                [] { return std::make_shared<HistoriaRozliczenia>(); },
+                                {},
+                                "Historia rozrachunków jest dla kontrahenta: otwiera się z okna Rozrachunki → "
+                                "Rozrachunki z kontrahentami (Historia)."};
     return &opis;
 }

@@ -54,7 +54,8 @@ PrzegladarkaRozrachunkow::PrzegladarkaRozrachunkow(ObszarRysowania& obszar, Pozy
         };
     }
     p.create();
-    p.zamrozPierwszaKolumne();
+    // One contractor's total row has its label in the second column: both stay in sight.
+    p.zamrozKolumny(lPojedynczyKontrahent_ ? 2 : 1);
     p.WorkSpace().wyczysc();
 
     oTylkoNieZaplacone_ = &obszar.dodaj<PoleZaznaczenia>(
@@ -210,6 +211,10 @@ void PrzegladarkaRozrachunkow::setPosAndSize(Pozycja pozycja, Rozmiar rozmiar)
 
 const OpisKlasy* PRZEGLADARKAROZRACHUNKOW()
 {
-    static const OpisKlasy opis{"PrzegladarkaRozrachunkow", nullptr, [] { return std::shared_ptr<Obiekt>(); }};
+    static const OpisKlasy opis{"PrzegladarkaRozrachunkow",
+                                nullptr,
+                                [] { return std::shared_ptr<Obiekt>(); },
+                                {},
+                                "Lista rozrachunków jest częścią okna Rozrachunki → Rozrachunki z kontrahentami."};
     return &opis;
 }

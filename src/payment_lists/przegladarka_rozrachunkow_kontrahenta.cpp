@@ -2,7 +2,11 @@
 
 const OpisKlasy* PRZEGLADARKAROZRACHUNKOWKONTRAHENTA()
 {
-    static const OpisKlasy opis{"PrzegladarkaRozrachunkowKontrahenta", PRZEGLADARKAROZRACHUNKOW(),
-                                [] { return std::shared_ptr<Obiekt>(); }};
+    static const OpisKlasy opis{
+        "PrzegladarkaRozrachunkowKontrahenta",
+        PRZEGLADARKAROZRACHUNKOW(),
+        [] { return std::shared_ptr<Obiekt>(); },
+        {},
+        "Lista rozrachunków kontrahenta jest częścią okna Rozrachunki → Rozrachunki z kontrahentami."};
     return &opis;
 }

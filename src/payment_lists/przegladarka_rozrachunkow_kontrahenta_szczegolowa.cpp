@@ -2,7 +2,11 @@
 
 const OpisKlasy* PRZEGLADARKAROZRACHUNKOWKONTRAHENTASZCZEGOLOWA()
 {
-    static const OpisKlasy opis{"PrzegladarkaRozrachunkowKontrahentaSzczegolowa", PRZEGLADARKAROZRACHUNKOWKONTRAHENTA(),
-                                [] { return std::shared_ptr<Obiekt>(); }};
+    static const OpisKlasy opis{"PrzegladarkaRozrachunkowKontrahentaSzczegolowa",
+                                PRZEGLADARKAROZRACHUNKOWKONTRAHENTA(),
+                                [] { return std::shared_ptr<Obiekt>(); },
+                                {},
+                                "Szczegółowa lista rozrachunków kontrahenta jest częścią historii rozrachunków, "
+                                "otwieranej z okna Rozrachunki → Rozrachunki z kontrahentami (Historia)."};
     return &opis;
 }

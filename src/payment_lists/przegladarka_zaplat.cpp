@@ -23,7 +23,8 @@ PrzegladarkaZaplat::PrzegladarkaZaplat(ObszarRysowania& obszar, Pozycja pozycja,
             return KolorWiersza(PanelListy::ZaplatyDokumentu, {.indeks = i + 1, .ostatni = i + 1 == aArray_.size()});
         };
     p.create();
-    p.zamrozPierwszaKolumne();
+    // The total row's label is in the second column: both stay in sight.
+    p.zamrozKolumny(2);
     p.przeskalujProporcjonalnie(5);
 }
 
@@ -71,6 +72,11 @@ std::size_t PrzegladarkaZaplat::numerWiersza() const
 
 const OpisKlasy* PRZEGLADARKAZAPLAT()
 {
-    static const OpisKlasy opis{"PrzegladarkaZaplat", nullptr, [] { return std::shared_ptr<Obiekt>(); }};
+    static const OpisKlasy opis{
+        "PrzegladarkaZaplat",
+        nullptr,
+        [] { return std::shared_ptr<Obiekt>(); },
+        {},
+        "Lista zapłat dokumentu jest częścią okna Zapłaty → Zestawienie zapłat dla dokumentów."};
     return &opis;
 }

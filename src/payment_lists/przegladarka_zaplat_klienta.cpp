@@ -47,7 +47,8 @@ PrzegladarkaZaplatKlienta::PrzegladarkaZaplatKlienta(ObszarRysowania& obszar, Po
     p.addColumn(dokumentu(BLOKPOLAR("DO_ZAPLATY")), 13, "Pozostało\rdo zapłaty", Typ::Liczba);
     p.addColumn(pole(UWAGI), 25, "Uwagi", Typ::Tekst);
     p.create();
-    p.zamrozPierwszaKolumne();
+    // The total row's label is in the second column: both stay in sight.
+    p.zamrozKolumny(2);
     p.WorkSpace().wyczysc();
 }
 
@@ -98,6 +99,11 @@ PrzegladarkaZaplatKlienta& PrzegladarkaZaplatKlienta::aktualizuj(const std::stri
 
 const OpisKlasy* PRZEGLADARKAZAPLATKLIENTA()
 {
-    static const OpisKlasy opis{"PrzegladarkaZaplatKlienta", nullptr, [] { return std::shared_ptr<Obiekt>(); }};
+    static const OpisKlasy opis{"PrzegladarkaZaplatKlienta",
+                                nullptr,
+                                [] { return std::shared_ptr<Obiekt>(); },
+                                {},
+                                "Lista zapłat kontrahenta jest częścią zestawienia zapłat kontrahenta, otwieranego z "
+                                "okna Rozrachunki → Rozrachunki z kontrahentami (Zapłaty)."};
     return &opis;
 }

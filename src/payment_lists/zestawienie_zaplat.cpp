@@ -11,6 +11,7 @@
 #include "host/windows/okno_oczekiwania.h"
 #include "host/windows/okno_szukania.h"
 #include "payment_lists/filtry_list.h"
+#include "payment_lists/usuniecie_zaplaty.h"
 #include "payment_lists/wypelnienie_list.h"
 
 ZestawienieZaplat::ZestawienieZaplat() : filtr(FiltrZestawieniaZaplat(Dzisiaj())) {}
@@ -38,6 +39,9 @@ bool ZestawienieZaplat::init(Okno* rodzic)
     lista.addColumn(pole(WALUTA), 3, "Waluta", Typ::Tekst);
     lista.addColumn(pole(FORMA_P), 30, "Forma\rpłatności", Typ::Tekst);
     lista.create();
+    // On paper: the filter in words, the names wrapped, and the payments totalled per currency.
+    opisFiltru = [this] { return filtr.opisWarunkow(); };
+    opisWydruku = {.zawijane = {2, 6}, .sumowane = {4}, .waluta = 5};
 
     Ramka->dodaj("Drukuj", 4, "Wydrukuj pokazane zapłaty.", [this] { drukuj(); }).skrotKlawiszowy(Klawisz::F5);
     Ramka->dodaj("     Dokument mag", 131, "Pokaż dokument magazynowy zapłaconego dokumentu.",
@@ -113,23 +117,9 @@ void ZestawienieZaplat::usun()
     }
     if (!rekord)
         return;
-    if (!Pytanie("Czy jesteś pewien, że chcesz usunąć zapłatę za fakturę w kwocie " + kwota.tekst(2) + " "
-                 + (Przytnij(waluta).empty() ? std::string("zł") : waluta) + "?"))
-        return;
-    bool usunieto = false;
-    {
-        Transakcja transakcja;
-        auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", k.rok);
-        if (zaplaty.idzDo(rekord) && pasuje(zaplaty)) {
-            zaplaty.ForceRecLock();
-            zaplaty.UsunRekord();
-            zaplaty.ZamknijZbior();
-            FunkcjeRozliczenia::aktualizujZaplacono(k);
-            transakcja.zatwierdz();
-            usunieto = true;
-        }
-    }
-    if (!usunieto)
+    // A cash payment's cash document is asked about too, and goes with it in one transaction.
+    if (!UsunZaplate(
+            {.dokument = k, .rekord = rekord, .kwota = kwota, .waluta = waluta, .data = data, .wciazTaSama = pasuje}))
         return;
     if (o.idzDo(wiersz))
         o.UsunRekord();

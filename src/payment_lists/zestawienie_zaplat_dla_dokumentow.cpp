@@ -2,7 +2,6 @@
 
 #include "cash/dokument_kasowy.h"
 #include "cash/saldo_kasy.h"
-#include "cash/zaplata_dokumentu_kasowego.h"
 #include "common/kolory_wierszy.h"
 #include "common/okno_filtru.h"
 #include "common/pozycja_w_porzadku.h"
@@ -23,6 +22,7 @@
 #include "host/windows/okno_oczekiwania.h"
 #include "host/windows/okno_szukania.h"
 #include "payment_lists/filtry_list.h"
+#include "payment_lists/usuniecie_zaplaty.h"
 #include "payment_lists/wypelnienie_list.h"
 #include "payments/nowa_zaplata.h"
 #include "payments/roznice_kursowe.h"
@@ -341,40 +341,15 @@ void ZestawienieZaplatDlaDokumentow::usun()
     const std::int64_t rekordListy = WorkSpace().rekord();
     const KluczDokumentu k = kluczWiersza(WorkSpace());
     const WierszZaplaty zaplata = PrzegladarkaZaplat::utworzWiersz(*q);
+    const Data dataZaplaty = (*q)[DATA];
     q->ZamknijZbior();
-    const std::string waluta = Przytnij(zaplata.waluta).empty() ? "zł" : zaplata.waluta;
-    bool usunieto = false;
-    if (Pytanie("Czy jesteś pewien, że chcesz usunąć zapłatę za fakturę w kwocie " + zaplata.kwota.tekst(2) + " "
-                + waluta + "?")) {
-        // Both questions come before the transaction, which never waits for the user.
-        const auto kasa = DokumentKasowyZaplaty(k, zaplata.kwota);
-        const bool zKasa = kasa && Pytanie("Czy chcesz usunąć także powiązany dokument kasowy?");
-        Transakcja transakcja;
-        auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", k.rok);
-        // Still the payment asked about: another workstation may have changed it meanwhile.
-        if (zaplaty.idzDo(zaplata.rekord) && PrzegladarkaZaplat::utworzWiersz(zaplaty) == zaplata) {
-            zaplaty.ForceRecLock();
-            zaplaty.UsunRekord();
-            usunieto = true;
-        }
-        zaplaty.ZamknijZbior();
-        if (usunieto) {
-            if (zKasa) {
-                auto dokumenty = ObszarRoboczy::otworz("KASA", k.rok);
-                if (dokumenty.idzDo(*kasa)) {
-                    const auto d = DokumentKasowy::czytaj(dokumenty);
-                    dokumenty.ForceRecLock();
-                    dokumenty.UsunRekord();
-                    dokumenty.ZamknijZbior();
-                    // The cash register's running balance follows from the deleted place on.
-                    if (k.rok == RokKsiegowy())
-                        PrzeliczSaldaKasy(d.miejsce());
-                }
-            }
-            FunkcjeRozliczenia::aktualizujZaplacono(k);
-            transakcja.zatwierdz();
-        }
-    }
+    const bool usunieto = UsunZaplate(
+        {.dokument = k,
+         .rekord = zaplata.rekord,
+         .kwota = zaplata.kwota,
+         .waluta = zaplata.waluta,
+         .data = dataZaplaty,
+         .wciazTaSama = [&zaplata](const ObszarRoboczy& z) { return PrzegladarkaZaplat::utworzWiersz(z) == zaplata; }});
     if (usunieto) {
         aktualizujWPlikuTymczasowym(rekordListy);
         return;
@@ -428,9 +403,10 @@ Wydruk ZestawienieZaplatDlaDokumentow::wydruk()
 {
     // The columns that fit a landscape page: type, date, number, contractor, due date, delay,
     // value, paid, remainder, currency, payment form.
-    Wydruk w = WydrukListy(
-        *Przegladarka,
-        {.tytul = title(), .filtr = filtr.opisWarunkow(), .kolumny = {1, 3, 4, 5, 6, 7, 9, 11, 12, 13, 16}});
+    Wydruk w = WydrukListy(*Przegladarka, {.tytul = title(),
+                                           .filtr = filtr.opisWarunkow(),
+                                           .kolumny = {1, 3, 4, 5, 6, 7, 9, 11, 12, 13, 16},
+                                           .zawijane = {5, 16}});
     // Receivables and payables are summed apart, in złoty as the columns show them.
     Liczba sumy[2][3];
     auto o = WorkSpace().drugi();

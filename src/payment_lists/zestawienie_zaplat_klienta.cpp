@@ -21,7 +21,8 @@ std::shared_ptr<ZestawienieZaplatKlienta> ZestawienieZaplatKlienta::nowy(const s
 
 void ZestawienieZaplatKlienta::init(const std::string& kontrahent, Okno* rodzic)
 {
-    OknoModalne::init({795, 480}, "Zestawienie zapłat kontrahenta", rodzic);
+    // As wide as its columns need: the document figures stand at its right.
+    OknoModalne::init({795, 480}, "Zestawienie zapłat kontrahenta", rodzic, true);
     const Rozmiar r = drawingAreaCurrentSize();
     utworzKontrahenta(kontrahent, 450);
     przegladarka_ =
@@ -59,7 +60,11 @@ void ZestawienieZaplatKlienta::init(const std::string& kontrahent, Okno* rodzic)
 
 const OpisKlasy* ZESTAWIENIEZAPLATKLIENTA()
 {
-    static const OpisKlasy opis{"ZestawienieZaplatKlienta", nullptr,
-                                [] { return std::make_shared<ZestawienieZaplatKlienta>(); }};
+    static const OpisKlasy opis{
+        "ZestawienieZaplatKlienta",
+        nullptr,
+        [] { return std::make_shared<ZestawienieZaplatKlienta>(); },
+        {},
+        "Zestawienie zapłat kontrahenta otwiera się z okna Rozrachunki → Rozrachunki z kontrahentami (Zapłaty)."};
     return &opis;
 }

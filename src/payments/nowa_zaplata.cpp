@@ -96,6 +96,8 @@ bool NowaZaplata::wypelnijPola()
     Pole.kwota->ustawDana(reszta);
     Pole.zaplacono->ustawDana(zaplacono);
     Pole.wartosc->ustawDana(wartosc);
+    nWartosc = wartosc;
+    nZaplacono = zaplacono;
     Pole.forma->ustawDana(cFormaP);
     if (obca())
         Pole.waluta->ustawDana(cWaluta);
@@ -125,6 +127,8 @@ void NowaZaplata::ustawUwagi(const std::string& uwagi)
 
 bool NowaZaplata::polaWypelnione()
 {
+    if (!polaPoprawne())
+        return false;
     if (obca() && !RozniceKursowe::waliduj(Pole.walutaDokumentu->pobierzDana(), Pole.waluta->pobierzDana())) {
         Pole.waluta->setInputFocus();
         return false;
@@ -154,15 +158,22 @@ void NowaZaplata::zapiszZmiany()
     // Once the payment is written, OK is done with: a second press would pay twice.
     if (lZapisano || zamkniete())
         return;
-    if (!polaWypelnione())
-        return;
-    if (!Pytanie("Czy chcesz wprowadzić nową zapłatę?")) {
-        lAnuluj = true;
-        destroy();
-        return;
+    // The checks and questions go by the figures shown; when the write finds that another
+    // workstation changed them, the window shows them as they are now and they come again.
+    for (;;) {
+        if (!polaWypelnione())
+            return;
+        if (!Pytanie("Czy chcesz wprowadzić nową zapłatę?")) {
+            lAnuluj = true;
+            destroy();
+            return;
+        }
+        const Zapis zapis = zapiszZaplate();
+        if (zapis == Zapis::Nieudana)
+            return;
+        if (zapis == Zapis::Zapisana)
+            break;
     }
-    if (!zapiszZaplate())
-        return;
     lZapisano = true;
     przyciskOK_->disable();
     przyciskAnuluj_->disable();
@@ -183,7 +194,7 @@ void NowaZaplata::zapiszZmiany()
     }
 }
 
-bool NowaZaplata::zapiszZaplate()
+NowaZaplata::Zapis NowaZaplata::zapiszZaplate()
 {
     Zaplata zaplata{.data = Pole.dataZaplaty->pobierzDana(),
                     .kwota = Pole.kwota->pobierzDana(),
@@ -195,46 +206,102 @@ bool NowaZaplata::zapiszZaplate()
         zaplata.tabela = Pole.kurs->tabela();
         zaplata.tabelaData = Pole.kurs->dataTabeli();
     }
+    bool zaksiegowany = true;
+    Liczba wartosc;
+    Liczba zaplacono;
     try {
         Transakcja transakcja;
-        dopiszZaplate(klucz_, zaplata);
-        FunkcjeRozliczenia::aktualizujZaplacono(klucz_);
-        transakcja.zatwierdz();
+        zaksiegowany = static_cast<bool>(XQLDOKUMENTKSIEGOWY(klucz_));
+        wartosc = FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(klucz_);
+        zaplacono = FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(klucz_);
+        // Written only on the figures the user was asked about; otherwise rolled back here.
+        if (zaksiegowany && wartosc == nWartosc && zaplacono == nZaplacono) {
+            dopiszZaplate(klucz_, zaplata);
+            FunkcjeRozliczenia::aktualizujZaplacono(klucz_);
+            transakcja.zatwierdz();
+            return Zapis::Zapisana;
+        }
     } catch (const std::exception& blad) {
         Niepowodzenie(std::string("Nie udało się zapisać zapłaty: ") + blad.what());
-        return false;
+        return Zapis::Nieudana;
     }
-    return true;
+    if (!zaksiegowany) {
+        Niepowodzenie("Nie można wprowadzić zapłaty dla niezaksięgowanej faktury.");
+        return Zapis::Nieudana;
+    }
+    std::string zmiany = "dotychczas zapłacono " + zaplacono.polski() + " (było " + nZaplacono.polski() + ")";
+    if (wartosc != nWartosc)
+        zmiany += ", wartość rozrachunku " + wartosc.polski() + " (było " + nWartosc.polski() + ")";
+    nWartosc = wartosc;
+    nZaplacono = zaplacono;
+    Pole.zaplacono->ustawDana(zaplacono);
+    Pole.wartosc->ustawDana(wartosc);
+    Powiadomienie("Dokument " + Przytnij(klucz_.numerDok) + " kontrahenta " + Przytnij(klucz_.nazwaSkr)
+                  + " został w międzyczasie zmieniony na innym stanowisku: " + zmiany
+                  + ". Zapłata nie została jeszcze wprowadzona.");
+    return Zapis::Zmieniona;
 }
+
+namespace {
+
+// A follow-up document the user went for was not made: the payment is written all the same.
+void bezDokumentu(const std::string& jakiego)
+{
+    Powiadomienie("Zapłata została zapisana bez " + jakiego + ".");
+}
+
+// Set as the editor's bPoZapisie: the flag tells its bNaKoniec whether the document was saved.
+std::shared_ptr<bool> flagaZapisu(OknoEdycji& edytor)
+{
+    auto zapisano = std::make_shared<bool>(false);
+    edytor.bPoZapisie = [zapisano] { *zapisano = true; };
+    return zapisano;
+}
+
+}   // namespace
 
 void NowaZaplata::wprowadzPrzelew()
 {
     auto self = std::static_pointer_cast<NowaZaplata>(shared_from_this());
     auto przelew = EdycjaPrzelewu::nowy("Wprowadzanie nowego przelewu", this);
-    if (!przelew)
+    if (!przelew) {
+        bezDokumentu("przelewu");
         return wprowadzanieRoznicyKursowej();
+    }
     UstawPrzelewDokumentu(*przelew, {.rozlTyp = nRozlTyp,
                                      .nazwaSkr = klucz_.nazwaSkr,
                                      .numerDok = klucz_.numerDok,
                                      .kwota = Pole.kwota->pobierzDana(),
                                      .vat = nVAT,
                                      .typFakt = nTypFakt});
-    przelew->bNaKoniec = [self] { self->wprowadzanieRoznicyKursowej(); };
+    przelew->bNaKoniec = [self, zapisano = flagaZapisu(*przelew)] {
+        if (!*zapisano)
+            bezDokumentu("przelewu");
+        self->wprowadzanieRoznicyKursowej();
+    };
 }
 
 void NowaZaplata::wprowadzDokumentKasowy()
 {
     auto self = std::static_pointer_cast<NowaZaplata>(shared_from_this());
     auto kasa = EdycjaKasy::nowy("Wprowadzanie nowego dokumentu kasowego", this);
-    if (!kasa)
+    if (!kasa) {
+        bezDokumentu("dokumentu kasowego");
         return wprowadzanieRoznicyKursowej();
+    }
     kasa->ustawKwote(Pole.kwota->pobierzDana());
     kasa->ustawUwagi(Pole.uwagi->pobierzDana());
     kasa->ustawKontrahenta(klucz_.nazwaSkr);
     kasa->ustawNumerDokumentu(klucz_.numerDok);
     kasa->ustawDateDokumentu(klucz_.dataDok);
+    // The money moved on the payment's day, which need not be today.
+    kasa->ustawDate(Pole.dataZaplaty->pobierzDana());
     kasa->ustawSymbol(nRozlTyp == 1 ? "KP" : "KW");
-    kasa->bNaKoniec = [self] { self->wprowadzanieRoznicyKursowej(); };
+    kasa->bNaKoniec = [self, zapisano = flagaZapisu(*kasa)] {
+        if (!*zapisano)
+            bezDokumentu("dokumentu kasowego");
+        self->wprowadzanieRoznicyKursowej();
+    };
 }
 
 void NowaZaplata::wprowadzanieRoznicyKursowej()
@@ -245,10 +312,11 @@ void NowaZaplata::wprowadzanieRoznicyKursowej()
     if (roznica.zero())
         return destroy();
     auto self = std::static_pointer_cast<NowaZaplata>(shared_from_this());
-    RozniceKursowe::wprowadz(klucz_.numerDok, nRozlTyp, Pole.dataZaplaty->pobierzDana(), roznica,
-                             Pole.walutaDokumentu->pobierzDana(), Pole.kursDokumentu->pobierzDana(),
-                             Pole.waluta->pobierzDana(), Pole.kurs->pobierzDana(), Pole.kwota->pobierzDana(),
-                             Pole.kwotaPln->pobierzDana(), [self] { self->destroy(); });
+    RozniceKursowe::wprowadz(
+        klucz_.numerDok, nRozlTyp, Pole.dataZaplaty->pobierzDana(), roznica, Pole.walutaDokumentu->pobierzDana(),
+        Pole.kursDokumentu->pobierzDana(), Pole.waluta->pobierzDana(), Pole.kurs->pobierzDana(),
+        Pole.kwota->pobierzDana(), Pole.kwotaPln->pobierzDana(), [self] { self->destroy(); },
+        [] { bezDokumentu("dowodu księgowego różnicy kursowej"); });
 }
 
 void NowaZaplata::anulujZmiany()
@@ -377,6 +445,9 @@ void NowaZaplata::dopiszZaplate(const KluczDokumentu& klucz, const Zaplata& zapl
 
 void NowaZaplata::dopiszZaplate(ObszarRoboczy& zaplaty, const KluczDokumentu& klucz, const Zaplata& zaplata)
 {
+    // A payment without its date belongs to no day of any statement, balance or interest period.
+    if (zaplata.data.pusta())
+        throw BladMagazynu("Zapłata za dokument " + Przytnij(klucz.numerDok) + " nie ma daty; nie została zapisana.");
     zaplaty.RecAppend();
     zaplaty.ustaw(NAZWA_SKR, klucz.nazwaSkr);
     zaplaty.ustaw(NUMER_DOK, klucz.numerDok);
@@ -394,6 +465,12 @@ void NowaZaplata::dopiszZaplate(ObszarRoboczy& zaplaty, const KluczDokumentu& kl
 
 const OpisKlasy* NOWAZAPLATA()
 {
-    static const OpisKlasy opis{"NowaZaplata", nullptr, [] { return std::make_shared<NowaZaplata>(); }};
+    static const OpisKlasy opis{
+        "NowaZaplata",
+        nullptr,
+        [] { return std::make_shared<NowaZaplata>(); },
+        {},
+        "Zapłatę wprowadza się za wskazany dokument: z terminarzy, z okna Rozrachunki → Rozrachunki z kontrahentami, z "
+        "historii rozrachunków albo z okna Zapłaty → Zestawienie zapłat dla dokumentów."};
     return &opis;
 }

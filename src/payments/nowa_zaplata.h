@@ -6,9 +6,15 @@
 // the payment date, amount, payment form, remarks and, for a foreign document, the currency the
 // money moved in. OK checks the amount, asks, and then writes the payment row into the payment
 // table of the document's year together with the document's paid amount, all or nothing; a
-// failed write is said so and nothing follows. Then, by the payment form, it offers the
-// transfer-order editor or opens the cash document editor, and last comes the exchange
-// difference. The window closes at the end of that chain and hands back through two blocks:
+// failed write is said so and nothing follows. The checks and questions go by the value and
+// paid amount shown, so the write reads them again inside its transaction: when another
+// workstation changed them meanwhile, nothing is written, the window shows them as they are
+// now and says so, and the checks and questions come again before a write. Then, by the payment
+// form, it offers the transfer-order editor or opens the cash document editor (dated with the
+// payment), and last comes the exchange difference. A follow-up document the user went for that
+// is not made (its editor closed unsaved or could not open, the difference refused for its year)
+// is said so: the payment stands without it. The window closes at the end of that chain and
+// hands back through two blocks:
 // bNaOK with the amount, only when a payment was written, then bNaKoniec, whenever the window
 // that was shown closes.
 
@@ -92,7 +98,8 @@ private:
     bool init(Okno* rodzic);
     bool wypelnijPola();
     bool polaWypelnione();
-    bool zapiszZaplate();
+    enum class Zapis { Zapisana, Nieudana, Zmieniona };
+    Zapis zapiszZaplate();
     void wprowadzPrzelew();
     void wprowadzDokumentKasowy();
 
@@ -100,6 +107,9 @@ private:
     int nTypFakt = 0;
     Liczba nVAT;
     bool lAnuluj = false;
+    // The value and paid amount the window shows, in the document's currency.
+    Liczba nWartosc;
+    Liczba nZaplacono;
     // The payment row was written: OK is done with, and bNaOK will run.
     bool lZapisano = false;
 };

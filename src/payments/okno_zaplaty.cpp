@@ -14,13 +14,14 @@ void OknoZaplaty::zbudujPola(bool zKontrahentem, std::function<void()> kontaKont
     const bool walutowe = wierszeWalut_;
     int y = walutowe ? 225 : 165;
     auto kwotowe = [&](Pozycja p, const std::string& symbol) {
-        auto& pole = o.dodaj<PoleZlotowki>(p, Rozmiar{80, 20}, symbol);
+        // Wide enough for a nine-digit amount with its currency.
+        auto& pole = o.dodaj<PoleZlotowki>(p, Rozmiar{100, 20}, symbol);
         pole.Ustaw(9, 2, true);
         return &pole;
     };
 
     o.dodaj<Napis>(Pozycja{10, y}, "Numer dokumentu");
-    Pole.numer = &o.dodaj<PoleTekstowe>(Pozycja{120, y}, Rozmiar{180, 20}, 20);
+    Pole.numer = &o.dodaj<PoleTekstowe>(Pozycja{120, y}, Rozmiar{195, 20}, 20);
     Pole.numer->disable();
     if (zKontrahentem) {
         o.dodaj<Napis>(Pozycja{320, y}, "Kontrahent");
@@ -29,12 +30,15 @@ void OknoZaplaty::zbudujPola(bool zKontrahentem, std::function<void()> kontaKont
         auto& konta = o.dodaj<PrzyciskPola>(Pozycja{630, y}, 21);
         konta.helplink("Naciśnij jeśli chcesz sprawdzić numery konta bankowych w wykazie podatników");
         konta.activate = std::move(kontaKontrahenta);
+        konta.skrotKlawiszowy(KlawiszKontrahenta);
     }
 
     y -= 30;
     o.dodaj<Napis>(Pozycja{10, y}, "Data zapłaty");
     Pole.dataZaplaty = &o.dodaj<PoleDaty>(Pozycja{120, y});
     Pole.dataZaplaty->helplink("Data, w której dokonano zapłaty.");
+    Pole.dataZaplaty->ustawEtykiete("Data zapłaty");
+    Pole.dataZaplaty->wymagane();
     o.dodaj<Napis>(Pozycja{320, y}, "Termin zapłaty");
     Pole.terminZaplaty = &o.dodaj<PoleDaty>(Pozycja{440, y});
     Pole.terminZaplaty->disable();
@@ -48,6 +52,7 @@ void OknoZaplaty::zbudujPola(bool zKontrahentem, std::function<void()> kontaKont
     o.dodaj<Napis>(Pozycja{10, y}, "Kwota zapłaty");
     Pole.kwota = kwotowe({120, y}, "zł");
     Pole.kwota->helplink("Kwota zapłaty w walucie dokumentu.");
+    Pole.kwota->ustawEtykiete("Kwota zapłaty");
     o.dodaj<Napis>(Pozycja{230, y - 10}, "Dotychczas\nzapłacono");
     Pole.zaplacono = kwotowe({320, y}, "zł");
     Pole.zaplacono->disable();
@@ -69,8 +74,10 @@ void OknoZaplaty::zbudujPola(bool zKontrahentem, std::function<void()> kontaKont
         Pole.etykietaKursu = &o.dodaj<Napis>(Pozycja{10, y}, "Kurs");
         Pole.kurs = &o.dodaj<PoleKursu>(Pozycja{120, y}, Rozmiar{100, 20});
         Pole.kurs->powiaz(*Pole.waluta, *Pole.dataZaplaty);
+        Pole.kurs->ustawEtykiete("Kurs");
         Pole.etykietaKwotyPln = &o.dodaj<Napis>(Pozycja{10, y}, "Kwota w PLN");
         Pole.kwotaPln = kwotowe({120, y}, "");
+        Pole.kwotaPln->ustawEtykiete("Kwota w PLN");
         Pole.etykietaRoznicy = &o.dodaj<Napis>(Pozycja{230, y}, "Różnica kursowa");
         Pole.roznica = kwotowe({320, y}, "zł");
         Pole.roznica->disable();
@@ -145,6 +152,26 @@ void OknoZaplaty::obliczRozniceKursowe() const
     Pole.roznica->ustawDana(RozniceKursowe::oblicz(
         nRozlTyp, Pole.walutaDokumentu->pobierzDana(), Pole.kursDokumentu->pobierzDana(), Pole.waluta->pobierzDana(),
         Pole.kurs->pobierzDana(), Pole.kwota->pobierzDana(), Pole.kwotaPln->pobierzDana()));
+}
+
+bool OknoZaplaty::polaPoprawne() const
+{
+    // Text that is no value would read as the empty date or as 0: a payment with no date, or of
+    // nothing, or reckoned at no rate.
+    for (PoleEdycji* pole :
+         std::initializer_list<PoleEdycji*>{Pole.dataZaplaty, Pole.kwota, Pole.kurs, Pole.kwotaPln}) {
+        std::string powod;
+        if (!pole || !pole->aktywna() || !pole->widoczna())
+            continue;
+        if (pole->poprawna(powod) && pole->czyWymagane() && pole->pusta())
+            powod = "Pole \"" + pole->etykieta() + "\" musi być wypełnione.";
+        if (powod.empty())
+            continue;
+        Niepowodzenie(powod);
+        pole->setInputFocus();
+        return false;
+    }
+    return true;
 }
 
 void OknoZaplaty::zbudujPrzyciski(const std::string& pomocOK, const std::string& pomocAnuluj)

@@ -54,6 +54,10 @@ public:
     void zmianaWaluty(bool pobierz = false);
     void obliczRozniceKursowe() const;
     bool obca() const { return Pole.walutaDokumentu != nullptr; }
+    // Every field the user can type in holds a value it can read: a date that is a day, an
+    // amount or a rate that is a number. Otherwise the failure says which and why, and the focus
+    // goes back to that field.
+    bool polaPoprawne() const;
 
 protected:
     // The document, as the posted-document cursor gave it.

@@ -85,12 +85,12 @@ std::string RozniceKursowe::tekstObliczenia(int rozlTyp, const std::string& walu
                                             const Liczba& kursZaplaty, const Liczba& kwota, const Liczba& kwotaPln,
                                             const Liczba& roznica)
 {
-    // Amounts with two decimals, rates with four.
+    // Amounts with two decimals, rates with four, written the Polish way as the fields show them.
     const std::string cd = Przytnij(walutaDokumentu);
-    const std::string a = kwota.tekst(2) + " " + cd;
-    const std::string p = kwotaPln.tekst(2);
-    const std::string d = " = " + roznica.tekst(2) + " PLN";
-    auto poKursie = [&](const Liczba& kurs) { return a + " * " + kurs.tekst(4) + " PLN/" + cd; };
+    const std::string a = kwota.polski(2) + " " + cd;
+    const std::string p = kwotaPln.polski(2);
+    const std::string d = " = " + roznica.polski(2) + " PLN";
+    auto poKursie = [&](const Liczba& kurs) { return a + " * " + kurs.polski(4) + " PLN/" + cd; };
     const bool naleznosc = rozlTyp == 1;
     switch (para(walutaDokumentu, walutaZaplaty)) {
     case Para::ZaplataWZlotych:
@@ -129,7 +129,7 @@ std::string RozniceKursowe::znajdzKonto(int kolumna)
 bool RozniceKursowe::wprowadz(const std::string& numerDok, int rozlTyp, const Data& dataZaplaty, const Liczba& roznica,
                               const std::string& walutaDokumentu, const Liczba& kursDokumentu,
                               const std::string& walutaZaplaty, const Liczba& kursZaplaty, const Liczba& kwota,
-                              const Liczba& kwotaPln, std::function<void()> naKoniec)
+                              const Liczba& kwotaPln, std::function<void()> naKoniec, std::function<void()> bezWpisu)
 {
     auto zakoncz = [&] {
         if (naKoniec)
@@ -143,6 +143,8 @@ bool RozniceKursowe::wprowadz(const std::string& numerDok, int rozlTyp, const Da
     if (dataZaplaty.rok() != RokKsiegowy()) {
         Niepowodzenie("Nie można obecnie zaksięgować różnicy kursowej. Proszę zaksięgować różnicę kursową w "
                       + std::to_string(dataZaplaty.rok()) + " roku.");
+        if (bezWpisu)
+            bezWpisu();
         return zakoncz();
     }
 
@@ -172,7 +174,15 @@ bool RozniceKursowe::wprowadz(const std::string& numerDok, int rozlTyp, const Da
     wpis->wlaczeniePol();
     wpis->automatycznieWprowadzDowodWewnetrzny();
     wpis->ustawKwote(kwotaWpisu);
-    wpis->bNaKoniec = std::move(naKoniec);
+    // Whether the editor saved the entry is known only once it has closed.
+    auto zapisano = std::make_shared<bool>(false);
+    wpis->bPoZapisie = [zapisano] { *zapisano = true; };
+    wpis->bNaKoniec = [zapisano, bezWpisu = std::move(bezWpisu), naKoniec = std::move(naKoniec)] {
+        if (!*zapisano && bezWpisu)
+            bezWpisu();
+        if (naKoniec)
+            naKoniec();
+    };
     if (!ryczalt && konto.empty())
         Niepowodzenie("Nie można było odnaleźć odpowiedniego konta księgowego. Dodatnie różnice kursowe powinny być "
                       "księgowane do kolumny PKPiR (8 - Pozostałe przychody) natomiast ujemne różnice kursowe do "
@@ -247,6 +257,8 @@ void RozniceKursowe::wypelnijPola(const ObszarRoboczy& platnosc)
 
 bool RozniceKursowe::polaWypelnione()
 {
+    if (!polaPoprawne())
+        return false;
     if (Pole.roznica->pobierzDana().zero()) {
         Niepowodzenie("Różnice kursowe wynoszą zero.");
         return false;
@@ -279,6 +291,11 @@ void RozniceKursowe::anulujZmiany()
 
 const OpisKlasy* ROZNICEKURSOWE()
 {
-    static const OpisKlasy opis{"RozniceKursowe", nullptr, [] { return std::make_shared<RozniceKursowe>(); }};
+    static const OpisKlasy opis{
+        "RozniceKursowe",
+        nullptr,
+        [] { return std::make_shared<RozniceKursowe>(); },
+        {},
+        "Różnice kursowe liczy się dla wskazanej zapłaty w oknie Zapłaty → Zestawienie zapłat dla dokumentów."};
     return &opis;
 }

@@ -39,11 +39,12 @@ public:
     static std::string znajdzKonto(int kolumna);
     // Asks, checks the year and opens the journal-entry editor prefilled with the difference;
     // `naKoniec` runs when that is over (at once when nothing is posted, else when the editor
-    // closes). True when the editor was opened.
+    // closes). True when the editor was opened. `bezWpisu` runs first when the user wanted the
+    // difference posted and no entry was made: the year refused it, or the editor closed unsaved.
     static bool wprowadz(const std::string& numerDok, int rozlTyp, const Data& dataZaplaty, const Liczba& roznica,
                          const std::string& walutaDokumentu, const Liczba& kursDokumentu,
                          const std::string& walutaZaplaty, const Liczba& kursZaplaty, const Liczba& kwota,
-                         const Liczba& kwotaPln, std::function<void()> naKoniec);
+                         const Liczba& kwotaPln, std::function<void()> naKoniec, std::function<void()> bezWpisu = {});
     // The text that shows how the difference was reckoned, as the entry's notes give it.
     static std::string tekstObliczenia(int rozlTyp, const std::string& walutaDokumentu, const Liczba& kursDokumentu,
                                        const std::string& walutaZaplaty, const Liczba& kursZaplaty, const Liczba& kwota,

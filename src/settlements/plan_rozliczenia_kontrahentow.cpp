@@ -279,7 +279,11 @@ void PlanRozliczeniaKontrahentow::historia()
 
 void PlanRozliczeniaKontrahentow::kompensata()
 {
-    odswiezPoZamknieciu(EdycjaKompensaty::nowy(0, this));
+    auto okno = EdycjaKompensaty::nowy(0, this);
+    odswiezPoZamknieciu(okno);
+    // For the marked contractor, whose open documents it lists at once; with none, empty.
+    if (const auto k = kontrahent(); k && okno && okno->oKontrahent)
+        okno->oKontrahent->ustawDana(*k);
 }
 
 void PlanRozliczeniaKontrahentow::potwierdzenieSalda()

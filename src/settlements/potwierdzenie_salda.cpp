@@ -36,6 +36,7 @@ bool PotwierdzenieSalda::init(Okno* rodzic)
     oKontrahent->ustawEtykiete("Kontrahent");
     oKontrahent->wymagane();
     oKontrahent->itemSelected = [this] { utworz(); };
+    oKontrahent->zWizytowka();
     n.dodaj<Napis>(Pozycja{10, 10}, "Data");
     oData = &n.dodaj<PoleDaty>(Pozycja{100, 10});
     oData->helplink("Dzień, na który ma być potwierdzone saldo.");

@@ -1,6 +1,9 @@
 #include "settlements/pozycje_salda.h"
 
 #include <algorithm>
+#include <set>
+#include <string_view>
+#include <tuple>
 
 #include "common/otwarty_dokument_magazynowy.h"
 #include "host/ledger/funkcje_rozliczenia.h"
@@ -49,9 +52,20 @@ Liczba otwartaKwota(const ObszarRoboczy& r, int typ, const KluczDokumentu& k, co
     return typ == 2 ? -wZl : wZl;
 }
 
+// A receivable of the journal by its key and year, so that a stock invoice of the same key is
+// known for the document it is.
+using Naleznosci = std::set<std::tuple<std::string, std::string, int, int>>;
+
+std::tuple<std::string, std::string, int, int> klucz(std::string_view nazwaSkr, std::string_view numer,
+                                                     const Data& data, int rok)
+{
+    return {PrzytnijPrawo(nazwaSkr), PrzytnijPrawo(numer), data.numer(), rok};
+}
+
 // The contractor's documents in DZIENNIK and WPISY dated by the day that are open on it, each
 // once however many rows it has.
-void dodajDokumenty(const std::string& nazwaSkr, const Data& naDzien, std::vector<PozycjaSalda>& pozycje)
+void dodajDokumenty(const std::string& nazwaSkr, const Data& naDzien, std::vector<PozycjaSalda>& pozycje,
+                    Naleznosci& naleznosci)
 {
     for (const char* tabela : {"DZIENNIK", "WPISY"}) {
         EnumeratorRekordow e(tabela, 2);
@@ -60,9 +74,13 @@ void dodajDokumenty(const std::string& nazwaSkr, const Data& naDzien, std::vecto
         while (e.Nastepny()) {
             const auto& r = e.obszar();
             const int typ = static_cast<int>(r[ROZL_TYP].calkowita());
-            if ((typ != 1 && typ != 2) || !tegoKontrahenta(r, nazwaSkr) || r[DATA] > naDzien)
+            if ((typ != 1 && typ != 2) || !tegoKontrahenta(r, nazwaSkr))
                 continue;
             const KluczDokumentu k{r[NAZWA_SKR], r[NUMER_DOK], r[DATA], e.Rok()};
+            if (typ == 1)
+                naleznosci.insert(klucz(k.nazwaSkr, k.numerDok, k.dataDok, k.rok));
+            if (r[DATA] > naDzien)
+                continue;
             const Liczba kwota = otwartaKwota(r, typ, k, naDzien);
             if (Zaokraglij(kwota).zero())
                 continue;
@@ -74,8 +92,11 @@ void dodajDokumenty(const std::string& nazwaSkr, const Data& naDzien, std::vecto
     }
 }
 
-// The contractor's open stock documents invoiced by the day.
-void dodajDokumentyMagazynowe(const std::string& nazwaSkr, const Data& naDzien, std::vector<PozycjaSalda>& pozycje)
+// The contractor's open stock documents invoiced by the day, but for those whose key is a
+// receivable of the journal in the same year: that document is already listed, by its journal
+// figures.
+void dodajDokumentyMagazynowe(const std::string& nazwaSkr, const Data& naDzien, std::vector<PozycjaSalda>& pozycje,
+                              const Naleznosci& naleznosci)
 {
     EnumeratorRekordow e("OBROTYD", 10);
     e.Seek = std::vector<Wartosc>{Wartosc(nazwaSkr)};
@@ -83,6 +104,8 @@ void dodajDokumentyMagazynowe(const std::string& nazwaSkr, const Data& naDzien, 
     while (e.Nastepny()) {
         const auto& r = e.obszar();
         if (!tegoKontrahenta(r, nazwaSkr) || !OtwartyDokumentMagazynowy(r, 1) || r[DATA_FAKT] > naDzien)
+            continue;
+        if (naleznosci.contains(klucz(r[NAZWA_SKR], r[FAKTURA], r[DATA_FAKT], e.Rok())))
             continue;
         const Liczba kwota = F::wartoscRozrachunkuWWalucie(r) - F::zaplaconoWWalucie(r);
         pozycje.push_back({Przytnij(r[FAKTURA]), r[DATA_FAKT], wZlotych(kwota, r[WALUTA], r[KURS])});
@@ -97,8 +120,9 @@ std::vector<PozycjaSalda> PozycjeSalda(const std::string& nazwaSkrPodana, const 
     const std::string nazwaSkr = PrzytnijPrawo(nazwaSkrPodana);
     std::vector<PozycjaSalda> pozycje;
     if (!nazwaSkr.empty()) {
-        dodajDokumenty(nazwaSkr, naDzien, pozycje);
-        dodajDokumentyMagazynowe(nazwaSkr, naDzien, pozycje);
+        Naleznosci naleznosci;
+        dodajDokumenty(nazwaSkr, naDzien, pozycje, naleznosci);
+        dodajDokumentyMagazynowe(nazwaSkr, naDzien, pozycje, naleznosci);
     }
     if (pozycje.empty())
         pozycje.push_back({});

@@ -11,7 +11,8 @@
 //   both tables or in two years) is listed once.
 // - An open sales stock document (see OtwartyDokumentMagazynowy) with its invoice dated on or
 //   before the day gives its value less its paid amount, converted at its rate when it names a
-//   foreign currency and its rate is not 0.
+//   foreign currency and its rate is not 0; one whose key is a receivable of the journal in its
+//   year is that journal document, listed once by its journal figures.
 // Only the contractor's own documents count: a seek by name also meets longer names that begin
 // with it. Sorted by date; with no row the list holds the one empty row.
 

@@ -8,6 +8,7 @@
 #include "host/ledger/funkcje_rozliczenia.h"
 #include "host/ledger/waluta.h"
 #include "host/tables/enumerator_rekordow.h"
+#include "host/tables/magazyn.h"
 #include "host/tables/pola.h"
 #include "host/values/numery_kluczy.h"
 
@@ -32,8 +33,12 @@ class Sumy {
 public:
     Suma& wiersz(const ObszarRoboczy& r, int rok)
     {
-        const std::string_view nazwaSkr = bezOdstepowNaKoncu(r.wartosc(NAZWA_SKR.id).tekst());
-        const std::string_view waluta = kodWaluty(r.wartosc(WALUTA.id).tekst());
+        return wiersz(r.wartosc(NAZWA_SKR.id).tekst(), kodWaluty(r.wartosc(WALUTA.id).tekst()), rok);
+    }
+    // `waluta` as kodWaluty gives it.
+    Suma& wiersz(std::string_view nazwaSkrPodana, std::string_view waluta, int rok)
+    {
+        const std::string_view nazwaSkr = bezOdstepowNaKoncu(nazwaSkrPodana);
         klucz_.wyczysc();
         const auto [n, nowy] = numery_.numer(klucz_.czesc(nazwaSkr).czesc(waluta).widok());
         if (!nowy)
@@ -69,38 +74,129 @@ const Data PoczatekNadplat = Data::zDnia(2018, 1, 1);
 
 }   // namespace
 
+namespace {
+
+// One settled document of a year while its rows are summed: its type, its currency and date
+// from its first row (the contractor is a part of its key), its value and paid amount in that
+// currency.
+struct DokumentRoku {
+    int typ = 0;
+    int data = 0;
+    std::string waluta;
+    Liczba wartosc;
+    Liczba zaplacono;
+};
+
+// The documents of one year of the statement's two settlement types, each found by its key:
+// type, contractor, number and date, whatever table holds its rows.
+class DokumentyRoku {
+public:
+    void zacznij()
+    {
+        dokumenty_.clear();
+        numery_.wyczysc();
+    }
+    DokumentRoku& dokument(int typ, std::string_view nazwaSkr, std::string_view numer, const Data& data)
+    {
+        const auto [n, nowy] = numery_.numer(klucz(typ, nazwaSkr, numer, data));
+        if (!nowy)
+            return dokumenty_[n];
+        return dokumenty_.emplace_back();
+    }
+    bool jest(int typ, std::string_view nazwaSkr, std::string_view numer, const Data& data)
+    {
+        return numery_.znajdz(klucz(typ, nazwaSkr, numer, data)).has_value();
+    }
+    std::vector<DokumentRoku>& dokumenty() { return dokumenty_; }
+    // The contractor of the n-th document, a part of its key.
+    std::string_view nazwaSkr(std::size_t n) const
+    {
+        return KluczZCzesci::czesc(numery_.klucz(static_cast<std::uint32_t>(n)), 1);
+    }
+
+private:
+    std::string_view klucz(int typ, std::string_view nazwaSkr, std::string_view numer, const Data& data)
+    {
+        klucz_.wyczysc();
+        return klucz_.liczba(typ)
+            .czesc(bezOdstepowNaKoncu(nazwaSkr))
+            .czesc(bezOdstepowNaKoncu(numer))
+            .liczba(data.numer())
+            .widok();
+    }
+
+    std::vector<DokumentRoku> dokumenty_;   // by their keys' numbers
+    NumeryKluczy numery_;
+    KluczZCzesci klucz_;
+};
+
+}   // namespace
+
 std::vector<SumaOtwartych> SumyOtwartych(int rozlTyp)
 {
     const int drugi = rozlTyp == 1 ? 2 : 1;
     Sumy<SumaOtwartych> sumy;
-    const auto dodaj = [&sumy](const ObszarRoboczy& r, const KwotyRozrachunku& k, int rok) {
-        auto& s = sumy.wiersz(r, rok);
+    const auto dodaj = [&sumy](std::string_view nazwaSkr, std::string_view waluta, const Liczba& wartosc,
+                               const Liczba& zaplacono, int rok) {
+        auto& s = sumy.wiersz(nazwaSkr, waluta, rok);
         s.rok = rok;
-        s.wartosc += k.wartosc;
-        s.zaplacono += k.zaplacono;
+        s.wartosc += wartosc;
+        s.zaplacono += zaplacono;
     };
-    for (const char* tabela : {"DZIENNIK", "WPISY"}) {
-        EnumeratorRekordow e(tabela);
-        e.TylkoPola = polaDziennika();
+    DokumentyRoku rok;
+    for (const int r : Magazyn::biezacy().lata()) {
+        rok.zacznij();
+        // A document is its rows of the year in DZIENNIK and WPISY together, counted once, by
+        // what the whole of it is: a part paid on one row and owed on another is one debt.
+        for (const char* tabela : {"DZIENNIK", "WPISY"}) {
+            EnumeratorRekordow e(tabela);
+            e.OdRoku = r;
+            e.DoRoku = r;
+            e.TylkoPola = pola(polaDziennika(), {NUMER_DOK.id});
+            e.Otworz();
+            while (e.Nastepny()) {
+                const auto& w = e.obszar();
+                const int typ = static_cast<int>(w[ROZL_TYP].calkowita());
+                if (typ != rozlTyp && typ != drugi)
+                    continue;
+                const auto k = F::kwotyWWalucie(w);
+                auto& d = rok.dokument(typ, w.wartosc(NAZWA_SKR.id).tekst(), w.wartosc(NUMER_DOK.id).tekst(), w[DATA]);
+                if (d.typ == 0) {
+                    d.typ = typ;
+                    d.waluta = kodWaluty(w.wartosc(WALUTA.id).tekst());
+                    d.data = w[DATA].numer();
+                }
+                d.wartosc += k.wartosc;
+                d.zaplacono += k.zaplacono;
+            }
+            e.Zamknij();
+        }
+        const int poczatekNadplat = PoczatekNadplat.numer();
+        const auto& dokumenty = rok.dokumenty();
+        for (std::size_t n = 0; n < dokumenty.size(); ++n) {
+            const auto& d = dokumenty[n];
+            const KwotyRozrachunku k{d.wartosc, d.zaplacono};
+            if ((d.typ == rozlTyp && k.niedoplata()) || (d.typ == drugi && k.nadplata() && d.data > poczatekNadplat))
+                dodaj(rok.nazwaSkr(n), d.waluta, d.wartosc, d.zaplacono, r);
+        }
+        // An unposted stock invoice counts only for a key that no journal document of its side
+        // has in its year: the journal's figures of that key stand, as they do everywhere else.
+        EnumeratorRekordow e("OBROTYD");
+        e.OdRoku = r;
+        e.DoRoku = r;
+        e.TylkoPola = pola(F::polaNaRekordzie(), {SYMBOL.id, STAN.id, FAKTURA.id, DATA_FAKT.id});
         e.Otworz();
         while (e.Nastepny()) {
-            const auto& r = e.obszar();
-            const int typ = static_cast<int>(r[ROZL_TYP].calkowita());
-            if (typ != rozlTyp && typ != drugi)
+            const auto& w = e.obszar();
+            if (!OtwartyDokumentMagazynowy(w, rozlTyp)
+                || rok.jest(rozlTyp, w.wartosc(NAZWA_SKR.id).tekst(), w.wartosc(FAKTURA.id).tekst(), w[DATA_FAKT]))
                 continue;
-            const auto k = F::kwotyWWalucie(r);
-            if ((typ == rozlTyp && k.niedoplata()) || (typ == drugi && k.nadplata() && r[DATA] > PoczatekNadplat))
-                dodaj(r, k, e.Rok());
+            const auto k = F::kwotyWWalucie(w);
+            dodaj(w.wartosc(NAZWA_SKR.id).tekst(), kodWaluty(w.wartosc(WALUTA.id).tekst()), k.wartosc, k.zaplacono,
+                  w[DATA_FAKT].rok());
         }
         e.Zamknij();
     }
-    EnumeratorRekordow e("OBROTYD");
-    e.TylkoPola = pola(F::polaNaRekordzie(), {SYMBOL.id, STAN.id, FAKTURA.id, DATA_FAKT.id});
-    e.Otworz();
-    while (e.Nastepny())
-        if (OtwartyDokumentMagazynowy(e.obszar(), rozlTyp))
-            dodaj(e.obszar(), F::kwotyWWalucie(e.obszar()), e.obszar()[DATA_FAKT].rok());
-    e.Zamknij();
     return sumy.wynik();
 }
 

@@ -2,12 +2,15 @@
 // The sums of the statements, per contractor and currency, apart for every currency and never
 // converted; the home currency, whatever code a document stores for it, is the empty code.
 //
-// SumyOtwartych (the statements of receivables and payables): for receivables, each journal row
-// (DZIENNIK, then WPISY, every year) that is an underpaid receivable, or an overpaid payable dated
-// after 1 January 2018, and each open sales stock document; for payables the same with the
-// sides exchanged and the purchase stock documents. The overpaid documents of the other side are
-// added with the value and paid amount the settlement functions give, signs unchanged. A row's
-// year is that of the last document added to it (a stock document's: its invoice year).
+// SumyOtwartych (the statements of receivables and payables): for receivables, each journal
+// document of every year (its rows of that year in DZIENNIK and WPISY summed, as the settlement
+// functions sum them by key) that is an underpaid receivable, or an overpaid payable dated after
+// 1 January 2018, and each open sales stock document whose key no receivable of its year has in
+// the journal (that document's journal figures stand for it, as in the schedules); for payables
+// the same with the sides exchanged and the purchase stock documents. So one document counts
+// once, whatever tables hold it. The overpaid documents of the other side are added with their
+// value and paid amount, signs unchanged. A row's year is that of the last document added to it
+// (a stock document's: its invoice year); the years are walked oldest first.
 //
 // SumyRozrachunkow (the statement of settlements): each journal row of a settlement type dated
 // within the period (either end may be open; both inclusive), receivables and payables apart.

@@ -5,6 +5,7 @@
 
 #include "common/okno_filtru.h"
 #include "common/przelew_dokumentu.h"
+#include "common/wizytowka_wiersza.h"
 #include "host/ledger/blok_pola.h"
 #include "host/ledger/funkcje_rozliczenia.h"
 #include "host/ledger/typy_dokumentow.h"
@@ -13,7 +14,6 @@
 #include "host/registers/firma.h"
 #include "host/registers/opcje.h"
 #include "host/registers/podglad_dokumentu.h"
-#include "host/registers/wizytowka_klienta.h"
 #include "host/tables/pola.h"
 #include "host/tables/transakcja.h"
 #include "host/values/tekst.h"
@@ -425,7 +425,7 @@ Terminarz& Terminarz::aktualizujFiltr(std::optional<std::vector<bool>> zaznaczon
 Terminarz& Terminarz::wizytowka()
 {
     if (naWierszu())
-        WizytowkaKlientaDuza::nowa(Przytnij(WorkSpace()[NAZWA_SKR]), this);
+        WizytowkaWiersza(WorkSpace()[NAZWA_SKR], this);
     return *this;
 }
 
@@ -479,6 +479,11 @@ std::string Terminarz::naPodstawieDokumentow() const
 
 const OpisKlasy* TERMINARZ()
 {
-    static const OpisKlasy opis{"Terminarz", nullptr, [] { return std::shared_ptr<Obiekt>(); }};
+    static const OpisKlasy opis{
+        "Terminarz",
+        nullptr,
+        [] { return std::shared_ptr<Obiekt>(); },
+        {},
+        "Terminarz otwiera się jako Rozrachunki → Terminarz należności albo Rozrachunki → Terminarz zobowiązań."};
     return &opis;
 }

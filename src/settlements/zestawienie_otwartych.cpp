@@ -1,9 +1,9 @@
 #include "settlements/zestawienie_otwartych.h"
 
 #include "common/okno_filtru.h"
+#include "common/wizytowka_wiersza.h"
 #include "host/ledger/blok_pola.h"
 #include "host/print/drukuj_terminarz.h"
-#include "host/registers/wizytowka_klienta.h"
 #include "host/tables/pola.h"
 #include "host/values/tekst.h"
 #include "host/windows/okno_oczekiwania.h"
@@ -118,5 +118,5 @@ ZestawienieOtwartych& ZestawienieOtwartych::aktualizujFiltr(std::optional<std::v
 void ZestawienieOtwartych::wizytowka()
 {
     if (!WorkSpace().eof() && Przegladarka->liczbaWierszy() > 0)
-        WizytowkaKlientaDuza::nowa(Przytnij(WorkSpace()[NAZWA_SKR]), this);
+        WizytowkaWiersza(WorkSpace()[NAZWA_SKR], this);
 }

@@ -1,8 +1,8 @@
 #include "settlements/zestawienie_rozrachunkow.h"
 
 #include "common/okno_filtru.h"
+#include "common/wizytowka_wiersza.h"
 #include "host/ledger/blok_pola.h"
-#include "host/registers/wizytowka_klienta.h"
 #include "host/tables/pola.h"
 #include "host/values/tekst.h"
 #include "host/windows/okno_modalne.h"
@@ -53,6 +53,9 @@ bool ZestawienieRozrachunkow::init(Okno* rodzic)
     lista.addColumn(BLOKPOLA(t, "Z_POZOSTAL"), 15, "Zobowiązania do \rzapłaty", Typ::Liczba, 4);
     lista.itemSelected = [this] { wizytowka(); };
     lista.create();
+    // On paper: the filter in words, and the sums of each currency under the rows.
+    opisFiltru = [this] { return filtr.opisWarunkow(); };
+    opisWydruku = {.zawijane = {0}, .sumowane = {2, 3, 4, 5, 6, 7}, .waluta = 1};
     Ramka->dodaj("Utwórz", 1, "Zbuduj zestawienie za wybrany okres.", [this] { utworz(); })
         .skrotKlawiszowy(Klawisz::F2);
     Ramka->dodaj("Drukuj", 4, "Wydrukuj zestawienie.", [this] { drukuj(); }).skrotKlawiszowy(Klawisz::F5);
@@ -170,7 +173,7 @@ ZestawienieRozrachunkow& ZestawienieRozrachunkow::szukaj()
 void ZestawienieRozrachunkow::wizytowka()
 {
     if (!WorkSpace().eof() && Przegladarka->liczbaWierszy() > 0)
-        WizytowkaKlientaDuza::nowa(Przytnij(WorkSpace()[NAZWA_SKR]), this);
+        WizytowkaWiersza(WorkSpace()[NAZWA_SKR], this);
 }
 
 const OpisKlasy* ZESTAWIENIEROZRACHUNKOW()

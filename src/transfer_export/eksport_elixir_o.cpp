@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "host/values/tekst.h"
+#include "transfer_export/walidacja_przelewow.h"
 
 namespace {
 
@@ -21,10 +22,10 @@ std::string bezKresek(std::string tekst)
     return tekst;
 }
 
-// The eight digits of the bank's sort number in a 26-digit account, taken as they stand.
+// The eight digits of the bank's sort number in a 26-digit account.
 std::string numerBanku(const std::string& konto)
 {
-    return Podciag(konto, 2, 8);
+    return Podciag(CyfryRachunku(konto), 2, 8);
 }
 
 }   // namespace
@@ -32,8 +33,8 @@ std::string numerBanku(const std::string& konto)
 std::string EksportElixirO::wiersz(const WierszPrzelewu& w, RejestryPrzelewu& rejestry) const
 {
     return linia(w, {.pole4 = wCudzyslowie(numerBanku(bezpieczny(w.kontoZleceniodawcy))),
-                     .blokZleceniodawcy = blokZleceniodawcy(w, rejestry, blok),
-                     .blokOdbiorcy = blokOdbiorcy(w, rejestry, blok),
+                     .blokZleceniodawcy = blokZleceniodawcy(w, rejestry, blok, nazwa),
+                     .blokOdbiorcy = blokOdbiorcy(w, rejestry, blok, nazwa),
                      .pole10 = "0",
                      .pole11 = wCudzyslowie(numerBanku(bezpieczny(w.kontoOdbiorcy))),
                      .tytul = tytul(bezpieczny(w.tytul))});
@@ -44,6 +45,15 @@ std::string EksportElixirO::blok(const AdresRejestru& a)
     const std::string nazwa = bezKresek(a.nazwa);
     return czesc(nazwa, 0) + "|" + czesc(nazwa, SzerokoscCzesci) + "|" + czesc(bezKresek(a.ulica), 0) + "|"
            + czesc(bezKresek(a.miejscowosc), 0);
+}
+
+std::string EksportElixirO::nazwa(const std::string& nazwa)
+{
+    // Parted by bars already: as it stands.
+    if (nazwa.find('|') != std::string::npos)
+        return nazwa;
+    const auto l = linie(nazwa);
+    return l[0] + "|" + l[1] + "|" + l[2] + "|" + l[3];
 }
 
 std::string EksportElixirO::tytul(const std::string& tytul)
@@ -59,7 +69,11 @@ std::string EksportElixirO::tytul(const std::string& tytul)
 
 const OpisKlasy* EKSPORTELIXIRO()
 {
-    static const OpisKlasy opis{"EksportElixirO", EKSPORTPOLECENIAPRZELEWU(),
-                                [] { return std::static_pointer_cast<Obiekt>(std::make_shared<EksportElixirO>()); }};
+    static const OpisKlasy opis{"EksportElixirO",
+                                EKSPORTPOLECENIAPRZELEWU(),
+                                [] { return std::static_pointer_cast<Obiekt>(std::make_shared<EksportElixirO>()); },
+                                {},
+                                "Plik Elixir-O zapisuje się w eksporcie z okna Zapłaty → Zestawienie zapłat dla "
+                                "dokumentów albo Bank → Polecenia przelewu."};
     return &opis;
 }

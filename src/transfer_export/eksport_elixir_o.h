@@ -7,7 +7,8 @@
 // 10 of their accounts.
 //
 // A bar that a register's text holds would start a part of its own, so it is written as a blank.
-// A filled name element and the title are written as the row holds them.
+// A filled name element is written in the same four parts, its lines of 35 characters joined by
+// bars, or as it stands when it holds bars already; the title is written as the row holds it.
 
 #include "transfer_export/eksport_polecenia_przelewu.h"
 
@@ -18,6 +19,7 @@ public:
 
 private:
     static std::string blok(const AdresRejestru& a);
+    static std::string nazwa(const std::string& nazwa);
     static std::string tytul(const std::string& tytul);
 };
 

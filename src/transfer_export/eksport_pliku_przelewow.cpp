@@ -99,6 +99,8 @@ void EksportPlikuPrzelewow::eksport(ObszarRoboczy& obszar)
         Niepowodzenie("Nieobsługiwany typ pliku");
         return;
     }
+    if (!przedZapisem())
+        return;
     const std::string plik =
         WybierzPlikDoZapisu("Eksportuj do pliku...",
                             {{"Plik w formacie " + wybor->format + " (kodowanie " + wybor->kodowanie + ")", "*.txt"},

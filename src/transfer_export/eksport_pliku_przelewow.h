@@ -3,8 +3,8 @@
 // (a wait window shows while rows are collected), `dodajWiersz` for each record offered, then
 // `eksport` once. With no record offered, `eksport` offers every record that the work area's
 // order and filter show, and its current record stays. Then: no row, a failure and the end;
-// else the exporter's dialog, the format by the chosen name, the save dialog, the question
-// about an existing file, and the file written.
+// else the exporter's dialog, the format by the chosen name, the exporter's last word before
+// writing, the save dialog, the question about an existing file, and the file written.
 //
 // The file is written whole beside its target and then put in its place, so a failure leaves
 // an existing file as it was; the failure is told, and "Plik został wyeksportowany" only
@@ -69,6 +69,8 @@ protected:
     virtual void uzupelnij() {}
     // The dialog, which may change aDane; nothing when cancelled.
     virtual std::optional<WyborPliku> dialog() = 0;
+    // Once the format is chosen, before the file is asked for: false stops without writing.
+    virtual bool przedZapisem() { return true; }
 
     std::vector<WierszPrzelewu> aDane;
     int nWiersz = 0;

@@ -2,6 +2,7 @@
 
 #include "host/values/strony_kodowe.h"
 #include "host/values/tekst.h"
+#include "transfer_export/walidacja_przelewow.h"
 
 namespace {
 
@@ -64,22 +65,35 @@ std::string EksportPoleceniaPrzelewu::wCudzyslowie(std::string_view tekst)
     return w;
 }
 
+std::vector<std::string> EksportPoleceniaPrzelewu::linie(const std::string& nazwa)
+{
+    std::vector<std::string> l;
+    if (nazwa.find('|') != std::string::npos) {
+        for (const std::string& c : ASplit(nazwa, "|"))
+            l.push_back(Przytnij(c));
+    } else {
+        for (std::size_t od = 0; od < 4 * SzerokoscLinii; od += SzerokoscLinii)
+            l.push_back(Przytnij(Podciag(nazwa, od, SzerokoscLinii)));
+    }
+    return l;
+}
+
 std::string EksportPoleceniaPrzelewu::blokOdbiorcy(const WierszPrzelewu& w, RejestryPrzelewu& rejestry,
-                                                   BudowaBloku budowa)
+                                                   BudowaBloku budowa, UkladNazwy uklad)
 {
     std::string blok = bezpieczny(w.nazwaOdbiorcy);
     if (!Przytnij(blok).empty())
-        return blok;
+        return uklad(blok);
     const auto& adres = rejestry.odbiorca(w.nazwaSkrOdbiorcy);
     return adres ? budowa(*adres) : std::string();
 }
 
 std::string EksportPoleceniaPrzelewu::blokZleceniodawcy(const WierszPrzelewu& w, RejestryPrzelewu& rejestry,
-                                                        BudowaBloku budowa)
+                                                        BudowaBloku budowa, UkladNazwy uklad)
 {
     std::string blok = bezpieczny(w.nazwaZleceniodawcy);
     if (!Przytnij(blok).empty())
-        return blok;
+        return uklad(blok);
     const auto& adres = rejestry.firma();
     return adres ? budowa(*adres) : std::string();
 }
@@ -94,8 +108,8 @@ std::string EksportPoleceniaPrzelewu::linia(const WierszPrzelewu& w, const PolaF
     l += grosze(w.kwota) + ",";
     l += pola.pole4 + ",";
     l += "0,";
-    l += wCudzyslowie(Przytnij(bezpieczny(w.kontoZleceniodawcy))) + ",";
-    l += wCudzyslowie(Przytnij(bezpieczny(w.kontoOdbiorcy))) + ",";
+    l += wCudzyslowie(CyfryRachunku(bezpieczny(w.kontoZleceniodawcy))) + ",";
+    l += wCudzyslowie(CyfryRachunku(bezpieczny(w.kontoOdbiorcy))) + ",";
     l += wCudzyslowie(Przytnij(pola.blokZleceniodawcy)) + ",";
     l += wCudzyslowie(Przytnij(pola.blokOdbiorcy)) + ",";
     l += pola.pole10 + ",";
@@ -107,6 +121,11 @@ std::string EksportPoleceniaPrzelewu::linia(const WierszPrzelewu& w, const PolaF
 
 const OpisKlasy* EKSPORTPOLECENIAPRZELEWU()
 {
-    static const OpisKlasy opis{"EksportPoleceniaPrzelewu", nullptr, [] { return std::shared_ptr<Obiekt>(); }};
+    static const OpisKlasy opis{"EksportPoleceniaPrzelewu",
+                                nullptr,
+                                [] { return std::shared_ptr<Obiekt>(); },
+                                {},
+                                "Format pliku przelewów wybiera się w eksporcie z okna Zapłaty → Zestawienie zapłat "
+                                "dla dokumentów albo Bank → Polecenia przelewu."};
     return &opis;
 }

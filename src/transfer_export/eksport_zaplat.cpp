@@ -86,17 +86,21 @@ std::optional<WyborPliku> EksportZaplat::dialog()
 
 void EksportZaplat::ustawZlecenie(const Data& dataZlecenia, const std::string& konto)
 {
-    const std::string rachunek = BezOdstepow(Przytnij(konto));
+    const std::string rachunek = CyfryRachunku(konto);
     for (auto& w : aDane) {
         w.data = dataZlecenia;
         w.kontoZleceniodawcy = rachunek;
-        w.kontoOdbiorcy = BezOdstepow(Przytnij(w.kontoOdbiorcy));
+        w.kontoOdbiorcy = CyfryRachunku(w.kontoOdbiorcy);
     }
 }
 
 const OpisKlasy* EKSPORTZAPLAT()
 {
-    static const OpisKlasy opis{"EksportZaplat", nullptr,
-                                [] { return std::static_pointer_cast<Obiekt>(std::make_shared<EksportZaplat>()); }};
+    static const OpisKlasy opis{
+        "EksportZaplat",
+        nullptr,
+        [] { return std::static_pointer_cast<Obiekt>(std::make_shared<EksportZaplat>()); },
+        {},
+        "Eksport przelewów zobowiązań otwiera się z okna Zapłaty → Zestawienie zapłat dla dokumentów (Przelew)."};
     return &opis;
 }

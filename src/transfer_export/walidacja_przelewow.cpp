@@ -13,7 +13,7 @@ bool zawiera(std::string_view tekst, char znak)
 
 bool numerRachunku(std::string_view konto)
 {
-    return DlugoscZnakow(BezOdstepow(konto)) == DlugoscRachunku;
+    return DlugoscZnakow(CyfryRachunku(konto)) == DlugoscRachunku;
 }
 
 using Element = BladPrzelewow::Element;
@@ -57,6 +57,27 @@ std::optional<BladPrzelewow> SprawdzPrzelewy(const Data& dataZlecenia, std::stri
             if (r.blad(wiersze[i]))
                 return BladPrzelewow{r.komunikat, Miejsce::Wiersz, i, r.element};
     return std::nullopt;
+}
+
+std::string CyfryRachunku(std::string_view konto)
+{
+    std::string w = BezOdstepow(konto);
+    if (w.size() > 2 && (w[0] == 'P' || w[0] == 'p') && (w[1] == 'L' || w[1] == 'l') && w[2] >= '0' && w[2] <= '9')
+        w.erase(0, 2);
+    return w;
+}
+
+bool PoprawnyNumerRachunku(std::string_view konto)
+{
+    const std::string cyfry = CyfryRachunku(konto);
+    if (cyfry.size() != DlugoscRachunku || cyfry.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    // The IBAN order: the number past its check digits, "PL" as 25 21, then the check digits.
+    const std::string iban = cyfry.substr(2) + "2521" + cyfry.substr(0, 2);
+    int reszta = 0;
+    for (const char c : iban)
+        reszta = (reszta * 10 + (c - '0')) % 97;
+    return reszta == 1;
 }
 
 std::string BezOdstepow(std::string_view tekst)

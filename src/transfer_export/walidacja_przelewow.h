@@ -7,7 +7,7 @@
 //   a double quote (they would end a part or a field in the bank's file), the account holds 26
 //   characters without its blanks, and the amount is not negative (a negative transfer would
 //   be sent as a positive one or refused by the bank).
-// Only blanks are removed from a number; that it holds digits alone is not tested.
+// A number is taken as CyfryRachunku gives it; that it holds digits alone is not tested.
 
 #include <cstddef>
 #include <optional>
@@ -34,3 +34,9 @@ std::optional<BladPrzelewow> SprawdzPrzelewy(const Data& dataZlecenia, std::stri
 // The text without its blanks, inner ones included: spaces, tabs and no-break spaces, which a
 // number copied from a statement or a web page may carry between its digit groups.
 std::string BezOdstepow(std::string_view tekst);
+// An account number as every field is taken from it: its 26 digits, without blanks and without
+// the country code that an IBAN puts first ("PL61 1090 1014 …" is "61109010…"), so that the
+// bank's sort code is digits 3 to 10. Anything else is only cleared of its blanks.
+std::string CyfryRachunku(std::string_view konto);
+// Whether a number is 26 digits whose check digits agree (the IBAN rule, with "PL").
+bool PoprawnyNumerRachunku(std::string_view konto);

@@ -16,7 +16,10 @@
 #include "host/tables/obszar.h"
 #include "host/tables/pola.h"
 #include "host/tables/sql/polaczenie.h"
+#include "interest/odsetki.h"
+#include "payment_lists/przegladarka_rozrachunkow.h"
 #include "support/magazyny.h"
+#include "transfer_export/eksport_zaplat.h"
 
 namespace fs = std::filesystem;
 
@@ -175,10 +178,22 @@ TEST_P(ImportZWierszaPolecen, ZlyPlikToStatus1ILiniaZKolumnaINicNieZapisano)
          "Linia 3, kolumna 3 („KWOTA”): niepoprawna liczba „1.000,00”"},
         {"NAZWA_SKR;DATA;KWOTA\nA;2026-01-02;10\nB;03/01/26;1\n", "ZAPLATK",
          "Linia 3, kolumna 2 („DATA”): niepoprawna data „03/01/26”"},
+        // Letters after an amount are no part of it.
+        {"NAZWA_SKR;DATA;KWOTA\nA;2026-01-02;10\nB;2026-01-03;1x\n", "ZAPLATK",
+         "Linia 3, kolumna 3 („KWOTA”): niepoprawna liczba „1x”"},
         {"NAZWA_SKR;DATA;KWOTA;KWOTA_Z\nA;2026-01-02;10;1\n", "ZAPLATK",
          "Linia 1, kolumna 4: „KWOTA_Z” nie jest polem tabeli ZAPLATK."},
         {"Kontrahent;Kiedy\nA;2026-01-02\n", "ZAPLATK", "nie ma wiersza nagłówka"},
         {"NAZWA_SKR\nA\n", "NIEMA", "Nieznana tabela „NIEMA”."},
+        // A payment, a cash document, a bank operation and a compensation need their date.
+        {"NAZWA_SKR;DATA;KWOTA\nA;2026-01-02;10\nB;;1\n", "ZAPLATK",
+         "Linia 3, kolumna 2 („DATA”): brak wartości pola DATA."},
+        {"NAZWA_SKR;KWOTA\nA;10\n", "ZAPLATK", "W pliku brak kolumny DATA"},
+        {"DATA;SYMBOL;NUMER;KWOTA\n;KP;1;10\n", "KASA", "Linia 2, kolumna 1 („DATA”): brak wartości pola DATA."},
+        {"KONTO;DATA;KWOTA\n11 2222;;10\n", "BANK", "Linia 2, kolumna 2 („DATA”): brak wartości pola DATA."},
+        {"NUMER;NAZWA_SKR;WARTOSC\n1;A;10\n", "KOMPENS", "W pliku brak kolumny DATA_DOK"},
+        {"NUMER;TYP;NUMER_DOK;DATA_DOK;ROZLICZ\n1;0;FV/1;;10\n", "KompensP",
+         "Linia 2, kolumna 4 („DATA_DOK”): brak wartości pola DATA_DOK."},
     };
     for (const auto& z : zle) {
         SCOPED_TRACE(z.tresc);
@@ -262,6 +277,25 @@ TEST(WierszPolecen, KazdyBladToJedenKomunikatIStatusNiezerowy)
         EXPECT_EQ(w.wyjscie, "");
     }
     EXPECT_EQ(odczytaj(katalog / "uszkodzona" / "firma.db"), "to nie jest baza danych, tylko tekst\n");
+    EXPECT_FALSE(fs::exists(katalog / "nowa"));
+    fs::remove_all(katalog);
+}
+
+// A window made for another's contractor, document or list, asked for alone, says from which
+// window it opens, in one line, exits non-zero, and opens no data.
+TEST(WierszPolecen, OknoDlaCudzegoKontekstuMowiSkadSieOtwiera)
+{
+    const fs::path katalog = NowyKatalog();
+    for (const auto& [funkcja, tekst] :
+         {std::pair{"ODSETKI", ODSETKI()->otwieranaZ}, std::pair{"EKSPORTZAPLAT", EKSPORTZAPLAT()->otwieranaZ},
+          std::pair{"PRZEGLADARKAROZRACHUNKOW", PRZEGLADARKAROZRACHUNKOW()->otwieranaZ}}) {
+        SCOPED_TRACE(funkcja);
+        ASSERT_FALSE(tekst.empty());
+        const Wynik w = uruchom({"--data", (katalog / "nowa").string(), "--open", funkcja});
+        EXPECT_EQ(w.status, 1);
+        EXPECT_EQ(w.bledy, tekst + "\n");
+        EXPECT_EQ(w.wyjscie, "");
+    }
     EXPECT_FALSE(fs::exists(katalog / "nowa"));
     fs::remove_all(katalog);
 }

@@ -189,6 +189,16 @@ TEST(CzytnikCsv, KomunikatyOZlymPliku)
           "Linia 8 ma 1 z 3 kolumn; plik jest ucięty albo wiersz niepełny."}},
         {"Data zlecenia;Data transakcji;Kwota\n;;5\n",
          {"Linia 2: brak daty operacji; wszystkie kolumny dat są puste."}},
+        // Cut inside its last amount: the row lacks the columns after it, though it has every
+        // column that the import takes.
+        {"Data;Opis;Kwota;Saldo\n2026-04-01;Przelew;1 000,00;5 000,00\n2026-04-02;Zapłata;10",
+         {"Linia 3 ma 3 z 4 kolumn; plik jest ucięty albo wiersz niepełny."}},
+        {"Data;Kwota\n2026-04-01;-30,00 EUR\n2026-04-02;12,00 USD\n2026-04-03;1x\n",
+         {("Linia 2, kolumna 2 (\u201eKwota\u201d): niepoprawna liczba \u201e-30,00 EUR\u201d: kwota w walucie EUR, "
+           "a oczekiwano PLN."),
+          ("Linia 3, kolumna 2 (\u201eKwota\u201d): niepoprawna liczba \u201e12,00 USD\u201d: kwota w walucie USD, "
+           "a oczekiwano PLN."),
+          "Linia 4, kolumna 2 (\u201eKwota\u201d): niepoprawna liczba \u201e1x\u201d."}},
         {"Data;Kwota;Opis\n2026-02-03;1;\"ucięty w cudzysłowie\n",
          {"Linia 2: cudzysłów otwarty w tym wierszu nie jest zamknięty; plik jest ucięty albo uszkodzony."}},
         {"Data;Kwota\n2026-02-03;1\0\n"s, {"Plik nie jest plikiem tekstowym (zawiera bajty zerowe)."}},
@@ -198,6 +208,11 @@ TEST(CzytnikCsv, KomunikatyOZlymPliku)
         const OdczytWyciagu w = CzytnikCsv::czytaj(p.plik);
         EXPECT_EQ(w.bledy, p.bledy);
     }
+    // A euro account's export may name its own currency, and no other.
+    const OdczytWyciagu euro = CzytnikCsv::czytaj("Data;Kwota\n2026-04-01;-30,00 EUR\n", std::nullopt, "EUR");
+    ASSERT_TRUE(euro.poprawny()) << euro.komunikat();
+    EXPECT_EQ(operacje(euro).at(0).kwota.tekst(), "-30");
+    EXPECT_FALSE(CzytnikCsv::czytaj("Data;Kwota\n2026-04-01;-30,00 PLN\n", std::nullopt, "EUR").poprawny());
 }
 
 TEST(CzytnikCsv, TytulZUwag)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "bank/wyciagi_testowe.h"
+#include "host/values/strony_kodowe.h"
 
 namespace {
 
@@ -166,6 +167,64 @@ TEST(CzytnikMT940, KazdaZlaLiniaNazwana)
     EXPECT_TRUE(dlugi.komunikat().starts_with("Linia 2: niepoprawna kwota"));
     EXPECT_TRUE(dlugi.komunikat().ends_with("\nLinia 11: niepoprawna kwota \u201e1,0001\u201d.\n… i jeszcze 5 błędów."))
         << dlugi.komunikat();
+}
+
+// A statement with its opening balance that ends without its closing one was cut: refused,
+// naming the line where it ends, wherever the cut falls. The balance's sum is the import's
+// question, not the reader's.
+TEST(CzytnikMT940, UcietyWyciagOdrzuconyZLiniaKonca)
+{
+    const std::string caly = ":20:ST1\n"
+                             ":25:/PL11102000000000000000000001\n"
+                             ":28C:1/1\n"
+                             ":60F:C260401PLN5000,\n"
+                             ":61:2604010401C1200,00NTRFNONREF\n"
+                             ":86:~00PRZELEW~20FV 1/2026\n"
+                             ":61:2604020402D3575,00NTRFNONREF\n"
+                             ":86:~00PRZELEW~20Czynsz\n"
+                             ":62F:C260402PLN2625,00\n"
+                             "-\n";
+    const auto doTekstu = [&](const std::string& koniec) { return caly.substr(0, caly.find(koniec) + koniec.size()); };
+    const OdczytWyciagu w = CzytnikMT940::czytaj(caly, StronaKodowa::Utf8);
+    ASSERT_TRUE(w.poprawny()) << w.komunikat();
+    EXPECT_EQ(w.wyciagi.at(0).saldoPoczatkowe->kwota, Liczba(5000));
+    EXPECT_EQ(w.wyciagi.at(0).saldoKoncowe->kwota, Liczba(2625));
+    EXPECT_EQ(w.wyciagi.at(0).liniaPoczatku, 1);
+    EXPECT_EQ(w.wyciagi.at(0).liniaKonca, 10);
+
+    const std::string konczySie = ": tu wyciąg się kończy, a nie ma salda końcowego (:62F:); plik jest ucięty.";
+    const struct {
+        const char* opis;
+        std::string bajty;
+        std::vector<std::string> bledy;
+    } przypadki[] = {
+        {"inside its last amount", doTekstu("D35"), {"Linia 7" + konczySie}},
+        {"between lines", doTekstu("FV 1/2026\n"), {"Linia 6" + konczySie}},
+        {"inside the closing balance",
+         doTekstu(":62F:C2604"),
+         {"Linia 9: niepoprawne saldo \u201eC2604\u201d.", "Linia 9" + konczySie}},
+        {"a statement cut before the next one", doTekstu("FV 1/2026\n") + caly, {"Linia 6" + konczySie}},
+        {"a closing balance without its opening one is whole", caly.substr(caly.find(":61:")), {}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        EXPECT_EQ(CzytnikMT940::czytaj(p.bajty, StronaKodowa::Utf8).bledy, p.bledy);
+    }
+}
+
+// Read as UTF-8, a file in another encoding is refused with the line of its first foreign
+// byte, not stored with letters lost.
+TEST(CzytnikMT940, NieUtf8CzytanyJakoUtf8)
+{
+    const std::string tekst = ":20:ST1\n:25:PL11102000000000000000000001\n:61:2604010401C1200,00NTRFNONREF\n"
+                              ":86:~00PRZELEW~20Zapłata za fakturę\n";
+    const std::string w1250 = ZakodujTekst(tekst, StronaKodowa::Windows1250);
+    EXPECT_EQ(CzytnikMT940::czytaj(w1250, StronaKodowa::Utf8).bledy,
+              std::vector<std::string>{
+                  "Linia 4: plik nie jest zapisany w UTF-8; wybierz kodowanie Windows-1250 albo OEM 852."});
+    const OdczytWyciagu dobry = CzytnikMT940::czytaj(w1250, StronaKodowa::Windows1250);
+    ASSERT_TRUE(dobry.poprawny()) << dobry.komunikat();
+    EXPECT_EQ(dobry.wyciagi.at(0).operacje.at(0).tytul, "Zapłata za fakturę");
 }
 
 TEST(CzytnikMT940, PlikiOdrzucaneICale)

@@ -4,6 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "bank/bank_testowy.h"
 #include "bank/edycja_banku.h"
 #include "bank/edycja_konta_bankowego.h"
@@ -11,12 +19,16 @@
 #include "bank/plan_kont_bankowych.h"
 #include "bank/pole_konta_bankowego.h"
 #include "bank/pole_numeru_rozrachunku.h"
+#include "bank/saldo_banku.h"
 #include "host/registers/firma.h"
 #include "host/rejestr_klas.h"
+#include "host/tables/transakcja.h"
 #include "host/values/zegar.h"
 #include "host/windows/pola.h"
+#include "host/windows/qt_impl.h"
 #include "support/dokumenty.h"
 #include "support/magazyny.h"
+#include "support/pomocnik.h"
 
 namespace {
 
@@ -95,10 +107,10 @@ TEST_P(OperacjaBankowa, PropozycjeIdaPrzezOknoZaplaty)
     EXPECT_EQ(e.propozycja(1)->pobierzDana(), L("20"));
     std::vector<std::string> kwoty;
     zamknijZaplate(kwoty, 1);
-    u.oczekuj('P', "Czy chcesz wprowadzić zapłatę za dokument FV/1 w kwocie 80.00?");
+    u.oczekuj('P', "Czy chcesz wprowadzić zapłatę za dokument FV/1 w kwocie 80,00 zł?");
     u.oczekuj('P', "Czy chcesz anulować wprowadzanie nowej zapłaty?");
     // Closed without storing, the remainder still falls by the proposal.
-    u.oczekuj('P', "Czy chcesz wprowadzić zapłatę za dokument FV/2 w kwocie 20.00?", false);
+    u.oczekuj('P', "Czy chcesz wprowadzić zapłatę za dokument FV/2 w kwocie 20,00 zł?", false);
     u.nacisnij(e, "OK");
     EXPECT_EQ(kwoty, std::vector<std::string>{"80,00"});
     EXPECT_EQ(Salda(KontoPln), "100=100");
@@ -112,9 +124,9 @@ TEST_P(OperacjaBankowa, WydatekWalutaIPonownaEdycja)
     EXPECT_EQ(e.propozycja(0)->pobierzDana(), L("0"));
     std::vector<std::string> kwoty;
     zamknijZaplate(kwoty, 2);
-    u.oczekuj('P', "za dokument FE/1 w kwocie 100.00?");
+    u.oczekuj('P', "za dokument FE/1 w kwocie 100,00 EUR?");
     u.oczekuj('P', "Czy chcesz anulować wprowadzanie nowej zapłaty?");
-    u.oczekuj('P', "za dokument FV/2 w kwocie 80.00?");
+    u.oczekuj('P', "za dokument FV/2 w kwocie 80,00 zł?");
     u.oczekuj('P', "Czy chcesz anulować wprowadzanie nowej zapłaty?");
     u.nacisnij(e, "OK");
     EXPECT_EQ(kwoty, (std::vector<std::string>{"100,00", "80,00"}));
@@ -127,7 +139,7 @@ TEST_P(OperacjaBankowa, WydatekWalutaIPonownaEdycja)
     Zrzut(u, ed, "edycja_wprowadzonej_operacji");
     EXPECT_EQ(ed.propozycja(0), nullptr);
     ed.numer(2).wstaw("FV/1", "ALFA");
-    u.oczekuj('P', "za dokument FV/1 w kwocie 80.00?", false);
+    u.oczekuj('P', "za dokument FV/1 w kwocie 80,00 zł?", false);
     u.nacisnij(ed, "OK");
 }
 
@@ -165,6 +177,67 @@ TEST_P(OperacjaBankowa, WyborRozrachunkuPoNazwie)
     ZarejestrujKlase(wlasny);
     u.oczekuj('P', "Czy chcesz zrezygnować");
     u.nacisnij(e, "Anuluj");
+}
+
+// What a user without a mouse meets: the first number field's label in full, Tab walking the
+// number fields in order as each is filled, and a picker that offers only documents the
+// operation can pay; the question names the amount as the fields show it.
+TEST_P(OperacjaBankowa, NumeryZKlawiaturyIZWyboru)
+{
+    ASSERT_TRUE(plan);
+    DopiszWiersz("DZIENNIK", {.numerDok = "FV/3", .brutto = L("17398.65"), .wartoscR = L("17398.65")});
+    // Neither an unposted stock invoice nor an entry not yet posted can be paid from here.
+    DopiszDokumentMagazynowy({.faktura = "FA/9", .wartoscF = L("50")});
+    DopiszWiersz("WPISY", {.numerDok = "FW/4", .brutto = L("60"), .wartoscR = L("60")});
+    u.nacisnij(u.okno("Bank"), "Nowy");
+    auto& e = dynamic_cast<EdycjaBanku&>(u.okno("Wprowadzanie nowej operacji"));
+    u.wpisz(e, "Kwota", "20000");
+    u.wpisz(e, "Kontrahent", "ALFA");
+    u.wpisz(e, "Zapłata za dokument", "FV/3");
+    EXPECT_EQ(e.numer(0).pobierzDana(), "FV/3");
+
+    const auto fokus = [] {
+        QApplication::processEvents();
+        return QApplication::focusWidget();
+    };
+    const auto klawisz = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(fokus(), k, m);
+        QApplication::processEvents();
+    };
+    QApplication::setActiveWindow(e.impl().dialog);
+    e.numer(1).setInputFocus();
+    ASSERT_EQ(fokus(), e.numer(1).impl().widget);
+    QTest::keyClicks(fokus(), "FV/1");
+    klawisz(Qt::Key_Tab);
+    EXPECT_EQ(fokus(), e.numer(2).impl().widget) << "Tab from the second number";
+    QTest::keyClicks(fokus(), "FV/2");
+    klawisz(Qt::Key_Tab);
+    EXPECT_EQ(fokus(), e.numer(3).impl().widget) << "Tab from the third number";
+    klawisz(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(fokus(), e.numer(2).impl().widget) << "Shift+Tab back";
+    klawisz(Qt::Key_Backtab, Qt::ShiftModifier);
+    klawisz(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(fokus(), e.numer(0).impl().widget) << "Shift+Tab to the first";
+
+    u.gdyOtworzy("Wybierz dokument kontrahenta ALFA", [this](Okno& o) {
+        std::vector<std::string> numery;
+        for (std::size_t i = 0; i < u.lista(o).liczbaWierszy(); ++i)
+            numery.push_back(u.komorka(o, i, 0));
+        std::sort(numery.begin(), numery.end());
+        EXPECT_EQ(numery, (std::vector<std::string>{"FE/1", "FV/1", "FV/1", "FV/2", "FV/3"}));
+        u.nacisnij(o, "Anuluj");
+    });
+    e.numer(3).wybierz();
+    StableEvents();
+
+    std::vector<std::string> kwoty;
+    zamknijZaplate(kwoty, 1);
+    u.oczekuj('P', "Czy chcesz wprowadzić zapłatę za dokument FV/3 w kwocie 17 398,65 zł?");
+    u.oczekuj('P', "Czy chcesz anulować wprowadzanie nowej zapłaty?");
+    u.oczekuj('P', "Czy chcesz wprowadzić zapłatę za dokument FV/1 w kwocie 80,00 zł?", false);
+    u.oczekuj('P', "Czy chcesz wprowadzić zapłatę za dokument FV/2 w kwocie 80,00 zł?", false);
+    u.nacisnij(e, "OK");
+    EXPECT_EQ(kwoty, std::vector<std::string>{"17 398,65"});
 }
 
 NA_MAGAZYNACH(OperacjaBankowa);
@@ -231,19 +304,101 @@ TEST_P(KontaBankowe, PierwszeKontoDomyslnePrzeniesienieIUsuwanie)
         EXPECT_EQ(d[VOK_KONTO], "99 0000");
         EXPECT_EQ(d[KONTO], "");
     }
-    // With another account there, the renumbered default stays under the old number.
-    EXPECT_EQ(oFirma().konto, KontoPln);
+    // The renumbered account was the default: the default goes with it.
+    EXPECT_EQ(oFirma().konto, "99 0000");
 
     // An account with operations cannot go; one without can.
     DopiszOperacje(KontoEur, Data::zDnia(2026, 3, 1), L("1"));
     u.oczekuj('N', "Nie można usunąć konta bankowego. Wskazane konto bankowe Bank Inny - " + std::string(KontoEur)
                        + " ma wprowadzoną historię.");
     EXPECT_FALSE(PlanKontBankowych::moznaUsunac("Bank Inny", KontoEur));
-    u.oczekuj('P', "Czy chcesz ustawić konto Bank Nowy 99 0000 jako domyślne konto firmy?");
-    u.oczekuj('W', "Konto Bank Nowy 99 0000 zostało ustawione jako domyślne konto firmy.");
-    u.wybierzWiersz(l, 1);
+    u.oczekuj('P', "Czy chcesz ustawić konto Bank Inny " + std::string(KontoEur) + " jako domyślne konto firmy?");
+    u.oczekuj('W', "Konto Bank Inny " + std::string(KontoEur) + " zostało ustawione jako domyślne konto firmy.");
+    u.wybierzWiersz(l, 0);
     u.nacisnij(l, "Ustaw");
-    EXPECT_EQ(oFirma().konto, "99 0000");
+    EXPECT_EQ(oFirma().konto, KontoEur);
+    lista->destroy();
+}
+
+// Renumbering the default account carries its operations and the firm's default to the new
+// number, in the save's transaction: the register shows them under it, and the account, having
+// operations, cannot be deleted.
+TEST_P(KontaBankowe, NowyNumerZabieraOperacjeIDomyslneKonto)
+{
+    DopiszKonto("Bieżący", "Bank Stary", KontoPln, "", "STARPLPW");
+    DopiszKonto("Drugie", "Bank Inny", KontoEur);
+    UstawFirme("Bank Stary", KontoPln, "STARPLPW");
+    const char* const kwoty[] = {"10000.00", "5000.00", "-700.00", "150.00"};
+    for (int i = 0; i < 4; ++i)
+        DopiszOperacje(KontoPln, Data::zDnia(2026, 3, 1 + i), L(kwoty[i]));
+    DopiszOperacje(KontoEur, Data::zDnia(2026, 3, 2), L("5"));
+    PrzeliczSaldaBanku(KontoPln);
+    PrzeliczSaldaBanku(KontoEur);
+    const std::string nowy = "33 1020 0000 0000 0000 0000 0003";
+
+    auto lista = PlanKontBankowych::nowy(nullptr);
+    auto& l = u.okno("Konta bankowe");
+    // The list goes by bank: "Bank Inny", then "Bank Stary".
+    const std::size_t wiersz = 1;
+    u.wybierzWiersz(l, wiersz);
+    ASSERT_EQ(u.komorka(l, wiersz, 3), KontoPln);
+    u.nacisnij(l, "Edytuj");
+    auto& e = u.okno("Edycja konta bankowego");
+    u.wpisz(e, "Konto", nowy);
+    u.nacisnij(e, "OK");
+    EXPECT_FALSE(u.otwarte("Edycja konta bankowego"));
+
+    EXPECT_EQ(oFirma().konto, nowy);
+    EXPECT_EQ(oFirma().bank, "Bank Stary");
+    EXPECT_EQ(u.komorka(l, wiersz, 0), "✓") << "the renumbered account still shows as the default";
+    EXPECT_EQ(SaldoKontaNaKoniec(nowy, std::nullopt), L("14450"));
+    EXPECT_TRUE(SaldoKontaNaKoniec(KontoPln, std::nullopt).zero()) << "nothing left under the old number";
+    EXPECT_EQ(OperacjeKontaOd(nowy, std::nullopt).operacje.back().saldo, L("14450"));
+    EXPECT_EQ(SaldoKontaNaKoniec(KontoEur, std::nullopt), L("5")) << "another account's operations stay";
+
+    u.oczekuj('N', "Nie można usunąć konta bankowego. Wskazane konto bankowe Bank Stary - " + nowy
+                       + " ma wprowadzoną historię.");
+    u.wybierzWiersz(l, wiersz);
+    u.nacisnij(l, "Usuń");
+    EXPECT_EQ(PlanKontBankowych::liczbaKont(), 2);
+    lista->destroy();
+}
+
+// The number is a unique key: a second account with the number of another is refused, before
+// the save and again inside its transaction, when another workstation took it meanwhile.
+TEST_P(KontaBankowe, NumerKontaJestKluczem)
+{
+    DopiszKonto("Bieżący", "Bank", KontoPln);
+    auto lista = PlanKontBankowych::nowy(nullptr);
+    auto& l = u.okno("Konta bankowe");
+    u.nacisnij(l, "Nowy");
+    auto& e = u.okno("Nowe konto bankowe");
+    u.wpisz(e, "Nazwa", "Drugie");
+    u.wpisz(e, "Bank", "Bank");
+    u.wpisz(e, "Konto", std::string(KontoPln) + " ");
+    u.oczekuj('N', "Konto bankowe o tym numerze już istnieje.");
+    u.nacisnij(e, "OK");
+    EXPECT_TRUE(u.maFokus(e, "Konto"));
+    EXPECT_EQ(PlanKontBankowych::liczbaKont(), 1);
+
+    u.wpisz(e, "Konto", KontoEur);
+    auto pomocnik = UruchomPomocnika("dopisz_konto_eur", miejsce());
+    ASSERT_EQ(pomocnik.odpowiedz, 'T');
+    u.oczekuj('N', "Konto bankowe o tym numerze już istnieje.");
+    u.nacisnij(e, "OK");
+    pomocnik.zabij();
+    EXPECT_TRUE(u.otwarte("Nowe konto bankowe"));
+    EXPECT_EQ(PlanKontBankowych::liczbaKont(), 2) << "the other workstation's only";
+
+    // An account saved unchanged keeps its own number.
+    u.oczekuj('P', "Czy chcesz zrezygnować");
+    u.nacisnij(e, "Anuluj");
+    u.wybierzWiersz(l, 0);
+    u.nacisnij(l, "Edytuj");
+    auto& ed = u.okno("Edycja konta bankowego");
+    u.wpisz(ed, "Nazwa", "Bieżący PLN");
+    u.nacisnij(ed, "OK");
+    EXPECT_FALSE(u.otwarte("Edycja konta bankowego"));
     lista->destroy();
 }
 
@@ -259,5 +414,16 @@ TEST_P(KontaBankowe, NapisPolaKonta)
 }
 
 NA_MAGAZYNACH(KontaBankowe);
+
+POMOCNIK(dopisz_konto_eur)
+{
+    Magazyn::otworz(miejsce, std::nullopt, 2026);
+    Transakcja t;
+    DopiszKonto("Walutowe", "Bank", KontoEur);
+    odpowiedz('T');
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    t.zatwierdz();
+    czekaj();
+}
 
 }   // namespace

@@ -80,7 +80,12 @@ TEST(MT940, Komunikaty)
 {
     EXPECT_EQ(MT940::pytanieODacie(Data::zDnia(2026, 3, 9)),
               "Wczytana data jest z przyszłości 09-03-2026. Czy chcesz kontynuować?");
-    EXPECT_EQ(MT940::powiadomienie(2), "Zaimportowano 2 operacji");
+    // The noun takes the form its count asks for.
+    EXPECT_EQ(MT940::powiadomienie(1), "Zaimportowano 1 operację");
+    EXPECT_EQ(MT940::powiadomienie(2), "Zaimportowano 2 operacje");
+    EXPECT_EQ(MT940::powiadomienie(5), "Zaimportowano 5 operacji");
+    EXPECT_EQ(MT940::powiadomienie(12), "Zaimportowano 12 operacji");
+    EXPECT_EQ(MT940::powiadomienie(22), "Zaimportowano 22 operacje");
     EXPECT_EQ(MT940::powiadomienie(50000), "Zaimportowano 50000 operacji");
 }
 

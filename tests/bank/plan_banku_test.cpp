@@ -9,6 +9,8 @@
 #include <functional>
 #include <set>
 
+#include <QTimer>
+
 #include "bank/bank_testowy.h"
 #include "bank/plan_banku.h"
 #include "bank/plan_kont_bankowych.h"
@@ -22,6 +24,7 @@
 #include "host/values/strony_kodowe.h"
 #include "host/values/tekst.h"
 #include "host/values/zegar.h"
+#include "host/windows/okno.h"
 #include "host/windows/pola.h"
 #include "support/dokumenty.h"
 #include "support/magazyny.h"
@@ -36,12 +39,28 @@ protected:
         if (IsSkipped())
             return;
         UstawDzisiaj(Data::zDnia(2026, 5, 4));
+        // An encoding dialog that no test answers fails the test instead of waiting for a user.
+        QObject::connect(&niepytane_, &QTimer::timeout, [this] {
+            bool czeka = false;
+            for (auto& o : Okno::otwarte())
+                if (o->title() == "Wybierz ustawienia" && !o->zamkniete()) {
+                    czeka = true;
+                    if (++cykle_ > 20) {
+                        ADD_FAILURE() << "Okno \"Wybierz ustawienia\" czeka na odpowiedź";
+                        o->destroy();
+                    }
+                }
+            if (!czeka)
+                cykle_ = 0;
+        });
+        niepytane_.start(50);
         DopiszKonto("Rachunek bieżący", "Bank Testowy", KontoPln);
         DopiszKonto("Rachunek walutowy", "Bank Testowy", KontoEur, "EUR");
         UstawFirme("Bank Testowy", KontoPln, "BPKOPLPW");
     }
     void TearDown() override
     {
+        niepytane_.stop();
         u.sprawdzOczekiwane();
         UstawDzisiaj(std::nullopt);
         NaMagazynach::TearDown();
@@ -114,6 +133,8 @@ protected:
 
     SterownikTestowy u;
     std::filesystem::path katalog_ = NowyKatalog();
+    QTimer niepytane_;
+    int cykle_ = 0;
 };
 
 TEST_P(RejestrBankowy, SaldoBiegnieWKolejnosciDatDlaJednegoKonta)
@@ -497,12 +518,13 @@ TEST_P(RejestrBankowy, ImportWTrzechKodowaniach)
         const std::string kod = strona == StronaKodowa::Utf8 ? std::string("\xEF\xBB\xBF") : std::string();
         const auto mt = plik("wyciag.sta", kod + ZakodujTekst(Mt940(), strona));
         wybierzKodowanie(NazwaStrony(strona));
-        u.oczekuj('W', "Zaimportowano 2 operacji");
+        u.oczekuj('W', "Zaimportowano 2 operacje");
         EXPECT_TRUE(plan->importuj(mt.string()));
         EXPECT_EQ(OdczytajOpcje("MT940Encoding"), NazwaStrony(strona));
-        const auto csv = plik("operacje.CSV", ZakodujTekst(Csv(), strona));
-        wybierzKodowanie(NazwaStrony(strona));
-        u.oczekuj('W', "Zaimportowano 2 operacji");
+        // A CSV export is UTF-8 or Windows-1250, and the importer tells which by itself.
+        const auto csv =
+            plik("operacje.CSV", ZakodujTekst(Csv(), strona == StronaKodowa::Cp852 ? StronaKodowa::Utf8 : strona));
+        u.oczekuj('W', "Zaimportowano 2 operacje");
         EXPECT_TRUE(plan->importuj(csv.string()));
 
         auto& o = u.okno("Bank");
@@ -539,11 +561,228 @@ TEST_P(RejestrBankowy, PytaniaImportuIPrzerwanie)
     EXPECT_FALSE(plan->importuj(plik("a.sta", Mt940()).string()));
     u.oczekuj('N', "Nierozpoznane rozszerzenie pliku");
     EXPECT_FALSE(plan->importuj(plik("a.xml", Mt940()).string()));
-    wybierzKodowanie("UTF-8");
     u.oczekuj('N', "W pliku brak kolumny KWOTA");
     EXPECT_FALSE(
         plan->importuj(plik("bez_kwoty.csv", "Data księgowania;Opis transakcji\r\n2026-03-02;x\r\n").string()));
     EXPECT_EQ(Salda(KontoPln), "150=150");
+    plan->destroy();
+}
+
+// A statement of the day: its opening balance, operations (amount and title) and closing
+// balance, the right one unless given, in the account and currency given.
+std::string WyciagDnia(const Data& dzien, const Liczba& otwarcie,
+                       const std::vector<std::pair<Liczba, std::string>>& operacje,
+                       std::optional<Liczba> zamkniecie = std::nullopt,
+                       const std::string& konto = "/PL11102000000000000000000001", const std::string& waluta = "PLN")
+{
+    const auto kwota = [](const Liczba& k) { return (k.znak() < 0 ? "D" : "C") + k.bezwzgledna().polski(2, false); };
+    const std::string rrmmdd = dzien.dtos().substr(2);
+    const auto saldo = [&](const Liczba& k) { return kwota(k).insert(1, rrmmdd + waluta); };
+    std::string t = ":20:ST" + rrmmdd + "\r\n:25:" + konto + "\r\n:28C:1/1\r\n:60F:" + saldo(otwarcie) + "\r\n";
+    Liczba razem = otwarcie;
+    for (const auto& [k, tytul] : operacje) {
+        t += ":61:" + rrmmdd + rrmmdd.substr(2) + kwota(k) + "NTRFNONREF\r\n:86:~00PRZELEW~20" + tytul + "\r\n";
+        razem += k;
+    }
+    return t + ":62F:" + saldo(zamkniecie.value_or(razem)) + "\r\n-\r\n";
+}
+
+// The last running balance of the account: the register's balance.
+std::string SaldoKonta(const std::string& konto)
+{
+    const std::string s = Salda(konto);
+    return s.empty() ? "" : s.substr(s.rfind('=') + 1);
+}
+
+// A statement goes in whole or not at all: one cut anywhere is refused with the line where it
+// ends; one whose balances disagree with its operations is asked about with the figures, "Nie"
+// offered first; a file without operations says so.
+TEST_P(RejestrBankowy, WyciagUcietyAlboNiezgodnyZSaldami)
+{
+    auto plan = PlanBanku::nowy(nullptr);
+    ASSERT_TRUE(plan);
+    const Data kwietnia1 = Data::zDnia(2026, 4, 1);
+    const std::string caly = WyciagDnia(kwietnia1, L("5000"), {{L("1200"), "FV 1/2026"}, {L("-3575"), "Czynsz"}});
+    const auto import = [&](const std::string& nazwa, const std::string& tresc) {
+        wybierzKodowanie("UTF-8");
+        return plan->importuj(plik(nazwa, tresc).string());
+    };
+    const std::string konczySie = ": tu wyciąg się kończy, a nie ma salda końcowego (:62F:); plik jest ucięty.";
+    u.oczekuj('N', "Linia 7" + konczySie);
+    EXPECT_FALSE(import("w_kwocie.sta", caly.substr(0, caly.find("D3575") + 3)));
+    // 97 operations cut between lines, after the 39th.
+    std::vector<std::pair<Liczba, std::string>> wiele;
+    for (int i = 1; i <= 97; ++i)
+        wiele.emplace_back(Liczba(i), "FV " + std::to_string(i) + "/2026");
+    const std::string dlugi = WyciagDnia(Data::zDnia(2026, 4, 2), L("0"), wiele);
+    u.oczekuj('N', "Linia 82" + konczySie);
+    EXPECT_FALSE(import("miedzy_liniami.sta", dlugi.substr(0, dlugi.find(":61:2604020402C40,"))));
+    EXPECT_EQ(Salda(KontoPln), "");
+
+    const std::string niezgodny =
+        WyciagDnia(kwietnia1, L("5000"), {{L("1200"), "FV 1/2026"}, {L("-3575"), "Czynsz"}}, L("2600"));
+    const std::string pytanie =
+        "Wyciąg z linii 1–10 nie zgadza się z własnymi saldami: saldo początkowe 5 000,00 zł i "
+        "operacje na -2 375,00 zł dają 2 625,00 zł, a saldo końcowe wyciągu wynosi 2 600,00 zł.";
+    u.oczekuj('p', pytanie, false);
+    EXPECT_FALSE(import("niezgodny.sta", niezgodny));
+    EXPECT_EQ(Salda(KontoPln), "");
+    u.oczekuj('p', pytanie, true);
+    u.oczekuj('W', "Zaimportowano 2 operacje.");
+    EXPECT_TRUE(import("niezgodny.sta", niezgodny));
+    EXPECT_EQ(Salda(KontoPln), "1200=1200 -3575=-2375");
+
+    u.oczekuj('W', "W pliku nie ma żadnej operacji; nic nie zaimportowano.");
+    EXPECT_TRUE(import("pusty.sta", WyciagDnia(Data::zDnia(2026, 4, 3), L("-2375"), {})));
+    plan->destroy();
+}
+
+// A statement imported twice, or a file holding its statement twice, is asked about once,
+// naming how many operations are there already; "Nie", offered first, leaves them out and
+// imports the rest, so the register's balance is the closing balance of the statements.
+TEST_P(RejestrBankowy, TeSameOperacjeTylkoRaz)
+{
+    auto plan = PlanBanku::nowy(nullptr);
+    ASSERT_TRUE(plan);
+    const std::string pierwszy =
+        WyciagDnia(Data::zDnia(2026, 4, 1), L("0"), {{L("1000"), "FV 1/2026"}, {L("-250.50"), "Czynsz"}});
+    const std::string drugi =
+        WyciagDnia(Data::zDnia(2026, 4, 2), L("749.50"), {{L("100"), "FV 2/2026"}, {L("100"), "FV 2/2026"}});
+    const auto import = [&](const std::string& tresc) {
+        wybierzKodowanie("UTF-8");
+        return plan->importuj(plik("wyciag.sta", tresc).string());
+    };
+    u.oczekuj('W', "Zaimportowano 2 operacje.");
+    EXPECT_TRUE(import(pierwszy));
+    u.oczekuj('p', "(ta sama data, kwota, tytuł i opis): 2 z 2.", false);
+    u.oczekuj('W', "Nie zaimportowano żadnej operacji: wszystkie są już w rejestrze tego konta.");
+    EXPECT_TRUE(import(pierwszy));
+    EXPECT_EQ(SaldoKonta(KontoPln), "749.5");
+    // Both statements, each twice: the first is in the register; the second's two alike
+    // operations are each their own, and its copy repeats them.
+    u.oczekuj('p', "6 z 8.", false);
+    u.oczekuj('W', "Zaimportowano 2 operacje.\r\nPominięte powtórzone operacje: 6.");
+    EXPECT_TRUE(import(pierwszy + drugi + pierwszy + drugi));
+    EXPECT_EQ(Salda(KontoPln), "1000=1000 -250.5=749.5 100=849.5 100=949.5");
+
+    // The same for a CSV export; "Tak" imports them again.
+    const std::string csv = "Data księgowania;Kwota;Tytułem\r\n2026-04-03;10,00;Zwrot\r\n2026-04-03;-5,00;Opłata\r\n";
+    u.oczekuj('W', "Zaimportowano 2 operacje.");
+    EXPECT_TRUE(plan->importuj(plik("eksport.csv", csv).string()));
+    u.oczekuj('p', "2 z 2.", false);
+    u.oczekuj('W', "Nie zaimportowano żadnej operacji");
+    EXPECT_TRUE(plan->importuj(plik("eksport.csv", csv).string()));
+    u.oczekuj('p', "2 z 2.", true);
+    u.oczekuj('W', "Zaimportowano 2 operacje.");
+    EXPECT_TRUE(plan->importuj(plik("eksport.csv", csv).string()));
+    EXPECT_EQ(SaldoKonta(KontoPln), "959.5");
+
+    // A copy that differs in a title is no repeat, but it does not go on from the statement
+    // before it: asked, "Nie" first, and the import stops after the first.
+    const Data kwietnia4 = Data::zDnia(2026, 4, 4);
+    const std::string czwarty = WyciagDnia(kwietnia4, L("959.50"), {{L("1"), "FV 4/2026"}});
+    const std::string inny = WyciagDnia(kwietnia4, L("959.50"), {{L("1"), "FV 4/2026 korekta"}});
+    u.oczekuj(
+        'p',
+        "Wyciąg z linii 9–16 nie jest dalszym ciągiem poprzedniego wyciągu w pliku: zaczyna się saldem 959,50 zł, "
+        "a poprzedni kończy się saldem 960,50 zł.",
+        false);
+    EXPECT_FALSE(import(czwarty + inny));
+    EXPECT_EQ(SaldoKonta(KontoPln), "960.5");
+    plan->destroy();
+}
+
+// A month of 31 daily statements of another account asks once whether to go on.
+TEST_P(RejestrBankowy, JednoPytanieORachunekNaPlik)
+{
+    auto plan = PlanBanku::nowy(nullptr);
+    ASSERT_TRUE(plan);
+    std::string miesiac;
+    Liczba saldo;
+    for (int dzien = 1; dzien <= 31; ++dzien) {
+        // The same account, written as banks write it, with and without its blanks.
+        miesiac += WyciagDnia(Data::zDnia(2026, 3, dzien), saldo, {{Liczba(dzien), "FV " + std::to_string(dzien)}},
+                              std::nullopt,
+                              dzien % 2 ? "/PL67213007720000987600002222" : "PL67 2130 0772 0000 9876 0000 2222");
+        saldo += Liczba(dzien);
+    }
+    wybierzKodowanie("UTF-8");
+    u.oczekuj('P', "jest inny niż numer rachunku z importowanego pliku \"/PL67213007720000987600002222\"");
+    u.oczekuj('W', "Zaimportowano 31 operacji.");
+    EXPECT_TRUE(plan->importuj(plik("marzec.sta", miesiac).string()));
+    EXPECT_EQ(SaldoKonta(KontoPln), "496");
+    plan->destroy();
+}
+
+// The encoding dialog is the MT940 reader's alone; a CSV export is read the way the delimited
+// importer finds it, so a UTF-8 one without a byte-order mark keeps its booking date, title
+// and details. A file in another currency than the account's, or cut, or read as UTF-8 when
+// it is not, is refused and nothing is written.
+TEST_P(RejestrBankowy, KodowanieIWalutaPliku)
+{
+    auto plan = PlanBanku::nowy(nullptr);
+    ASSERT_TRUE(plan);
+    // Shut at once should it open, and told.
+    auto pytanoOKodowanie = std::make_shared<bool>(false);
+    QTimer straznik;
+    QObject::connect(&straznik, &QTimer::timeout, [pytanoOKodowanie] {
+        for (auto& o : Okno::otwarte())
+            if (o->title() == "Wybierz ustawienia" && !o->zamkniete()) {
+                *pytanoOKodowanie = true;
+                o->destroy();
+            }
+    });
+    straznik.start(10);
+    const std::string utf8 = "Data transakcji;Data księgowania;Kwota;Tytuł;Szczegóły\n"
+                             "30.03.2026;01.04.2026;-120,00;Faktura FV 3/2026;Odbiorca: Żółć Sp. z o.o.\n";
+    u.oczekuj('W', "Zaimportowano 1 operację.");
+    EXPECT_TRUE(plan->importuj(plik("utf8.csv", utf8).string()));
+    EXPECT_FALSE(*pytanoOKodowanie);
+    straznik.stop();
+    auto& o = u.okno("Bank");
+    ASSERT_EQ(u.lista(o).liczbaWierszy(), 1U);
+    EXPECT_EQ(u.komorka(o, 0, 0), "01-04-2026");
+    EXPECT_EQ(u.komorka(o, 0, 2), "Faktura FV 3/2026");
+    EXPECT_EQ(u.komorka(o, 0, 8), "Odbiorca: Żółć Sp. z o.o.");
+
+    const Data kwietnia2 = Data::zDnia(2026, 4, 2);
+    const struct {
+        const char* plik;
+        std::string tresc;
+        std::string blad;
+    } zle[] = {
+        {"euro.csv", "Data;Kwota\n2026-04-02;5,00 PLN\n2026-04-02;-30,00 EUR\n",
+         "Linia 3, kolumna 2 („Kwota”): niepoprawna liczba „-30,00 EUR”: kwota w walucie EUR, a oczekiwano PLN."},
+        {"dolary.csv", "Data;Kwota\n2026-04-02;12,00 USD\n", "niepoprawna liczba „12,00 USD”"},
+        {"dni.csv", "Data;Kwota\n2026-04-02;7 dni\n", "niepoprawna liczba „7 dni”"},
+        {"uciety.csv", "Data;Opis;Kwota;Saldo\n2026-04-02;Przelew;1 000,00;880,00\n2026-04-03;Zwrot;10",
+         "Linia 3 ma 3 z 4 kolumn; plik jest ucięty albo wiersz niepełny."},
+        {"euro.sta",
+         WyciagDnia(kwietnia2, L("0"), {{L("5"), "FV"}}, std::nullopt, "/PL11102000000000000000000001", "EUR"),
+         "Linia 4: wyciąg jest w walucie EUR, a wybrane konto w PLN; nic nie zaimportowano."},
+        {"w1250.sta", ZakodujTekst(WyciagDnia(kwietnia2, L("0"), {{L("5"), "Zapłata"}}), StronaKodowa::Windows1250),
+         "Linia 6: plik nie jest zapisany w UTF-8; wybierz kodowanie Windows-1250 albo OEM 852."},
+    };
+    for (const auto& z : zle) {
+        SCOPED_TRACE(z.plik);
+        if (std::string_view(z.plik).ends_with(".sta"))
+            wybierzKodowanie("UTF-8");
+        u.oczekuj('N', z.blad);
+        EXPECT_FALSE(plan->importuj(plik(z.plik, z.tresc).string()));
+        EXPECT_EQ(Salda(KontoPln), "-120=-120");
+    }
+
+    // The euro account takes amounts and statements in euro.
+    plan->poleKonta().ustawDana(KontoEur);
+    plan->zmianaKonta();
+    u.oczekuj('W', "Zaimportowano 1 operację.");
+    EXPECT_TRUE(plan->importuj(plik("euro.csv", "Data;Kwota\n2026-04-02;-30,00 EUR\n").string()));
+    wybierzKodowanie("UTF-8");
+    u.oczekuj('W', "Zaimportowano 1 operację.");
+    EXPECT_TRUE(plan->importuj(plik("euro.sta", WyciagDnia(Data::zDnia(2026, 4, 3), L("-30"), {{L("5"), "FV"}},
+                                                           std::nullopt, "/PL22102000000000000000000002", "EUR"))
+                                   .string()));
+    EXPECT_EQ(Salda(KontoEur), "-30=-30 5=-25");
     plan->destroy();
 }
 

@@ -3,6 +3,8 @@
 
 #include "cash/edycja_kasy.h"
 
+#include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -17,6 +19,7 @@
 #include "host/tables/pola.h"
 #include "host/tables/transakcja.h"
 #include "host/values/tekst.h"
+#include "host/values/zegar.h"
 #include "host/windows/menu_podreczne.h"
 #include "host/zmienne.h"
 #include "support/dokumenty.h"
@@ -124,6 +127,14 @@ TEST_P(EdytorKasy, BlednaDataKwotaINumer)
     WybierzZNastepnegoMenu("Pierwszy wolny");
     e->Menu();
     EXPECT_EQ(u.odczytaj(okno, "Numer", 1), "2");
+    // The Down arrow in the number field opens the same menu.
+    u.wpisz(okno, "Numer", "2", 1);
+    WybierzZNastepnegoMenu("Kolejny wolny");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(u.odczytaj(okno, "Numer", 1), "4");
+    WybierzZNastepnegoMenu("Pierwszy wolny");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(u.odczytaj(okno, "Numer", 1), "2");
     // Picking a symbol proposes its next free number.
     u.wpisz(okno, "Numer", "KP");
     EXPECT_EQ(u.odczytaj(okno, "Numer", 1), "1");
@@ -178,6 +189,77 @@ TEST_P(EdytorKasy, IstniejacyDokumentZachowujeSwojNumerIZnak)
     EXPECT_EQ(kasa[MIESIAC], Liczba(4));
     EXPECT_EQ(kasa[NUMER], Liczba(2));
     u.sprawdzOczekiwane();
+}
+
+// Under monthly numbering the number shown belongs to a month: a date in another month proposes
+// that month's next number, whether the date field was left or the document saved at once; a
+// number typed for the new date is the user's.
+TEST_P(EdytorKasy, NumerMiesiecznyIdzieZaData)
+{
+    UstawNumeracjeKasy(1);
+    UstawDzisiaj(Data::zDnia(2026, 3, 20));
+    for (int n = 1; n <= 3; ++n)
+        DopiszKase({.symbol = "KP", .numer = n, .miesiac = 3, .data = Data::zDnia(2026, 3, n)});
+    struct Przypadek {
+        const char* opis;
+        const char* data;
+        bool opuszczona;     // the date field left before OK
+        const char* numer;   // typed after the date; nullptr leaves the proposal
+        const char* pokazany;
+        int zapisany;
+        int miesiac;
+    };
+    const Przypadek przypadki[] = {
+        {"the date field left", "05-02-2026", true, nullptr, "1", 1, 2},
+        {"saved with the focus still in the date", "06-02-2026", false, nullptr, "4", 2, 2},
+        {"back in the month it opened in", "07-03-2026", true, nullptr, "4", 4, 3},
+        {"a number typed for the new date", "08-02-2026", true, "7", "7", 7, 2},
+        {"eight digits, saved at once", "09042026", false, nullptr, "5", 1, 4},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        auto e = EdycjaKasy::nowy(Tytul);
+        auto& okno = u.okno(Tytul);
+        ASSERT_EQ(u.odczytaj(okno, "Numer"), "KP");
+        u.wpisz(okno, "Kwota", "10");
+        if (p.opuszczona)
+            u.wpisz(okno, "Data", p.data);
+        else
+            u.wpiszNieOpuszczajac(okno, "Data", p.data);
+        if (p.numer)
+            u.wpisz(okno, "Numer", p.numer, 1);
+        EXPECT_EQ(u.odczytaj(okno, "Numer", 1), p.pokazany);
+        u.oczekuj('P', "wydrukować", false);
+        u.klawisz(okno, Klawisz::F2);
+        u.sprawdzOczekiwane();
+        ASSERT_FALSE(u.otwarte(Tytul));
+        EXPECT_EQ(ostatni().numer, p.zapisany);
+        EXPECT_EQ(ostatni().miesiac, p.miesiac);
+        EXPECT_EQ(ostatni().data.miesiac(), p.miesiac);
+    }
+    UstawDzisiaj(std::nullopt);
+}
+
+// Number 0, or none, is no number: refused with the focus on it, nothing written.
+TEST_P(EdytorKasy, NumerMusiBycDodatni)
+{
+    DopiszKase({.symbol = "KP", .numer = 1});
+    const std::size_t przed = SaldaKasy().size();
+    auto e = EdycjaKasy::nowy(Tytul);
+    auto& okno = u.okno(Tytul);
+    u.wpisz(okno, "Kwota", "10");
+    for (const char* numer : {"0", ""}) {
+        SCOPED_TRACE(std::string("number \"") + numer + "\"");
+        u.wpisz(okno, "Numer", numer, 1);
+        u.wpisz(okno, "Opis", "bez numeru");
+        u.oczekuj('N', "Proszę wprowadzić dodatni numer dokumentu.");
+        u.klawisz(okno, Klawisz::F2);
+        u.sprawdzOczekiwane();
+        EXPECT_TRUE(u.maFokus(okno, "Numer", 1));
+        EXPECT_EQ(SaldaKasy().size(), przed);
+    }
+    u.oczekuj('P', "Czy chcesz zrezygnować");
+    u.nacisnij(okno, "Anuluj");
 }
 
 // Another workstation stores the proposed number while this one's OK waits for the write's

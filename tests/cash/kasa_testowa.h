@@ -22,6 +22,7 @@ struct DokumentKasyTestowy {
     std::string nazwaSkr{};
     std::string numerDok{};
     Data dataDok{};
+    int rok = 0;   // the register's year; 0: the accounting year
 };
 
 std::int64_t DopiszKase(const DokumentKasyTestowy& d);
@@ -33,4 +34,4 @@ struct KwotaISaldo {
     Liczba saldo;
     friend bool operator==(const KwotaISaldo&, const KwotaISaldo&) = default;
 };
-std::vector<KwotaISaldo> SaldaKasy();
+std::vector<KwotaISaldo> SaldaKasy(int rok = 0);

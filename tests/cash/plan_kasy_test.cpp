@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <regex>
 
 #include "cash/kasa_testowa.h"
 #include "cash/saldo_kasy.h"
@@ -432,7 +433,7 @@ std::string saldoWydruku(const Wydruk& w, const std::string& etykieta)
 {
     for (const auto& r : w.wiersze())
         if (r.suma && r.komorki.front() == etykieta)
-            return r.komorki.at(4);
+            return r.komorki.at(5);
     return "(brak)";
 }
 
@@ -647,6 +648,59 @@ TEST_P(ListaKasy, BezWidocznegoWierszaNicNieOtwiera)
     u.klawisz(lista, Klawisz::F8);
     u.sprawdzOczekiwane();
     EXPECT_EQ(SaldaKasy(), przed);
+}
+
+// The right edges of the words of a printed PDF that match `wzor`, in points.
+std::vector<double> praweKrawedzie(const std::string& pdf, const std::regex& wzor)
+{
+    std::string html;
+    if (FILE* p = ::popen(("pdftotext -bbox '" + pdf + "' -").c_str(), "r")) {
+        char b[4096];
+        for (std::size_t n; (n = std::fread(b, 1, sizeof b, p)) > 0;)
+            html.append(b, n);
+        ::pclose(p);
+    }
+    static const std::regex slowo(
+        R"re(<word xMin="[0-9.]+" yMin="[0-9.]+" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
+    std::vector<double> krawedzie;
+    for (std::sregex_iterator i(html.begin(), html.end(), slowo), e; i != e; ++i)
+        if (std::regex_match((*i)[2].str(), wzor))
+            krawedzie.push_back(std::stod((*i)[1].str()));
+    return krawedzie;
+}
+
+// The numbers of receipts and disbursements of one, two and three digits line up on paper, as
+// the numbers of one symbol do.
+TEST_P(ListaKasy, NumeryRaportuKasowegoWJednejLinii)
+{
+    UstawNumeracjeKasy(0);
+    DopiszKase({.symbol = "KP", .numer = 1, .data = dzien(2), .kwota = 100});
+    DopiszKase({.symbol = "KW", .numer = 12, .data = dzien(3), .kwota = -40});
+    DopiszKase({.symbol = "KP", .numer = 123, .data = dzien(4), .kwota = 7});
+    const auto katalog = NowyKatalog();
+    UstawPodgladDoKatalogu(katalog.string());
+    auto plan = PlanKasy::nowy(nullptr);
+    u.nacisnij(u.okno("Kasa"), "Drukuj");
+    const auto krawedzie = praweKrawedzie(OstatniPodglad(), std::regex(R"(\d+/2026)"));
+    ASSERT_EQ(krawedzie.size(), 3U);
+    for (const double x : krawedzie)
+        EXPECT_NEAR(x, krawedzie.front(), 0.5);
+    UstawPodgladDoKatalogu("");
+    plan->destroy();
+}
+
+// A cash document of nobody's: its card says the row has no contractor, and looks up no name.
+TEST_P(ListaKasy, WizytowkaWierszaBezKontrahenta)
+{
+    DopiszKase({.symbol = "KP", .numer = 1, .data = dzien(2), .kwota = 15});
+    auto plan = PlanKasy::nowy(nullptr);
+    auto& lista = u.okno("Kasa");
+    u.wybierzWiersz(lista, 0);
+    u.oczekuj('N', "Wybrany wiersz nie ma kontrahenta.");
+    u.nacisnij(lista, "Wizytówka");
+    EXPECT_FALSE(u.otwarte("Wizytówka kontrahenta"));
+    u.sprawdzOczekiwane();
+    EXPECT_EQ(u.dialogi(), std::vector<std::string>{"Wybrany wiersz nie ma kontrahenta."});
 }
 
 // An empty register: nothing to show, and the buttons that need a document do nothing.

@@ -76,7 +76,7 @@ TEST(FiltrListy, OpisDoWydruku)
 {
     FiltrListy f(FiltrKasy(2026, 3));
     f.aktualizuj(std::vector<bool>{true, true, false, true}, wartosci(3, Od, Do, ""));
-    EXPECT_EQ(f.opisWarunkow(), "Symbol: KW, Data od: 01-03-2026, Kontrahent: (puste)");
+    EXPECT_EQ(f.opisWarunkow(), "Symbol: KW; Data od 01-03-2026; Kontrahent: (puste)");
 }
 
 TEST(FiltrListy, TablicaInnejDlugosciJestBledem)

@@ -75,6 +75,36 @@ protected:
     std::filesystem::path katalog_;
 };
 
+// Esc on a compensation whose amounts are set asks before they are lost; one without amounts
+// closes at once. The contractor's card is a key away.
+TEST_P(OknaKompensaty, EscPytaOPrzygotowanaKompensate)
+{
+    dokumenty();
+    auto okno = EdycjaKompensaty::nowy();
+    auto& o = u.okno("Wprowadzanie nowej kompensaty");
+    u.wpisz(o, "Kontrahent", "ALFA");
+    u.klawisz(o, Klawisz::F7);
+    auto& karta = u.okno("Wizytówka kontrahenta");
+    EXPECT_EQ(u.odczytaj(karta, "Nazwa pełna"), "Alfa Handel sp. z o.o.");
+    u.klawisz(karta, Klawisz::Esc);
+    u.oczekuj('P', "automatycznej kompensaty", true);
+    u.nacisnij(o, "Auto");
+    u.oczekuj('P', "Kompensata nie została rozliczona. Czy chcesz zrezygnować z wprowadzonych zmian?", false);
+    u.klawisz(o, Klawisz::Esc);
+    EXPECT_TRUE(u.otwarte("Wprowadzanie nowej kompensaty"));
+    EXPECT_EQ(okno->oNaleznosciRazem->pobierzDana(), L("120"));
+    u.oczekuj('P', "zrezygnować z wprowadzonych zmian?", true);
+    u.klawisz(o, Klawisz::Esc);
+    EXPECT_FALSE(u.otwarte("Wprowadzanie nowej kompensaty"));
+    EXPECT_EQ(LiczbaPlatnosci(), 0);
+
+    auto pusta = EdycjaKompensaty::nowy();
+    auto& p = u.okno("Wprowadzanie nowej kompensaty");
+    u.klawisz(p, Klawisz::Esc);
+    EXPECT_FALSE(u.otwarte("Wprowadzanie nowej kompensaty"));
+    u.sprawdzOczekiwane();
+}
+
 TEST_P(OknaKompensaty, NowaKompensataOdKontrahentaDoWydruku)
 {
     dokumenty();
@@ -210,7 +240,13 @@ TEST_P(OknaKompensaty, EdytorPozycji)
     u.wpisz(e2, "Rozlicz", "600,01");
     u.oczekuj('N', "Proszę wpisać kwotę rozliczenia nie większą niż kwota pozostała do rozliczenia.");
     u.nacisnij(e2, "OK");
-    u.wpisz(e2, "Rozlicz", "-600");
+    // Of the other sign it would unpay the document, however small.
+    for (const char* odwrotna : {"-600", "-0,01"}) {
+        u.wpisz(e2, "Rozlicz", odwrotna);
+        u.oczekuj('N', "Proszę wpisać kwotę rozliczenia o tym samym znaku co kwota pozostała do rozliczenia.");
+        u.nacisnij(e2, "OK");
+    }
+    u.wpisz(e2, "Rozlicz", "599");
     u.oczekuj('P', "Czy chcesz wprowadzić zmiany?", false);
     u.nacisnij(e2, "OK");
     EXPECT_TRUE(u.otwarte("Edycja pozycji kompensaty"));

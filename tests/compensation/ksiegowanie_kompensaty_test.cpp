@@ -162,8 +162,10 @@ TEST_P(Kompensata, KsiegujeWRokuKazdegoDokumentuIZapisujeDokument)
                                                  .wartoscR = L("100"),
                                                  .terminP = Data::zDnia(2025, 6, 15),
                                                  .rok = 2025});
-    const auto b =
-        DopiszWiersz("DZIENNIK", {.numerDok = "B", .brutto = L("50"), .wartoscR = L("50"), .wartoscZ = L("10")});
+    const WierszDokumentu wierszB{.numerDok = "B", .brutto = L("50"), .wartoscR = L("50"), .wartoscZ = L("10")};
+    const auto b = DopiszWiersz("DZIENNIK", wierszB);
+    // B's 10 paid so far is an earlier payment of its own.
+    DopiszPlatnosc(KluczWiersza(wierszB), L("10"));
     const auto c = DopiszWiersz(
         "DZIENNIK",
         {.numerDok = "C", .rozlTyp = 2, .brutto = L("100"), .wartoscR = L("100"), .terminP = Data::zDnia(2026, 1, 1)});
@@ -189,21 +191,23 @@ TEST_P(Kompensata, KsiegujeWRokuKazdegoDokumentuIZapisujeDokument)
     EXPECT_EQ(ZaplaconoWDzienniku("DZIENNIK", k), L("-40"));
     EXPECT_EQ(ZaplaconoWDzienniku("DZIENNIK", zero), L("0"));
 
-    // The payments, each in its document's year, dated with the compensation.
+    // The payments, each in its document's year, dated with the compensation; a row the
+    // compensation does not settle gets none.
     EXPECT_EQ(LiczbaPlatnosci(2025), 1);
-    EXPECT_EQ(LiczbaPlatnosci(2026), 4);
+    EXPECT_EQ(LiczbaPlatnosci(2026), 1 + 3);
+    EXPECT_FALSE(XQL("FROM ZAPLATK WHERE ROK={1} AND NUMER_DOK={2}", {2026, std::string("ZERO")}));
     struct Platnosc {
         const char* numer;
         int rok;
         const char* kwota;
     };
     for (const auto& p : {Platnosc{"A", 2025, "100"}, Platnosc{"B", 2026, "40"}, Platnosc{"C", 2026, "100"},
-                          Platnosc{"K", 2026, "-40"}, Platnosc{"ZERO", 2026, "0"}}) {
+                          Platnosc{"K", 2026, "-40"}}) {
         SCOPED_TRACE(p.numer);
         auto z = ObszarRoboczy::otworz("ZAPLATK", p.rok);
         bool jest = false;
         for (bool r = z.idzNaPoczatek(); r; r = z.pomin())
-            if (z[NUMER_DOK] == p.numer) {
+            if (z[NUMER_DOK] == p.numer && z[DATA] == DataKompensaty) {
                 jest = true;
                 EXPECT_EQ(z[KWOTA], L(p.kwota));
                 EXPECT_EQ(z[DATA], DataKompensaty);
@@ -250,6 +254,26 @@ TEST_P(Kompensata, KsiegujeWRokuKazdegoDokumentuIZapisujeDokument)
     EXPECT_FALSE(wczytajKompensate(4));
 }
 
+// The paid amounts come from the payments by the ledger's rule, spread over a document's rows in
+// order, and not by adding each row's amount to the document's first row.
+TEST_P(Kompensata, ZaplaconoWedlugZaplatRozlozoneNaWierszeDokumentu)
+{
+    const auto pierwszy = DopiszWiersz("DZIENNIK", {.numerDok = "N", .brutto = L("60"), .wartoscR = L("60")});
+    const auto drugi = DopiszWiersz("DZIENNIK", {.numerDok = "N", .brutto = L("40"), .wartoscR = L("40")});
+    const auto z = DopiszWiersz("DZIENNIK", {.numerDok = "Z", .rozlTyp = 2, .brutto = L("100"), .wartoscR = L("100")});
+    auto d = dokument();
+    ASSERT_EQ(numery(d.listy.naleznosci), (std::vector<std::string>{"N", "N"}));
+    d.listy.naleznosci[0].rozlicz = d.listy.naleznosci[0].doRozliczenia();
+    d.listy.naleznosci[1].rozlicz = d.listy.naleznosci[1].doRozliczenia();
+    wiersz(d.listy.zobowiazania, "Z").rozlicz = L("100");
+    const auto wynik = zaksiegujKompensate(d);
+    ASSERT_TRUE(wynik.zaksiegowana()) << wynik.komunikat;
+    EXPECT_EQ(ZaplaconoWDzienniku("DZIENNIK", pierwszy), L("60"));
+    EXPECT_EQ(ZaplaconoWDzienniku("DZIENNIK", drugi), L("40"));
+    EXPECT_EQ(ZaplaconoWDzienniku("DZIENNIK", z), L("100"));
+    EXPECT_EQ(LiczbaPlatnosci(), 3);
+}
+
 TEST_P(Kompensata, KazdaOdmowaNicNieZapisuje)
 {
     const auto n = DopiszWiersz("DZIENNIK", {.numerDok = "N", .brutto = L("120"), .wartoscR = L("120")});
@@ -281,6 +305,14 @@ TEST_P(Kompensata, KazdaOdmowaNicNieZapisuje)
         {"totals differ", kwoty("120", "100", "0"), Odmowa::RozneSumy,
          "Kwota razem należności nie odpowiada kwocie razem zobowiązań. Różnica wynosi 20,00 zł."},
         {"totals differ the other way", kwoty("80", "100", "0"), Odmowa::RozneSumy, "Różnica wynosi -20,00 zł."},
+        {"no date: the payments would have none",
+         [&](DokumentKompensaty& d) {
+             kwoty("100", "100", "0")(d);
+             d.data = Data();
+         },
+         Odmowa::BrakDaty, "Proszę podać datę dokumentu kompensaty."},
+        {"amounts of the other sign than the outstanding would unpay both", kwoty("-100", "-100", "0"),
+         Odmowa::InnyZnak, "kwota rozliczenia dokumentu N ma inny znak niż kwota pozostała do rozliczenia."},
         {"no amount anywhere", kwoty("0", "0", "0"), Odmowa::ZeroweSumy,
          "Proszę wprowadzić wartość rozliczeń dla kompensowanych dokumentów."},
         {"amounts in two currencies", kwoty("100", "50", "50"), Odmowa::RozneWaluty,

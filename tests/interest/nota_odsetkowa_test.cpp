@@ -3,10 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
+#include "host/ledger/funkcje_rozliczenia.h"
 #include "host/windows/przegladarka.h"
+#include "host/windows/qt_impl.h"
 #include "interest/kolory_pism.h"
 #include "interest/odsetki.h"
 #include "interest/pisma_testowe.h"
@@ -111,6 +117,22 @@ TEST_P(NotaOdsetkowa, OknoOdznaczaDokumentKoloremIZmniejszaSume)
     EXPECT_FALSE(u.otwarte("Nota odsetkowa"));
 }
 
+// The note opens with the focus on its rows: the arrows walk them and Enter unmarks a document.
+TEST_P(NotaOdsetkowa, OtwieraSieNaWierszachKtorePrzechodziSieStrzalkami)
+{
+    Odsetki::nowy("ALFA", std::nullopt, D(4, 10), D(3, 1));
+    auto& nota = u.okno("Nota odsetkowa");
+    auto& lista = u.lista(nota);
+    QApplication::processEvents();
+    QWidget* fokus = QApplication::focusWidget();
+    ASSERT_TRUE(fokus && lista.impl().widget->isAncestorOf(fokus)) << "the focus is not on the rows";
+    QTest::keyClick(fokus, Qt::Key_Down);
+    QTest::keyClick(fokus, Qt::Key_Down);
+    EXPECT_EQ(lista.biezacyWiersz(), 2U);
+    QTest::keyClick(fokus, Qt::Key_Return);
+    EXPECT_EQ(u.komorka(nota, 0, 0), "") << "Enter on FV/1's total row unmarks FV/1";
+}
+
 TEST_P(NotaOdsetkowa, PrzeliczenieNotyDokumentuOtwieraNoteKontrahenta)
 {
     Odsetki::nowy("ALFA", KluczDokumentu{"ALFA", "FV/5", D(3, 5), 2026}, D(4, 10), D(3, 5));
@@ -129,6 +151,39 @@ TEST_P(NotaOdsetkowa, PrzeliczenieNotyDokumentuOtwieraNoteKontrahenta)
     auto& niezaplacone = u.okno("Nota odsetkowa");
     EXPECT_EQ(u.lista(niezaplacone).liczbaWierszy(), 3U);
     EXPECT_FALSE(u.zaznaczone(niezaplacone, "Generowanie noty odsetkowej tylko za niezapłacone faktury"));
+}
+
+// Interest is reckoned up to a day: a "Data naliczenia" cleared or not a date is refused and the
+// note stays as it was, never reckoned to the empty date ("nie zalega na dzień  z płatnościami").
+// An overpaid document is paid: the only-unpaid box leaves it out.
+TEST_P(NotaOdsetkowa, PrzeliczenieBezDniaNaliczeniaOdmowione)
+{
+    Odsetki::nowy("ALFA", std::nullopt, D(4, 10), D(3, 1));
+    auto& nota = u.okno("Nota odsetkowa");
+    ASSERT_EQ(u.lista(nota).liczbaWierszy(), 6U);
+    for (const auto& [tekst, komunikat] : {std::pair{"", "Nie można utworzyć odsetek dla tak zdefiniowanych dat."},
+                                           std::pair{"99-99-2026", "99-99-2026"}}) {
+        SCOPED_TRACE(tekst);
+        u.wpisz(nota, "Data naliczenia", tekst);
+        u.oczekuj('N', komunikat);
+        u.klawisz(nota, Klawisz::F4);
+        u.sprawdzOczekiwane();
+        EXPECT_EQ(&u.okno("Nota odsetkowa"), &nota) << "the same note stays";
+        EXPECT_EQ(u.lista(nota).liczbaWierszy(), 6U);
+    }
+    u.zrzut(nota, "nota-po-odmowie.png");
+    u.wpisz(nota, "Data naliczenia", "10-04-2026");
+    u.klawisz(nota, Klawisz::F4);
+    EXPECT_EQ(u.lista(u.okno("Nota odsetkowa")).liczbaWierszy(), 6U);
+
+    const WierszDokumentu nadplacony{.numerDok = "FV/6", .data = D(3, 2), .brutto = L("100"), .terminP = D(3, 16)};
+    DopiszWiersz("DZIENNIK", nadplacony);
+    DopiszPlatnosc(KluczWiersza(nadplacony), L("150"), D(3, 30));
+    FunkcjeRozliczenia::aktualizujZaplacono(KluczWiersza(nadplacony));
+    const auto wszystkie = Numery(Odsetki::utworz("ALFA", std::nullopt, D(4, 10), false, D(3, 1)));
+    EXPECT_NE(std::find(wszystkie.begin(), wszystkie.end(), "FV/6/2=0.44"), wszystkie.end()) << "it was paid late";
+    EXPECT_EQ(Numery(Odsetki::utworz("ALFA", std::nullopt, D(4, 10), true, D(3, 1))),
+              (std::vector<std::string>{"FV/1/1=4.73", "/1=3.36", "R A Z E M/1=8.09"}));
 }
 
 TEST_P(NotaOdsetkowa, BezOdsetekNieMaOknaTylkoKomunikat)

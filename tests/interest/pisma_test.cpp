@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,9 +20,11 @@
 #include "interest/odsetki.h"
 #include "interest/pisma_testowe.h"
 #include "interest/wezwanie.h"
+#include "support/cichy_serwer.h"
 #include "support/dokumenty.h"
 #include "support/serwer_poczty.h"
 #include "support/sterownik.h"
+#include "support/wydruki.h"
 
 namespace {
 
@@ -80,6 +83,10 @@ TEST_P(Pisma, NotaJakoListBezOdznaczonychDokumentow)
                                  "Bank Spółdzielczy, nr rachunku 61 1090 1014 0000 0712 1981 2874", "Z poważaniem"})
         EXPECT_NE(t.find(fragment), std::string::npos) << fragment << "\n" << t;
     EXPECT_EQ(t.find("FV/7"), std::string::npos) << "an unmarked document is not charged";
+    // Its sentences read with single blanks between their words.
+    for (const auto& a : OstatniWydruk().akapity)
+        EXPECT_EQ(a.find("  "), std::string::npos) << a;
+    EXPECT_NE(t.find("w zapłacie niżej wymienionych"), std::string::npos) << t;
     // The amount due: FE/1 and FV/1 only, as the window's last row says after unmarking.
     const auto& w = dynamic_cast<Odsetki&>(u.okno("Nota odsetkowa")).wiersze();
     const std::string razem = w.back().odsetki.polski(2);
@@ -110,6 +117,8 @@ TEST_P(Pisma, WezwanieJakoListZKwotamiWWalutach)
                                  "WEZWANIE DO ZAPŁATY", "FE/1", "FV/1", "FV/7", "1 500,00", "100,00",
                                  "Kwota do zapłaty: 100,00 EUR, 1 500,00 PLN", "61 1090 1014 0000 0712 1981 2874"})
         EXPECT_NE(t.find(fragment), std::string::npos) << fragment << "\n" << t;
+    for (const auto& a : OstatniWydruk().akapity)
+        EXPECT_EQ(a.find("  "), std::string::npos) << a;
     if (const char* k = std::getenv("ROZ_ZRZUTY"))
         fs::copy_file(OstatniPodglad(), fs::path(k) / "wezwanie-do-zaplaty.pdf", fs::copy_options::overwrite_existing);
 }
@@ -175,8 +184,10 @@ TEST_P(Pisma, WyslijWysylaTenSamListJakoPdf)
     EXPECT_NE(l.tresc.find("notę odsetkową"), std::string::npos) << "the default body: " << l.tresc;
     EXPECT_EQ(l.nazwaZalacznika, "nota_odsetkowa.pdf");
     const std::string t = TekstPdf(l.zalacznik);
-    for (const char* fragment : {"NOTA ODSETKOWA", "Alfa Handel Jan Kowalski", "FV/1", "4,73"})
+    for (const char* fragment : {"NOTA ODSETKOWA", "Alfa Handel Jan Kowalski", "FV/1", "4,73", "Strona 1 z 1"})
         EXPECT_NE(t.find(fragment), std::string::npos) << fragment;
+    // A letter is dated at its head; what is mailed was never printed.
+    EXPECT_EQ(t.find("Wydrukowano"), std::string::npos) << t;
 
     // The reminder with the default subject.
     Wezwanie::nowy("ALFA");
@@ -186,7 +197,9 @@ TEST_P(Pisma, WyslijWysylaTenSamListJakoPdf)
     u.sprawdzOczekiwane();
     ASSERT_EQ(serwer.listy().size(), 2U);
     EXPECT_EQ(serwer.listy()[1].temat, "Wezwanie do zapłaty – Hurtownia Zefir Sp. z o.o.");
-    EXPECT_NE(TekstPdf(serwer.listy()[1].zalacznik).find("WEZWANIE DO ZAPŁATY"), std::string::npos);
+    const std::string w = TekstPdf(serwer.listy()[1].zalacznik);
+    EXPECT_NE(w.find("WEZWANIE DO ZAPŁATY"), std::string::npos);
+    EXPECT_EQ(w.find("Wydrukowano"), std::string::npos) << w;
     // The password is nowhere in the company data.
     for (auto o = OtworzZbior("OPCJE"); o; o.pomin())
         EXPECT_EQ(std::string(o[TRESC]).find("tajne"), std::string::npos) << std::string(o[NAZWA]);
@@ -209,15 +222,25 @@ TEST_P(Pisma, NieudanaWysylkaMowiDlaczegoINicNieWysyla)
              UstawEmailKontrahenta("ALFA", "ksiegowosc@alfa.test\r\nBcc: obcy@zly.test");
          },
          "zawiera znak końca wiersza"},
+        // A refusal says which address, and the server's own words after it.
         {"a refused recipient",
          [&] {
              serwer.ustawPoczte();
              UstawEmailKontrahenta("ALFA", "odmowa@alfa.test");
          },
-         "serwer poczty odrzucił wiadomość (kod 550)"},
+         "Wiadomości nie wysłano: serwer poczty odrzucił adres odbiorcy odmowa@alfa.test: 550 5.1.1 Odbiorca "
+         "odrzucony."},
+        {"a refused sender",
+         [&] {
+             UstawEmailKontrahenta("ALFA", "ksiegowosc@alfa.test");
+             ZapiszOpcje("poczta.nadawca", std::string("odmowa@firma.test"));
+         },
+         "Wiadomości nie wysłano: serwer poczty odrzucił adres nadawcy odmowa@firma.test: 553 5.7.1 Nadawca "
+         "odrzucony."},
         {"a wrong password",
          [&] {
              serwer.ustawPoczte("biuro");
+             ZapiszOpcje("poczta.nadawca", std::string("biuro@firma.test"));
              UstawEmailKontrahenta("ALFA", "ksiegowosc@alfa.test");
              setenv(ZmiennaHaslaPoczty, "zle-haslo", 1);
          },
@@ -227,7 +250,10 @@ TEST_P(Pisma, NieudanaWysylkaMowiDlaczegoINicNieWysyla)
              unsetenv(ZmiennaHaslaPoczty);
              ZapiszOpcje("poczta.serwer", std::string("smtp://127.0.0.1:1"));
          },
-         "serwer poczty nie odpowiada"},
+         "Wiadomości nie wysłano: serwer poczty nie odpowiada."},
+        {"a server no name finds",
+         [&] { ZapiszOpcje("poczta.serwer", std::string("smtp://poczta.nieistnieje.invalid:25")); },
+         "Wiadomości nie wysłano: nie znaleziono serwera poczty"},
     };
     Wezwanie::nowy("ALFA");
     auto& okno = u.okno("Wezwanie do zapłaty");
@@ -238,8 +264,12 @@ TEST_P(Pisma, NieudanaWysylkaMowiDlaczegoINicNieWysyla)
         u.nacisnij(okno, "Wyślij");
         u.sprawdzOczekiwane();
         EXPECT_TRUE(u.otwarte("Wezwanie do zapłaty"));
-        for (const auto& d : u.dialogi())
+        for (const auto& d : u.dialogi()) {
             EXPECT_EQ(d.find("zle-haslo"), std::string::npos) << "the password is never shown";
+            // Polish, whatever the network said: none of libcurl's own texts.
+            for (const char* angielskie : {"Couldn't", "Could not", "Failure", "failed", "Timeout", "timed out"})
+                EXPECT_EQ(d.find(angielskie), std::string::npos) << d;
+        }
     }
     EXPECT_TRUE(serwer.listy().empty());
 
@@ -270,6 +300,28 @@ TEST_P(Pisma, NieudanaWysylkaMowiDlaczegoINicNieWysyla)
     serwer.ustawPoczte();
     u.nacisnij(bezAdresu, "Wyślij");
     EXPECT_TRUE(serwer.listy().empty());
+}
+
+// A mail server that takes the connection and never answers: the sending stands under a wait
+// window, the windows keep drawing, and Esc stops it at once, with nothing sent.
+TEST_P(Pisma, MilczacySerwerZOknemOczekiwaniaPrzerywaEsc)
+{
+    CichySerwer cichy;
+    ZapiszOpcje("poczta.serwer", "smtp://127.0.0.1:" + std::to_string(cichy.port()));
+    ZapiszOpcje("poczta.nadawca", std::string("biuro@firma.test"));
+    Wezwanie::nowy("ALFA");
+    auto& okno = u.okno("Wezwanie do zapłaty");
+    std::string tekstOkna;
+    PrzerwijOczekiwanie(&tekstOkna);
+    u.oczekuj('N', "Wysyłanie wiadomości przerwano.");
+    const auto od = std::chrono::steady_clock::now();
+    u.nacisnij(okno, "Wyślij");
+    EXPECT_LT(std::chrono::steady_clock::now() - od, std::chrono::seconds(5));
+    u.sprawdzOczekiwane();
+    EXPECT_NE(tekstOkna.find("Trwa wysyłanie wiadomości na adres ksiegowosc@alfa.test"), std::string::npos)
+        << tekstOkna;
+    EXPECT_NE(tekstOkna.find("Esc – przerwij"), std::string::npos) << tekstOkna;
+    EXPECT_TRUE(u.otwarte("Wezwanie do zapłaty"));
 }
 
 NA_MAGAZYNACH(Pisma);

@@ -35,21 +35,34 @@ TEST_P(StawkiOdsetkowe, NowaPoprawkaWydrukIUsuniecie)
     EXPECT_EQ(u.komorka(lista, 0, 0), "01-01-2020");
     EXPECT_EQ(u.komorka(lista, 0, 1), "11,25");
 
-    // The same day twice is allowed.
+    // A day has one rate: a second one for it is refused, the editor stays on the date; another
+    // day is taken.
     u.klawisz(lista, Klawisz::F2);
     auto& druga = u.okno("Nowa stawka");
     u.wpisz(druga, "Data od kiedy obowiązuje stawka", "01-01-2020");
     u.wpisz(druga, "Stawka", "7");
+    u.oczekuj('N', "Stawka od dnia 01-01-2020 jest już wprowadzona.");
+    u.nacisnij(druga, "OK");
+    EXPECT_TRUE(u.otwarte("Nowa stawka"));
+    EXPECT_EQ(u.lista(lista).liczbaWierszy(), 1U);
+    u.wpisz(druga, "Data od kiedy obowiązuje stawka", "01-07-2020");
     u.nacisnij(druga, "OK");
     EXPECT_EQ(u.lista(lista).liczbaWierszy(), 2U);
 
-    // Edit, and a cancel without changes asks nothing.
+    // Edit, and a cancel without changes asks nothing; a rate saved again on its own day is no
+    // second rate of that day.
     u.wybierzWiersz(lista, 1);
     u.klawisz(lista, Klawisz::F4);
     auto& edycja = u.okno("Edycja stawki");
     EXPECT_EQ(u.odczytaj(edycja, "Stawka"), "7,00");
     u.klawisz(edycja, Klawisz::Esc);
     EXPECT_FALSE(u.otwarte("Edycja stawki"));
+    u.klawisz(lista, Klawisz::F4);
+    auto& poprawa = u.okno("Edycja stawki");
+    u.wpisz(poprawa, "Stawka", "7,5");
+    u.nacisnij(poprawa, "OK");
+    EXPECT_FALSE(u.otwarte("Edycja stawki"));
+    EXPECT_EQ(u.komorka(lista, 1, 1), "7,50");
 
     const auto katalog = NowyKatalog();
     UstawPodgladDoKatalogu(katalog.string());
@@ -66,6 +79,31 @@ TEST_P(StawkiOdsetkowe, NowaPoprawkaWydrukIUsuniecie)
     EXPECT_EQ(u.lista(lista).liczbaWierszy(), 1U);
     u.sprawdzOczekiwane();
     std::filesystem::remove_all(katalog);
+}
+
+// A new rate left as it opened (the date field shows today) is closed by Esc without a question,
+// from whichever field; one typed in is asked about, the date field included.
+TEST_P(StawkiOdsetkowe, EscZamykaNietknietaStawkeAPytaOWpisana)
+{
+    auto plan = PlanStawekOdsetki::nowy(nullptr);
+    auto& lista = u.okno("Stawki odsetkowe");
+    u.nacisnij(lista, "Nowy");
+    auto& nowa = u.okno("Nowa stawka");
+    u.klawisz(nowa, Klawisz::Esc);
+    EXPECT_FALSE(u.otwarte("Nowa stawka"));
+
+    u.nacisnij(lista, "Nowy");
+    auto& druga = u.okno("Nowa stawka");
+    u.wpisz(druga, "Data od kiedy obowiązuje stawka", "01-03-2021");
+    // The focus stays in the date field, where the date was typed.
+    u.oczekuj('P', "Czy chcesz zrezygnować z wprowadzonych zmian?", false);
+    u.klawisz(druga, Klawisz::Esc);
+    EXPECT_TRUE(u.otwarte("Nowa stawka"));
+    u.oczekuj('P', "Czy chcesz zrezygnować z wprowadzonych zmian?", true);
+    u.klawisz(druga, Klawisz::Esc);
+    EXPECT_FALSE(u.otwarte("Nowa stawka"));
+    EXPECT_EQ(u.lista(lista).liczbaWierszy(), 0U);
+    u.sprawdzOczekiwane();
 }
 
 TEST_P(StawkiOdsetkowe, PoleOdmawiaBlednychWartosciIPytaPrzedPorzuceniemZmian)

@@ -5,13 +5,20 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <QApplication>
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "host/ledger/funkcje_rozliczenia.h"
+#include "host/print/wydruk.h"
 #include "host/tables/magazyn.h"
 #include "host/windows/przegladarka.h"
+#include "host/windows/qt_impl.h"
 #include "interest/kolory_pism.h"
 #include "interest/pisma_testowe.h"
 #include "support/dokumenty.h"
+#include "support/serwer_poczty.h"
 #include "support/sterownik.h"
 
 namespace {
@@ -96,6 +103,9 @@ TEST_P(WezwanieDoZaplaty, OknoPokazujeSumyTylkoReszta)
     EXPECT_EQ(u.komorka(okno, 6, 7), "EUR");
     EXPECT_EQ(lista.ColorBlock(6)->tlo, KolorSumy.tlo);
     EXPECT_EQ(lista.ColorBlock(1)->tlo, KolorParzysty.tlo);
+    // It opens on its rows, as the note does.
+    QApplication::processEvents();
+    EXPECT_TRUE(QApplication::focusWidget() && lista.impl().widget->isAncestorOf(QApplication::focusWidget()));
     if (const char* k = std::getenv("ROZ_ZRZUTY"))
         u.zrzut(okno, std::string(k) + "/wezwanie-do-zaplaty.png");
     u.nacisnij(okno, "OK");
@@ -113,6 +123,69 @@ TEST_P(WezwanieDoZaplaty, BezZaleglosciKomunikatAlboNic)
     EXPECT_FALSE(Wezwanie::nowy("ALFA", KluczDokumentu{"ALFA", "FV/4", D(12, 1), 2026}));
     EXPECT_TRUE(u.dialogi().size() == 2U);
     EXPECT_FALSE(u.otwarte("Wezwanie do zapłaty"));
+}
+
+// A reminder asks only for what is owed. An overpaid document is never a debt, and a contractor
+// whose overdue documents owe nothing (an overpaid invoice and an unpaid correction) is told it
+// owes nothing; a document is judged whole, however its paid amount lies on its rows (all of it on
+// the first, as posting a compensation leaves it); a currency that nets to less than nothing is
+// not asked for, on screen or on paper.
+TEST_P(WezwanieDoZaplaty, NadplataNigdyNieJestDlugiem)
+{
+    const WierszDokumentu nadplacony{
+        .nazwaSkr = "GAMMA", .numerDok = "FV/8", .data = D(10, 8), .brutto = L("4797"), .terminP = D(10, 22)};
+    DopiszWiersz("DZIENNIK", nadplacony);
+    DopiszPlatnosc(KluczWiersza(nadplacony), L("4920"));
+    FunkcjeRozliczenia::aktualizujZaplacono(KluczWiersza(nadplacony));
+    DopiszWiersz(
+        "DZIENNIK",
+        {.nazwaSkr = "GAMMA", .numerDok = "FK/1", .data = D(10, 21), .brutto = L("-246"), .terminP = D(11, 4)});
+    u.oczekuj('N', "Kontrahent GAMMA nie zalega obecnie z płatnościami.");
+    EXPECT_FALSE(Wezwanie::nowy("GAMMA"));
+    EXPECT_FALSE(Wezwanie::nowy("GAMMA", KluczDokumentu{"GAMMA", "FV/8", D(10, 8), 2026}));
+    u.sprawdzOczekiwane();
+
+    // Two documents of two rows each, their payments all on one row: D/1 owes 150 of 300, D/2 is
+    // overpaid by 50.
+    const auto dwaWiersze = [](const char* numer, const char* zaplaconoPierwszego, const char* zaplaconoDrugiego,
+                               const char* zaplaty) {
+        const WierszDokumentu w{.nazwaSkr = "DELTA",
+                                .numerDok = numer,
+                                .data = D(3, 2),
+                                .brutto = L("100"),
+                                .wartoscZ = L(zaplaconoPierwszego),
+                                .terminP = D(3, 16)};
+        DopiszWiersz("DZIENNIK", w);
+        DopiszWiersz("DZIENNIK", {.nazwaSkr = "DELTA",
+                                  .numerDok = numer,
+                                  .data = D(3, 2),
+                                  .brutto = L("200"),
+                                  .wartoscZ = L(zaplaconoDrugiego),
+                                  .terminP = D(3, 16)});
+        DopiszPlatnosc(KluczWiersza(w), L(zaplaty));
+    };
+    dwaWiersze("D/1", "150", "0", "150");
+    dwaWiersze("D/2", "0", "350", "350");
+    EXPECT_EQ(Opis(Wezwanie::utworz("DELTA")), (std::vector<std::string>{"D/1 150.00 PLN", "R A Z E M 150.00 PLN"}));
+
+    // ALFA's euro correction leaves less than nothing owed in euro: no euro total, none asked for.
+    DopiszWiersz("DZIENNIK", {.numerDok = "KE/1",
+                              .data = D(2, 3),
+                              .brutto = L("-645.18"),
+                              .wartoscR = L("-150"),
+                              .waluta = "EUR",
+                              .kurs = L("4.3012"),
+                              .terminP = D(2, 17)});
+    const auto wiersze = Wezwanie::utworz("ALFA");
+    EXPECT_EQ(Opis(wiersze).back(), "R A Z E M 1290.00 PLN");
+    const auto katalog = NowyKatalog();
+    ASSERT_TRUE(WydrukWezwaniaDoZaplaty("ALFA", wiersze).zapiszPdf((katalog / "w.pdf").string()));
+    const std::string tekst = TekstPdf(katalog / "w.pdf");
+    if (const char* k = std::getenv("ROZ_ZRZUTY"))
+        std::filesystem::copy_file(katalog / "w.pdf", std::filesystem::path(k) / "wezwanie-bez-nadplat.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+    EXPECT_NE(tekst.find("Kwota do zapłaty: 1 290,00 PLN"), std::string::npos) << tekst;
+    EXPECT_EQ(tekst.find("-50,00 EUR"), std::string::npos) << tekst;
 }
 
 NA_MAGAZYNACH(WezwanieDoZaplaty);

@@ -2,12 +2,16 @@
 // payment statement: their rows on every storage, totals last and recomputed under sort and
 // filter, deletion, payment and printouts.
 
+#include <QApplication>
+#include <QPushButton>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include "host/ledger/funkcje_rozliczenia.h"
 #include "host/tables/pola.h"
 #include "host/values/zegar.h"
 #include "host/windows/przegladarka.h"
+#include "host/windows/qt_impl.h"
 #include "payment_lists/historia_rozliczenia.h"
 #include "payment_lists/zaplaty_klienta.h"
 #include "payment_lists/zestawienie_zaplat.h"
@@ -170,6 +174,33 @@ TEST_P(ZestawieniaKontrahenta, HistoriaSumaOstatniaIPrzeliczonaPodFiltrem)
     h->aktualizujFiltr(z, f);
     EXPECT_EQ(kolumna(p, 2), (std::vector<std::string>{""}));
     EXPECT_EQ(p.tekstKomorki(0, wartosc), "0,00");
+}
+
+// The history's small buttons are a key away: its help button shows what F1 shows, the window's
+// keys; the contractor's card opens by F7.
+TEST_P(ZestawieniaKontrahenta, HistoriaPomocIWizytowkaZKlawiatury)
+{
+    auto h = HistoriaRozliczenia::nowy("ALFA");
+    okna.push_back(h);
+    auto& okno = u.okno("Historia rozrachunków");
+    QPushButton* pomoc = nullptr;
+    for (auto* b : okno.impl().dialog->findChildren<QPushButton*>())
+        if (b->toolTip().startsWith("Naciśnij jeśli chcesz uzyskać pomoc"))
+            pomoc = b;
+    ASSERT_NE(pomoc, nullptr);
+    QToolTip::hideText();
+    QApplication::setActiveWindow(okno.impl().dialog);
+    h->lista().setInputFocus();
+    pomoc->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_NE(QToolTip::text().toStdString().find("F2 – Zapłata"), std::string::npos) << QToolTip::text().toStdString();
+    EXPECT_NE(QToolTip::text().toStdString().find("F7 – Wizytówka kontrahenta."), std::string::npos);
+    u.klawisz(okno, Klawisz::Esc);
+    EXPECT_TRUE(u.otwarte("Historia rozrachunków")) << "Esc closes the help first";
+    u.klawisz(okno, Klawisz::F7);
+    auto& karta = u.okno("Wizytówka kontrahenta");
+    EXPECT_EQ(u.odczytaj(karta, "Nazwa skrócona"), "ALFA");
 }
 
 // The delay in paying and the payment date of each document are those of the year it is first

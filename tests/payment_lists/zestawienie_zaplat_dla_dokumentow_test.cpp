@@ -387,6 +387,28 @@ TEST_P(DokumentyZZaplatami, FiltrZachowujeTekstJakWpisany)
     }
 }
 
+// "niezapłacone w terminie" keeps what is owed past its due date: an overpaid document owes
+// nothing, though it is not settled, and "niezapłacone" still keeps it.
+TEST_P(DokumentyZZaplatami, FiltrPoTerminieBezNadplaconych)
+{
+    const WierszDokumentu nadplacony{.numerDok = "FN/1", .brutto = L("100"), .wartoscR = L("100")};
+    DopiszWiersz("DZIENNIK", nadplacony);
+    DopiszPlatnosc(KluczWiersza(nadplacony), L("150"), Data::zDnia(2026, 4, 5));
+    FunkcjeRozliczenia::aktualizujZaplacono(KluczWiersza(nadplacony));
+    otworz();
+    for (const auto& [stan, oczekiwane] :
+         {std::pair{3, std::vector<std::string>{"FV/9/2025", "FV/1", "W/1"}},
+          std::pair{2, std::vector<std::string>{"FV/9/2025", "FV/1", "FN/1", "W/1"}}}) {
+        std::vector<bool> tylko(6, false);
+        tylko[0] = tylko[2] = true;
+        auto wartosci = lista->filtr.Filtr;
+        wartosci[0] = Wartosc(Liczba(1));
+        wartosci[2] = Wartosc(Liczba(stan));
+        lista->aktualizujFiltr(tylko, wartosci);
+        EXPECT_EQ(numery(), oczekiwane) << stan;
+    }
+}
+
 TEST_P(DokumentyZZaplatami, FiltrISzukanieZOkien)
 {
     auto& okno = otworz();

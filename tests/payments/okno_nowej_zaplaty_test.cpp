@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+
 #include "host/ledger/funkcje_rozliczenia.h"
+#include "host/registers/opcje.h"
 #include "host/tables/pola.h"
 #include "host/values/zegar.h"
 #include "host/windows/przegladarka.h"
 #include "payments/nowa_zaplata.h"
+#include "support/cichy_serwer.h"
 #include "support/dokumenty.h"
 #include "support/magazyny.h"
 #include "support/pomocnik.h"
@@ -191,6 +196,67 @@ TEST_P(OknoNowejZaplaty, PytaniaOKwoteITo_CoZNichWynika)
     EXPECT_EQ(naKoniec, 4);
 }
 
+// Text that is no date or amount would be read as the empty date or as 0: OK refuses it, says
+// why, puts the focus back on the field and writes nothing.
+TEST_P(OknoNowejZaplaty, TekstNieBedacyDataAniKwotaOdmawiaZapisu)
+{
+    struct Przypadek {
+        bool euro;
+        const char* walutaZaplaty;   // "" leaves the proposed one
+        const char* pole;
+        const char* wpisane;
+        const char* komunikat;
+    };
+    const Przypadek przypadki[] = {
+        {false, "", "Data zapłaty", "99-99-2026", "Niepoprawna data \"99-99-2026\""},
+        {false, "", "Data zapłaty", "20260504", "Niepoprawna data \"20260504\""},
+        {false, "", "Data zapłaty", "", "Pole \"Data zapłaty\" musi być wypełnione."},
+        {false, "", "Kwota zapłaty", "12,3,4abc", "\"12,3,4abc\" nie jest liczbą"},
+        {false, "", "Kwota zapłaty", "12,345", "Za dużo cyfr po przecinku"},
+        {true, "", "Kurs", "4,2x", "\"4,2x\" nie jest liczbą"},
+        {true, "PLN", "Kwota w PLN", "sto", "\"sto\" nie jest liczbą"},
+    };
+    int n = 0;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string(p.pole) + " " + p.wpisane);
+        WierszDokumentu w{
+            .numerDok = "T/" + std::to_string(++n), .brutto = L("430"), .wartoscR = L("430"), .formaP = "kompensata"};
+        if (p.euro) {
+            w.wartoscR = L("100");
+            w.waluta = "EUR";
+            w.kurs = L("4.3");
+        }
+        DopiszWiersz("DZIENNIK", w);
+        auto okno = otworz(w);
+        auto& o = u.okno(Tytul);
+        if (*p.walutaZaplaty)
+            u.wpisz(o, "Waluta rozliczenia", p.walutaZaplaty);
+        u.wpisz(o, p.pole, p.wpisane);
+        u.wpisz(o, "Uwagi", "po polu");
+        u.oczekuj('N', p.komunikat);
+        u.klawisz(o, Klawisz::F2);
+        u.sprawdzOczekiwane();
+        EXPECT_TRUE(u.otwarte(Tytul));
+        EXPECT_TRUE(u.maFokus(o, p.pole));
+        EXPECT_EQ(LiczbaPlatnosci(), 0);
+        u.oczekuj('P', "Czy chcesz anulować wprowadzanie nowej zapłaty?");
+        u.nacisnij(o, "Anuluj");
+    }
+    // Eight digits are the day, month and year the field asks for.
+    const WierszDokumentu w{.numerDok = "T/8", .brutto = L("50"), .wartoscR = L("50"), .formaP = "kompensata"};
+    DopiszWiersz("DZIENNIK", w);
+    auto okno = otworz(w);
+    auto& o = u.okno(Tytul);
+    u.wpisz(o, "Data zapłaty", "01052026");
+    EXPECT_EQ(u.odczytaj(o, "Data zapłaty"), "01-05-2026");
+    u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+    u.klawisz(o, Klawisz::F2);
+    auto z = platnosci(w);
+    ASSERT_TRUE(z);
+    EXPECT_EQ(z[DATA], Data::zDnia(2026, 5, 1));
+    EXPECT_TRUE(naOK.size() == 1U && naOK[0] == L("50"));
+}
+
 TEST_P(OknoNowejZaplaty, ZaplaconyWCalosciIOdmowaZapisu)
 {
     const WierszDokumentu w{.numerDok = "Z/1", .brutto = L("80"), .wartoscR = L("80"), .formaP = "kompensata"};
@@ -241,7 +307,8 @@ TEST_P(OknoNowejZaplaty, FormaRozliczajacaCaloscIPrzelewBezDrugiegoOK)
     EXPECT_TRUE(naOK.empty());
 
     auto& przelew = u.okno("Wprowadzanie nowego przelewu");
-    // Nothing typed there, so cancelling asks nothing.
+    // Nothing typed there, so cancelling asks nothing; the payment stands without a transfer.
+    u.oczekuj('W', "Zapłata została zapisana bez przelewu.");
     u.klawisz(przelew, Klawisz::Esc);
     EXPECT_FALSE(u.otwarte(Tytul));
     ASSERT_EQ(naOK.size(), 1U);
@@ -293,6 +360,98 @@ TEST_P(OknoNowejZaplaty, GotowkaOtwieraDokumentKasowyZCalymNumerem)
     }
     EXPECT_EQ(naOK.size(), 4U);
     EXPECT_EQ(naKoniec, 4);
+}
+
+// The cash document of a payment is dated with the payment, which need not be today; and
+// whenever a follow-up document the user went for is not made, the user is told that the
+// payment stands without it.
+TEST_P(OknoNowejZaplaty, DokumentKasowyZDniaZaplatyIZaplataBezDokumentuZgloszona)
+{
+    // Working in 2026 at the start of 2027.
+    UstawDzisiaj(Data::zDnia(2027, 1, 11));
+    struct Przypadek {
+        const char* opis;
+        const char* dataZaplaty;
+        const char* forma;
+        bool euro;
+        std::function<void(SterownikTestowy&)> dalej;   // in the follow-up, after OK
+        Data dataKasy;                                  // the cash document stored, or none
+        const char* komunikat;                          // the notice, or nullptr
+    };
+    const char* const Kasa = "Wprowadzanie nowego dokumentu kasowego";
+    const Przypadek przypadki[] = {
+        {"cash, the payment's day", "28-12-2026", "gotówka", false,
+         [&](SterownikTestowy& u) {
+             auto& k = u.okno(Kasa);
+             EXPECT_EQ(u.odczytaj(k, "Data"), "28-12-2026");
+             u.oczekuj('P', "Czy chcesz wydrukować dokument kasowy teraz?", false);
+             u.klawisz(k, Klawisz::F2);
+         },
+         Data::zDnia(2026, 12, 28), nullptr},
+        {"cash paid in another year, refused there and cancelled", "", "gotówka", false,
+         [&](SterownikTestowy& u) {
+             auto& k = u.okno(Kasa);
+             u.oczekuj('N', "Dokument może zostać wystawiony jedynie w obecnym roku księgowym 2026");
+             u.klawisz(k, Klawisz::F2);
+             u.oczekuj('P', "Czy chcesz zrezygnować z wprowadzonych zmian?");
+             u.oczekuj('W', "Zapłata została zapisana bez dokumentu kasowego.");
+             u.nacisnij(k, "Anuluj");
+         },
+         Data(), nullptr},
+        {"transfer editor closed unsaved", "28-12-2026", "przelew", false,
+         [&](SterownikTestowy& u) {
+             u.oczekuj('W', "Zapłata została zapisana bez przelewu.");
+             u.klawisz(u.okno("Wprowadzanie nowego przelewu"), Klawisz::Esc);
+         },
+         Data(), nullptr},
+        {"a difference of another year cannot be posted now",
+         "28-12-2025",
+         "kompensata",
+         true,
+         {},
+         Data(),
+         "Zapłata została zapisana bez dowodu księgowego różnicy kursowej."},
+    };
+    int n = 0;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        WierszDokumentu w{.numerDok = "G/" + std::to_string(++n),
+                          .data = Data::zDnia(2026, 12, 1),
+                          .brutto = L("200"),
+                          .wartoscR = L("200"),
+                          .formaP = p.forma};
+        if (p.euro) {
+            w.wartoscR = L("50");
+            w.waluta = "EUR";
+            w.kurs = L("4.00");
+            DopiszKurs("EUR", Data::zDnia(2025, 12, 1), L("4.10"));
+        }
+        DopiszWiersz("DZIENNIK", w);
+        auto okno = otworz(w);
+        auto& o = u.okno(Tytul);
+        if (*p.dataZaplaty)
+            u.wpisz(o, "Data zapłaty", p.dataZaplaty);
+        u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+        if (std::string(p.forma) == "przelew")
+            u.oczekuj('P', "Czy chcesz teraz wprowadzić przelew?");
+        if (p.euro) {
+            u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?");
+            u.oczekuj('N', "Proszę zaksięgować różnicę kursową w 2025 roku.");
+        }
+        if (p.komunikat)
+            u.oczekuj('W', p.komunikat);
+        u.klawisz(o, Klawisz::F2);
+        if (p.dalej)
+            p.dalej(u);
+        u.sprawdzOczekiwane();
+        EXPECT_FALSE(u.otwarte(Tytul));
+        EXPECT_TRUE(platnosci(w)) << "the payment stands";
+        auto k = XQL("FROM KASA WHERE ROK={1} AND NUMER_DOK={2}", {2026, w.numerDok});
+        EXPECT_EQ(static_cast<bool>(k), !p.dataKasy.pusta());
+        if (k) {
+            EXPECT_EQ(k[DATA], p.dataKasy);
+        }
+    }
 }
 
 TEST_P(OknoNowejZaplaty, DokumentWEuroMaKursOdRazu)
@@ -367,6 +526,7 @@ TEST_P(OknoNowejZaplaty, RoznicaKursowaZamykaOknoPoEdytorzeWpisu)
     auto& wpis = u.okno("Księgowanie różnic kursowych");
     EXPECT_EQ(u.odczytaj(wpis, "Kwota"), "5,00");
     // Only the program's presets there: closed without a question, nothing posted.
+    u.oczekuj('W', "Zapłata została zapisana bez dowodu księgowego różnicy kursowej.");
     u.klawisz(wpis, Klawisz::Esc);
     EXPECT_FALSE(u.otwarte(Tytul));
     EXPECT_EQ(naOK.size(), 1U);
@@ -437,6 +597,9 @@ TEST_P(OknoNowejZaplaty, KontaKontrahentaZWykazuPodatnikow)
     ustawNip("DE", "1111111111");
     u.oczekuj('N', "Pobieranie danych z Wykazu Podatników nie jest obsługiwane dla kodów NIP DE");
     EXPECT_FALSE(okno->rejestrKontrahentowWybierz());
+    // The button beside the contractor is a key away.
+    u.oczekuj('N', "Pobieranie danych z Wykazu Podatników nie jest obsługiwane dla kodów NIP DE");
+    u.klawisz(o, Klawisz::F7);
 
     // Found: the accounts, one to a row, until OK closes the list.
     ustawNip("PL", "111-111-11-11");
@@ -458,8 +621,19 @@ TEST_P(OknoNowejZaplaty, KontaKontrahentaZWykazuPodatnikow)
     EXPECT_FALSE(okno->rejestrKontrahentowWybierz());
     serwer.zatrzymaj();
     ustawNip("PL", "1111111111");
-    u.oczekuj('N', "");
+    // In Polish, not in the words of the network library.
+    u.oczekuj('N', "Nie można połączyć się z wykazem podatników VAT: wykaz podatników VAT nie odpowiada.");
     EXPECT_FALSE(okno->rejestrKontrahentowWybierz());
+    // A list that takes the question and never answers stands under a wait window that Esc stops.
+    CichySerwer cichy;
+    ZapiszOpcje("wykaz.adres", "http://127.0.0.1:" + std::to_string(cichy.port()));
+    std::string tekstOkna;
+    PrzerwijOczekiwanie(&tekstOkna);
+    u.oczekuj('N', "Pobieranie danych z wykazu podatników VAT przerwano.");
+    const auto od = std::chrono::steady_clock::now();
+    EXPECT_FALSE(okno->rejestrKontrahentowWybierz());
+    EXPECT_LT(std::chrono::steady_clock::now() - od, std::chrono::seconds(5));
+    EXPECT_NE(tekstOkna.find("Trwa pobieranie danych z wykazu podatników VAT"), std::string::npos) << tekstOkna;
     // The window as it was.
     EXPECT_TRUE(u.otwarte(Tytul));
     EXPECT_EQ(u.odczytaj(o, "Kwota zapłaty"), "50,00");

@@ -35,21 +35,23 @@ TEST(RozniceKursowe, ParaWalutIRoznica)
     const Przypadek przypadki[] = {
         {"both home", 1, "", "0", "PLN", "0", "100", "0", "0", "", ""},
         {"receivable paid in złoty: more came in", 1, "EUR", "4.3", "PLN", "0", "100", "440", "10", "",
-         "440.00 PLN - 100.00 EUR * 4.3000 PLN/EUR = 10.00 PLN"},
+         "440,00 PLN - 100,00 EUR * 4,3000 PLN/EUR = 10,00 PLN"},
+        {"thousands in groups, as the fields show them", 1, "EUR", "4.2", "PLN", "0", "2000", "8497.2", "97.2", "",
+         "8 497,20 PLN - 2 000,00 EUR * 4,2000 PLN/EUR = 97,20 PLN"},
         {"payable paid in złoty: more went out", 2, "EUR", "4.3", "", "0", "100", "440", "-10", "",
-         "100.00 EUR * 4.3000 PLN/EUR - 440.00 PLN = -10.00 PLN"},
+         "100,00 EUR * 4,3000 PLN/EUR - 440,00 PLN = -10,00 PLN"},
         {"receivable in euro at a higher rate gains", 1, "EUR", "4.3", "EUR", "4.35", "100", "0", "5", "",
-         "100.00 EUR * 4.3500 PLN/EUR - 100.00 EUR * 4.3000 PLN/EUR = 5.00 PLN"},
+         "100,00 EUR * 4,3500 PLN/EUR - 100,00 EUR * 4,3000 PLN/EUR = 5,00 PLN"},
         {"the same for a payable loses; type 0 is a payable", 0, "EUR", "4.3", "EUR", "4.35", "100", "0", "-5", "",
-         "100.00 EUR * 4.3000 PLN/EUR - 100.00 EUR * 4.3500 PLN/EUR = -5.00 PLN"},
+         "100,00 EUR * 4,3000 PLN/EUR - 100,00 EUR * 4,3500 PLN/EUR = -5,00 PLN"},
         {"a home document paid in a foreign currency", 1, "PLN", "0", "EUR", "4.3", "100", "0", "0",
          "Nie można wprowadzić zapłaty w innej walucie niż \"PLN\".", ""},
         {"two foreign currencies: the code as passed", 1, "EUR ", "4.3", "USD", "3.9", "100", "0", "0",
          "Nie można wprowadzić zapłaty w innej walucie niż waluta dokumentu \"EUR \" lub \"PLN\".", ""},
         {"no payment rate is no difference", 1, "EUR", "4.3", "EUR", "0", "100", "0", "0", "",
-         "100.00 EUR * 0.0000 PLN/EUR - 100.00 EUR * 4.3000 PLN/EUR = 0.00 PLN"},
+         "100,00 EUR * 0,0000 PLN/EUR - 100,00 EUR * 4,3000 PLN/EUR = 0,00 PLN"},
         {"a correction's negative payment", 1, "EUR", "4.3", "EUR", "4.35", "-100", "0", "-5", "",
-         "-100.00 EUR * 4.3500 PLN/EUR - -100.00 EUR * 4.3000 PLN/EUR = -5.00 PLN"},
+         "-100,00 EUR * 4,3500 PLN/EUR - -100,00 EUR * 4,3000 PLN/EUR = -5,00 PLN"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -159,8 +161,8 @@ TEST_P(PostingRoznic, KontoKolumnyIWpisRoznicy)
     EXPECT_EQ(w[DATA], Data::zDnia(2026, 5, 4));
     EXPECT_TRUE(w[ROZL_TYP].zero());
     EXPECT_EQ(w[NAZWA_SKR], "KSIĘGOWANIE RÓŻNIC KURSOWYCH") << "the contractor kept for the purpose, made once";
-    EXPECT_EQ(w[NOTATKI], "Ujemne różnice kursowe FV/9 (100.00 EUR * 4.3000 PLN/EUR - 100.00 EUR * 4.3500 PLN/EUR = "
-                          "-5.00 PLN)");
+    EXPECT_EQ(w[NOTATKI], "Ujemne różnice kursowe FV/9 (100,00 EUR * 4,3000 PLN/EUR - 100,00 EUR * 4,3500 PLN/EUR = "
+                          "-5,00 PLN)");
 
     // At a flat rate no account is looked for, and the loss keeps its sign.
     UstawRyczalt(true);

@@ -236,7 +236,9 @@ TEST_P(Hub, PanelPokazujePrawdePoKazdymOknie)
          [&] {
              u.nacisnij(o, "Kompensata");
              auto& k = u.okno("Wprowadzanie nowej kompensaty");
-             u.wpisz(k, "Kontrahent", "ALFA");
+             // For the marked contractor, its documents listed at once.
+             EXPECT_EQ(u.odczytaj(k, "Kontrahent"), "ALFA");
+             EXPECT_EQ(u.komorka(k, 0, 0), "FV/100");
              u.oczekuj('P', "automatycznej kompensaty", true);
              u.nacisnij(k, "Auto");
              u.oczekuj('P', "wydrukować", false);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QToolTip>
+
 #include <utility>
 
 #include "common/filtr_listy.h"
@@ -24,6 +26,7 @@
 #include "support/magazyny.h"
 #include "support/pomocnik.h"
 #include "support/sterownik.h"
+#include "support/wydruki.h"
 
 namespace {
 
@@ -121,6 +124,21 @@ protected:
     SterownikTestowy u;
     WierszDokumentu alfa, beta;
 };
+
+// Esc while F1's help is in sight closes the help, and the schedule stays; the next Esc closes it.
+TEST_P(Terminarze, EscZamykaPomocAleNieTerminarz)
+{
+    dopiszDokumenty();
+    auto t = TerminarzNaleznosci::nowy();
+    auto& o = u.okno(Naleznosci);
+    u.klawisz(o, Klawisz::F1);
+    ASSERT_TRUE(QToolTip::isVisible());
+    u.klawisz(o, Klawisz::Esc);
+    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_TRUE(u.otwarte(Naleznosci));
+    u.klawisz(o, Klawisz::Esc);
+    EXPECT_FALSE(u.otwarte(Naleznosci));
+}
 
 TEST_P(Terminarze, WierszeSumyKoloryIPrzyciski)
 {
@@ -550,6 +568,12 @@ TEST(NaPodstawieDokumentow, TekstWedlugLiczb)
 TEST_P(Terminarze, Wydruk)
 {
     dopiszDokumenty();
+    // Due more than a thousand days ago: its delay has a thousands' blank in the window.
+    DopiszWiersz("DZIENNIK", {.numerDok = "FV/9/2022",
+                              .data = Data::zDnia(2022, 3, 1),
+                              .brutto = L("10"),
+                              .terminP = Data::zDnia(2022, 3, 15),
+                              .rok = 2022});
     const auto katalog = NowyKatalog();
     UstawPodgladDoKatalogu(katalog.string());
     auto t = TerminarzNaleznosci::nowy();
@@ -562,11 +586,92 @@ TEST_P(Terminarze, Wydruk)
     ZachowajWydruk(OstatniPodglad(), "terminarz-naleznosci.pdf");
     UstawPodgladDoKatalogu("");
     for (const char* s :
-         {"Terminarz należności", "Firma Testowa sp. z o.o.", "Zwłoka od: 0", "FV/1", "ALFA", "16-03-2026", "1 000,00",
-          R"(KOWALSKI "DOM" \ SKLEP 1234567)", "Razem (2 dok.)", "1 070,00", "W tym po terminie"})
+         {"Terminarz należności", "Firma Testowa sp. z o.o.", "Zwłoka od 0", "FV/1", "ALFA", "16-03-2026", "1 000,00",
+          R"(KOWALSKI "DOM" \ SKLEP 1234567)", "Razem (3 dok.)", "1 080,00", "W tym po terminie"})
         EXPECT_NE(tekst.find(s), std::string::npos) << s << "\n" << tekst;
     EXPECT_EQ(tekst.find("FV/2"), std::string::npos) << "not due, filtered out";
+    // Each row's figures as the window shows them.
+    const Wydruk& w = OstatniWydruk();
+    auto& l = u.lista(o);
+    ASSERT_EQ(w.wiersze().size(), l.liczbaWierszy() + 2) << "the rows, the total and the overdue part";
+    const std::pair<std::size_t, std::size_t> kolumny[] = {{0, Numer},    {2, DataDok},   {3, Termin},   {4, Zwloka},
+                                                           {5, Wartosc_}, {6, Zaplacono}, {7, Pozostalo}};
+    for (std::size_t r = 0; r < l.liczbaWierszy(); ++r)
+        for (const auto& [druk, lista] : kolumny)
+            EXPECT_EQ(w.wiersze()[r].komorki[druk], l.tekstKomorki(r, lista)) << r << ", " << lista;
     t->destroy();
+}
+
+// Only an underpaid document is late: an overpaid invoice or correction owes nothing, so it has
+// no delay on screen or on paper and adds nothing to "W tym po terminie"; an unpaid correction
+// is underpaid by the direction of its value, and so late once its due date is past.
+TEST_P(Terminarze, PoTerminieTylkoNiedoplacone)
+{
+    dopiszDokumenty();
+    struct {
+        const char* numer;
+        int rozlTyp;
+        const char* wartosc;
+        const char* zaplacono;
+        const char* zwloka;   // on screen
+    } const przypadki[] = {
+        {"NAD/1", 1, "100", "223", "0"},     // overpaid by 123
+        {"KOR/1", 1, "-50", "0", "34"},      // an unpaid correction, late
+        {"KOR/2", 1, "-100", "-150", "0"},   // a correction overpaid
+        {"NAD/Z", 2, "200", "250", "0"},     // an overpaid payable
+        {"KOR/Z", 2, "-200", "0", "34"},     // an unpaid correction of a payable, late
+    };
+    for (const auto& p : przypadki) {
+        const WierszDokumentu w{.nazwaSkr = "BETA",
+                                .numerDok = p.numer,
+                                .data = dzien(2, 3),
+                                .rozlTyp = p.rozlTyp,
+                                .brutto = L(p.wartosc),
+                                .terminP = dzien(31, 3),
+                                .formaP = "przelew"};
+        DopiszWiersz("DZIENNIK", w);
+        if (!L(p.zaplacono).zero()) {
+            DopiszPlatnosc(KluczWiersza(w), L(p.zaplacono));
+            FunkcjeRozliczenia::aktualizujZaplacono(KluczWiersza(w));
+        }
+    }
+    const auto katalog = NowyKatalog();
+    UstawPodgladDoKatalogu(katalog.string());
+    for (const auto& [tytul, ile, poTerminie] :
+         {std::tuple{Naleznosci, 7U, "1 020,00"}, std::tuple{Zobowiazania, 3U, "-200,00"}}) {
+        SCOPED_TRACE(tytul);
+        auto t = tytul == std::string(Naleznosci) ? std::shared_ptr<Terminarz>(TerminarzNaleznosci::nowy())
+                                                  : std::shared_ptr<Terminarz>(TerminarzZobowiazan::nowy());
+        auto& o = u.okno(tytul);
+        auto& l = u.lista(o);
+        ASSERT_EQ(l.liczbaWierszy(), ile);
+        for (std::size_t i = 0; i < l.liczbaWierszy(); ++i)
+            for (const auto& p : przypadki)
+                if (l.tekstKomorki(i, Numer) == p.numer) {
+                    EXPECT_EQ(l.tekstKomorki(i, Zwloka), p.zwloka) << p.numer;
+                    EXPECT_EQ(l.tekstKomorki(i, Czas), "0") << p.numer;
+                }
+        u.klawisz(o, Klawisz::F5);
+        const std::string tekst = TekstPdf(OstatniPodglad());
+        ZachowajWydruk(OstatniPodglad(), std::string(tytul == std::string(Naleznosci) ? "naleznosci" : "zobowiazania")
+                                             + "-po-terminie.pdf");
+        // The late part: ALFA's 1 000,00 and the quoted contractor's 70,00 less the late
+        // correction's 50,00; of the payables the late correction alone.
+        const auto w = tekst.find("W tym po terminie");
+        ASSERT_NE(w, std::string::npos) << tekst;
+        EXPECT_NE(tekst.find(poTerminie, w), std::string::npos) << tekst.substr(w);
+        // An overpaid row prints no delay: its line goes from its due date straight to its value.
+        for (const char* nadplacony : {"NAD/1", "KOR/2", "NAD/Z"}) {
+            const auto n = tekst.find(nadplacony);
+            if (n == std::string::npos)
+                continue;
+            const std::string linia = tekst.substr(n, tekst.find('\n', n) - n);
+            EXPECT_NE(linia.find("31-03-2026 "), std::string::npos) << linia;
+            EXPECT_EQ(linia.find(" 34 "), std::string::npos) << linia;
+        }
+        t->destroy();
+    }
+    UstawPodgladDoKatalogu("");
 }
 
 NA_MAGAZYNACH(Terminarze);

@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 
+#include "compensation/wiersz_kompensaty.h"
 #include "host/ledger/funkcje_rozliczenia.h"
 #include "host/print/wydruk.h"
 #include "host/registers/pola_rejestrow.h"
 #include "host/tables/obszar.h"
 #include "host/tables/pola.h"
+#include "host/values/tekst.h"
 #include "host/values/zegar.h"
 #include "host/windows/pola.h"
 #include "host/windows/qt_impl.h"
@@ -105,16 +109,18 @@ TEST_P(Zestawienia, NaleznosciIZobowiazania)
 
     const auto n = SumyOtwartych(1);
     ASSERT_EQ(n.size(), 3U);
-    EXPECT_EQ(n[0].nazwaSkr, "ALFA");
-    EXPECT_EQ(n[0].waluta, "");
-    EXPECT_EQ(n[0].wartosc, L("200")) << "100 + 30 + 50, and the overpaid payable of 2 January 2018: 20";
-    EXPECT_EQ(n[0].zaplacono, L("65"));
-    EXPECT_EQ(n[1].waluta, "EUR");
-    EXPECT_EQ(n[1].wartosc, L("200"));
-    EXPECT_EQ(n[1].zaplacono, L("50"));
-    EXPECT_EQ(n[2].nazwaSkr, "ALFA2");
-    EXPECT_EQ(n[2].wartosc, L("70"));
-    EXPECT_EQ(n[2].rok, 2025);
+    // The rows come year by year; the window orders them by contractor and currency.
+    const auto wiersz = [&n](const std::string& nazwaSkr, const std::string& waluta) {
+        const auto w = std::find_if(
+            n.begin(), n.end(), [&](const SumaOtwartych& s) { return s.nazwaSkr == nazwaSkr && s.waluta == waluta; });
+        return w == n.end() ? SumaOtwartych{} : *w;
+    };
+    EXPECT_EQ(wiersz("ALFA", "").wartosc, L("200")) << "100 + 30 + 50, and the overpaid payable of 2 January 2018: 20";
+    EXPECT_EQ(wiersz("ALFA", "").zaplacono, L("65"));
+    EXPECT_EQ(wiersz("ALFA", "EUR").wartosc, L("200"));
+    EXPECT_EQ(wiersz("ALFA", "EUR").zaplacono, L("50"));
+    EXPECT_EQ(wiersz("ALFA2", "").wartosc, L("70"));
+    EXPECT_EQ(wiersz("ALFA2", "").rok, 2025);
     const auto z = SumyOtwartych(2);
     ASSERT_EQ(z.size(), 1U);
     EXPECT_EQ(z[0].nazwaSkr, "ALFA2");
@@ -260,6 +266,11 @@ TEST_P(Zestawienia, PotwierdzenieSaldaNaDzien)
     okno->setInputFocus();
     EXPECT_TRUE(fokusW(*okno->oSaldo)) << "once chosen, coming back shows the documents";
     zrzut(o, "potwierdzenie-salda");
+    // The contractor's card, a key away.
+    u.klawisz(o, Klawisz::F7);
+    auto& karta = u.okno("Wizytówka kontrahenta");
+    EXPECT_EQ(u.odczytaj(karta, "Nazwa skrócona"), "ALFA");
+    u.klawisz(karta, Klawisz::Esc);
     okno->oData->ustawDana(dzien(29, 3));
     okno->utworz();
     EXPECT_EQ(u.komorka(o, 0, 2), "1 000,00");
@@ -274,6 +285,59 @@ TEST_P(Zestawienia, PotwierdzenieSaldaNaDzien)
           "Nie potwierdzamy salda", "Podpis i pieczęć wystawcy", "Data, podpis i pieczęć kontrahenta"})
         EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
     UstawPodgladDoKatalogu("");
+    okno->destroy();
+}
+
+// One document counts once, by the figures of the whole of it, in every statement and schedule:
+// an entered invoice that is also an unposted stock invoice (its journal row stands for it, paid
+// 300 of 999, while the stock document still says 0 paid), and a posted document of two rows
+// whose paid amount lies all on the first, as posting a compensation leaves it (150 of 300:
+// the first row overpaid, the second unpaid). A stock invoice of its own counts as it is.
+TEST_P(Zestawienia, JedenDokumentLiczySieRaz)
+{
+    const WierszDokumentu wpis{.numerDok = "FV/9", .data = dzien(2, 3), .brutto = L("999")};
+    DopiszWiersz("WPISY", wpis);
+    zaplac(wpis, "300");
+    DopiszDokumentMagazynowy({.faktura = "FV/9", .dataFakt = dzien(2, 3), .wartoscF = L("999")});
+    DopiszDokumentMagazynowy({.faktura = "FA/2", .dataFakt = dzien(3, 3), .wartoscF = L("50")});
+    const WierszDokumentu d{.numerDok = "D/2", .data = dzien(4, 3), .brutto = L("100")};
+    const auto pierwszy = DopiszWiersz("DZIENNIK", d);
+    DopiszWiersz("DZIENNIK", {.numerDok = "D/2", .data = dzien(4, 3), .brutto = L("200")});
+    DopiszPlatnosc(KluczWiersza(d), L("150"));
+    {
+        auto t = OtworzZbior("DZIENNIK");
+        ASSERT_TRUE(t.idzDo(pierwszy));
+        t.ForceRecLock();
+        t.ustaw(WARTOSC_Z, L("150"));
+        t.RecUnlock();
+    }
+    // The statement of receivables: 999 + 300 + 50 owed, 300 + 150 paid.
+    const auto n = SumyOtwartych(1);
+    ASSERT_EQ(n.size(), 1U);
+    EXPECT_EQ(n[0].wartosc, L("1349"));
+    EXPECT_EQ(n[0].zaplacono, L("450"));
+    // The schedule: a row for each document, the same remainder.
+    const auto t = FunkcjeRozliczenia::przygotujTerminarzNaleznosciWPamieci();
+    ASSERT_EQ(t.size(), 3U);
+    Liczba wTerminarzu;
+    for (const auto& w : t)
+        wTerminarzu += w.brutto - w.wartoscZ;
+    EXPECT_EQ(wTerminarzu, L("899"));
+    // The balance confirmation: each document once.
+    const std::vector<PozycjaSalda> pozycje = {
+        {"FV/9", dzien(2, 3), L("699")}, {"FA/2", dzien(3, 3), L("50")}, {"D/2", dzien(4, 3), L("150")}};
+    EXPECT_EQ(PozycjeSalda("ALFA", dzien(31, 12)), pozycje);
+    // The compensation's receivables: the entered invoice once, from the journal.
+    const auto listy = wczytajOtwarteDokumenty("ALFA");
+    EXPECT_EQ(std::count_if(listy.naleznosci.begin(), listy.naleznosci.end(),
+                            [](const WierszKompensaty& w) { return Przytnij(w.numerDok) == "FV/9"; }),
+              1);
+    // The window shows what the sums say.
+    auto okno = ZestawienieNaleznosci::nowy();
+    auto& o = u.okno("Zestawienie należności");
+    ASSERT_EQ(u.lista(o).liczbaWierszy(), 1U);
+    EXPECT_EQ(u.komorka(o, 0, 4), "899,00");
+    zrzut(o, "zestawienie-jeden-dokument-raz");
     okno->destroy();
 }
 

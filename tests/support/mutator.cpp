@@ -39,7 +39,8 @@ std::string Mutator::nastepny()
 
 void Mutator::uszkodz(std::string& t)
 {
-    // Every kind is drawn with the same chance.
+    // Every kind (of those given) is drawn with the same chance; the table is in the order of
+    // RodzajUszkodzenia.
     using Uszkodzenie = void (Mutator::*)(std::string&);
     static constexpr Uszkodzenie Rodzaje[] = {
         &Mutator::odwrocBit,   &Mutator::zamienBajt,    &Mutator::wstawBajty, &Mutator::wstawToken,
@@ -47,7 +48,10 @@ void Mutator::uszkodz(std::string& t)
         &Mutator::wstawLiczbe, &Mutator::zagniezdz,     &Mutator::sklejZSoba, &Mutator::utnij,
         &Mutator::zamienLinie,
     };
-    (this->*Rodzaje[losowa(std::size(Rodzaje))])(t);
+    const std::size_t rodzaj = opis_.rodzaje.empty()
+                                   ? losowa(std::size(Rodzaje))
+                                   : static_cast<std::size_t>(opis_.rodzaje[losowa(opis_.rodzaje.size())]);
+    (this->*Rodzaje[rodzaj])(t);
     if (t.size() > opis_.najwiekszy)
         t.resize(opis_.najwiekszy);
 }

@@ -22,12 +22,30 @@
 #include <utility>
 #include <vector>
 
+// The kinds of damage, as mutator.cpp does them.
+enum class RodzajUszkodzenia {
+    OdwrocBit,
+    ZamienBajt,
+    WstawBajty,
+    WstawToken,
+    UsunBajty,
+    PodwojKawalek,
+    WklejInny,
+    PowtorzLinie,
+    WstawLiczbe,
+    Zagniezdz,
+    SklejZSoba,
+    Utnij,
+    ZamienLinie,
+};
+
 struct OpisMutacji {
     std::vector<std::string> wzorce;                            // the samples, none empty
     std::vector<std::string> tokeny;                            // meaningful bytes or words
     std::vector<std::pair<std::string, std::string>> nawiasy;   // what opens and closes a nesting
     std::size_t najwiekszy = 256U << 10;
-    std::size_t uszkodzen = 4;   // at most, on one input
+    std::size_t uszkodzen = 4;                  // at most, on one input
+    std::vector<RodzajUszkodzenia> rodzaje{};   // the kinds drawn from; empty: every kind
 };
 
 class Mutator {

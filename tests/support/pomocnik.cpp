@@ -3,6 +3,7 @@
 #include <csignal>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,7 +41,19 @@ void czekaj()
         ::pause();
 }
 
+std::string ArgumentPomocnika()
+{
+    const char* a = std::getenv("ROZ_POMOCNIK_ARGUMENT");
+    return a ? a : "";
+}
+
 Pomocnik UruchomPomocnika(const std::string& nazwa, const std::string& miejsce)
+{
+    return UruchomPomocnika(nazwa, miejsce, "", std::chrono::seconds(0));
+}
+
+Pomocnik UruchomPomocnika(const std::string& nazwa, const std::string& miejsce, const std::string& argument,
+                          std::chrono::seconds limit)
 {
     int potok[2];
     if (::pipe(potok) != 0)
@@ -53,13 +66,23 @@ Pomocnik UruchomPomocnika(const std::string& nazwa, const std::string& miejsce)
         ::setenv("ROZ_POMOCNIK", nazwa.c_str(), 1);
         ::setenv("ROZ_POMOCNIK_MIEJSCE", miejsce.c_str(), 1);
         ::setenv("ROZ_POMOCNIK_FD", fd.c_str(), 1);
+        ::setenv("ROZ_POMOCNIK_ARGUMENT", argument.c_str(), 1);
         ::execl("/proc/self/exe", "testy", "--gtest_filter=Pomocnik.Uruchom", static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(potok[1]);
-    if (::read(potok[0], &p.odpowiedz, 1) != 1)
+    pollfd czekanie{.fd = potok[0], .events = POLLIN, .revents = 0};
+    const int ms = limit.count() > 0 ? static_cast<int>(limit.count() * 1000) : -1;
+    if (::poll(&czekanie, 1, ms) != 1 || ::read(potok[0], &p.odpowiedz, 1) != 1)
         p.odpowiedz = 0;
     ::close(potok[0]);
+    if (p.odpowiedz == 0 && limit.count() > 0 && p.pid > 0) {
+        // No answer in time: it hangs, and is stopped so that the test goes on.
+        ::kill(p.pid, SIGKILL);
+        int stan = 0;
+        ::waitpid(p.pid, &stan, 0);
+        p.pid = -1;
+    }
     return p;
 }
 

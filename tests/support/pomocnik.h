@@ -3,6 +3,7 @@
 // itself again, runs one named task and reports through a pipe. A fresh process, not a
 // fork, so that no connection of the first process is shared.
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -15,9 +16,15 @@ struct Pomocnik {
 
 // Starts the task `nazwa` in a second process with the text `miejsce` and waits for its first answer.
 Pomocnik UruchomPomocnika(const std::string& nazwa, const std::string& miejsce);
+// The same with a text `argument` for the task, waiting no longer than `limit` for the answer: a
+// process that gives none by then is killed, and the answer is 0.
+Pomocnik UruchomPomocnika(const std::string& nazwa, const std::string& miejsce, const std::string& argument,
+                          std::chrono::seconds limit = std::chrono::seconds(120));
 
 // Inside the second process.
 void odpowiedz(char znak);
+// The `argument` it was started with ("" when none).
+std::string ArgumentPomocnika();
 [[noreturn]] void czekaj();
 
 using CialoPomocnika = std::function<void(const std::string& miejsce)>;

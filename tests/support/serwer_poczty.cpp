@@ -21,6 +21,11 @@ import asyncio, email, email.policy, json, os, sys
 from aiosmtpd.smtp import SMTP
 katalog = sys.argv[1]
 class H:
+    async def handle_MAIL(self, server, session, envelope, address, options):
+        if 'odmowa' in address:
+            return '553 5.7.1 Nadawca odrzucony'
+        envelope.mail_from = address
+        return '250 OK'
     async def handle_RCPT(self, server, session, envelope, address, options):
         if 'odmowa' in address:
             return '550 5.1.1 Odbiorca odrzucony'

@@ -1,8 +1,9 @@
 #pragma once
 // SerwerPoczty: an SMTP server on this machine for tests, and the mail settings of the company
 // data that is open pointed at it. Each message it takes is kept in its directory: the envelope,
-// the decoded subject and body and the first attachment, as files. It refuses a recipient whose
-// address has "odmowa" in it, and with a user set it takes only the password "tajne-haslo".
+// the decoded subject and body and the first attachment, as files. It refuses a sender or a
+// recipient whose address has "odmowa" in it, and with a user set it takes only the password
+// "tajne-haslo".
 // Bound to all addresses, so that it can also be reached by this machine's own network address.
 
 #include <sys/types.h>

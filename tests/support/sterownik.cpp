@@ -7,10 +7,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -51,14 +58,16 @@ QWidget* poleObok(Okno& okno, const std::string& etykieta, std::size_t ktore = 0
         if (BezLitery(c->text()).trimmed() == szukana)
             napisy.push_back(c);
     for (auto* l : napisy) {
-        if (l->isHidden())
+        // A label on a page behind another is not read; the test turns to its page first.
+        if (l->isHidden() || (d->isVisible() && !l->isVisibleTo(d)))
             continue;
         const QRect r = l->geometry();
         std::vector<std::pair<int, QWidget*>> wLinii;
-        for (auto* w : d->findChildren<QWidget*>()) {
-            if (w->parentWidget() != d || w->isHidden() || w == l)
+        for (auto* w : l->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (w->isHidden() || w == l)
                 continue;
-            if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w) && !qobject_cast<QCheckBox*>(w))
+            if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w) && !qobject_cast<QCheckBox*>(w)
+                && !qobject_cast<QPlainTextEdit*>(w))
                 continue;
             const QRect g = w->geometry();
             if (g.top() < r.bottom() + 4 && g.bottom() > r.top() - 4 && g.left() >= r.left())
@@ -85,7 +94,14 @@ SterownikTestowy::SterownikTestowy()
         const auto o = oczekiwane_.front();
         oczekiwane_.pop_front();
         EXPECT_EQ(o.rodzaj, rodzaj) << tekst;
-        EXPECT_NE(tekst.find(o.fragment), std::string::npos) << "oczekiwano \"" << o.fragment << "\", jest: " << tekst;
+        const bool tenSam = tekst.find(o.fragment) != std::string::npos;
+        EXPECT_TRUE(tenSam) << "oczekiwano \"" << o.fragment << "\", jest: " << tekst;
+        // Another question than the one expected is declined, as an unexpected one is: the
+        // answer meant for the expected one could start what the test never meant (a printout).
+        if (!tenSam)
+            return false;
+        if (o.gdyPokazane)
+            o.gdyPokazane();
         return o.odpowiedz;
     });
 }
@@ -98,9 +114,9 @@ SterownikTestowy::~SterownikTestowy()
     QApplication::processEvents();
 }
 
-void SterownikTestowy::oczekuj(char rodzaj, std::string fragment, bool odpowiedz)
+void SterownikTestowy::oczekuj(char rodzaj, std::string fragment, bool odpowiedz, std::function<void()> gdyPokazane)
 {
-    oczekiwane_.push_back({rodzaj, std::move(fragment), odpowiedz});
+    oczekiwane_.push_back({rodzaj, std::move(fragment), odpowiedz, std::move(gdyPokazane)});
 }
 
 void SterownikTestowy::sprawdzOczekiwane()
@@ -131,14 +147,30 @@ Okno& SterownikTestowy::okno(const std::string& tytul)
             // ROZ_ZRZUTY names a directory for a picture of every window a test looks at.
             if (const char* katalog = std::getenv("ROZ_ZRZUTY"))
                 zrzut(*o, std::string(katalog) + "/" + tytul + ".png");
-            for (const auto& b : bledyUkladu(*o))
-                ADD_FAILURE() << tytul << ": " << b;
+            for (const auto& b : bledyUkladu(*o)) {
+                if (znaneWartosci_ && b.starts_with("wartość "))
+                    znaneWartosci_->push_back(tytul + ": " + b);
+                else
+                    ADD_FAILURE() << tytul << ": " << b;
+            }
             return *o;
         }
     throw std::runtime_error("Nie ma otwartego okna \"" + tytul + "\"");
 }
 
 void SterownikTestowy::wpisz(Okno& okno, const std::string& etykieta, const std::string& tekst, std::size_t ktore)
+{
+    wpiszTekst(okno, etykieta, tekst, ktore, true);
+}
+
+void SterownikTestowy::wpiszNieOpuszczajac(Okno& okno, const std::string& etykieta, const std::string& tekst,
+                                           std::size_t ktore)
+{
+    wpiszTekst(okno, etykieta, tekst, ktore, false);
+}
+
+void SterownikTestowy::wpiszTekst(Okno& okno, const std::string& etykieta, const std::string& tekst, std::size_t ktore,
+                                  bool opusc)
 {
     QWidget* w = poleObok(okno, etykieta, ktore);
     if (!w)
@@ -161,7 +193,11 @@ void SterownikTestowy::wpisz(Okno& okno, const std::string& etykieta, const std:
         // opened, as the click or key that leaves it would.
         if (podpowiedzi && podpowiedzi->popup())
             podpowiedzi->popup()->hide();
-        emit e->editingFinished();
+        if (opusc)
+            emit e->editingFinished();
+    } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
+        m->setFocus();
+        m->setPlainText(QString::fromStdString(tekst));
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         const int i = c->findText(QString::fromStdString(tekst));
         c->setCurrentIndex(i);
@@ -177,7 +213,19 @@ std::string SterownikTestowy::odczytaj(Okno& okno, const std::string& etykieta, 
         return e->text().toStdString();
     if (auto* c = qobject_cast<QComboBox*>(w))
         return c->currentText().toStdString();
+    if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+        return m->toPlainText().toStdString();
     throw std::runtime_error("Nie ma pola obok napisu \"" + etykieta + "\"");
+}
+
+bool SterownikTestowy::maFokus(Okno& okno, const std::string& etykieta, std::size_t ktore)
+{
+    QWidget* w = poleObok(okno, etykieta, ktore);
+    if (!w)
+        throw std::runtime_error("Nie ma pola obok napisu \"" + etykieta + "\"");
+    QApplication::processEvents();
+    const QWidget* f = w->window()->focusWidget();
+    return f && (f == w || w->isAncestorOf(f));
 }
 
 namespace {
@@ -225,6 +273,14 @@ void SterownikTestowy::nacisnij(Okno& okno, const std::string& podpis)
             return;
         }
     }
+    // A page's tab, turned to as a click on it would.
+    for (auto* z : widzet(okno)->findChildren<QTabBar*>())
+        for (int i = 0; i < z->count(); ++i)
+            if (BezLitery(z->tabText(i)) == szukany && z->isVisible()) {
+                z->setCurrentIndex(i);
+                QApplication::processEvents();
+                return;
+            }
     throw std::runtime_error("Nie ma przycisku \"" + podpis + "\" w oknie \"" + okno.title() + "\"");
 }
 
@@ -289,6 +345,173 @@ std::string SterownikTestowy::komorka(Okno& okno, std::size_t wiersz, std::size_
     return lista(okno).tekstKomorki(wiersz, kolumna);
 }
 
+namespace {
+
+std::string opisWidzetu(QWidget* w)
+{
+    QString t;
+    if (auto* l = qobject_cast<QLabel*>(w))
+        t = l->text();
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
+        t = b->text();
+    return std::string(w->metaObject()->className()) + " \"" + t.toStdString() + "\"";
+}
+
+// The room a one-line field gives its text, as the line edit draws it: inside its frame, its text
+// margins and the two pixels it keeps on each side.
+int miejsceNaTekst(QLineEdit* e)
+{
+    const int ramka = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
+    const QMargins m = e->textMargins();
+    return e->width() - 2 * ramka - m.left() - m.right() - 4;
+}
+
+// The label beside a field, for saying which field it is.
+std::string nazwaPola(QWidget* d, QWidget* pole)
+{
+    const QRect g = pole->geometry();
+    QLabel* najblizszy = nullptr;
+    int odleglosc = 0;
+    for (auto* l : d->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QRect r = l->geometry();
+        if (l->isHidden() || r.right() > g.left() || r.bottom() < g.top() - 4 || r.top() > g.bottom() + 4)
+            continue;
+        if (!najblizszy || g.left() - r.right() < odleglosc) {
+            najblizszy = l;
+            odleglosc = g.left() - r.right();
+        }
+    }
+    return najblizszy ? "\"" + najblizszy->text().toStdString() + "\"" : std::string("bez etykiety");
+}
+
+}   // namespace
+
+// A value that does not fit: the text of a field that is only shown, or of an amount, wider than
+// the room its field gives it, or the text of a cell of a list wider than its column, in the rows
+// the list shows. Either is cut where the user reads it.
+void SterownikTestowy::bledyWartosci(QWidget* d, std::vector<std::string>& bledy)
+{
+    for (auto* e : d->findChildren<QLineEdit*>()) {
+        if (e->window() != d || !e->isVisibleTo(d) || e->text().isEmpty())
+            continue;
+        // A cell's editor is the list's, open for typing.
+        bool wLiscie = false;
+        for (QWidget* r = e->parentWidget(); r && r != d && !wLiscie; r = r->parentWidget())
+            wLiscie = qobject_cast<QAbstractItemView*>(r) != nullptr;
+        // A text the user can walk through with the cursor may be longer than its field; what
+        // cannot be walked (a field shown only) or is a figure (right-aligned) must be read whole.
+        const bool przewijany = e->isEnabled() && !e->isReadOnly() && !(e->alignment() & Qt::AlignRight);
+        if (wLiscie || przewijany)
+            continue;
+        const int potrzeba = e->fontMetrics().horizontalAdvance(e->text());
+        const int jest = miejsceNaTekst(e);
+        QWidget* pole = qobject_cast<QComboBox*>(e->parentWidget()) ? e->parentWidget() : e;
+        if (potrzeba > jest)
+            bledy.push_back("wartość \"" + e->text().toStdString() + "\" nie mieści się w polu "
+                            + nazwaPola(pole->parentWidget(), pole) + " (" + std::to_string(potrzeba) + " px, jest "
+                            + std::to_string(jest) + ")");
+    }
+    for (auto* c : d->findChildren<QComboBox*>()) {
+        if (c->window() != d || !c->isVisibleTo(d) || c->isEditable() || c->currentText().isEmpty())
+            continue;
+        QStyleOptionComboBox o;
+        o.initFrom(c);
+        const int jest = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c).width();
+        const int potrzeba = c->fontMetrics().horizontalAdvance(c->currentText()) + 4;
+        if (potrzeba > jest)
+            bledy.push_back("wartość \"" + c->currentText().toStdString() + "\" nie mieści się w polu "
+                            + nazwaPola(c->parentWidget(), c));
+    }
+    for (auto* v : d->findChildren<QTableView*>()) {
+        if (v->window() != d || !v->isVisibleTo(d) || !v->model() || v->viewport()->height() <= 0)
+            continue;
+        auto* m = v->model();
+        const int margines = 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
+        const int pierwszy = std::max(0, v->rowAt(0));
+        int ostatni = v->rowAt(v->viewport()->height() - 1);
+        if (ostatni < 0)
+            ostatni = m->rowCount({}) - 1;
+        for (int k = 0; k < m->columnCount({}); ++k) {
+            if (v->isColumnHidden(k) || v->columnWidth(k) <= 0)
+                continue;
+            const QString naglowek = m->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString().split('\n').front();
+            for (int r = pierwszy; r <= ostatni; ++r) {
+                const QModelIndex i = m->index(r, k);
+                const QString tekst = i.data(Qt::DisplayRole).toString();
+                if (tekst.isEmpty())
+                    continue;
+                const QVariant czcionka = i.data(Qt::FontRole);
+                const QFontMetrics fm(czcionka.isValid() ? czcionka.value<QFont>() : v->font());
+                const int potrzeba = fm.horizontalAdvance(tekst) + margines;
+                if (potrzeba > v->columnWidth(k)) {
+                    bledy.push_back("wartość \"" + tekst.toStdString() + "\" nie mieści się w kolumnie \""
+                                    + naglowek.toStdString() + "\" (" + std::to_string(potrzeba) + " px, jest "
+                                    + std::to_string(v->columnWidth(k)) + ")");
+                    break;
+                }
+            }
+        }
+    }
+}
+
+// A button that no key reaches: no key of its own, no letter, no key of its field.
+void SterownikTestowy::bledyKlawiszy(QWidget* d, std::vector<std::string>& bledy)
+{
+    for (auto* b : d->findChildren<QPushButton*>())
+        if (b->window() == d && b->isVisibleTo(d) && b->isEnabled() && KlawiszPrzycisku(b).isEmpty())
+            bledy.push_back(opisWidzetu(b) + " (" + b->toolTip().toStdString() + ") nie ma klawisza");
+}
+
+namespace {
+
+// Whether a widget is a drawing area of its own inside the window, whose controls are placed in
+// it: a panel, or a page behind a tab.
+bool obszarWewnatrz(QWidget* w)
+{
+    if (w->metaObject() == &QFrame::staticMetaObject)
+        return true;
+    auto* stos = qobject_cast<QStackedWidget*>(w->parentWidget());
+    return stos && qobject_cast<QTabWidget*>(stos->parentWidget());
+}
+
+// The controls of one drawing area: none leaves it, none overlaps another, no caption is cut;
+// then the same inside each panel and page it holds.
+void bledyObszaru(QWidget* obszar, std::vector<std::string>& bledy)
+{
+    std::vector<QWidget*> dzieci;
+    for (auto* w : obszar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        // A window opened from this one is a child of its widget, but no control of it.
+        if (!w->isHidden() && !w->isWindow() && !qobject_cast<QGroupBox*>(w) && w->geometry().width() > 0)
+            dzieci.push_back(w);
+    const QRect cale(0, 0, obszar->width(), obszar->height());
+    for (std::size_t i = 0; i < dzieci.size(); ++i) {
+        const QRect g = dzieci[i]->geometry();
+        if (!cale.contains(g))
+            bledy.push_back(opisWidzetu(dzieci[i]) + " wychodzi poza okno");
+        for (std::size_t j = i + 1; j < dzieci.size(); ++j)
+            if (g.intersects(dzieci[j]->geometry()))
+                bledy.push_back(opisWidzetu(dzieci[i]) + " nachodzi na " + opisWidzetu(dzieci[j]));
+        // A caption is clipped when it needs more room than it has.
+        if (auto* l = qobject_cast<QLabel*>(dzieci[i]); l && l->sizeHint().width() > g.width() + 1)
+            bledy.push_back(opisWidzetu(l) + " jest obcięty");
+        // A button without a caption shows its icon at whatever size it has.
+        if (auto* b = qobject_cast<QPushButton*>(dzieci[i]);
+            b && !b->text().isEmpty() && b->sizeHint().width() > g.width() + 1)
+            bledy.push_back(opisWidzetu(b) + " jest obcięty");
+    }
+    for (auto* w : obszar->findChildren<QWidget*>())
+        if (w->window() == obszar->window() && w != obszar && obszarWewnatrz(w) && w->isVisibleTo(obszar->window())) {
+            // Only the areas directly inside this one; deeper ones are theirs.
+            QWidget* wyzej = w->parentWidget();
+            while (wyzej && wyzej != obszar && !obszarWewnatrz(wyzej))
+                wyzej = wyzej->parentWidget();
+            if (wyzej == obszar)
+                bledyObszaru(w, bledy);
+        }
+}
+
+}   // namespace
+
 std::vector<std::string> SterownikTestowy::bledyUkladu(Okno& okno)
 {
     std::vector<std::string> bledy;
@@ -296,34 +519,9 @@ std::vector<std::string> SterownikTestowy::bledyUkladu(Okno& okno)
     if (!d)
         return bledy;
     QApplication::processEvents();
-    std::vector<QWidget*> dzieci;
-    for (auto* w : d->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (!w->isHidden() && !qobject_cast<QGroupBox*>(w) && w->geometry().width() > 0)
-            dzieci.push_back(w);
-    auto opis = [](QWidget* w) {
-        QString t;
-        if (auto* l = qobject_cast<QLabel*>(w))
-            t = l->text();
-        else if (auto* b = qobject_cast<QAbstractButton*>(w))
-            t = b->text();
-        return std::string(w->metaObject()->className()) + " \"" + t.toStdString() + "\"";
-    };
-    const QRect cale(0, 0, d->width(), d->height());
-    for (std::size_t i = 0; i < dzieci.size(); ++i) {
-        const QRect g = dzieci[i]->geometry();
-        if (!cale.contains(g))
-            bledy.push_back(opis(dzieci[i]) + " wychodzi poza okno");
-        for (std::size_t j = i + 1; j < dzieci.size(); ++j)
-            if (g.intersects(dzieci[j]->geometry()))
-                bledy.push_back(opis(dzieci[i]) + " nachodzi na " + opis(dzieci[j]));
-        // A caption is clipped when it needs more room than it has.
-        if (auto* l = qobject_cast<QLabel*>(dzieci[i]); l && l->sizeHint().width() > g.width() + 1)
-            bledy.push_back(opis(l) + " jest obcięty");
-        // A button without a caption shows its icon at whatever size it has.
-        if (auto* b = qobject_cast<QPushButton*>(dzieci[i]);
-            b && !b->text().isEmpty() && b->sizeHint().width() > g.width() + 1)
-            bledy.push_back(opis(b) + " jest obcięty");
-    }
+    bledyObszaru(d, bledy);
+    bledyWartosci(d, bledy);
+    bledyKlawiszy(d, bledy);
     return bledy;
 }
 

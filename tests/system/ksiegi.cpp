@@ -2,18 +2,26 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "bank/import_wyciagu.h"
+#include "cash/kasa_testowa.h"
+#include "common/otwarty_dokument_magazynowy.h"
 #include "compensation/dokument_kompensaty.h"
 #include "compensation/ksiegowanie_kompensaty.h"
 #include "compensation/numeracja_kompensat.h"
 #include "host/ledger/funkcje_rozliczenia.h"
+#include "host/ledger/waluta.h"
 #include "host/tables/magazyn.h"
 #include "host/tables/opis_tabeli.h"
 #include "host/tables/pola.h"
+#include "host/values/tekst.h"
 #include "host/values/zegar.h"
+#include "interest/wezwanie.h"
 #include "payment_lists/wiersze_rozrachunkow.h"
 #include "payments/nowa_zaplata.h"
+#include "settlements/pozycje_salda.h"
+#include "settlements/sumy_zestawienia.h"
 #include "support/dokumenty.h"
 
 namespace {
@@ -137,6 +145,61 @@ void ZalozFirme()
     }
 }
 
+void ZalozKaseIDokumentyOsobliwe()
+{
+    const KluczDokumentu fv1{"ALFA", "FV/1/2025", Data::zDnia(2025, 10, 2), RokPoprzedni};
+    DopiszPlatnosc(fv1, 230, Data::zDnia(2025, 10, 10));
+    F::aktualizujZaplacono(fv1);
+    DopiszKase({.symbol = "BO",
+                .data = Data::zDnia(2025, 1, 1),
+                .godzina = 7,
+                .kwota = 800,
+                .saldo = 800,
+                .opis = "Bilans otwarcia",
+                .rok = RokPoprzedni});
+    DopiszKase({.data = fv1.dataDok + 8,
+                .kwota = 230,
+                .saldo = 1030,
+                .nazwaSkr = fv1.nazwaSkr,
+                .numerDok = fv1.numerDok,
+                .dataDok = fv1.dataDok,
+                .rok = RokPoprzedni});
+    DopiszKase({.symbol = "KW", .data = Data::zDnia(2025, 11, 3), .kwota = -130, .saldo = 900, .rok = RokPoprzedni});
+    DopiszKase({.symbol = "BO",
+                .data = Data::zDnia(2026, 1, 1),
+                .godzina = 7,
+                .kwota = 900,
+                .saldo = 900,
+                .opis = "Bilans otwarcia",
+                .rok = RokBiezacy});
+    {
+        auto b = OtworzZbior("BANK");
+        b.RecAppend();
+        b.ustaw(KONTO, std::string(KontoFirmy));
+        b.ustaw(DATA, Data::zDnia(2025, 12, 15));
+        b.ustaw(OPIS, std::string("Wpłata"));
+        b.ustaw(KWOTA, Liczba(500));
+        b.ustaw(SALDO, Liczba(500));
+        b.RecUnlock();
+    }
+    // An invoice entered in the journal that is also the unposted stock invoice it came from.
+    const WierszDokumentu wpis{.nazwaSkr = "ALFA", .numerDok = "W/1/2026", .brutto = 999, .wartoscR = 999};
+    DopiszWiersz("WPISY", wpis);
+    DopiszPlatnosc(KluczWiersza(wpis), 300, Data::zDnia(2026, 5, 4));
+    F::aktualizujZaplacono(KluczWiersza(wpis));
+    DopiszDokumentMagazynowy({.nazwaSkr = "ALFA", .faktura = wpis.numerDok, .dataFakt = wpis.data, .wartoscF = 999});
+    DopiszDokumentMagazynowy({.nazwaSkr = "ALFA",
+                              .faktura = "FA/5/2026",
+                              .dataFakt = Data::zDnia(2026, 4, 1),
+                              .termin = Data::zDnia(2026, 4, 15),
+                              .wartoscF = 50});
+    DopiszDokumentMagazynowy({.symbol = "PZ",
+                              .nazwaSkr = "BETA",
+                              .faktura = "PZ/7/2026",
+                              .dataFakt = Data::zDnia(2026, 4, 2),
+                              .wartoscF = 30});
+}
+
 std::vector<DokumentKsiegi> DokumentyKsiegi()
 {
     std::vector<DokumentKsiegi> wynik;
@@ -166,11 +229,13 @@ void sprawdzZaplacono(const std::vector<DokumentKsiegi>& dokumenty, std::vector<
         auto z = ObszarRoboczy::otworz("ZAPLATK", rok);
         for (bool jest = z.idzNaPoczatek(); jest; jest = z.pomin())
             zaplaty[tekstKlucza({z[NAZWA_SKR], z[NUMER_DOK], z[DATA_DOK], rok})] += z[KWOTA];
-        auto d = ObszarRoboczy::otworz("DZIENNIK", rok);
         std::map<std::string, Liczba> wWierszach;
-        for (bool jest = d.idzNaPoczatek(); jest; jest = d.pomin())
-            if (!d[ROZL_TYP].zero())
-                wWierszach[tekstKlucza({d[NAZWA_SKR], d[NUMER_DOK], d[DATA], rok})] += d[WARTOSC_Z];
+        for (const char* tabela : {"DZIENNIK", "WPISY"}) {
+            auto d = ObszarRoboczy::otworz(tabela, rok);
+            for (bool jest = d.idzNaPoczatek(); jest; jest = d.pomin())
+                if (!d[ROZL_TYP].zero())
+                    wWierszach[tekstKlucza({d[NAZWA_SKR], d[NUMER_DOK], d[DATA], rok})] += d[WARTOSC_Z];
+        }
         for (const auto& [klucz, zaplacono] : wWierszach)
             if (zaplacono != zaplaty[klucz])
                 bledy.push_back("WARTOSC_Z dokumentu " + klucz + " = " + zaplacono.tekst() + ", zapłaty "
@@ -181,12 +246,27 @@ void sprawdzZaplacono(const std::vector<DokumentKsiegi>& dokumenty, std::vector<
             bledy.push_back("zaplaconoZaDokumentWWalucie " + tekstKlucza(w.klucz) + " = " + z.tekst());
 }
 
-// Cash and bank balances are running sums in their orders.
+// Cash and bank balances are running sums in their orders: cash within each year, a year that
+// opens with an opening balance after a year of cash opening with that year's closing balance;
+// the bank, one register for every year, over all of them.
 void sprawdzKaseIBank(std::vector<std::string>& bledy)
 {
-    auto k = OtworzZbior("KASA");
-    k.idzNaPoczatek();
-    sprawdzSalda(k, "KASA", bledy);
+    std::optional<Liczba> zamkniecie;   // the year before's, when it had cash
+    for (int rok : Magazyn::biezacy().lata()) {
+        const std::string nazwa = "KASA " + std::to_string(rok);
+        auto k = ObszarRoboczy::otworz("KASA", rok);
+        k.ustawPorzadek(1);
+        if (!k.idzNaPoczatek()) {
+            zamkniecie.reset();
+            continue;
+        }
+        if (zamkniecie && Przytnij(k[SYMBOL]) == "BO" && k[KWOTA] != *zamkniecie)
+            bledy.push_back(nazwa + ": bilans otwarcia " + k[KWOTA].tekst() + ", zamknięcie roku poprzedniego "
+                            + zamkniecie->tekst());
+        sprawdzSalda(k, nazwa, bledy);
+        k.idzNaKoniec();
+        zamkniecie = k[SALDO];
+    }
     auto b = OtworzZbior("BANK");
     b.ustawPorzadek(2);
     b.szukaj({Wartosc(std::string(KontoFirmy))}, true);
@@ -211,32 +291,242 @@ void sprawdzKompensaty(std::vector<std::string>& bledy)
     }
 }
 
-// The settlement browser of a contractor tells the debt that the functions tell, and the
-// schedules hold one row for each unsettled document.
-void sprawdzRozrachunki(const std::vector<DokumentKsiegi>& dokumenty, std::vector<std::string>& bledy)
+// Every settled document of the books: a journal document is its settlement rows of one year in
+// DZIENNIK and WPISY under one key; an unposted stock invoice of a sales or purchase kind is a
+// document of its own when no journal document of its side has its key in its year. Its value and
+// paid amount are the functions' by key, in its currency.
+struct Dokument {
+    KluczDokumentu klucz;
+    int rozlTyp = 0;
+    std::string waluta{};   // "" for the home currency
+    Data termin{};
+    bool magazynowy = false;
+    Liczba wartosc{};
+    Liczba zaplacono{};
+    Liczba pozostalo() const { return wartosc - zaplacono; }
+    bool niedoplata() const { return KwotyRozrachunku{wartosc, zaplacono}.niedoplata(); }
+    bool nadplata() const { return KwotyRozrachunku{wartosc, zaplacono}.nadplata(); }
+};
+
+std::string tekstDokumentu(int rozlTyp, const KluczDokumentu& k)
 {
-    std::size_t nieRozliczone = 0;
+    return std::to_string(rozlTyp) + " " + tekstKlucza(k);
+}
+
+std::map<std::string, Dokument> dokumentyKsiag()
+{
+    std::map<std::string, Dokument> wynik;
+    const auto waluta = [](const std::string& kod) { return Waluta::krajowa(kod) ? std::string() : Przytnij(kod); };
+    for (int rok : Magazyn::biezacy().lata()) {
+        for (const char* tabela : {"DZIENNIK", "WPISY"}) {
+            auto d = ObszarRoboczy::otworz(tabela, rok);
+            for (bool jest = d.idzNaPoczatek(); jest; jest = d.pomin()) {
+                const int typ = static_cast<int>(d[ROZL_TYP].calkowita());
+                if (typ == 0)
+                    continue;
+                const KluczDokumentu k{PrzytnijPrawo(d[NAZWA_SKR]), PrzytnijPrawo(d[NUMER_DOK]), d[DATA], rok};
+                wynik.try_emplace(tekstDokumentu(typ, k), Dokument{k, typ, waluta(d[WALUTA]), d[TERMIN_P]});
+            }
+        }
+        auto o = ObszarRoboczy::otworz("OBROTYD", rok);
+        for (bool jest = o.idzNaPoczatek(); jest; jest = o.pomin()) {
+            const int typ = SymbolRodzaju(o[SYMBOL], 1) ? 1 : SymbolRodzaju(o[SYMBOL], 2) ? 2 : 0;
+            if (typ == 0 || !o[STAN].zero() || Przytnij(o[FAKTURA]).empty())
+                continue;
+            const KluczDokumentu k{PrzytnijPrawo(o[NAZWA_SKR]), PrzytnijPrawo(o[FAKTURA]), o[DATA_FAKT], rok};
+            wynik.try_emplace(tekstDokumentu(typ, k), Dokument{k, typ, waluta(o[WALUTA]), o[TERMIN], true});
+        }
+    }
+    for (auto& [tekst, d] : wynik) {
+        d.wartosc = F::wartoscRozrachunkuDokumentuWWalucie(d.klucz);
+        d.zaplacono = F::zaplaconoZaDokumentWWalucie(d.klucz);
+    }
+    return wynik;
+}
+
+// The settlement browser of a contractor tells the debt that the functions tell.
+void sprawdzRozrachunki(const std::map<std::string, Dokument>& dokumenty, std::vector<std::string>& bledy)
+{
     for (const char* kontrahent : Kontrahenci) {
         Liczba wartosc;
         Liczba zaplacono;
-        for (const auto& w : dokumenty) {
-            if (w.klucz.nazwaSkr != kontrahent)
+        for (const auto& [tekst, w] : dokumenty) {
+            if (w.klucz.nazwaSkr != kontrahent || w.magazynowy)
                 continue;
             const int znak = w.rozlTyp == 1 ? 1 : -1;
             wartosc += F::wartoscRozrachunkuDokumentu(w.klucz) * znak;
             zaplacono += F::zaplaconoZaDokument(w.klucz) * znak;
-            nieRozliczone += w.pozostalo.zero() ? 0 : 1;
         }
         const Rozrachunki r = ZbudujRozrachunki({.kontrahent = kontrahent});
         if (r.sumaWartosci != wartosc || r.sumaZaplat != zaplacono)
             bledy.push_back(std::string("rozrachunki ") + kontrahent + ": " + r.sumaWartosci.tekst() + " / "
                             + r.sumaZaplat.tekst() + ", funkcje " + wartosc.tekst() + " / " + zaplacono.tekst());
     }
-    const std::size_t wTerminarzach =
-        F::przygotujTerminarzNaleznosciWPamieci().size() + F::przygotujTerminarzZobowiazanWPamieci().size();
-    if (wTerminarzach != nieRozliczone)
-        bledy.push_back("terminarze: " + std::to_string(wTerminarzach) + " wierszy, nierozliczonych dokumentów "
-                        + std::to_string(nieRozliczone));
+}
+
+// One contractor's open amounts in the home currency, as the schedules' rows tell them: of
+// receivables and payables, underpaid and overpaid journal documents and stock invoices.
+struct OtwarteKontrahenta {
+    Liczba naleznosciNiedoplacone, naleznosciNadplacone, naleznosciMagazynowe;
+    Liczba zobowiazaniaNiedoplacone, zobowiazaniaNadplacone, zobowiazaniaMagazynowe;
+};
+
+// 1 January 2018: the statements count the other side's overpaid documents dated after it.
+const Data PoczatekNadplat = Data::zDnia(2018, 1, 1);
+
+// A schedule's rows are exactly the documents whose value and paid amount differ in their own
+// currency, and the open amounts they give each contractor, in złoty, are those of the
+// statements, the hub and the balance confirmation.
+void sprawdzTerminarzeIZestawienia(const std::map<std::string, Dokument>& dokumenty, std::vector<std::string>& bledy)
+{
+    std::map<std::string, OtwarteKontrahenta> otwarte;
+    for (int typ : {1, 2}) {
+        const char* nazwa = typ == 1 ? "terminarz należności" : "terminarz zobowiązań";
+        std::set<std::string> wiersze;
+        for (const auto& w :
+             typ == 1 ? F::przygotujTerminarzNaleznosciWPamieci() : F::przygotujTerminarzZobowiazanWPamieci()) {
+            const std::string tekst =
+                tekstDokumentu(typ, {PrzytnijPrawo(w.nazwaSkr), PrzytnijPrawo(w.numerDok), w.data, w.rok});
+            if (!wiersze.insert(tekst).second)
+                bledy.push_back(std::string(nazwa) + ": dwa wiersze " + tekst);
+            const auto d = dokumenty.find(tekst);
+            if (d == dokumenty.end() || d->second.pozostalo().zero()) {
+                bledy.push_back(std::string(nazwa) + ": wiersz " + tekst + " nie jest dokumentem nierozliczonym");
+                continue;
+            }
+            if (!d->second.waluta.empty())
+                continue;
+            auto& o = otwarte[d->second.klucz.nazwaSkr];
+            const Liczba reszta = w.brutto - w.wartoscZ;
+            const bool niedoplata = KwotyRozrachunku{w.brutto, w.wartoscZ}.niedoplata();
+            auto& suma = d->second.magazynowy ? (typ == 1 ? o.naleznosciMagazynowe : o.zobowiazaniaMagazynowe)
+                         : typ == 1           ? (niedoplata ? o.naleznosciNiedoplacone : o.naleznosciNadplacone)
+                                              : (niedoplata ? o.zobowiazaniaNiedoplacone : o.zobowiazaniaNadplacone);
+            if (!niedoplata && !d->second.magazynowy && !(w.data > PoczatekNadplat))
+                continue;   // an overpaid document of the other side counts only when dated after it
+            suma += reszta;
+        }
+        for (const auto& [tekst, d] : dokumenty)
+            if (d.rozlTyp == typ && !d.pozostalo().zero() && !wiersze.contains(tekst))
+                bledy.push_back(std::string(nazwa) + ": brak wiersza dokumentu " + tekst);
+    }
+
+    // The statements, every currency apart: by the documents' own figures, and in the home
+    // currency as the schedules tell it.
+    for (int typ : {1, 2}) {
+        const int drugi = typ == 1 ? 2 : 1;
+        const char* nazwa = typ == 1 ? "zestawienie należności" : "zestawienie zobowiązań";
+        std::map<std::pair<std::string, std::string>, Liczba> wgDokumentow;
+        for (const auto& [tekst, d] : dokumenty)
+            if ((d.rozlTyp == typ && d.niedoplata())
+                || (d.rozlTyp == drugi && !d.magazynowy && d.nadplata() && d.klucz.dataDok > PoczatekNadplat))
+                wgDokumentow[{d.klucz.nazwaSkr, d.waluta}] += d.pozostalo();
+        std::map<std::pair<std::string, std::string>, Liczba> wZestawieniu;
+        for (const auto& s : SumyOtwartych(typ))
+            wZestawieniu[{s.nazwaSkr, s.waluta}] += s.wartosc - s.zaplacono;
+        for (const auto& [klucz, kwota] : wgDokumentow)
+            if (wZestawieniu[klucz] != kwota)
+                bledy.push_back(std::string(nazwa) + " " + klucz.first + " " + klucz.second + ": "
+                                + wZestawieniu[klucz].tekst() + ", dokumenty " + kwota.tekst());
+        for (const auto& [klucz, kwota] : wZestawieniu)
+            if (!wgDokumentow.contains(klucz) && !kwota.zero())
+                bledy.push_back(std::string(nazwa) + " " + klucz.first + " " + klucz.second + ": " + kwota.tekst()
+                                + " bez dokumentu");
+        for (const char* kontrahent : Kontrahenci) {
+            const auto& o = otwarte[kontrahent];
+            const Liczba zTerminarzy =
+                typ == 1 ? o.naleznosciNiedoplacone + o.naleznosciMagazynowe + o.zobowiazaniaNadplacone
+                         : o.zobowiazaniaNiedoplacone + o.zobowiazaniaMagazynowe + o.naleznosciNadplacone;
+            if (wZestawieniu[{kontrahent, ""}] != zTerminarzy)
+                bledy.push_back(std::string(nazwa) + " " + kontrahent + ": " + wZestawieniu[{kontrahent, ""}].tekst()
+                                + ", terminarze " + zTerminarzy.tekst());
+        }
+    }
+
+    // The hub's documents and the balance confirmation as of a day after every document and
+    // payment: receivables plus, payables minus; the hub counts no stock invoice, the
+    // confirmation only the sales ones.
+    std::set<std::string> obce;   // contractor, number and date of a foreign document
+    for (const auto& [tekst, d] : dokumenty)
+        if (!d.waluta.empty())
+            obce.insert(d.klucz.nazwaSkr + " " + d.klucz.numerDok + " " + d.klucz.dataDok.tekst());
+    for (const char* kontrahent : Kontrahenci) {
+        const auto& o = otwarte[kontrahent];
+        const Liczba ksiegowe =
+            o.naleznosciNiedoplacone + o.naleznosciNadplacone - o.zobowiazaniaNiedoplacone - o.zobowiazaniaNadplacone;
+        Liczba wCentrum;
+        for (const auto& w : ZbudujRozrachunki({.kontrahent = kontrahent}).wiersze)
+            if (Waluta::krajowa(w.waluta))
+                wCentrum += (w.wartosc - w.zaplacono) * (w.rozlTyp == 1 ? 1 : w.rozlTyp == 2 ? -1 : 0);
+        if (wCentrum != ksiegowe)
+            bledy.push_back(std::string("rozrachunki z kontrahentami ") + kontrahent + ": " + wCentrum.tekst()
+                            + ", terminarze " + ksiegowe.tekst());
+        Liczba wPotwierdzeniu;
+        for (const auto& p : PozycjeSalda(kontrahent, Data::zDnia(RokBiezacy, 12, 31)))
+            if (!obce.contains(std::string(kontrahent) + " " + p.numer + " " + p.data.tekst()))
+                wPotwierdzeniu += p.kwota;
+        if (wPotwierdzeniu != ksiegowe + o.naleznosciMagazynowe)
+            bledy.push_back(std::string("potwierdzenie salda ") + kontrahent + ": " + wPotwierdzeniu.tekst()
+                            + ", terminarze " + (ksiegowe + o.naleznosciMagazynowe).tekst());
+    }
+}
+
+// No reminder lists a document that is not an underpaid receivable past its due date, and each
+// it lists shows that document's figures.
+void sprawdzWezwania(const std::map<std::string, Dokument>& dokumenty, std::vector<std::string>& bledy)
+{
+    for (const char* kontrahent : Kontrahenci)
+        for (const auto& w : Wezwanie::utworz(kontrahent)) {
+            if (w.razem())
+                continue;
+            const auto d = std::find_if(dokumenty.begin(), dokumenty.end(), [&](const auto& p) {
+                const Dokument& x = p.second;
+                return x.rozlTyp == 1 && !x.magazynowy && x.klucz.nazwaSkr == kontrahent
+                       && x.klucz.numerDok == w.numerDok && x.klucz.dataDok == w.data;
+            });
+            const std::string opis = std::string("wezwanie ") + kontrahent + ": " + w.numerDok;
+            if (d == dokumenty.end())
+                bledy.push_back(opis + " bez dokumentu");
+            else if (!d->second.niedoplata() || !(d->second.termin < Dzisiaj()))
+                bledy.push_back(opis + " nie jest niedopłaconą należnością po terminie: " + d->second.wartosc.tekst()
+                                + " / " + d->second.zaplacono.tekst());
+            else if (w.wartosc != d->second.wartosc || w.zaplacono != d->second.zaplacono)
+                bledy.push_back(opis + ": " + w.wartosc.tekst() + " / " + w.zaplacono.tekst() + ", dokument "
+                                + d->second.wartosc.tekst() + " / " + d->second.zaplacono.tekst());
+        }
+}
+
+// Every payment, cash document, bank operation and compensation belongs to a day, and no cash
+// or compensation number is taken twice (nor is 0 taken).
+void sprawdzDatyINumery(std::vector<std::string>& bledy)
+{
+    const auto bezDaty = [&](ObszarRoboczy& o, const PoleD& pole, const std::string& nazwa) {
+        for (bool jest = o.idzNaPoczatek(); jest; jest = o.pomin())
+            if (o[pole].pusta())
+                bledy.push_back(nazwa + ": rekord " + std::to_string(o.rekord()) + " bez daty");
+    };
+    for (int rok : {RokPoprzedni, RokBiezacy}) {
+        auto z = ObszarRoboczy::otworz("ZAPLATK", rok);
+        bezDaty(z, DATA, "ZAPLATK " + std::to_string(rok));
+        auto k = ObszarRoboczy::otworz("KASA", rok);
+        bezDaty(k, DATA, "KASA " + std::to_string(rok));
+        std::map<std::string, int> numery;
+        for (bool jest = k.idzNaPoczatek(); jest; jest = k.pomin()) {
+            const std::string numer = Przytnij(k[SYMBOL]) + " " + k[NUMER].tekst() + "/" + k[MIESIAC].tekst();
+            if (++numery[numer] == 2 || k[NUMER] <= Liczba(0))
+                bledy.push_back("KASA " + std::to_string(rok) + ": numer " + numer + " dwa razy albo niedodatni");
+        }
+    }
+    auto b = OtworzZbior("BANK");
+    bezDaty(b, DATA, "BANK");
+    auto p = OtworzZbior("KompensP");
+    bezDaty(p, DATA_DOK, "KompensP");
+    auto n = OtworzZbior("KOMPENS");
+    bezDaty(n, DATA_DOK, "KOMPENS");
+    std::map<Liczba, int> kompensaty;
+    for (bool jest = n.idzNaPoczatek(); jest; jest = n.pomin())
+        if (++kompensaty[n[NUMER]] == 2 || n[NUMER] <= Liczba(0))
+            bledy.push_back("KOMPENS: numer " + n[NUMER].tekst() + " dwa razy albo niedodatni");
 }
 
 }   // namespace
@@ -248,7 +538,11 @@ std::vector<std::string> NiezgodnosciKsiag()
     sprawdzZaplacono(dokumenty, bledy);
     sprawdzKaseIBank(bledy);
     sprawdzKompensaty(bledy);
-    sprawdzRozrachunki(dokumenty, bledy);
+    const auto wszystkie = dokumentyKsiag();
+    sprawdzRozrachunki(wszystkie, bledy);
+    sprawdzTerminarzeIZestawienia(wszystkie, bledy);
+    sprawdzWezwania(wszystkie, bledy);
+    sprawdzDatyINumery(bledy);
     return bledy;
 }
 

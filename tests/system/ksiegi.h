@@ -17,6 +17,11 @@ inline constexpr int RokPoprzedni = 2025;
 inline constexpr int RokBiezacy = 2026;
 
 void ZalozFirme();
+// What the firm gets besides, for the checks across years and odd documents: the cash register of
+// both years (2025 with a cash payment of its FV/1, and 2026 opening with 2025's closing balance),
+// a bank operation of 2025, an entered invoice of ALFA that is also an unposted stock invoice (part
+// paid), and unposted stock invoices of their own, a sale and a purchase.
+void ZalozKaseIDokumentyOsobliwe();
 
 // One settled document of DZIENNIK, as the actions choose among them.
 struct DokumentKsiegi {
@@ -27,7 +32,22 @@ struct DokumentKsiegi {
 };
 std::vector<DokumentKsiegi> DokumentyKsiegi();
 
-// Every way in which the books disagree with themselves, each said in a line; empty when none.
+// Every way in which the books disagree with themselves, each said in a line; empty when none:
+// - a document's paid amount, in its rows and as the functions read it, is the sum of its payments;
+// - each year's cash balances are running sums, and a year that opens with an opening balance
+//   after a year of cash opens with that year's closing balance; the bank's run on across years;
+// - a compensation's two sides are equal;
+// - the settlement browser tells the debt that the functions tell;
+// - a schedule's rows are exactly the documents (journal documents of a year, and unposted stock
+//   invoices whose key no journal document of their side has) whose value and paid amount differ
+//   in their own currency;
+// - each contractor's open amount is the same in the statements of receivables and payables, the
+//   schedules, the hub and the balance confirmation, where they count the same documents: in the
+//   home currency, by the schedules' rows; the statements' rows of every currency, by the
+//   documents' own figures;
+// - no reminder lists a document that is not an underpaid receivable past its due date;
+// - no payment, cash document, bank operation or compensation is without its date, and no cash
+//   or compensation number is taken twice.
 std::vector<std::string> NiezgodnosciKsiag();
 
 // All company data as sorted text lines, record numbers left out: equal for equal books

@@ -4,7 +4,7 @@
 // "Tak", as the most careless user would. A list that shows no row acts on none: nothing is
 // written and no window opens but those that need no row (a new record, the filter, a search).
 // A list that hides the current row stands on a row it shows, and nothing that is done from it
-// touches the rows it hides.
+// touches the rows it hides. Every window met on the way is held to the test driver's layout check.
 
 #include <gtest/gtest.h>
 
@@ -130,10 +130,11 @@ protected:
         for (auto& o : Okno::otwarte())
             byly.insert(o.get());
         auto nowe = std::make_shared<std::vector<std::string>>();
-        auto zamknijNowe = [byly, nowe] {
+        auto zamknijNowe = [this, byly, nowe] {
             for (auto& o : Okno::otwarte())
                 if (!byly.contains(o.get()) && !o->zamkniete()) {
                     nowe->push_back(o->title());
+                    sprawdzUklad(*o);
                     o->destroy();
                 }
         };
@@ -213,7 +214,19 @@ protected:
         return wynik;
     }
 
+    // Every window the walk meets is held to the layout check, each title once a storage.
+    void sprawdzUklad(Okno& okno)
+    {
+        if (!sprawdzone_.insert(okno.title()).second)
+            return;
+        if (std::getenv("ROZ_SLAD"))
+            std::cerr << "układ: " << okno.title() << std::endl;
+        for (const auto& b : SterownikTestowy::bledyUkladu(okno))
+            ADD_FAILURE() << okno.title() << ": " << b;
+    }
+
     std::filesystem::path katalog_;
+    std::set<std::string> sprawdzone_;
 };
 
 const std::vector<ListaOkna>& Listy()
@@ -374,6 +387,7 @@ TEST_P(PrzejscieList, ListaBezWierszaNieDzialaNaZadnymWierszu)
         auto okno = opis.otworz();
         ASSERT_TRUE(okno) << opis.nazwa;
         QApplication::processEvents();
+        sprawdzUklad(*okno);
         auto* lista = glownaLista(*okno);
         ASSERT_NE(lista, nullptr);
         ASSERT_GT(lista->liczbaWierszy(), 0U) << "the sample firm shows rows here";

@@ -1,8 +1,14 @@
 // A bookkeeper's seeded random day on each storage: payments in the payment window (złoty and
-// euro, cash making a cash document, transfer), full settlements, payments deleted from the list
-// of all payments, cash documents deleted with their payment, compensations across the years,
-// statements imported, bank operations and cash documents saved. After every step the books must
-// agree with themselves, and at the end every storage must hold the same data.
+// euro, cash making a cash document, for the documents of either year, transfer), full
+// settlements, payments deleted from the list of all payments and from the documents list (with
+// their cash documents, of either year), cash documents deleted with their payment, compensations
+// across the years, statements imported, bank operations of either year and cash documents saved,
+// some while working in the year before; now and then a date, time, amount or number mistyped,
+// which OK must refuse before the right value goes in. After every step the books must agree with
+// themselves (NiezgodnosciKsiag: paid amounts, running cash and bank balances across the years,
+// schedules, statements, hub, balance confirmation and reminders, every row with its date, no
+// number twice), and no document may be paid beyond its value unless the user was asked and
+// agreed; at the end every storage must hold the same data.
 //
 // ROZ_ZIARNO gives the seed to replay a failure, ROZ_KROKI the number of steps.
 
@@ -11,15 +17,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "bank/plan_banku.h"
 #include "cash/edycja_kasy.h"
 #include "cash/plan_kasy.h"
+#include "host/ledger/funkcje_rozliczenia.h"
 #include "host/tables/magazyn.h"
+#include "host/tables/pola.h"
 #include "host/values/zegar.h"
 #include "host/windows/aplikacja.h"
+#include "host/windows/menu_podreczne.h"
 #include "host/windows/przegladarka.h"
 #include "payment_lists/zestawienie_zaplat.h"
+#include "payment_lists/zestawienie_zaplat_dla_dokumentow.h"
 #include "payments/nowa_zaplata.h"
 #include "support/magazyny.h"
 #include "support/sterownik.h"
@@ -39,15 +50,36 @@ public:
     {
         // After the driver's own answerer: this one answers as a careful user would.
         UstawOdpowiadacza([this](char rodzaj, const std::string& tekst) {
-            if (rodzaj == 'N')
+            // A refusal of what the bookkeeper mistyped on purpose is what should come.
+            if (rodzaj == 'N' && !odmowy_.empty() && tekst.find(odmowy_.front()) != std::string::npos)
+                odmowy_.erase(odmowy_.begin());
+            else if (rodzaj == 'N')
                 bledy_.push_back(tekst);
             if (tekst.find("przelew?") != std::string::npos || tekst.find("różnicę kursową") != std::string::npos
                 || tekst.find("wydrukować") != std::string::npos)
                 return false;
             if (tekst.find("powiązaną") != std::string::npos)
                 return usunZaplate_;
+            if (placony_
+                && (tekst.find("nadpłaty") != std::string::npos
+                    || tekst.find("Nieprawidłowo wprowadzona kwota") != std::string::npos))
+                zgoda(*placony_);
             return true;
         });
+    }
+
+    // Every document paid beyond its value in its own currency, unless the user agreed to pay
+    // it that far.
+    std::vector<std::string> nadplatyBezPytania() const
+    {
+        std::vector<std::string> bledy;
+        for (const auto& d : DokumentyKsiegi()) {
+            const Liczba ponad = ponadWartosc(d.klucz, Liczba());
+            const auto zgoda = zgody_.find(nazwa(d.klucz));
+            if (ponad.znak() > 0 && (zgoda == zgody_.end() || ponad > zgoda->second))
+                bledy.push_back("nadpłata bez pytania: " + nazwa(d.klucz) + " o " + ponad.tekst(2));
+        }
+        return bledy;
     }
 
     // One action; returns its name.
@@ -62,7 +94,7 @@ public:
         case 3:
             return RozliczLosowy(los_) ? "rozliczenie" : "rozliczenie (nic)";
         case 4:
-            return usunZaplate();
+            return los_() % 2 ? usunZaplate() : usunZaplateZListyDokumentow();
         case 5:
             return usunDokumentKasowy();
         case 6:
@@ -74,8 +106,13 @@ public:
         }
     }
 
-    // The failures shown since the last call.
-    std::vector<std::string> bledy() { return std::exchange(bledy_, {}); }
+    // The failures shown since the last call, and the refusals that did not come.
+    std::vector<std::string> bledy()
+    {
+        for (const auto& o : std::exchange(odmowy_, {}))
+            bledy_.push_back("nie odrzucono: " + o);
+        return std::exchange(bledy_, {});
+    }
 
     void zamknijOkna()
     {
@@ -87,6 +124,38 @@ public:
     }
 
 private:
+    struct Pomylka {
+        const char* pole;
+        const char* tekst;
+        const char* odmowa;   // a part of the failure that refuses it
+    };
+    // Now and then the bookkeeper mistypes a field: OK must refuse it, and then the right
+    // value goes in. A date may also be typed as eight digits. False when the window took the
+    // mistake and closed.
+    bool pomylSie(Okno& o, const std::vector<Pomylka>& pomylki, const std::string& pole, const std::string& dobre,
+                  const char* przycisk = "OK")
+    {
+        if (los_() % 4 != 0)
+            return true;
+        std::vector<const Pomylka*> pasujace;
+        for (const auto& p : pomylki)
+            if (pole == p.pole)
+                pasujace.push_back(&p);
+        const Pomylka& p = *pasujace[los_() % pasujace.size()];
+        u_.wpisz(o, p.pole, p.tekst);
+        odmowy_.emplace_back(p.odmowa);
+        u_.nacisnij(o, przycisk);
+        if (o.zamkniete()) {
+            bledy_.push_back(std::string("zapisano mimo pomyłki: ") + p.pole + " \"" + p.tekst + "\"");
+            return false;
+        }
+        std::string wpisz = dobre;
+        if (wpisz.size() == 10 && wpisz[2] == '-' && los_() % 2)
+            wpisz = wpisz.substr(0, 2) + wpisz.substr(3, 2) + wpisz.substr(6, 4);
+        u_.wpisz(o, p.pole, wpisz);
+        return true;
+    }
+
     std::string zaplacWOknie()
     {
         std::vector<DokumentKsiegi> otwarte;
@@ -97,8 +166,9 @@ private:
             return "zapłata (nic)";
         const auto& d = otwarte[los_() % otwarte.size()];
         const char* formy[] = {"kompensata", "przelew", "gotówka"};
-        // Cash pays only the accounting year's documents in złoty.
-        const bool gotowka = d.waluta.empty() && d.klucz.rok == RokBiezacy;
+        // Cash pays documents in złoty, of either year: the cash document goes into the register
+        // of the year the firm works in.
+        const bool gotowka = d.waluta.empty();
         const std::string forma = formy[los_() % (gotowka ? 3 : 2)];
         const Liczba kwota = Czesc(los_, d.pozostalo);
         auto okno = NowaZaplata::nowy(d.klucz.nazwaSkr, d.klucz.numerDok, d.klucz.dataDok, d.klucz.rok);
@@ -107,7 +177,19 @@ private:
         auto& o = u_.okno("Wprowadzenie nowej zapłaty");
         u_.wpisz(o, "Kwota zapłaty", kwota.polski(2, false));
         u_.wpisz(o, "Forma płatności", forma);
+        placony_ = {d.klucz, kwota};
+        static const std::vector<Pomylka> pomylki = {{"Data zapłaty", "99-99-2026", "Niepoprawna data"},
+                                                     {"Data zapłaty", "", "musi być wypełnione"},
+                                                     {"Data zapłaty", "20260615", "Niepoprawna data"},
+                                                     {"Kwota zapłaty", "12,3,4abc", "nie jest liczbą"},
+                                                     {"Kwota zapłaty", "1,234", "Za dużo cyfr po przecinku"}};
+        if (!(los_() % 2 ? pomylSie(o, pomylki, "Data zapłaty", Dzisiaj().tekst())
+                         : pomylSie(o, pomylki, "Kwota zapłaty", kwota.polski(2, false)))) {
+            placony_.reset();
+            return "zapłata z pomyłką";
+        }
         u_.nacisnij(o, "OK");
+        placony_.reset();
         if (forma == "gotówka") {
             auto& kasa = u_.okno("Wprowadzanie nowego dokumentu kasowego");
             u_.wpisz(kasa, "Godzina", godzina_);
@@ -128,6 +210,27 @@ private:
             opis = "usunięcie zapłaty";
         }
         plan->destroy();
+        return opis;
+    }
+
+    // A payment of a document, pointed at in the documents list's payments pane.
+    std::string usunZaplateZListyDokumentow()
+    {
+        auto lista = ZestawienieZaplatDlaDokumentow::nowy(nullptr);
+        auto& o = u_.okno("Zestawienie zapłat dla dokumentów");
+        auto& p = *lista->Przegladarka;
+        std::string opis = "usunięcie zapłaty z listy dokumentów (nic)";
+        if (p.liczbaWierszy() > 0) {
+            p.ustawWiersz(los_() % p.liczbaWierszy());
+            // The pane's last row is its total row, which is no payment.
+            const std::size_t zaplat = lista->zaplaty().iloscWierszy() - 1;
+            if (zaplat > 0) {
+                lista->zaplaty().przegladarka().ustawWiersz(los_() % zaplat);
+                u_.nacisnij(o, "Usuń");
+                opis = "usunięcie zapłaty z listy dokumentów za " + std::string(lista->WorkSpace()[NUMER_DOK]);
+            }
+        }
+        lista->destroy();
         return opis;
     }
 
@@ -153,28 +256,102 @@ private:
         u_.nacisnij(u_.okno("Bank"), "Nowy");
         auto& e = u_.okno("Wprowadzanie nowej operacji");
         const Liczba kwota = Liczba(static_cast<int>(los_() % 100000) - 50000) / 100;
-        u_.wpisz(e, "Data", "0" + std::to_string(1 + los_() % 6) + "-06-2026");
-        u_.wpisz(e, "Kwota", kwota.zero() ? "1" : kwota.polski(2, false));
-        u_.nacisnij(e, "OK");
+        // Now and then a late entry of the year before, whose balance runs on into this one.
+        const bool wczesniej = los_() % 4 == 0;
+        const std::string data = "0" + std::to_string(1 + los_() % 6) + (wczesniej ? "-12-2025" : "-06-2026");
+        const std::string tekstKwoty = kwota.zero() ? "1" : kwota.polski(2, false);
+        u_.wpisz(e, "Data", data);
+        u_.wpisz(e, "Kwota", tekstKwoty);
+        static const std::vector<Pomylka> pomylki = {{"Data", "31-02-2026", "Niepoprawna data"},
+                                                     {"Data", "", "musi być wypełnione"},
+                                                     {"Kwota", "12,3,4abc", "nie jest liczbą"}};
+        if (los_() % 2 ? pomylSie(e, pomylki, "Data", data) : pomylSie(e, pomylki, "Kwota", tekstKwoty))
+            u_.nacisnij(e, "OK");
         plan->destroy();
         return "operacja bankowa";
     }
 
+    // A cash document of the accounting year, or now and then one of the year before, saved
+    // while working in that year.
     std::string dokumentKasowy()
     {
+        const bool wczesniej = los_() % 4 == 0;
+        if (wczesniej)
+            Magazyn::biezacy().ustawRokKsiegowy(RokPoprzedni);
         auto e = EdycjaKasy::nowy("Wprowadzanie nowego dokumentu kasowego");
         auto& o = u_.okno("Wprowadzanie nowego dokumentu kasowego");
         const int kwota = 1 + static_cast<int>(los_() % 5000);
+        const std::string data = wczesniej ? std::to_string(10 + los_() % 18) + "-12-2025" : Dzisiaj().tekst();
+        if (wczesniej)
+            u_.wpisz(o, "Data", data);
         u_.wpisz(o, "Kwota", std::to_string(kwota));
         u_.wpisz(o, "Godzina", godzina_);
         e->ustawSymbol(los_() % 2 ? "KP" : "KW");
-        u_.nacisnij(o, "OK");
-        return "dokument kasowy";
+        static const std::vector<Pomylka> pomylki = {
+            {"Data", "99-99-2026", "Niepoprawna data"},
+            {"Data", "", "jedynie w obecnym roku księgowym"},
+            {"Godzina", "25:61", "Niepoprawna godzina"},
+            {"Kwota", "12,3,4abc", "nie jest liczbą"},
+        };
+        bool otwarte = true;
+        switch (los_() % 4) {
+        case 0:
+            otwarte = pomylSie(o, pomylki, "Data", data);
+            break;
+        case 1:
+            otwarte = pomylSie(o, pomylki, "Godzina", godzina_);
+            break;
+        case 2:
+            otwarte = pomylSie(o, pomylki, "Kwota", std::to_string(kwota));
+            break;
+        default:
+            // Number 0 is no number; the next free one is taken again from the menu.
+            if (los_() % 4 == 0) {
+                u_.wpisz(o, "Numer", "0", 1);
+                odmowy_.emplace_back("Proszę wprowadzić dodatni numer dokumentu.");
+                u_.nacisnij(o, "OK");
+                otwarte = !o.zamkniete();
+                if (otwarte) {
+                    WybierzZNastepnegoMenu("Kolejny wolny");
+                    e->Menu();
+                }
+            }
+            break;
+        }
+        if (otwarte)
+            u_.nacisnij(o, "OK");
+        Magazyn::biezacy().ustawRokKsiegowy(RokBiezacy);
+        return wczesniej ? "dokument kasowy 2025" : "dokument kasowy";
+    }
+
+    static std::string nazwa(const KluczDokumentu& k)
+    {
+        return k.numerDok + " " + k.nazwaSkr + " " + std::to_string(k.rok);
+    }
+
+    // How far the document's paid amount runs beyond its value, in the direction of the value
+    // (negative when it falls short), once `kwota` more is paid.
+    static Liczba ponadWartosc(const KluczDokumentu& k, const Liczba& kwota)
+    {
+        const Liczba wartosc = FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(k);
+        const Liczba ponad = FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(k) + kwota - wartosc;
+        return wartosc.znak() < 0 ? -ponad : ponad;
+    }
+
+    // The user was asked about this payment and said yes: the document may run so far beyond its
+    // value.
+    void zgoda(const std::pair<KluczDokumentu, Liczba>& zaplata)
+    {
+        auto& z = zgody_[nazwa(zaplata.first)];
+        z = std::max(z, ponadWartosc(zaplata.first, zaplata.second));
     }
 
     std::mt19937 los_;
     SterownikTestowy u_;
+    std::optional<std::pair<KluczDokumentu, Liczba>> placony_;
+    std::map<std::string, Liczba> zgody_;
     std::vector<std::string> bledy_;
+    std::vector<std::string> odmowy_;
     bool usunZaplate_ = false;
     std::string godzina_;
 };
@@ -222,6 +399,7 @@ TEST(LosowyDzienKsiegowej, KsiegiZgodneNaKazdymMagazynieITakieSame)
         if (!dane.otworz())
             continue;
         ZalozFirme();
+        ZalozKaseIDokumentyOsobliwe();
         Ksiegowa ksiegowa(ziarno);
         std::vector<std::string> historia;
         for (int n = 0; n < kroki; ++n) {
@@ -229,6 +407,8 @@ TEST(LosowyDzienKsiegowej, KsiegiZgodneNaKazdymMagazynieITakieSame)
             ksiegowa.zamknijOkna();
             auto bledy = ksiegowa.bledy();
             for (const auto& b : NiezgodnosciKsiag())
+                bledy.push_back(b);
+            for (const auto& b : ksiegowa.nadplatyBezPytania())
                 bledy.push_back(b);
             if (!bledy.empty()) {
                 std::string t;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/values/tekst.h"
 #include "transfer_export/przelewy_testowe.h"
 
 namespace {
@@ -65,12 +66,19 @@ TEST_P(LiniaElixirO, BlokiZRejestrowIZWiersza)
     EXPECT_EQ(pola.at(8), "\"" + std::string(34, 'n') + "|KONIEC|ul. Długa 1|Łódź\"");
     EXPECT_EQ(pola.at(7), "\"Biuro Rachunkowe Testowe||Lipowa2|00-950 Warszawa\"");
 
-    // Filled names are taken trimmed and otherwise as they stand: not cut, no bars added.
+    // Filled names are parted in their lines of 35 characters, as the transfer-order editor
+    // stores them; one parted by bars already stays as it is.
     w.nazwaOdbiorcy = "  " + std::string(80, 'o') + " ul. X 1  ";
     w.nazwaZleceniodawcy = " Firma Sp. z o.o., Warszawa ";
     pola = PolaLinii(format.wiersz(w));
-    EXPECT_EQ(pola.at(8), "\"" + std::string(80, 'o') + " ul. X 1\"");
-    EXPECT_EQ(pola.at(7), "\"Firma Sp. z o.o., Warszawa\"");
+    EXPECT_EQ(pola.at(8),
+              "\"" + std::string(33, 'o') + "|" + std::string(35, 'o') + "|" + std::string(12, 'o') + " ul. X 1|\"");
+    EXPECT_EQ(pola.at(7), "\"Firma Sp. z o.o., Warszawa|||\"");
+    w.nazwaOdbiorcy = Fill("Hurtownia Alfa", 35) + Fill("Sp. z o.o.", 35) + Fill("ul. Polna 5", 35) + "30-001 Kraków";
+    w.nazwaZleceniodawcy = "Firma|ul. Krótka 2|00-001 Warszawa";
+    pola = PolaLinii(format.wiersz(w));
+    EXPECT_EQ(pola.at(8), "\"Hurtownia Alfa|Sp. z o.o.|ul. Polna 5|30-001 Kraków\"");
+    EXPECT_EQ(pola.at(7), "\"Firma|ul. Krótka 2|00-001 Warszawa\"");
 
     // A contractor that is not there gives an empty block.
     w.nazwaOdbiorcy = "";
@@ -78,16 +86,22 @@ TEST_P(LiniaElixirO, BlokiZRejestrowIZWiersza)
     EXPECT_EQ(PolaLinii(format.wiersz(w)).at(8), "\"\"");
 }
 
-TEST_P(LiniaElixirO, NumeryBankowZKontTakichJakSa)
+// Accounts are taken as their 26 digits, blanks and the country code dropped, for the account
+// fields and the bank numbers alike.
+TEST_P(LiniaElixirO, NumeryBankowZCyfrKonta)
 {
     auto w = WierszPrzykladowy();
     w.kontoZleceniodawcy = " 12 3456 7890 1234 5678 9012 3456 ";
     w.kontoOdbiorcy = "PL98765432109876543210987654";
-    const auto pola = PolaLinii(format.wiersz(w));
-    EXPECT_EQ(pola.at(3), "\"2 3456 7\"");   // characters 3 to 10, blanks and all
-    EXPECT_EQ(pola.at(5), "\"12 3456 7890 1234 5678 9012 3456\"");
-    EXPECT_EQ(pola.at(10), "\"98765432\"");
-    EXPECT_EQ(pola.at(6), "\"PL98765432109876543210987654\"");
+    auto pola = PolaLinii(format.wiersz(w));
+    EXPECT_EQ(pola.at(3), "\"34567890\"");
+    EXPECT_EQ(pola.at(5), "\"12345678901234567890123456\"");
+    EXPECT_EQ(pola.at(10), "\"76543210\"");
+    EXPECT_EQ(pola.at(6), "\"98765432109876543210987654\"");
+    w.kontoZleceniodawcy = "PL19 1940 0011 0000 0000 1234 5678";
+    pola = PolaLinii(format.wiersz(w));
+    EXPECT_EQ(pola.at(3), "\"19400011\"");
+    EXPECT_EQ(pola.at(5), "\"19194000110000000012345678\"");
 }
 
 NA_MAGAZYNACH(LiniaElixirO);

@@ -37,6 +37,17 @@ TEST_P(LiniaElixir, BlokiZRejestrowMajaCzesciPo35Znakow)
     // An empty postal code leaves the blank before the town.
     EXPECT_EQ(odbiorca, "\"Przedsiębiorstwo Handlowo-Usługowe ul. Długa 1" + std::string(24, ' ') + " Łódź\"");
 
+    // A filled name in the editor's lines of 35 is the block as it stands; one parted by bars
+    // takes the same widths.
+    w.nazwaOdbiorcy = Fill("Hurtownia Alfa", 35) + Fill("", 35) + Fill("ul. Polna 5", 35) + "30-001 Kraków";
+    EXPECT_EQ(PolaLinii(format.wiersz(w)).at(8), "\"" + w.nazwaOdbiorcy + "\"");
+    w.nazwaOdbiorcy = "Hurtownia Alfa||ul. Polna 5|30-001 Kraków";
+    EXPECT_EQ(PolaLinii(format.wiersz(w)).at(8),
+              "\"" + Fill("Hurtownia Alfa", 35) + Fill("", 35) + Fill("ul. Polna 5", 35) + "30-001 Kraków\"");
+    // Its accounts are the 26 digits.
+    w.kontoOdbiorcy = "PL98 7654 3210 9876 5432 1098 7654";
+    EXPECT_EQ(PolaLinii(format.wiersz(w)).at(6), "\"98765432109876543210987654\"");
+
     // The title is written whole, whatever its length.
     w.tytul = std::string(150, 'x');
     EXPECT_EQ(PolaLinii(format.wiersz(w)).at(11), "\"" + std::string(150, 'x') + "\"");

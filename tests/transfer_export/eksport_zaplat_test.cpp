@@ -228,7 +228,7 @@ TEST(SprawdzPrzelewy, KomunikatyWKolejnosciZWierszem)
         {dzis - 1, "", nullptr, "Data zlecenia nie może być w przeszłości", M::DataZlecenia},
         {Data(), konto, nullptr, "Data zlecenia nie może być w przeszłości", M::DataZlecenia},
         {dzis, "   ", nullptr, "Proszę podać konto", M::Konto},
-        {dzis, "PL" + konto, nullptr, "Nieprawidłowy numer konta", M::Konto},
+        {dzis, konto + "1", nullptr, "Nieprawidłowy numer konta", M::Konto},
         {dzis + 1, konto, [](WierszPrzelewu& w) { w.kontoOdbiorcy = "  "; },
          "Numer rachunku odbiorcy nie został wypełniony", M::Wiersz},
         {dzis, konto, [](WierszPrzelewu& w) { w.kontoOdbiorcy[3] = '|'; },
@@ -254,10 +254,12 @@ TEST(SprawdzPrzelewy, KomunikatyWKolejnosciZWierszem)
             EXPECT_EQ(blad->wiersz, 1U) << p.komunikat;
         }
     }
-    // Today, blanks between the groups, a zero amount: all pass.
+    // Today, blanks between the groups, a zero amount, the country code before a number: all pass.
     std::vector<WierszPrzelewu> wiersze{dobry()};
     wiersze[0].kwota = Liczba();
     EXPECT_FALSE(SprawdzPrzelewy(dzis, konto, wiersze, dzis));
+    wiersze[0].kontoOdbiorcy = "PL" + wiersze[0].kontoOdbiorcy;
+    EXPECT_FALSE(SprawdzPrzelewy(dzis, "PL" + konto, wiersze, dzis));
     EXPECT_EQ(BezOdstepow(" 12 34\t56\u00A078 "), "12345678");
 }
 

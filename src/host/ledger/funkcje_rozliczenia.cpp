@@ -216,16 +216,18 @@ Liczba FunkcjeRozliczenia::doZaplaty(const ObszarRoboczy& rekord)
     return wZlotych(rekord, f, f.wartosc) - wZlotych(rekord, f, f.zaplacono);
 }
 
+// Only what is still owed can be late or have time left: an overpaid document, like a settled
+// one, owes nothing.
 int FunkcjeRozliczenia::opoznienie(const ObszarRoboczy& rekord)
 {
     const auto f = FiguryWiersza::z(rekord);
-    return f.rozliczony() ? 0 : dniPomiedzy(f.termin, Dzisiaj());
+    return f.niedoplata() ? dniPomiedzy(f.termin, Dzisiaj()) : 0;
 }
 
 int FunkcjeRozliczenia::czasDoZaplaty(const ObszarRoboczy& rekord)
 {
     const auto f = FiguryWiersza::z(rekord);
-    return f.rozliczony() ? 0 : dniPomiedzy(Dzisiaj(), f.termin);
+    return f.niedoplata() ? dniPomiedzy(Dzisiaj(), f.termin) : 0;
 }
 
 KoloryWiersza FunkcjeRozliczenia::ColorBlock(const ObszarRoboczy& rekord)

@@ -136,7 +136,8 @@ public:
     static KwotyRozrachunku kwotyWWalucie(const ObszarRoboczy& rekord);
     static std::vector<int> polaKwot();
     static Liczba doZaplaty(const ObszarRoboczy& rekord);
-    // Days past the due date of an unsettled document, and days left to it; never negative.
+    // Days past the due date of an underpaid document, and days left to it; never negative. A
+    // settled or overpaid document owes nothing, so it has neither.
     static int opoznienie(const ObszarRoboczy& rekord);
     static int czasDoZaplaty(const ObszarRoboczy& rekord);
     static KoloryWiersza ColorBlock(const ObszarRoboczy& rekord);

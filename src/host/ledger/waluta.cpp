@@ -20,3 +20,8 @@ std::string Waluta::symbol(std::string_view kod)
 {
     return krajowa(kod) ? std::string("zł") : Przytnij(kod);
 }
+
+std::string Waluta::kwota(const Liczba& kwota, std::string_view kod)
+{
+    return kwota.polski(2) + " " + symbol(kod);
+}

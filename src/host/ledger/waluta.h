@@ -16,4 +16,7 @@ public:
     static bool obca(std::string_view kod) { return !krajowa(kod); }
     // "zł" for the home currency, else the code.
     static std::string symbol(std::string_view kod);
+    // An amount as a message names it, the way the amount fields show it: "17 398,65 zł",
+    // "-2 000,00 EUR".
+    static std::string kwota(const Liczba& kwota, std::string_view kod = {});
 };

@@ -17,9 +17,14 @@ Wydruk WydrukRozliczeniaBanku(const RozliczenieBankuDoDruku& r)
     w.filtr = r.filtr;
     if (!r.konto.empty())
         w.akapity.push_back("Rachunek: " + r.konto);
-    w.kolumny = {{"Data\roperacji", 10},       {"Opis", 22},          {"Tytuł", 28},
-                 {"Przychód", 13, true},       {"Rozchód", 13, true}, {"Saldo", 13, true},
-                 {"Zapłata za\rdokument", 16}, {"Kontrahent", 16}};
+    w.kolumny = {{"Data\roperacji", 10},
+                 {"Opis", 22, false, Zawijanie::Tak},
+                 {"Tytuł", 28, false, Zawijanie::Tak},
+                 {"Przychód", 13, true},
+                 {"Rozchód", 13, true},
+                 {"Saldo", 13, true},
+                 {"Zapłata za\rdokument", 16, false, Zawijanie::Tak},
+                 {"Kontrahent", 16, false, Zawijanie::Tak}};
     w.poziomo = true;
     Liczba przychody;
     Liczba rozchody;

@@ -16,7 +16,7 @@
 class Wydruk;
 
 struct WierszKasyDoDruku {
-    std::string numer{};   // "KP     12/2026"
+    std::string numer{};   // "KP     12/2026": the symbol, blanks, the number
     std::string data{};    // "05-03-2026 09:30"
     Liczba kwota{};        // positive for KP and BO, negative for KW
     Liczba saldo{};        // the register's balance after the document

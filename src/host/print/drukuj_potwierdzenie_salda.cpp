@@ -72,7 +72,7 @@ Wydruk WydrukPotwierdzeniaSalda(const PotwierdzenieSaldaDoDruku& p)
     w.akapity = {(miejscowosc.empty() ? std::string() : miejscowosc + ", ") + "dnia " + p.dataWystawienia.tekst(),
                  "Prosimy o potwierdzenie salda wzajemnych rozrachunków na dzień " + p.naDzien.tekst()
                      + ". Według naszych ksiąg na ten dzień pozostają nierozliczone następujące dokumenty:"};
-    w.kolumny = {{"Numer dokumentu", 30}, {"Data dokumentu", 17}, {"Kwota", 16, true}};
+    w.kolumny = {{"Numer dokumentu", 30, false, Zawijanie::NaDwieLinie}, {"Data dokumentu", 17}, {"Kwota", 16, true}};
     for (const auto& d : p.pozycje)
         w.dodajWiersz({d.numer, d.data.tekst(), kwota(d.kwota)});
     w.dodajSume({"Saldo na dzień " + p.naDzien.tekst(), "", kwota(p.saldo)});

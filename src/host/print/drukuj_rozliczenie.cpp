@@ -201,8 +201,8 @@ Wydruk WydrukNotyOdsetkowej(const std::string& nazwaSkr, const std::vector<Wiers
     Nadawca n;
     Wydruk w = pismo("NOTA ODSETKOWA", nazwaSkr, n);
     w.akapity = {"Na podstawie art. 481 § 1 Kodeksu cywilnego obciążamy Państwa odsetkami za opóźnienie w zapłacie "
-                 " niżej wymienionych należności:"};
-    w.kolumny = {{"Numer\rfaktury", 14},
+                 "niżej wymienionych należności:"};
+    w.kolumny = {{"Numer\rfaktury", 14, false, Zawijanie::NaDwieLinie},
                  {"Data\rfaktury", 10},
                  {"Termin\rpłatności", 10},
                  {"Kwota\rnależności", 12, true},
@@ -245,8 +245,10 @@ Wydruk WydrukWezwaniaDoZaplaty(const std::string& nazwaSkr, const std::vector<Wi
     Wydruk w = pismo("WEZWANIE DO ZAPŁATY", nazwaSkr, n);
     w.akapity = {"Uprzejmie informujemy, że według naszej ewidencji na dzień " + Dzisiaj().tekst()
                  + " pozostają nieuregulowane następujące należności, których termin płatności już minął:"};
-    w.kolumny = {{"Lp", 3, true},       {"Numer faktury", 18},   {"Data\rfaktury", 10},    {"Termin\rpłatności", 10},
-                 {"Wartość", 13, true}, {"Zapłacono", 13, true}, {"Do zapłaty", 13, true}, {"Waluta", 6}};
+    w.kolumny = {{"Lp", 3, true},          {"Numer faktury", 18, false, Zawijanie::NaDwieLinie},
+                 {"Data\rfaktury", 10},    {"Termin\rpłatności", 10},
+                 {"Wartość", 13, true},    {"Zapłacono", 13, true},
+                 {"Do zapłaty", 13, true}, {"Waluta", 6}};
     // What remains in each currency, in the order the currencies first appear.
     std::vector<std::pair<std::string, Liczba>> doZaplaty;
     int lp = 0;
@@ -262,9 +264,10 @@ Wydruk WydrukWezwaniaDoZaplaty(const std::string& nazwaSkr, const std::vector<Wi
         w.dodajWiersz({std::to_string(++lp), r.numerDok, data(r.data), data(r.termin), kwota(r.wartosc),
                        kwota(r.zaplacono), kwota(r.wartosc - r.zaplacono), r.waluta});
     }
+    // Only what is owed is asked for: a currency that nets to nothing or less asks for nothing.
     std::string kwoty;
     for (const auto& [waluta, suma] : doZaplaty)
-        if (!suma.zero())
+        if (suma.znak() > 0)
             kwoty += (kwoty.empty() ? "" : ", ") + kwota(suma) + " " + waluta;
     w.pismo->zakonczenie = {"Kwota do zapłaty: " + (kwoty.empty() ? kwota(Liczba()) + " PLN" : kwoty)};
     for (auto& a : wezwanieDoWplaty(

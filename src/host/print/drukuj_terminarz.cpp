@@ -25,14 +25,14 @@ Wydruk WydrukTerminarza(const TerminarzDoDruku& t)
     w.filtr = t.filtr;
     w.poziomo = true;
     w.kolumny = {{"Numer\rdokumentu", 18},
-                 {"Kontrahent", 34},
+                 {"Kontrahent", 34, false, Zawijanie::Tak},
                  {"Data\rdokumentu", 11},
                  {"Termin\rpłatności", 11},
                  {"Zwłoka\rw dniach", 8, true},
                  {"Wartość\rdokumentu", 14, true},
                  {"Dotychczas\rzapłacono", 14, true},
                  {"Pozostało do\rzapłaty", 14, true},
-                 {"Forma\rpłatności", 12}};
+                 {"Forma\rpłatności", 12, false, Zawijanie::Tak}};
     Liczba wartosc;
     Liczba zaplacono;
     Liczba pozostalo;
@@ -44,7 +44,7 @@ Wydruk WydrukTerminarza(const TerminarzDoDruku& t)
         if (r.zwloka > 0)
             przeterminowane += r.pozostalo;
         w.dodajWiersz({r.numer, r.kontrahent, r.data.tekst(), r.termin.tekst(),
-                       r.zwloka > 0 ? std::to_string(r.zwloka) : "", kwota(r.wartosc), kwota(r.zaplacono),
+                       r.zwloka > 0 ? Liczba(r.zwloka).polski(0) : "", kwota(r.wartosc), kwota(r.zaplacono),
                        kwota(r.pozostalo), r.forma});
     }
     w.dodajSume({"Razem (" + std::to_string(t.wiersze.size()) + " dok.)", "", "", "", "", kwota(wartosc),
@@ -57,7 +57,7 @@ Wydruk WydrukZestawienia(const ZestawienieDoDruku& z)
 {
     Wydruk w(z.tytul);
     w.filtr = z.filtr;
-    w.kolumny = {{"Kontrahent", 30},
+    w.kolumny = {{"Kontrahent", 30, false, Zawijanie::Tak},
                  {"Waluta", 6},
                  {"Suma kwot\rdo zapłaty", 15, true},
                  {"Dotychczas\rzapłacono", 15, true},

@@ -7,9 +7,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <random>
 #include <vector>
 
+#include "host/polaczenie_sieciowe.h"
 #include "host/registers/opcje.h"
 #include "host/tables/magazyn.h"
 #include "host/values/tekst.h"
@@ -178,30 +180,83 @@ bool naTymKomputerze(const std::string& url)
     return wynik;
 }
 
-std::string opisBledu(CURLcode kod, long odpowiedz)
+// What was said with the server, as far as a message about a refusal needs it: the command the
+// server first refused, with the address it named, and the server's own words to it. What AUTH
+// carries is never kept.
+struct Rozmowa {
+    std::string polecenie;   // the last command sent: "MAIL", "RCPT", "DATA", "AUTH", ...
+    std::string adres;       // the address of MAIL FROM or RCPT TO
+    struct Odmowa {
+        std::string polecenie, adres, slowa;
+    };
+    std::optional<Odmowa> odmowa;   // the first reply of 4xx or 5xx
+};
+
+std::string adresPolecenia(std::string_view linia)
 {
-    switch (kod) {
-    case CURLE_COULDNT_RESOLVE_HOST:
-        return "nie znaleziono serwera poczty";
-    case CURLE_COULDNT_CONNECT:
-        return "serwer poczty nie odpowiada";
-    case CURLE_OPERATION_TIMEDOUT:
-        return "serwer poczty nie odpowiedział w wyznaczonym czasie";
-    case CURLE_LOGIN_DENIED:
-        return "serwer poczty nie przyjął użytkownika lub hasła";
-    case CURLE_USE_SSL_FAILED:
-        return "serwer poczty nie pozwala na połączenie szyfrowane";
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CACERT_BADFILE:
-        return "nie można potwierdzić certyfikatu serwera poczty";
-    case CURLE_SSL_CONNECT_ERROR:
-        return "nie można nawiązać połączenia szyfrowanego z serwerem poczty";
-    default:
-        break;
+    const auto od = linia.find('<');
+    const auto do_ = linia.find('>', od == std::string_view::npos ? 0 : od);
+    if (od == std::string_view::npos || do_ == std::string_view::npos)
+        return {};
+    return std::string(linia.substr(od + 1, do_ - od - 1));
+}
+
+int sledz(CURL* /*curl*/, curl_infotype typ, char* dane, std::size_t ile, void* cel)
+{
+    auto& r = *static_cast<Rozmowa*>(cel);
+    const std::string_view t(dane, ile);
+    if (typ == CURLINFO_HEADER_OUT) {
+        const std::string poczatek = Wielkie(t.substr(0, std::min<std::size_t>(t.size(), 10)));
+        r.adres.clear();
+        if (poczatek.starts_with("MAIL FROM:")) {
+            r.polecenie = "MAIL";
+            r.adres = adresPolecenia(t);
+        } else if (poczatek.starts_with("RCPT TO:")) {
+            r.polecenie = "RCPT";
+            r.adres = adresPolecenia(t);
+        } else {
+            r.polecenie = poczatek.substr(0, poczatek.find_first_of(" \r\n"));
+        }
+    } else if (typ == CURLINFO_HEADER_IN && !r.odmowa) {
+        // Each line of the reply; the first refusing one is kept, without control characters and
+        // not endless.
+        std::string linia;
+        auto wez = [&r](std::string l) {
+            l = Przytnij(l);
+            if (l.size() < 3 || (l[0] != '4' && l[0] != '5') || r.odmowa)
+                return;
+            if (l.size() > 200)
+                l = l.substr(0, 200) + "…";
+            r.odmowa = Rozmowa::Odmowa{r.polecenie, r.adres, l};
+        };
+        for (char c : t) {
+            if (c == '\n') {
+                wez(linia);
+                linia.clear();
+            } else if (static_cast<unsigned char>(c) >= 32) {
+                linia += c;
+            }
+        }
+        wez(linia);
     }
-    if (odpowiedz >= 400)
-        return "serwer poczty odrzucił wiadomość (kod " + std::to_string(odpowiedz) + ")";
-    return "błąd połączenia z serwerem poczty (" + std::to_string(static_cast<int>(kod)) + ")";
+    return 0;
+}
+
+const NazwaStrony SerwerPocztyNazwa{"serwer poczty", "serwera poczty", "serwerem poczty"};
+
+// Why the mail did not go: which address the server refused, when it refused one, with its own
+// words after it.
+std::string opisBledu(CURLcode kod, const Rozmowa& r)
+{
+    if (r.odmowa && kod != CURLE_LOGIN_DENIED) {
+        const auto& o = *r.odmowa;
+        if (o.polecenie == "RCPT" && !o.adres.empty())
+            return "serwer poczty odrzucił adres odbiorcy " + o.adres + ": " + o.slowa;
+        if (o.polecenie == "MAIL" && !o.adres.empty())
+            return "serwer poczty odrzucił adres nadawcy " + o.adres + ": " + o.slowa;
+        return "serwer poczty odrzucił wiadomość: " + o.slowa;
+    }
+    return OpisBleduPolaczenia(kod, SerwerPocztyNazwa) + (r.odmowa ? ": " + r.odmowa->slowa : std::string());
 }
 
 }   // namespace
@@ -269,7 +324,6 @@ std::optional<std::string> WyslijPoczte(const ListElektroniczny& list, const Ust
         odbiorcy = curl_slist_append(odbiorcy, ("<" + a + ">").c_str());
     const std::string nadawca = "<" + u.nadawca + ">";
     Czytanie czytanie{&tresc};
-    char bufor[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
     curl_easy_setopt(curl, CURLOPT_MAIL_FROM, nadawca.c_str());
@@ -277,7 +331,6 @@ std::optional<std::string> WyslijPoczte(const ListElektroniczny& list, const Ust
     curl_easy_setopt(curl, CURLOPT_READFUNCTION, czytaj);
     curl_easy_setopt(curl, CURLOPT_READDATA, &czytanie);
     curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, bufor);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 10L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, 60L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -291,12 +344,20 @@ std::optional<std::string> WyslijPoczte(const ListElektroniczny& list, const Ust
         const char* haslo = std::getenv(ZmiennaHaslaPoczty);
         curl_easy_setopt(curl, CURLOPT_PASSWORD, haslo ? haslo : "");
     }
-    const CURLcode wynik = curl_easy_perform(curl);
-    long odpowiedz = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &odpowiedz);
+    Rozmowa rozmowa;
+    curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, sledz);
+    curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &rozmowa);
+    curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
+    const WynikPolaczenia wynik = WykonajPolaczenie(curl, "Trwa wysyłanie wiadomości na adres " + list.adresat);
     curl_slist_free_all(odbiorcy);
     curl_easy_cleanup(curl);
-    if (wynik != CURLE_OK)
-        return "Wiadomości nie wysłano: " + opisBledu(wynik, odpowiedz) + ".";
+    if (wynik.przerwane)
+        return std::string("Wysyłanie wiadomości przerwano.");
+    if (wynik.kod != CURLE_OK) {
+        std::string opis = opisBledu(static_cast<CURLcode>(wynik.kod), rozmowa);
+        if (!opis.empty() && opis.back() != '.')
+            opis += '.';
+        return "Wiadomości nie wysłano: " + opis;
+    }
     return std::nullopt;
 }

@@ -1,493 +1,432 @@
 #include "host/print/uklad_wydruku.h"
 
-#include <cmath>
-
-#include <QFont>
-#include <QFontMetrics>
 #include <QPageLayout>
 
 #include <algorithm>
+#include <numeric>
 
+#include "host/print/kolumny_wydruku.h"
 #include "host/values/zegar.h"
 
 namespace {
+
+constexpr double PunktyListy = 8.5;
+// Below this size a printout is no longer read comfortably; its columns then stand as they can.
+constexpr double NajmniejszePunkty = 6.5;
+constexpr double PunktyTytulu = 13;
 
 QString Q(const std::string& t)
 {
     return QString::fromStdString(t);
 }
 
-// The first page's head of a letter: the sender's block top left, the place and date top
-// right, and the addressee's block at its place on the sheet (the page starts at its margin).
-// Returns the height it takes.
-int naglowekPisma(const Pismo& pismo, QPainter* p, QPagedPaintDevice* urzadzenie, const QFont& zwykla)
-{
-    const double mm = urzadzenie->logicalDpiY() / 25.4;
-    const QRect strona(0, 0, urzadzenie->width(), urzadzenie->height());
-    const QFontMetrics fm(zwykla, urzadzenie);
-    const int linia = fm.height() + fm.height() / 4;
-    QFont gruba = zwykla;
-    gruba.setBold(true);
-    int y = 0;
-    for (std::size_t i = 0; i < pismo.nadawca.size(); ++i) {
-        p->setFont(i == 0 ? gruba : zwykla);
-        p->drawText(QRect(0, y, strona.width() / 2, linia), Qt::AlignLeft | Qt::AlignVCenter, Q(pismo.nadawca[i]));
-        y += linia;
-    }
-    p->setFont(zwykla);
-    p->drawText(QRect(strona.width() / 2, 0, strona.width() / 2, linia), Qt::AlignRight | Qt::AlignVCenter,
-                Q(pismo.miejsceIData));
-
-    // The box from the sheet's corner, moved onto the page and kept within it.
-    const double margines = 15;
-    const int szerokosc =
-        std::clamp(static_cast<int>(pismo.adresSzerokosc * mm), static_cast<int>(30 * mm), strona.width());
-    const int wysokosc =
-        std::max(static_cast<int>(pismo.adresWysokosc * mm), linia * static_cast<int>(pismo.adresat.size()));
-    const int x = std::clamp(static_cast<int>((pismo.adresX - margines) * mm), 0, strona.width() - szerokosc);
-    const int gora = std::clamp(static_cast<int>((pismo.adresY - margines) * mm), y + linia,
-                                std::max(y + linia, strona.height() / 2));
-    p->save();
-    p->setClipRect(QRect(x, gora, szerokosc, wysokosc));
-    int ya = gora;
-    for (std::size_t i = 0; i < pismo.adresat.size(); ++i) {
-        p->setFont(i == 0 ? gruba : zwykla);
-        const QString tekst =
-            QFontMetrics(p->font(), urzadzenie).elidedText(Q(pismo.adresat[i]), Qt::ElideRight, szerokosc);
-        p->drawText(QRect(x, ya, szerokosc, linia), Qt::AlignLeft | Qt::AlignVCenter, tekst);
-        ya += linia;
-    }
-    p->restore();
-    p->setFont(zwykla);
-    return std::max(y, gora + wysokosc) + 2 * linia;
-}
-
-// Column widths in proportion to their characters, fitted to the page.
-std::vector<int> szerokosciWProporcji(const std::vector<KolumnaWydruku>& kolumny, int znak, int szerokoscStrony)
-{
-    int suma = 0;
-    for (const auto& k : kolumny)
-        suma += std::max(1, k.szerokosc) + 1;
-    std::vector<int> szerokosci;
-    szerokosci.reserve(kolumny.size());
-    for (const auto& k : kolumny)
-        szerokosci.push_back(suma * znak > szerokoscStrony ? szerokoscStrony * (std::max(1, k.szerokosc) + 1) / suma
-                                                           : (std::max(1, k.szerokosc) + 1) * znak);
-    return szerokosci;
-}
-
-// The width of the widest cell of column i, group heads left out.
-int najszerszaKomorka(const Wydruk& w, std::size_t i, const QFontMetrics& fm)
-{
-    int najszerszy = 0;
-    for (const auto& wiersz : w.wiersze())
-        if (!wiersz.naglowek && i < wiersz.komorki.size())
-            najszerszy = std::max(najszerszy, fm.horizontalAdvance(Q(wiersz.komorki[i])));
-    return najszerszy;
-}
-
-// The column widths. The room the page has beyond their share goes to the text columns whose
-// cells would be cut, column by column, as far as their widest cell needs: a name is shortened
-// only on a full page.
-std::vector<int> szerokosciKolumn(const Wydruk& w, const QFontMetrics& fm, int znak, int szerokoscStrony)
-{
-    std::vector<int> szerokosci = szerokosciWProporcji(w.kolumny, znak, szerokoscStrony);
-    int wolne = szerokoscStrony;
-    for (const int s : szerokosci)
-        wolne -= s;
-    for (std::size_t i = 0; i < w.kolumny.size() && wolne > 0; ++i) {
-        if (w.kolumny[i].doPrawej)
-            continue;
-        const int dodatek = std::min(wolne, najszerszaKomorka(w, i, fm) + znak - szerokosci[i]);
-        if (dodatek > 0) {
-            szerokosci[i] += dodatek;
-            wolne -= dodatek;
-        }
-    }
-    return szerokosci;
-}
-
-// The lines the tallest column head takes.
-int liniiNaglowka(const std::vector<KolumnaWydruku>& kolumny)
-{
-    int linii = 1;
-    for (const auto& k : kolumny)
-        linii = std::max<int>(linii, 1 + static_cast<int>(std::count(k.naglowek.begin(), k.naglowek.end(), '\r')));
-    return linii;
-}
-
-Qt::Alignment wyrownanieKolumny(const KolumnaWydruku& k)
-{
-    return k.doPrawej ? Qt::AlignRight : Qt::AlignLeft;
-}
+using Rodzaj = TekstWydruku::Rodzaj;
 
 // A list printout laid out on pages: the heads of the first page, then the table with its
-// column heads repeated on each page, then what follows the table. `y` is where the next line
-// goes on the current page. Each step that may start a page ends the printout early, giving
-// false, when `nowaStrona` declines the page.
+// column heads repeated on each page, then what follows the table; the footers last, when the
+// number of pages is known. `y_` is where the next line goes on the current page.
 class UkladListy {
 public:
-    UkladListy(const Wydruk& w, QPainter* p, QPagedPaintDevice* urzadzenie, const std::function<bool()>& nowaStrona)
-        : w_(w), p_(p), urzadzenie_(urzadzenie), nowaStrona_(nowaStrona),
-          strona_(0, 0, urzadzenie->width(), urzadzenie->height()), zwykla_(czcionka(8.5, false)),
-          gruba_(czcionka(8.5, true)), tytulowa_(czcionka(13, true)), fm_(zwykla_, urzadzenie),
-          linia_(fm_.height() + fm_.height() / 4), znak_(fm_.horizontalAdvance('0')),
-          szerokosci_(szerokosciKolumn(w, fm_, znak_, strona_.width())), naglowekLinii_(liniiNaglowka(w.kolumny))
-    {}
-
-    // Draws the whole printout; returns the number of pages.
-    int rysuj()
+    UkladListy(const Wydruk& w, bool poziomo, double punkty)
+        : w_(w), c_(punkty), szerokosc_(poziomo ? DluzszyBokStrony : KrotszyBokStrony),
+          wysokosc_(poziomo ? KrotszyBokStrony : DluzszyBokStrony), linia_(c_.linia()), znak_(c_.znak()),
+          szerokosci_(SzerokosciKolumnWydruku(w, c_, szerokosc_).kolumny), odstepy_(OdstepyKolumn(w, c_)),
+          tabela_(std::accumulate(szerokosci_.begin(), szerokosci_.end(), 0.0))
     {
-        p_->setFont(zwykla_);
-        glowa();
-        if (tabela() && akapityPo() && podpisy() && zakonczeniePisma())
-            stopka();
-        return numer_;
+        u_.poziomo = poziomo;
+        u_.szerokosc = szerokosc_;
+        u_.wysokosc = wysokosc_;
+        QFont t("Liberation Sans");
+        t.setPointSizeF(PunktyTytulu);
+        t.setBold(true);
+        tytulowa_ = CzcionkiWydruku::miara(t);
+        for (const auto& k : w.kolumny)
+            naglowekLinii_ = std::max<int>(naglowekLinii_, static_cast<int>(Q(k.naglowek).split('\r').size()));
+    }
+
+    UkladWydruku zbuduj()
+    {
+        if (w_.pismo)
+            glowaPisma();
+        else
+            glowaListy();
+        naglowkiKolumn();
+        for (std::size_t r = 0; r < w_.wiersze().size(); ++r)
+            wiersz(r);
+        akapityPo();
+        podpisy();
+        zakonczeniePisma();
+        stopki();
+        return std::move(u_);
     }
 
 private:
-    static QFont czcionka(double punkty, bool gruba)
+    double dol() const { return wysokosc_ - 2 * linia_; }
+
+    std::vector<QString> zawin(const std::string& tekst, double szerokosc, bool gruba) const
     {
-        QFont f("Liberation Sans");
-        f.setPointSizeF(punkty);
-        if (gruba)
-            f.setBold(true);
-        return f;
+        return ZawinTekst(Q(tekst), szerokosc, [&](const QString& s) { return c_.szerokosc(s, gruba); });
     }
 
-    // The bottom a line of the table or a paragraph after it may reach: the footer stands below.
-    int dol() const { return strona_.height() - 2 * linia_; }
-
-    void stopka()
+    TekstWydruku& dodaj(Rodzaj rodzaj, double x, double y, double szerokosc, const std::vector<QString>& linie,
+                        bool gruba = false, char poziomo = 'L')
     {
-        p_->setFont(zwykla_);
-        p_->drawText(QRect(0, strona_.height() - linia_, strona_.width(), linia_), Qt::AlignRight,
-                     QString("Strona %1").arg(numer_));
-        p_->drawText(QRect(0, strona_.height() - linia_, strona_.width(), linia_), Qt::AlignLeft,
-                     Q("Wydrukowano " + Dzisiaj().tekst()));
+        TekstWydruku t;
+        t.rodzaj = rodzaj;
+        t.strona = strona_;
+        t.x = x;
+        t.y = y;
+        t.szerokosc = szerokosc;
+        t.wysokosc = static_cast<double>(linie.size()) * linia_;
+        t.linie = LinieUtf8(linie);
+        t.punkty = c_.punkty();
+        t.gruby = gruba;
+        t.poziomo = poziomo;
+        t.linia = linia_;
+        u_.teksty.push_back(std::move(t));
+        return u_.teksty.back();
     }
 
-    // Ends the page and starts the next one with its head; false when there is to be none.
-    bool nastepnaStrona()
+    void kreska(double x1, double y, double x2) { u_.kreski.push_back({strona_, x1, y, x2, y}); }
+
+    // A line of the heads, wrapped to its width at the current line, in lines as high as the
+    // table's; returns its height.
+    double akapit(const std::string& tekst, double x, double szerokosc, bool gruba = false, char poziomo = 'L')
     {
-        stopka();
-        if (!nowaStrona_())
-            return false;
-        glowa();
-        return true;
+        const auto linie = zawin(tekst, szerokosc, gruba);
+        if (!tekst.empty())
+            dodaj(Rodzaj::Tekst, x, y_, szerokosc, linie, gruba, poziomo);
+        return static_cast<double>(linie.size()) * linia_;
     }
 
-    // A page's head: on the first page a letter's or a list's own, on the others the title;
-    // then the column heads.
-    void glowa()
+    // A paragraph of running text across the page, its lines as close as the font sets them,
+    // whole on the page it starts on; returns its height.
+    double akapitCiagly(const std::string& tekst, char poziomo = 'L')
     {
-        ++numer_;
-        y_ = 0;
-        if (numer_ == 1 && w_.pismo)
-            glowaPisma();
-        else if (numer_ == 1)
-            glowaListy();
-        else
-            tytulKolejnejStrony();
-        naglowkiKolumn();
+        const auto linie = zawin(tekst, szerokosc_, false);
+        const double wysokosc = static_cast<double>(linie.size()) * c_.liniaTekstu();
+        miejsce(wysokosc);
+        if (!tekst.empty()) {
+            auto& t = dodaj(Rodzaj::Tekst, 0, y_, szerokosc_, linie, false, poziomo);
+            t.linia = c_.liniaTekstu();
+            t.wysokosc = wysokosc;
+        }
+        return wysokosc;
     }
 
+    // The first page's head of a letter: the sender's block top left, the place and date top
+    // right, and the addressee's block at its place on the sheet, as high as its lines need.
     void glowaPisma()
     {
-        y_ = naglowekPisma(*w_.pismo, p_, urzadzenie_, zwykla_);
+        const Pismo& p = *w_.pismo;
+        const double pol = szerokosc_ / 2;
+        for (std::size_t i = 0; i < p.nadawca.size(); ++i)
+            y_ += akapit(p.nadawca[i], 0, pol - znak_, i == 0);
+        const double nadawca = y_;
+        y_ = 0;
+        akapit(p.miejsceIData, pol, pol, false, 'P');
+
+        const double szerokosc = std::clamp(p.adresSzerokosc, 30.0, szerokosc_);
+        const double x = std::clamp(p.adresX - MarginesStrony, 0.0, szerokosc_ - szerokosc);
+        const double gora =
+            std::clamp(p.adresY - MarginesStrony, nadawca + linia_, std::max(nadawca + linia_, wysokosc_ / 2));
+        y_ = gora;
+        for (std::size_t i = 0; i < p.adresat.size(); ++i)
+            y_ += akapit(p.adresat[i], x, szerokosc, i == 0);
+        y_ = std::max(nadawca, std::max(y_, gora + p.adresWysokosc)) + 2 * linia_;
         tytul(linia_);
-        p_->setFont(zwykla_);
         akapity(w_.akapity);
     }
 
     void glowaListy()
     {
-        p_->setFont(zwykla_);
-        if (!w_.firma.empty()) {
-            p_->drawText(QRect(0, y_, strona_.width(), linia_), Qt::AlignLeft, Q(w_.firma));
-            y_ += linia_;
-        }
+        if (!w_.firma.empty())
+            y_ += akapit(w_.firma, 0, szerokosc_);
         tytul(linia_ / 2);
-        p_->setFont(zwykla_);
-        if (!w_.filtr.empty()) {
-            p_->drawText(QRect(0, y_, strona_.width(), linia_), Qt::AlignLeft, Q("Filtr: " + w_.filtr));
-            y_ += linia_;
-        }
+        if (!w_.filtr.empty())
+            y_ += akapit("Filtr: " + w_.filtr, 0, szerokosc_);
         if (!w_.strony.empty())
             stronyObokSiebie();
         akapity(w_.akapity);
     }
 
     // The title, large and centred, and `odstep` under it.
-    void tytul(int odstep)
+    void tytul(double odstep)
     {
-        p_->setFont(tytulowa_);
-        const QFontMetrics ft(tytulowa_, urzadzenie_);
-        p_->drawText(QRect(0, y_, strona_.width(), ft.height()), Qt::AlignHCenter, Q(w_.tytul()));
-        y_ += ft.height() + odstep;
-    }
-
-    void tytulKolejnejStrony()
-    {
-        p_->drawText(QRect(0, y_, strona_.width(), linia_), Qt::AlignLeft, Q(w_.tytul()));
-        y_ += linia_;
+        const double linia = CzcionkiWydruku::naMilimetry(tytulowa_.height());
+        const auto linie = ZawinTekst(Q(w_.tytul()), szerokosc_, [this](const QString& s) {
+            return CzcionkiWydruku::naMilimetry(tytulowa_.horizontalAdvance(s));
+        });
+        auto& t = dodaj(Rodzaj::Tytul, 0, y_, szerokosc_, linie, true, 'S');
+        t.punkty = PunktyTytulu;
+        t.linia = linia;
+        t.wysokosc = static_cast<double>(linie.size()) * linia;
+        y_ += t.wysokosc + odstep;
     }
 
     // The parties side by side, each in an equal share of the width.
     void stronyObokSiebie()
     {
-        const int szer = strona_.width() / static_cast<int>(w_.strony.size());
-        int wysokosc = 0;
+        const double szer = szerokosc_ / static_cast<double>(w_.strony.size());
+        const double gora = y_;
+        double dolStron = y_;
         for (std::size_t i = 0; i < w_.strony.size(); ++i) {
-            const int x = static_cast<int>(i) * szer;
-            int yy = y_;
-            p_->setFont(gruba_);
-            p_->drawText(QRect(x, yy, szer - znak_, linia_), Qt::AlignLeft, Q(w_.strony[i].naglowek));
-            yy += linia_;
-            p_->setFont(zwykla_);
-            for (const auto& l : w_.strony[i].linie) {
-                p_->drawText(QRect(x, yy, szer - znak_, linia_), Qt::AlignLeft,
-                             fm_.elidedText(Q(l), Qt::ElideRight, szer - znak_));
-                yy += linia_;
-            }
-            wysokosc = std::max(wysokosc, yy - y_);
+            const double x = static_cast<double>(i) * szer;
+            y_ = gora;
+            y_ += akapit(w_.strony[i].naglowek, x, szer - znak_, true);
+            for (const auto& l : w_.strony[i].linie)
+                y_ += akapit(l, x, szer - znak_);
+            dolStron = std::max(dolStron, y_);
         }
-        y_ += wysokosc + linia_ / 2;
+        y_ = dolStron + linia_ / 2;
     }
 
-    // Paragraphs before the table, wrapped to the width.
     void akapity(const std::vector<std::string>& akapity)
     {
-        for (const auto& a : akapity) {
-            const QRect r = p_->boundingRect(QRect(0, y_, strona_.width(), strona_.height()), Qt::TextWordWrap, Q(a));
-            p_->drawText(QRect(0, y_, strona_.width(), r.height()), Qt::TextWordWrap, Q(a));
-            y_ += r.height() + linia_ / 2;
-        }
+        for (const auto& a : akapity)
+            y_ += akapitCiagly(a) + linia_ / 2;
     }
 
     // Column heads on every page, a line under them.
     void naglowkiKolumn()
     {
-        p_->setFont(gruba_);
-        int x = 0;
+        if (w_.kolumny.empty())
+            return;
+        double x = 0;
         for (std::size_t i = 0; i < w_.kolumny.size(); ++i) {
-            QString n = Q(w_.kolumny[i].naglowek);
-            n.replace('\r', '\n');
-            p_->drawText(QRect(x, y_, szerokosci_[i] - znak_, linia_ * naglowekLinii_),
-                         static_cast<int>(wyrownanieKolumny(w_.kolumny[i]) | Qt::AlignBottom), n);
+            std::vector<QString> linie;
+            for (const auto& l : Q(w_.kolumny[i].naglowek).split('\r'))
+                linie.push_back(l);
+            auto& t = dodaj(Rodzaj::NaglowekKolumny, x, y_, szerokosci_[i] - odstepy_[i], linie, true,
+                            w_.kolumny[i].doPrawej ? 'P' : 'L');
+            t.wysokosc = naglowekLinii_ * linia_;
+            t.pionowo = 'D';
+            t.kolumna = static_cast<int>(i);
             x += szerokosci_[i];
         }
-        y_ += linia_ * naglowekLinii_;
-        p_->drawLine(0, y_, x, y_);
+        y_ += naglowekLinii_ * linia_;
+        kreska(0, y_, tabela_);
         y_ += linia_ / 4;
-        p_->setFont(zwykla_);
     }
 
-    bool tabela()
+    // The next page of the table: the title, then the column heads.
+    void nastepnaStrona()
     {
-        return std::ranges::all_of(w_.wiersze(), [this](const Wydruk::Wiersz& w) { return rysujWiersz(w); });
-    }
-
-    // One row of the table, on the next page when this one is full.
-    bool rysujWiersz(const Wydruk::Wiersz& wiersz)
-    {
-        if (y_ + linia_ > dol() && !nastepnaStrona())
-            return false;
-        if (wiersz.naglowek)
-            naglowekGrupy(wiersz);
-        else
-            wierszTabeli(wiersz);
-        return true;
-    }
-
-    // A group's head: its first cell across the whole width.
-    void naglowekGrupy(const Wydruk::Wiersz& wiersz)
-    {
-        p_->setFont(gruba_);
-        p_->drawText(QRect(0, y_, strona_.width(), linia_), Qt::AlignLeft | Qt::AlignVCenter,
-                     Q(wiersz.komorki.empty() ? std::string() : wiersz.komorki.front()));
-        p_->setFont(zwykla_);
-        y_ += linia_;
-    }
-
-    // A row's cells, each cut to its column; a total row in bold under a line.
-    void wierszTabeli(const Wydruk::Wiersz& wiersz)
-    {
-        if (wiersz.suma) {
-            p_->drawLine(0, y_, strona_.width(), y_);
-            p_->setFont(gruba_);
-        }
-        int x = 0;
-        for (std::size_t i = 0; i < w_.kolumny.size() && i < wiersz.komorki.size(); ++i) {
-            const QString tekst = fm_.elidedText(Q(wiersz.komorki[i]), Qt::ElideRight, szerokosci_[i] - znak_);
-            p_->drawText(QRect(x, y_, szerokosci_[i] - znak_, linia_),
-                         static_cast<int>(wyrownanieKolumny(w_.kolumny[i]) | Qt::AlignVCenter), tekst);
-            x += szerokosci_[i];
-        }
-        if (wiersz.suma)
-            p_->setFont(zwykla_);
-        y_ += linia_;
+        ++strona_;
+        y_ = 0;
+        y_ += akapit(w_.tytul(), 0, szerokosc_);
+        naglowkiKolumn();
     }
 
     // What follows the table goes on a new page, under the title alone, when it does not fit.
-    bool miejsce(int wysokosc)
+    void miejsce(double wysokosc)
     {
         if (y_ + wysokosc <= dol())
-            return true;
-        stopka();
-        if (!nowaStrona_())
-            return false;
-        ++numer_;
-        p_->setFont(zwykla_);
-        p_->drawText(QRect(0, 0, strona_.width(), linia_), Qt::AlignLeft, Q(w_.tytul()));
+            return;
+        ++strona_;
+        y_ = 0;
+        akapit(w_.tytul(), 0, szerokosc_);
         y_ = 2 * linia_;
-        return true;
     }
 
-    bool akapityPo()
+    struct Komorka {
+        double x;
+        double szerokosc;
+        std::vector<QString> linie;
+        std::size_t kolumna;
+    };
+
+    // One row of the table, on the next page when this one has no room for it. A group's head
+    // runs across the table; a total row is bold under a line, its labels across the empty
+    // cells after them.
+    void wiersz(std::size_t r)
+    {
+        const Wydruk::Wiersz& wiersz = w_.wiersze()[r];
+        const bool gruby = wiersz.suma || wiersz.naglowek;
+        std::vector<Komorka> komorki;
+        std::vector<double> x(szerokosci_.size() + 1, 0.0);
+        for (std::size_t i = 0; i < szerokosci_.size(); ++i)
+            x[i + 1] = x[i] + szerokosci_[i];
+        if (wiersz.naglowek) {
+            const double szer = std::max(tabela_, szerokosc_ / 2) - znak_;
+            komorki.push_back(
+                {0, szer, zawin(wiersz.komorki.empty() ? std::string() : wiersz.komorki.front(), szer, true), 0});
+        } else {
+            for (std::size_t i = 0; i < szerokosci_.size() && i < wiersz.komorki.size(); ++i) {
+                if (wiersz.komorki[i].empty())
+                    continue;
+                const std::size_t koniec = KoniecEtykiety(w_, wiersz, i);
+                const double szer = x[koniec] - x[i] - odstepy_[koniec - 1];
+                const bool zawijana = koniec > i + 1 || w_.kolumny[i].zawijanie != Zawijanie::Nie;
+                komorki.push_back(
+                    {x[i], szer,
+                     zawijana ? zawin(wiersz.komorki[i], szer, gruby) : std::vector<QString>{Q(wiersz.komorki[i])}, i});
+            }
+        }
+        std::size_t linii = 1;
+        for (const auto& k : komorki)
+            linii = std::max(linii, k.linie.size());
+        if (y_ + static_cast<double>(linii) * linia_ > dol())
+            nastepnaStrona();
+        if (wiersz.suma)
+            kreska(0, y_, tabela_);
+        for (auto& k : komorki) {
+            auto& t = dodaj(Rodzaj::Komorka, k.x, y_, k.szerokosc, k.linie, gruby,
+                            !wiersz.naglowek && w_.kolumny[k.kolumna].doPrawej ? 'P' : 'L');
+            t.wiersz = static_cast<int>(r);
+            t.kolumna = static_cast<int>(k.kolumna);
+        }
+        y_ += static_cast<double>(linii) * linia_;
+    }
+
+    void akapityPo()
     {
         if (!w_.akapityPo.empty())
             y_ += linia_ / 2;
-        return std::ranges::all_of(w_.akapityPo, [this](const std::string& a) { return akapitPo(a); });
-    }
-
-    bool akapitPo(const std::string& tekst)
-    {
-        const QRect r = p_->boundingRect(QRect(0, 0, strona_.width(), strona_.height()), Qt::TextWordWrap, Q(tekst));
-        if (!miejsce(r.height()))
-            return false;
-        p_->drawText(QRect(0, y_, strona_.width(), r.height()), Qt::TextWordWrap, Q(tekst));
-        y_ += r.height() + linia_ / 2;
-        return true;
+        for (const auto& a : w_.akapityPo)
+            y_ += akapitCiagly(a) + linia_ / 2;
     }
 
     // A line to sign on for each caption, side by side, with room to sign above it.
-    bool podpisy()
+    void podpisy()
     {
         if (w_.podpisy.empty())
-            return true;
-        if (!miejsce(6 * linia_))
-            return false;
+            return;
+        miejsce(6 * linia_);
         y_ += 4 * linia_;
-        const int szer = strona_.width() / static_cast<int>(w_.podpisy.size());
+        const double szer = szerokosc_ / static_cast<double>(w_.podpisy.size());
+        double wysokosc = linia_;
         for (std::size_t i = 0; i < w_.podpisy.size(); ++i) {
-            const int x = static_cast<int>(i) * szer;
-            p_->drawLine(x + szer / 8, y_, x + szer * 7 / 8, y_);
-            p_->drawText(QRect(x, y_ + linia_ / 4, szer, linia_), Qt::AlignHCenter, Q(w_.podpisy[i]));
+            const double x = static_cast<double>(i) * szer;
+            kreska(x + szer / 8, y_, x + szer * 7 / 8);
+            const double y = y_;
+            y_ += linia_ / 4;
+            wysokosc = std::max(wysokosc, akapit(w_.podpisy[i], x, szer, false, 'S'));
+            y_ = y;
         }
-        y_ += 2 * linia_;
-        return true;
+        y_ += wysokosc + 2 * linia_;
     }
 
     // A letter's closing paragraphs and its signature, each whole on a page.
-    bool zakonczeniePisma()
+    void zakonczeniePisma()
     {
         if (!w_.pismo)
-            return true;
+            return;
         y_ += linia_;
-        if (!std::ranges::all_of(w_.pismo->zakonczenie,
-                                 [this](const std::string& a) { return akapitPisma(a, Qt::AlignLeft); }))
-            return false;
+        for (const auto& a : w_.pismo->zakonczenie)
+            akapitPisma(a, 'L');
         y_ += linia_ * 2;
-        return std::ranges::all_of(w_.pismo->podpis,
-                                   [this](const std::string& a) { return akapitPisma(a, Qt::AlignRight); });
+        for (const auto& a : w_.pismo->podpis)
+            akapitPisma(a, 'P');
     }
 
-    bool akapitPisma(const std::string& tekst, int wyrownanie)
+    void akapitPisma(const std::string& tekst, char poziomo) { y_ += akapitCiagly(tekst, poziomo) + linia_ / 2; }
+
+    // Each page's number with their count at the foot; a list also says when it was printed,
+    // which a letter, dated at its head, does not.
+    void stopki()
     {
-        p_->setFont(zwykla_);
-        const QRect r =
-            p_->boundingRect(QRect(0, 0, strona_.width(), strona_.height()), Qt::TextWordWrap | wyrownanie, Q(tekst));
-        if (y_ + r.height() > dol() && !nastepnaStrona())
-            return false;
-        p_->setFont(zwykla_);
-        p_->drawText(QRect(0, y_, strona_.width(), r.height()), Qt::TextWordWrap | wyrownanie, Q(tekst));
-        y_ += r.height() + linia_ / 2;
-        return true;
+        u_.stron = strona_;
+        const double y = wysokosc_ - linia_;
+        for (int s = 1; s <= u_.stron; ++s) {
+            strona_ = s;
+            dodaj(Rodzaj::Stopka, 0, y, szerokosc_, {QString("Strona %1 z %2").arg(s).arg(u_.stron)}, false, 'P');
+            if (!w_.pismo)
+                dodaj(Rodzaj::Stopka, 0, y, szerokosc_ / 2, {Q("Wydrukowano " + Dzisiaj().tekst())});
+        }
+        strona_ = u_.stron;
     }
 
     const Wydruk& w_;
-    QPainter* p_;
-    QPagedPaintDevice* urzadzenie_;
-    const std::function<bool()>& nowaStrona_;
-    const QRect strona_;
-    const QFont zwykla_;
-    const QFont gruba_;
-    const QFont tytulowa_;
-    const QFontMetrics fm_;
-    const int linia_;
-    const int znak_;
-    const std::vector<int> szerokosci_;
-    const int naglowekLinii_;
-    int numer_ = 0;
-    int y_ = 0;
+    const CzcionkiWydruku c_;
+    QFontMetricsF tytulowa_{QFont()};
+    const double szerokosc_;
+    const double wysokosc_;
+    const double linia_;
+    const double znak_;
+    const std::vector<double> szerokosci_;
+    const std::vector<double> odstepy_;
+    const double tabela_;
+    int naglowekLinii_ = 1;
+    int strona_ = 1;
+    double y_ = 0;
+    UkladWydruku u_;
 };
-
-// Draws the forms one under another, as many to a page as fit. Returns the number of pages.
-int rysujFormularze(const Wydruk& w, QPainter* p, QPagedPaintDevice* urzadzenie,
-                    const std::function<bool()>& nowaStrona)
-{
-    const double mm = urzadzenie->logicalDpiY() / 25.4;
-    const double wysokoscStrony = urzadzenie->height();
-    const double odstep = 8 * mm;
-    auto px = [mm](double milimetry) { return static_cast<int>(std::lround(milimetry * mm)); };
-    QFont etykieta("Liberation Sans");
-    etykieta.setPointSizeF(6.5);
-    int strona = 1;
-    double y = 0;
-    for (std::size_t i = 0; i < w.formularze.size(); ++i) {
-        const Formularz& f = w.formularze[i];
-        if (y > 0 && y + f.wysokosc * mm > wysokoscStrony) {
-            if (!nowaStrona())
-                return strona;
-            ++strona;
-            y = 0;
-        }
-        for (const auto& pole : f.pola) {
-            const QRect r(px(pole.x), static_cast<int>(y) + px(pole.y), px(pole.szerokosc), px(pole.wysokosc));
-            if (pole.ramka)
-                p->drawRect(r);
-            const QRect wnetrze = r.adjusted(px(1.2), px(0.8), -px(1.2), -px(0.8));
-            int gora = wnetrze.top();
-            if (!pole.etykieta.empty()) {
-                p->setFont(etykieta);
-                const QFontMetrics fe(etykieta, urzadzenie);
-                p->drawText(QRect(wnetrze.left(), gora, wnetrze.width(), fe.height()), Qt::AlignLeft, Q(pole.etykieta));
-                gora += fe.height();
-            }
-            QFont czcionka("Liberation Sans");
-            czcionka.setPointSizeF(pole.punkty);
-            czcionka.setBold(pole.gruby);
-            p->setFont(czcionka);
-            const int poziom = pole.doPrawej ? Qt::AlignRight : pole.wysrodkuj ? Qt::AlignHCenter : Qt::AlignLeft;
-            p->drawText(QRect(wnetrze.left(), gora, wnetrze.width(), wnetrze.bottom() - gora),
-                        poziom | Qt::AlignVCenter | Qt::TextWordWrap, Q(pole.tresc));
-        }
-        y += f.wysokosc * mm;
-        // A cut line under each form but the last of a page.
-        if (i + 1 < w.formularze.size() && y + odstep + w.formularze[i + 1].wysokosc * mm <= wysokoscStrony) {
-            const QPen pioro = p->pen();
-            QPen kreska = pioro;
-            kreska.setStyle(Qt::DashLine);
-            p->setPen(kreska);
-            p->drawLine(0, static_cast<int>(y + odstep / 2), urzadzenie->width(), static_cast<int>(y + odstep / 2));
-            p->setPen(pioro);
-        }
-        y += odstep;
-    }
-    return strona;
-}
 
 }   // namespace
 
-int RysujWydruk(const Wydruk& w, QPainter* p, QPagedPaintDevice* urzadzenie, const std::function<bool()>& nowaStrona)
+UkladWydruku UlozWydruk(const Wydruk& w)
 {
-    return w.formularze.empty() ? UkladListy(w, p, urzadzenie, nowaStrona).rysuj()
-                                : rysujFormularze(w, p, urzadzenie, nowaStrona);
+    if (!w.formularze.empty())
+        return UlozFormularze(w);
+    // Portrait while the columns fit it, then landscape, then a smaller font.
+    bool poziomo = w.poziomo;
+    double punkty = PunktyListy;
+    while (
+        !SzerokosciKolumnWydruku(w, CzcionkiWydruku(punkty), poziomo ? DluzszyBokStrony : KrotszyBokStrony).mieszcza) {
+        if (!poziomo)
+            poziomo = true;
+        else if (punkty > NajmniejszePunkty)
+            punkty -= 0.5;
+        else
+            break;
+    }
+    return UkladListy(w, poziomo, punkty).zbuduj();
+}
+
+bool RysujUklad(const UkladWydruku& u, QPainter* p, QPagedPaintDevice* urzadzenie,
+                const std::function<bool()>& nowaStrona)
+{
+    const double px = urzadzenie->logicalDpiX() / 25.4;
+    const double py = urzadzenie->logicalDpiY() / 25.4;
+    auto punkt = [&](double x, double y) { return QPointF(x * px, y * py); };
+    std::vector<std::vector<const TekstWydruku*>> teksty(static_cast<std::size_t>(std::max(1, u.stron)) + 1);
+    for (const auto& t : u.teksty)
+        if (t.strona >= 1 && t.strona <= u.stron)
+            teksty[static_cast<std::size_t>(t.strona)].push_back(&t);
+    const QPen pioro = p->pen();
+    QPen kreska = pioro;
+    kreska.setStyle(Qt::DashLine);
+    for (int s = 1; s <= u.stron; ++s) {
+        if (s > 1 && !nowaStrona())
+            return false;
+        p->setPen(pioro);
+        for (const auto& r : u.ramki)
+            if (r.strona == s)
+                p->drawRect(QRectF(punkt(r.x, r.y), punkt(r.x + r.szerokosc, r.y + r.wysokosc)));
+        for (const auto& k : u.kreski)
+            if (k.strona == s) {
+                p->setPen(k.przerywana ? kreska : pioro);
+                p->drawLine(punkt(k.x1, k.y1), punkt(k.x2, k.y2));
+            }
+        p->setPen(pioro);
+        for (const TekstWydruku* t : teksty[static_cast<std::size_t>(s)]) {
+            QFont f("Liberation Sans");
+            f.setPointSizeF(t->punkty);
+            f.setBold(t->gruby);
+            p->setFont(f);
+            const double wysokosc = static_cast<double>(t->linie.size()) * t->linia;
+            double y = t->y;
+            if (t->pionowo == 'S')
+                y += (t->wysokosc - wysokosc) / 2;
+            else if (t->pionowo == 'D')
+                y += t->wysokosc - wysokosc;
+            const int poziom = t->poziomo == 'P'   ? Qt::AlignRight
+                               : t->poziomo == 'S' ? Qt::AlignHCenter
+                                                   : Qt::AlignLeft;
+            for (const auto& linia : t->linie) {
+                p->drawText(QRectF(punkt(t->x, y), punkt(t->x + t->szerokosc, y + t->linia)),
+                            poziom | Qt::AlignVCenter | Qt::TextDontClip, Q(linia));
+                y += t->linia;
+            }
+        }
+    }
+    return true;
 }
 
 void UstawStrone(QPagedPaintDevice& u, bool poziomo)
 {
     u.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), poziomo ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+                                QMarginsF(MarginesStrony, MarginesStrony, MarginesStrony, MarginesStrony),
+                                QPageLayout::Millimeter));
 }

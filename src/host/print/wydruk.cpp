@@ -69,18 +69,29 @@ QString Q(const std::string& t)
     return QString::fromStdString(t);
 }
 
+std::function<void(const Wydruk&)>& obserwator()
+{
+    static std::function<void(const Wydruk&)> o;
+    return o;
+}
+
 // Draws the printout into a PDF writer, whatever the writer writes to; false when it fails.
 bool napiszPdf(const Wydruk& w, QPdfWriter& pdf)
 {
+    const UkladWydruku u = w.uklad();
     pdf.setResolution(300);
     pdf.setTitle(Q(w.tytul()));
     pdf.setCreator("Rozrachunki");
-    UstawStrone(pdf, w.poziomo);
+    UstawStrone(pdf, u.poziomo);
     QPainter p;
     if (!p.begin(&pdf))
         return false;
-    RysujWydruk(w, &p, &pdf, [&] { return pdf.newPage(); });
-    return p.end();
+    RysujUklad(u, &p, &pdf, [&] { return pdf.newPage(); });
+    if (!p.end())
+        return false;
+    if (obserwator())
+        obserwator()(w);
+    return true;
 }
 
 }   // namespace
@@ -138,12 +149,13 @@ std::string Wydruk::pdf() const
 
 int Wydruk::liczbaStron() const
 {
+    return uklad().stron;
+}
+
+UkladWydruku Wydruk::uklad() const
+{
     Aplikacja::zapewnij();
-    QPdfWriter pdf(QString("/dev/null"));
-    pdf.setResolution(300);
-    UstawStrone(pdf, poziomo);
-    QPainter p(&pdf);
-    return RysujWydruk(*this, &p, &pdf, [&] { return true; });
+    return UlozWydruk(*this);
 }
 
 void Wydruk::podglad() const
@@ -154,18 +166,23 @@ void Wydruk::podglad() const
         zapiszPdf(ostatniPodglad());
         return;
     }
-    Aplikacja::zapewnij();
+    const UkladWydruku u = uklad();
     QPrinter drukarka(QPrinter::HighResolution);
-    UstawStrone(drukarka, poziomo);
+    UstawStrone(drukarka, u.poziomo);
     QPrintPreviewDialog okno(&drukarka, WidzetRodzica(nullptr));
     okno.setWindowTitle(Q("Podgląd wydruku: " + tytul_));
-    QObject::connect(&okno, &QPrintPreviewDialog::paintRequested, &okno, [this](QPrinter* d) {
+    QObject::connect(&okno, &QPrintPreviewDialog::paintRequested, &okno, [&u](QPrinter* d) {
         QPainter p(d);
-        RysujWydruk(*this, &p, d, [&] { return d->newPage(); });
+        RysujUklad(u, &p, d, [&] { return d->newPage(); });
     });
     klawiszDrukowania(okno);
-    rozmiarPodgladu(okno, poziomo);
+    rozmiarPodgladu(okno, u.poziomo);
     okno.exec();
+}
+
+void UstawObserwatoraWydrukow(std::function<void(const Wydruk&)> o)
+{
+    obserwator() = std::move(o);
 }
 
 void UstawPodgladDoKatalogu(const std::string& katalog)

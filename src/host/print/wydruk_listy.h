@@ -1,11 +1,14 @@
 #pragma once
 // WydrukListy: the printout of a list as it stands: the rows it shows, in its order and under
 // its filter, in the columns given (all when none are), with the paragraphs above the table
-// and the filter in force as the user reads it. When the list ends with its total row, that
-// row is printed as the printout's total.
-// DrukujListe: the plan window's own print of its list: every row, every column, and the sums
-// of the columns that are summed, shown in the preview.
+// and the filter in force as the user reads it (never its expression). When the list ends with
+// its total row, that row is printed as the printout's total. Columns given as summed get a
+// total row under the list, one for each currency when a column tells a row's currency, since
+// amounts of two currencies are never added.
+// DrukujListe: the plan window's own print of its list: that printout with the sums of the
+// columns that the list sums under it, shown in the preview.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,13 +17,16 @@
 class PrzegladarkaBazowa;
 
 struct OpisWydrukuListy {
-    std::string tytul;
+    std::string tytul{};
     std::vector<std::string> akapity{};
     std::string filtr{};
     std::vector<std::size_t> kolumny{};   // indexes of the list's columns; empty: all
     bool ostatniWierszSumy = false;
+    std::vector<std::size_t> zawijane{};   // list columns whose values may wrap (names, remarks)
+    std::vector<std::size_t> sumowane{};   // list columns totalled under the rows
+    std::optional<std::size_t> waluta{};   // the list column of a row's currency code
 };
 
 Wydruk WydrukListy(PrzegladarkaBazowa& lista, const OpisWydrukuListy& opis);
 
-void DrukujListe(PrzegladarkaBazowa& lista, const std::string& tytul, const std::string& filtr);
+void DrukujListe(PrzegladarkaBazowa& lista, const OpisWydrukuListy& opis);

@@ -14,17 +14,17 @@
 namespace {
 
 struct Strona {
-    std::string nazwa;   // name and address, as one text
+    EdycjaPrzelewu::LinieNazwy nazwa;   // name and address in the lines of a transfer
     std::string konto;
 };
 
-std::string polacz(const std::vector<std::string>& czesci)
+// A name in its two lines: the first 35 characters, then the rest (which the check on OK asks
+// to shorten when it is longer than a line).
+EdycjaPrzelewu::LinieNazwy linieZ(const std::string& nazwa, const std::string& ulica, const std::string& miejscowosc)
 {
-    std::string wynik;
-    for (const auto& c : czesci)
-        if (!Przytnij(c).empty())
-            wynik += (wynik.empty() ? "" : ", ") + Przytnij(c);
-    return wynik;
+    const std::string n = Przytnij(nazwa);
+    const std::size_t s = EdycjaPrzelewu::SzerokoscLinii;
+    return {Przytnij(Obetnij(n, s)), Przytnij(Podciag(n, s)), Przytnij(ulica), Przytnij(miejscowosc)};
 }
 
 // A contractor from the register, or the firm itself. A short name that the register lacks
@@ -33,13 +33,14 @@ Strona strona(const std::optional<std::string>& nazwaSkr)
 {
     if (!nazwaSkr) {
         const DaneFirmy f = oFirma();
-        return {polacz({f.nazwa, f.adresUlica(), f.adresMiejscowosc()}), Przytnij(f.konto)};
+        return {linieZ(f.nazwa, f.adresUlica(), f.adresMiejscowosc()), Przytnij(f.konto)};
     }
     const auto k = XQL("FROM KLIENT WHERE NAZWA_SKR={1}", {Wartosc(Przytnij(*nazwaSkr))});
     if (!k)
-        return {Przytnij(*nazwaSkr), {}};
+        return {linieZ(*nazwaSkr, "", ""), {}};
     const std::string nazwa = Przytnij(k[NAZWA_PEL]).empty() ? k[NAZWA_SKR] : k[NAZWA_PEL];
-    return {polacz({nazwa, k[ADRES], k[KOD] + " " + k[MIASTO]}), Przytnij(k[KONTO])};
+    const std::string kod = Przytnij(k[KOD]);
+    return {linieZ(nazwa, k[ADRES], kod + (kod.empty() ? "" : " ") + Przytnij(k[MIASTO])), Przytnij(k[KONTO])};
 }
 
 }   // namespace
@@ -63,48 +64,107 @@ std::shared_ptr<EdycjaPrzelewu> EdycjaPrzelewu::edycja(const std::string& tytul,
     return edytor;
 }
 
+EdycjaPrzelewu::LinieNazwy EdycjaPrzelewu::linie(std::string_view nazwa)
+{
+    LinieNazwy l;
+    if (nazwa.find('|') != std::string_view::npos) {
+        const auto czesci = ASplit(nazwa, "|");
+        for (std::size_t i = 0; i < czesci.size(); ++i)
+            l[std::min(i, LiniiNazwy - 1)] += (i >= LiniiNazwy ? "|" : "") + Przytnij(czesci[i]);
+        return l;
+    }
+    for (std::size_t i = 0; i < LiniiNazwy; ++i)
+        l[i] = Przytnij(Podciag(nazwa, i * SzerokoscLinii, i + 1 < LiniiNazwy ? SzerokoscLinii : std::string::npos));
+    return l;
+}
+
+std::string EdycjaPrzelewu::zapisNazwy(const LinieNazwy& linie)
+{
+    std::string t;
+    for (const std::string& l : linie)
+        t += Fill(Przytnij(l), SzerokoscLinii);
+    return PrzytnijPrawo(t);
+}
+
+std::string EdycjaPrzelewu::wJednejLinii(std::string_view nazwa)
+{
+    std::string t;
+    for (const std::string& l : linie(nazwa))
+        if (!l.empty())
+            t += (t.empty() ? "" : ", ") + l;
+    return t;
+}
+
+std::array<PoleTekstowe*, EdycjaPrzelewu::LiniiNazwy>
+EdycjaPrzelewu::liniePol(const std::string& etykieta, const std::string& adres, int y, const std::string& pomoc)
+{
+    auto& o = drawingArea();
+    std::array<PoleTekstowe*, LiniiNazwy> pola{};
+    const auto szer = static_cast<int>(SzerokoscLinii);
+    for (std::size_t i = 0; i < LiniiNazwy; ++i) {
+        const int wiersz = y - static_cast<int>(i / 2) * 25;
+        if (i % 2 == 0)
+            o.dodaj<Napis>(Pozycja{10, wiersz}, i == 0 ? etykieta : adres);
+        auto& p = o.dodaj<PoleTekstowe>(Pozycja{i % 2 == 0 ? 150 : 375, wiersz}, Rozmiar{215, 20}, szer);
+        p.ustawEtykiete((i < 2 ? etykieta : adres) + (i % 2 ? ", druga linia" : ""));
+        p.helplink(pomoc);
+        pola[i] = &p;
+    }
+    return pola;
+}
+
+EdycjaPrzelewu::LinieNazwy EdycjaPrzelewu::wartosci(const std::array<PoleTekstowe*, LiniiNazwy>& pola)
+{
+    LinieNazwy l;
+    for (std::size_t i = 0; i < LiniiNazwy; ++i)
+        l[i] = pola[i]->pobierzDana();
+    return l;
+}
+
+void EdycjaPrzelewu::ustaw(const std::array<PoleTekstowe*, LiniiNazwy>& pola, const LinieNazwy& linie)
+{
+    for (std::size_t i = 0; i < LiniiNazwy; ++i)
+        pola[i]->ustawDana(linie[i]);
+}
+
 void EdycjaPrzelewu::TworzPola()
 {
-    Rozmiar_ = {600, 300};
+    Rozmiar_ = {600, 350};
     WewnetrznyZbior = "PRZELEWY";
     auto& o = drawingArea();
     constexpr int x = 150;
-    o.dodaj<Napis>(Pozycja{10, 270}, "Data wykonania");
-    data_ = &o.dodaj<PoleDaty>(Pozycja{x, 270});
+    o.dodaj<Napis>(Pozycja{10, 320}, "Data wykonania");
+    data_ = &o.dodaj<PoleDaty>(Pozycja{x, 320});
     data_->ustawEtykiete("Data wykonania");
     data_->wymagane();
     data_->helplink("Dzień, w którym bank ma wykonać przelew.");
-    o.dodaj<Napis>(Pozycja{430, 270}, "Waluta");
-    waluta_ = &o.dodaj<PoleWaluty>(Pozycja{490, 270}, Rozmiar{100, 20});
+    o.dodaj<Napis>(Pozycja{430, 320}, "Waluta");
+    waluta_ = &o.dodaj<PoleWaluty>(Pozycja{490, 320}, Rozmiar{100, 20});
     waluta_->ustawEtykiete("Waluta");
     waluta_->helplink("Waluta przelewu; puste pole to złoty.");
     waluta_->itemSelected = [this] { poWalucie(); };
     waluta_->bWyjscie = [this] { poWalucie(); };
 
-    o.dodaj<Napis>(Pozycja{10, 240}, "Kwota");
-    kwota_ = &o.dodaj<PoleZlotowki>(Pozycja{x, 240}, Rozmiar{140, 20});
+    o.dodaj<Napis>(Pozycja{10, 290}, "Kwota");
+    kwota_ = &o.dodaj<PoleZlotowki>(Pozycja{x, 290}, Rozmiar{140, 20});
     kwota_->Ustaw(13, 2, false);
     kwota_->ustawEtykiete("Kwota");
     kwota_->helplink("Kwota przelewu.");
 
-    o.dodaj<Napis>(Pozycja{10, 210}, "Tytułem");
-    tytulem_ = &o.dodaj<PoleTekstowe>(Pozycja{x, 210}, Rozmiar{440, 20}, XDLLENGTH("PRZELEWY", "TYTULEM"));
+    o.dodaj<Napis>(Pozycja{10, 260}, "Tytułem");
+    tytulem_ = &o.dodaj<PoleTekstowe>(Pozycja{x, 260}, Rozmiar{440, 20}, XDLLENGTH("PRZELEWY", "TYTULEM"));
     tytulem_->ustawEtykiete("Tytułem");
     tytulem_->helplink("Tytuł przelewu, najwyżej 140 znaków.");
 
-    o.dodaj<Napis>(Pozycja{10, 175}, "Odbiorca");
-    odbiorca_ = &o.dodaj<PoleTekstowe>(Pozycja{x, 175}, Rozmiar{440, 20}, XDLLENGTH("PRZELEWY", "NAZWA"));
-    odbiorca_->ustawEtykiete("Odbiorca");
-    odbiorca_->helplink("Nazwa i adres odbiorcy.");
-    o.dodaj<Napis>(Pozycja{10, 150}, "Rachunek odbiorcy");
-    kontoOdbiorcy_ = &o.dodaj<PoleTekstowe>(Pozycja{x, 150}, Rozmiar{300, 20}, XDLLENGTH("PRZELEWY", "KONTO"));
+    odbiorca_ = liniePol("Odbiorca", "Adres odbiorcy", 225,
+                         "Nazwa odbiorcy w dwóch liniach, potem ulica i kod z miejscowością; po 35 znaków.");
+    o.dodaj<Napis>(Pozycja{10, 175}, "Rachunek odbiorcy");
+    kontoOdbiorcy_ = &o.dodaj<PoleTekstowe>(Pozycja{x, 175}, Rozmiar{300, 20}, XDLLENGTH("PRZELEWY", "KONTO"));
     kontoOdbiorcy_->ustawEtykiete("Rachunek odbiorcy");
     kontoOdbiorcy_->helplink("Numer rachunku, na który trafią pieniądze.");
 
-    o.dodaj<Napis>(Pozycja{10, 115}, "Zleceniodawca");
-    zleceniodawca_ = &o.dodaj<PoleTekstowe>(Pozycja{x, 115}, Rozmiar{440, 20}, XDLLENGTH("PRZELEWY", "NAZWAZL"));
-    zleceniodawca_->ustawEtykiete("Zleceniodawca");
-    zleceniodawca_->helplink("Nazwa i adres zleceniodawcy.");
+    zleceniodawca_ = liniePol("Zleceniodawca", "Adres zleceniodawcy", 140,
+                              "Nazwa zleceniodawcy w dwóch liniach, potem ulica i kod z miejscowością; po 35 znaków.");
     o.dodaj<Napis>(Pozycja{10, 90}, "Rachunek zleceniodawcy");
     kontoZleceniodawcy_ = &o.dodaj<PoleTekstowe>(Pozycja{x, 90}, Rozmiar{300, 20}, XDLLENGTH("PRZELEWY", "NRRACH"));
     kontoZleceniodawcy_->ustawEtykiete("Rachunek zleceniodawcy");
@@ -122,8 +182,11 @@ void EdycjaPrzelewu::TworzPola()
     nip_->ustawEtykiete("NIP");
     nip_->helplink("NIP, pod którym rozliczany jest podatek VAT z faktury.");
 
-    Pole = {data_,       kwota_, waluta_, tytulem_, odbiorca_, kontoOdbiorcy_, zleceniodawca_, kontoZleceniodawcy_,
-            podzielona_, vat_,   nip_};
+    Pole = {data_, kwota_, waluta_, tytulem_};
+    Pole.insert(Pole.end(), odbiorca_.begin(), odbiorca_.end());
+    Pole.push_back(kontoOdbiorcy_);
+    Pole.insert(Pole.end(), zleceniodawca_.begin(), zleceniodawca_.end());
+    Pole.insert(Pole.end(), {kontoZleceniodawcy_, podzielona_, vat_, nip_});
 }
 
 void EdycjaPrzelewu::WypelnijPola()
@@ -135,9 +198,9 @@ void EdycjaPrzelewu::WypelnijPola()
         kwota_->ustawDana(p[KWOTA]);
         waluta_->setData(p[WALUTA]);
         tytulem_->ustawDana(p[TYTULEM]);
-        odbiorca_->ustawDana(p[NAZWA]);
+        ustaw(odbiorca_, linie(p[NAZWA]));
         kontoOdbiorcy_->ustawDana(p[KONTO]);
-        zleceniodawca_->ustawDana(p[NAZWAZL]);
+        ustaw(zleceniodawca_, linie(p[NAZWAZL]));
         kontoZleceniodawcy_->ustawDana(p[NRRACH]);
         podzielona_->ustawDana(p[PODZIELONA]);
         vat_->ustawDana(p[VAT]);
@@ -154,17 +217,19 @@ void EdycjaPrzelewu::WypelnijPola()
 
 std::vector<std::string> EdycjaPrzelewu::stan() const
 {
-    return {data_->pobierzDana().tekst(),
-            kwota_->pobierzDana().tekst(),
-            waluta_->pobierzDana(),
-            tytulem_->pobierzDana(),
-            odbiorca_->pobierzDana(),
-            kontoOdbiorcy_->pobierzDana(),
-            zleceniodawca_->pobierzDana(),
-            kontoZleceniodawcy_->pobierzDana(),
-            podzielona_->pobierzDana() ? "T" : "N",
-            vat_->pobierzDana().tekst(),
-            nip_->pobierzDana()};
+    std::vector<std::string> s = {data_->pobierzDana().tekst(),
+                                  kwota_->pobierzDana().tekst(),
+                                  waluta_->pobierzDana(),
+                                  tytulem_->pobierzDana(),
+                                  kontoOdbiorcy_->pobierzDana(),
+                                  kontoZleceniodawcy_->pobierzDana(),
+                                  podzielona_->pobierzDana() ? "T" : "N",
+                                  vat_->pobierzDana().tekst(),
+                                  nip_->pobierzDana()};
+    for (const auto* pola : {&odbiorca_, &zleceniodawca_})
+        for (const PoleTekstowe* p : *pola)
+            s.push_back(p->pobierzDana());
+    return s;
 }
 
 void EdycjaPrzelewu::zapamietaj()
@@ -198,7 +263,7 @@ void EdycjaPrzelewu::ustawKwote(const Liczba& kwota)
 void EdycjaPrzelewu::ustawOdbiorce(const std::optional<std::string>& nazwaSkr)
 {
     const Strona s = strona(nazwaSkr);
-    odbiorca_->ustawDana(s.nazwa);
+    ustaw(odbiorca_, s.nazwa);
     kontoOdbiorcy_->ustawDana(s.konto);
     if (nazwaSkr && !dokumentUstawiony_)
         nazwaSkr_ = Przytnij(*nazwaSkr);
@@ -208,7 +273,7 @@ void EdycjaPrzelewu::ustawOdbiorce(const std::optional<std::string>& nazwaSkr)
 void EdycjaPrzelewu::ustawZleceniodawce(const std::optional<std::string>& nazwaSkr)
 {
     const Strona s = strona(nazwaSkr);
-    zleceniodawca_->ustawDana(s.nazwa);
+    ustaw(zleceniodawca_, s.nazwa);
     kontoZleceniodawcy_->ustawDana(s.konto);
     if (nazwaSkr && !dokumentUstawiony_)
         nazwaSkr_ = Przytnij(*nazwaSkr);
@@ -247,8 +312,8 @@ bool EdycjaPrzelewu::PolaWypelnione()
         NieprawidlowePole("Podaj tytuł przelewu.", *tytulem_);
         return false;
     }
-    if (odbiorca_->pusta()) {
-        NieprawidlowePole("Podaj nazwę i adres odbiorcy.", *odbiorca_);
+    if (Przytnij(zapisNazwy(wartosci(odbiorca_))).empty()) {
+        NieprawidlowePole("Podaj nazwę i adres odbiorcy.", *odbiorca_[0]);
         return false;
     }
     if (kontoOdbiorcy_->pusta()) {
@@ -260,10 +325,20 @@ bool EdycjaPrzelewu::PolaWypelnione()
         const char* polePrzelewu;
         const char* nazwa;
     };
+    // A line of a name set by the program may be longer than the bank's line.
+    for (const auto& [pola, nazwa] : {std::pair{&odbiorca_, "odbiorcy"}, std::pair{&zleceniodawca_, "zleceniodawcy"}})
+        for (std::size_t i = 0; i < LiniiNazwy; ++i) {
+            const std::size_t dlugosc = DlugoscZnakow(Przytnij((*pola)[i]->pobierzDana()));
+            if (dlugosc > SzerokoscLinii) {
+                NieprawidlowePole("Linia " + std::to_string(i + 1) + " nazwy i adresu " + nazwa + " może mieć najwyżej "
+                                      + std::to_string(SzerokoscLinii) + " znaków, a ma " + std::to_string(dlugosc)
+                                      + ".",
+                                  *(*pola)[i]);
+                return false;
+            }
+        }
     for (const auto& d :
-         {Dlugosc{tytulem_, "TYTULEM", "Tytuł przelewu"}, Dlugosc{odbiorca_, "NAZWA", "Nazwa i adres odbiorcy"},
-          Dlugosc{kontoOdbiorcy_, "KONTO", "Rachunek odbiorcy"},
-          Dlugosc{zleceniodawca_, "NAZWAZL", "Nazwa i adres zleceniodawcy"},
+         {Dlugosc{tytulem_, "TYTULEM", "Tytuł przelewu"}, Dlugosc{kontoOdbiorcy_, "KONTO", "Rachunek odbiorcy"},
           Dlugosc{kontoZleceniodawcy_, "NRRACH", "Rachunek zleceniodawcy"}, Dlugosc{nip_, "NIP", "NIP"}}) {
         const std::size_t dlugosc = DlugoscZnakow(Przytnij(d.pole->pobierzDana()));
         const auto najwyzej = static_cast<std::size_t>(XDLLENGTH("PRZELEWY", d.polePrzelewu));
@@ -297,9 +372,9 @@ void EdycjaPrzelewu::ZapiszZmiany()
     p.ustaw(DATA, data_->pobierzDana());
     p.ustaw(KWOTA, kwota_->pobierzDana());
     p.ustaw(TYTULEM, Przytnij(tytulem_->pobierzDana()));
-    p.ustaw(NAZWA, Przytnij(odbiorca_->pobierzDana()));
+    p.ustaw(NAZWA, zapisNazwy(wartosci(odbiorca_)));
     p.ustaw(KONTO, Przytnij(kontoOdbiorcy_->pobierzDana()));
-    p.ustaw(NAZWAZL, Przytnij(zleceniodawca_->pobierzDana()));
+    p.ustaw(NAZWAZL, zapisNazwy(wartosci(zleceniodawca_)));
     p.ustaw(NRRACH, Przytnij(kontoZleceniodawcy_->pobierzDana()));
     p.ustaw(WALUTA, Przytnij(waluta_->pobierzDana()));
     p.ustaw(NAZWA_SKR, nazwaSkr_);

@@ -33,7 +33,8 @@ bool PlanPrzelewow::init(Okno* rodzic)
     lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[KWOTA]); }, 12, "Kwota", Typ::Liczba);
     lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[WALUTA]); }, 6, "Waluta", Typ::Tekst);
     lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[TYTULEM]); }, 25, "Tytułem", Typ::Tekst);
-    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[NAZWA]); }, 22, "Odbiorca", Typ::Tekst);
+    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(EdycjaPrzelewu::wJednejLinii(o[NAZWA])); }, 22,
+                    "Odbiorca", Typ::Tekst);
     lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[KONTO]); }, 28, "Rachunek\rodbiorcy", Typ::Tekst);
     lista.itemSelected = [this] { edytuj("Edycja polecenia przelewu"); };
     lista.create();

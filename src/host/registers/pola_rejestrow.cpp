@@ -1,7 +1,9 @@
 #include "host/registers/pola_rejestrow.h"
 
+#include "host/registers/wizytowka_klienta.h"
 #include "host/tables/obszar.h"
 #include "host/tables/pola.h"
+#include "host/windows/przycisk.h"
 
 namespace {
 ObszarRoboczy klient(const std::string& nazwaSkr)
@@ -20,6 +22,16 @@ std::string PoleKlienta::cNipKod() const
 {
     const auto k = klient(pobierzDana());
     return k ? k[NIP_KOD] : std::string();
+}
+
+Przycisk& PoleKlienta::zWizytowka()
+{
+    auto& karta =
+        ObszarRysowania(obszar_).dodaj<PrzyciskPola>(Pozycja{pozycja().x + rozmiar().szerokosc + 5, pozycja().y}, 111);
+    karta.helplink("Pokaż dane kontrahenta.");
+    karta.activate = [this] { WizytowkaKlientaDuza::nowa(pobierzDana()); };
+    karta.skrotKlawiszowy(KlawiszKontrahenta);
+    return karta;
 }
 
 namespace {

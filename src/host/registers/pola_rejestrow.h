@@ -3,6 +3,12 @@
 
 #include "host/windows/pole_wyboru.h"
 
+class Przycisk;
+
+// The key of the small button beside a window's contractor field: the contractor's card, or
+// its accounts in the taxpayer list. Windows of one contractor leave it free for that.
+inline constexpr Klawisz KlawiszKontrahenta = Klawisz::F7;
+
 // The contractor by short name, the currency by code, the payment form
 // by name, the sales representative by code, the booking account of the ledger by KONTO.
 class PoleKlienta : public PoleWyboru {
@@ -10,6 +16,9 @@ public:
     // The chosen contractor's tax number and its country code ("" when none is chosen).
     std::string cNip() const;
     std::string cNipKod() const;
+    // zWizytowka: the button right of the field that shows the card of the contractor chosen in
+    // it, also pressed by KlawiszKontrahenta.
+    Przycisk& zWizytowka();
 
 private:
     friend class ObszarRysowania;

@@ -8,6 +8,10 @@
 
 std::shared_ptr<WizytowkaKlientaDuza> WizytowkaKlientaDuza::nowa(const std::string& nazwaSkr, Okno* rodzic)
 {
+    if (Przytnij(nazwaSkr).empty()) {
+        Niepowodzenie("Nie wybrano kontrahenta.");
+        return nullptr;
+    }
     auto k = XQL("FROM KLIENT WHERE NAZWA_SKR={1}", {Przytnij(nazwaSkr)});
     if (!k) {
         Niepowodzenie("Nie ma w rejestrze kontrahenta \"" + Przytnij(nazwaSkr) + "\".");

@@ -9,6 +9,7 @@
 
 class WizytowkaKlientaDuza : public OknoModalne {
 public:
-    // Shows the card; a short name that the register lacks is said so, and no window opens.
+    // Shows the card; no short name, or one that the register lacks, is said so, and no window
+    // opens.
     static std::shared_ptr<WizytowkaKlientaDuza> nowa(const std::string& nazwaSkr, Okno* rodzic = nullptr);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/tables/magazyn.h"
 #include "host/values/tekst.h"
 #include "host/windows/dialogi.h"
 #include "host/windows/pole_wyboru.h"
@@ -11,13 +12,18 @@
 namespace {
 
 // Both schedules, the contractor's rows only when one is named; by contractor, then date.
+// Only posted documents of the accounting year and the ten before it: those a bank operation
+// finds by number and can pay. An entry not yet posted, or a stock invoice, would be offered
+// and then get no payment.
 std::vector<WierszTerminarza> otwarteDokumenty(const std::string& nazwaSkr)
 {
+    const int rok = RokKsiegowy();
     std::vector<WierszTerminarza> wiersze;
     for (auto&& czesc : {FunkcjeRozliczenia::przygotujTerminarzNaleznosciWPamieci(),
                          FunkcjeRozliczenia::przygotujTerminarzZobowiazanWPamieci()})
         for (const auto& w : czesc)
-            if (nazwaSkr.empty() || Przytnij(w.nazwaSkr) == nazwaSkr)
+            if ((nazwaSkr.empty() || Przytnij(w.nazwaSkr) == nazwaSkr) && w.dziennik > 0 && w.rok <= rok
+                && w.rok >= rok - 10)
                 wiersze.push_back(w);
     std::stable_sort(wiersze.begin(), wiersze.end(), [](const WierszTerminarza& a, const WierszTerminarza& b) {
         if (Przytnij(a.nazwaSkr) != Przytnij(b.nazwaSkr))

@@ -1,9 +1,9 @@
 #pragma once
 // WybierzPozycje: the settlement picker "Wybierz dokument", found by its name in the host's
-// class registry. It lists the open (unsettled) documents of the contractor that the tied
-// contractor field holds, or of every contractor when it holds none, and hands the chosen one's
-// number and contractor back through a block. It returns at once; nothing is handed back when
-// the user cancels.
+// class registry. It lists the open (unsettled) posted documents of the accounting year and the
+// ten before it, of the contractor that the tied contractor field holds, or of every contractor
+// when it holds none, and hands the chosen one's number and contractor back through a block. It
+// returns at once; nothing is handed back when the user cancels.
 
 #include <functional>
 #include <memory>

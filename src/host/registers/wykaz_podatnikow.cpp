@@ -1,18 +1,20 @@
 #include "host/registers/wykaz_podatnikow.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <netinet/in.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <algorithm>
-#include <array>
 #include <cctype>
 #include <optional>
 
+#include "host/polaczenie_sieciowe.h"
 #include "host/registers/opcje.h"
 #include "host/tables/magazyn.h"
+#include "host/values/tekst.h"
 
 namespace {
 
@@ -26,11 +28,35 @@ std::size_t dopisz(char* dane, std::size_t rozmiar, std::size_t ile, void* cel)
     return rozmiar * ile;
 }
 
-bool zTegoKomputera(const std::string& adres)
+// Whether the address may be asked: over HTTPS anywhere, over plain HTTP only when the host
+// that libcurl's own parser finds in it is this machine's loopback. Reading the host out of the
+// text by hand is what a user name before "@" fools.
+bool adresDozwolony(const std::string& adres)
 {
-    constexpr std::array<std::string_view, 5> przedrostki = {"http://127.0.0.1:", "http://127.0.0.1/",
-                                                             "http://localhost:", "http://localhost/", "http://[::1]:"};
-    return std::ranges::any_of(przedrostki, [&adres](std::string_view p) { return adres.starts_with(p); });
+    CURLU* u = curl_url();
+    if (!u)
+        return false;
+    bool wynik = false;
+    char* schemat = nullptr;
+    char* host = nullptr;
+    if (curl_url_set(u, CURLUPART_URL, adres.c_str(), 0) == CURLUE_OK
+        && curl_url_get(u, CURLUPART_SCHEME, &schemat, 0) == CURLUE_OK
+        && curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+        const std::string s = Male(schemat);
+        std::string h = Male(host);
+        if (h.size() > 2 && h.front() == '[' && h.back() == ']')
+            h = h.substr(1, h.size() - 2);
+        in_addr v4{};
+        in6_addr v6{};
+        const bool petla = h == "localhost"
+                           || (inet_pton(AF_INET, h.c_str(), &v4) == 1 && (ntohl(v4.s_addr) >> 24) == 127)
+                           || (inet_pton(AF_INET6, h.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6));
+        wynik = s == "https" || (s == "http" && petla);
+    }
+    curl_free(schemat);
+    curl_free(host);
+    curl_url_cleanup(u);
+    return wynik;
 }
 
 WynikWykazu blad(std::string komunikat)
@@ -51,11 +77,9 @@ std::optional<std::string> zapytaj(const std::string& url, std::string& odpowied
     CURL* curl = curl_easy_init();
     if (!curl)
         return "Nie można przygotować połączenia z wykazem podatników VAT.";
-    char opisBledu[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, dopisz);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &odpowiedz);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, opisBledu);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 5L);
@@ -63,12 +87,17 @@ std::optional<std::string> zapytaj(const std::string& url, std::string& odpowied
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https,http");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    const CURLcode wynik = curl_easy_perform(curl);
+    // Under a wait window that Esc stops; what went wrong is said in Polish.
+    const WynikPolaczenia wynik = WykonajPolaczenie(curl, "Trwa pobieranie danych z wykazu podatników VAT");
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_cleanup(curl);
-    if (wynik != CURLE_OK)
-        return std::string("Nie można połączyć się z wykazem podatników VAT: ")
-               + (opisBledu[0] ? opisBledu : curl_easy_strerror(wynik)) + ".";
+    if (wynik.przerwane)
+        return std::string("Pobieranie danych z wykazu podatników VAT przerwano.");
+    if (wynik.kod != CURLE_OK)
+        return "Nie można połączyć się z wykazem podatników VAT: "
+               + OpisBleduPolaczenia(wynik.kod,
+                                     {"wykaz podatników VAT", "wykazu podatników VAT", "wykazem podatników VAT"})
+               + ".";
     return std::nullopt;
 }
 
@@ -131,7 +160,7 @@ WynikWykazu SzukajWWykaziePodatnikow(std::string_view nip, const Data& dzien)
         Magazyn::otwarty() ? OdczytajOpcje("wykaz.adres", AdresWykazuPodatnikow) : AdresWykazuPodatnikow;
     while (!adres.empty() && adres.back() == '/')
         adres.pop_back();
-    if (!adres.starts_with("https://") && !zTegoKomputera(adres))
+    if (!adresDozwolony(adres))
         return blad("Adres wykazu podatników musi zaczynać się od https://.");
     const std::string url = adres + "/api/search/nip/" + cyfry + "?date=" + dzien.iso();
 

@@ -63,7 +63,7 @@ struct DsvImport::Plan {
     TabelaDsv plik;
     std::vector<Kolumny> pola;
     int poleRoku = -1;           // the entry of pola that holds ROK, in a yearly table
-    std::size_t potrzebne = 0;   // cells a row needs to reach every column taken
+    std::size_t potrzebne = 0;   // cells a row needs: every column taken and every named one
     struct DoZapisu {
         std::uint32_t wiersz = 0;
         int rok = 0;   // 0: the year of the work area
@@ -178,6 +178,8 @@ void DsvImport::Plan::dopasujKolumny(bool tylkoPola)
     }
     if (pola.empty())
         throw BladDsv(liniaNaglowka + ": żadna kolumna nie wypełnia pola tabeli " + opis->nazwa + ".");
+    // A row shorter than the header was cut, though the columns taken may all be there.
+    potrzebne = std::max(potrzebne, plik.kolumnyNaglowka());
 }
 
 std::string DsvImport::Plan::sprawdzWiersz(const TabelaDsv::Wiersz& w, int& rok, bool& oczekuje) const

@@ -1,5 +1,6 @@
 #include "host/tables/komorka_dsv.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "host/tables/czytnik_dsv.h"
@@ -29,8 +30,8 @@ std::size_t odstep(std::string_view t, std::size_t i)
     return 0;
 }
 
-// A currency code or sign after the amount: "PLN", "EUR", "zł".
-std::string_view bezWaluty(std::string_view t)
+// The letters at the end of a cell, with the blanks before them: "EUR" of "12,00 EUR", "zł".
+std::size_t poczatekLiter(std::string_view t)
 {
     std::size_t koniec = t.size();
     while (koniec > 0) {
@@ -42,9 +43,37 @@ std::string_view bezWaluty(std::string_view t)
         else
             break;
     }
-    if (t.size() - koniec > 4 || koniec == 0)
+    return koniec;
+}
+
+// Whether `napis` names the currency the amounts are kept in: its code in any case, and for the
+// home currency "zł" too.
+bool tejWaluty(std::string_view napis, std::string_view waluta)
+{
+    const std::string n = Wielkie(napis);
+    const std::string w = Wielkie(PrzytnijKomorke(waluta));
+    const std::string kod = w.empty() ? std::string("PLN") : w;
+    return n == kod || (kod == "PLN" && n == Wielkie("zł"));
+}
+
+// The amount without the currency written after it, when that is the currency the amounts are
+// kept in; `obca` gets any other currency code, so that the cell is refused with it named.
+// Other letters stay, and the amount then cannot be read ("1x", "7 dni").
+std::string_view bezWaluty(std::string_view t, std::string_view waluta, std::string& obca)
+{
+    const std::size_t od = poczatekLiter(t);
+    if (od == t.size() || od == 0)
         return t;
-    return PrzytnijKomorke(t.substr(0, koniec));
+    const std::string_view napis = t.substr(od);
+    const std::string_view reszta = PrzytnijKomorke(t.substr(0, od));
+    if (tejWaluty(napis, waluta))
+        return reszta;
+    const bool kod =
+        napis.size() == 3 && std::all_of(napis.begin(), napis.end(), [](char c) { return (c >= 'A' && c <= 'Z'); });
+    // "12,00 EUR": an amount in a currency that is not the field's.
+    if (kod && !reszta.empty())
+        obca = napis;
+    return t;
 }
 
 // The sign before an amount, copied to `tekst` as the minus Liczba reads; the rest after it.
@@ -133,7 +162,13 @@ std::optional<std::string> czytajCyfry(std::string_view t, char separator, Cyfry
     return std::nullopt;
 }
 
-OdczytKomorki liczba(const OpisPola& pole, std::string_view komorka)
+std::string walutaPola(std::string_view waluta)
+{
+    const std::string_view w = PrzytnijKomorke(waluta);
+    return w.empty() ? std::string("PLN") : std::string(w);
+}
+
+OdczytKomorki liczba(const OpisPola& pole, std::string_view komorka, std::string_view waluta)
 {
     OdczytKomorki w;
     const std::string_view calosc = PrzytnijKomorke(komorka);
@@ -147,7 +182,10 @@ OdczytKomorki liczba(const OpisPola& pole, std::string_view komorka)
         return w;
     };
     CyfryKwoty k;
-    const std::string_view t = bezZnaku(bezWaluty(calosc), k.tekst);
+    std::string obca;
+    const std::string_view t = bezZnaku(bezWaluty(calosc, waluta, obca), k.tekst);
+    if (!obca.empty())
+        return blad(": kwota w walucie " + obca + ", a oczekiwano " + Wielkie(walutaPola(waluta)));
     const bool przecinek = t.find(',') != std::string_view::npos;
     const bool kropka = t.find('.') != std::string_view::npos;
     if (przecinek && kropka)
@@ -207,11 +245,11 @@ OdczytKomorki logiczna(std::string_view komorka)
 
 }   // namespace
 
-OdczytKomorki OdczytajKomorke(const OpisPola& pole, std::string_view komorka)
+OdczytKomorki OdczytajKomorke(const OpisPola& pole, std::string_view komorka, std::string_view waluta)
 {
     switch (pole.typ) {
     case Typ::Liczba:
-        return liczba(pole, komorka);
+        return liczba(pole, komorka, waluta);
     case Typ::Data:
         return data(komorka);
     case Typ::Logiczna:

@@ -34,6 +34,8 @@ bool jestAdresemPG(std::string_view miejsce)
            || miejsce.find("dbname=") != std::string_view::npos;
 }
 
+std::chrono::milliseconds czasOczekiwaniaWszystkich{std::chrono::seconds(10)};
+
 // The attached year file never exceeds SQLite's limit of ten attached databases.
 constexpr std::size_t MaksDolaczonych = 10;
 
@@ -211,6 +213,7 @@ Magazyn& Magazyn::otworz(const std::string& miejsce, std::optional<RodzajMagazyn
                                   m->rodzaj_ == RodzajMagazynu::PlikiTabel ? Kronika::Zwrotna : Kronika::Wal);
         m->blokady_ = Blokady::naPliku((katalog / "firma.lck").string());
     }
+    m->glowne_->ustawCzasOczekiwania(czasOczekiwaniaWszystkich);
     m->przygotujSchemat();
     m->dodajRok(rokKsiegowy);
     instancja() = std::move(m);
@@ -275,6 +278,7 @@ void Magazyn::przygotujSchemat()
     p.wykonajSkrypt(R"(CREATE TABLE IF NOT EXISTS "ROZ_META" ("KLUCZ" )" + std::string(pg ? "text" : "TEXT")
                     + " PRIMARY KEY, \"WARTOSC\" " + (pg ? "text" : "TEXT") + " NOT NULL)");
     auto wersja = p.jednaWartosc(R"(SELECT "WARTOSC" FROM "ROZ_META" WHERE "KLUCZ"='wersja')");
+    nowe_ = !wersja;
     if (wersja) {
         if (std::stoi(*wersja) > WersjaFormatu)
             throw BladMagazynu("Dane firmy zapisano nowszą wersją programu (format " + *wersja
@@ -472,6 +476,21 @@ void Magazyn::zapewnij(const Lokalizacja& l)
         schematRoku(*l.rokPliku);
 }
 
+std::chrono::milliseconds Magazyn::czasOczekiwania()
+{
+    return czasOczekiwaniaWszystkich;
+}
+
+void Magazyn::ustawCzasOczekiwania(std::chrono::milliseconds czas)
+{
+    czasOczekiwaniaWszystkich = czas;
+    if (instancja())
+        instancja()->glowne_->ustawCzasOczekiwania(czas);
+}
+
+// One transaction at a time among all workstations, so a check made inside it still holds at
+// the commit. Each storage waits for it czasOczekiwania() (the engine's own lock wait on SQL
+// storage, the lock file's on table files) and then gives up with KomunikatZajetosci.
 void Magazyn::poczatekTransakcji()
 {
     auto& p = *glowne_;
@@ -479,19 +498,28 @@ void Magazyn::poczatekTransakcji()
         if (p.silnik() == Silnik::PostgreSQL) {
             // BEGIN goes with the lock's statement, in one round trip.
             p.zacznijTransakcje();
-            // One transaction at a time among all workstations, so a check made inside it
-            // still holds at the commit.
-            p.jednaWartosc("SELECT pg_advisory_xact_lock(1, 0)");
+            try {
+                // The firm's own lock: another firm's schema on the same server writes apart.
+                const auto firma = static_cast<std::int64_t>(kluczTabeli(prefiksKluczy_) & 0x7fffffffU);
+                p.jednaWartosc("SELECT pg_advisory_xact_lock(1, $1::int4)", {firma});
+            } catch (...) {
+                // The lock's wait ran out, and the transaction with it.
+                try {
+                    p.wycofajTransakcje();
+                } catch (...) {
+                }
+                throw;
+            }
         } else if (sql()) {
             p.wykonajSkrypt("BEGIN IMMEDIATE");
         } else {
             // Table files: BEGIN IMMEDIATE would lock every attached year file until the end, and
             // a firm has more years than fit attached; so the transaction is made exclusive by
             // the lock file and each year file is locked when it is first touched.
-            const auto koniec = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            const auto koniec = std::chrono::steady_clock::now() + czasOczekiwaniaWszystkich;
             while (!blokady_->zablokujTransakcje()) {
                 if (std::chrono::steady_clock::now() >= koniec)
-                    throw BladMagazynu("Inne stanowisko zapisuje dane zbyt długo; spróbuj ponownie.");
+                    throw BladMagazynu(KomunikatZajetosci);
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
             try {

@@ -5,6 +5,7 @@
 // The module runs unchanged on both. Opening checks the data's format version and refuses a
 // newer one; a damaged file or an unreachable server is one clear error (BladMagazynu).
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -55,6 +56,8 @@ public:
     Silnik silnik() const;
     const std::string& katalogKorzenia() const { return katalog_; }
     int rokKsiegowy() const { return rok_; }
+    // The data were made by this opening: there were none before it.
+    bool nowe() const { return nowe_; }
     void ustawRokKsiegowy(int rok);
 
     // The accounting years that have data, oldest first (always including the current one).
@@ -92,6 +95,11 @@ public:
     };
     std::optional<WersjaDanych> wersjaDanych();
 
+    // How long a write waits for another workstation's transaction before it gives up with
+    // KomunikatZajetosci: the same on every storage, and for every lock wait of the engine.
+    static std::chrono::milliseconds czasOczekiwania();
+    static void ustawCzasOczekiwania(std::chrono::milliseconds czas);
+
     // Transactions (see transakcja.h).
     void poczatekTransakcji();
     void zatwierdzTransakcje();
@@ -109,6 +117,7 @@ private:
     RodzajMagazynu rodzaj_ = RodzajMagazynu::BazaSQL;
     std::string katalog_;
     std::string adres_;
+    bool nowe_ = false;
     int rok_ = 0;
     std::unique_ptr<Polaczenie> glowne_;
     std::unique_ptr<Blokady> blokady_;

@@ -164,6 +164,10 @@ public:
     void RecUnlock();
     // Writes the pending record, keeping the lock.
     void zapisz();
+    // Drops what was set in a locked record's buffer, unwritten, releases the lock and reads
+    // the record again: for a writer that found, after setting its fields, that it must not
+    // write them.
+    void porzucZmiany();
     bool zablokowany() const;
     // FORCEFILELOCK: the whole table, until closed or unlocked.
     void ForceFileLock(std::chrono::milliseconds czas = std::chrono::seconds(5));

@@ -82,7 +82,7 @@ void ObszarRoboczy::ForceRecLock(std::chrono::milliseconds czas)
     const auto koniec = std::chrono::steady_clock::now() + czas;
     while (!RecLock()) {
         if (s_->eof)
-            throw BladMagazynu("Rekordu tabeli " + s_->t().nazwa + " już nie ma.");
+            throw BladMagazynu("Ten zapis został w międzyczasie usunięty na innym stanowisku.");
         if (std::chrono::steady_clock::now() >= koniec)
             throw BladMagazynu("Rekord tabeli " + s_->t().nazwa + " jest zajęty przez inne stanowisko.");
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -126,6 +126,15 @@ void ObszarRoboczy::RecUnlock()
 void ObszarRoboczy::zapisz()
 {
     s_->zapiszBufor();
+}
+
+void ObszarRoboczy::porzucZmiany()
+{
+    auto& s = *s_;
+    if (s.nowy)
+        throw std::logic_error("Nowego rekordu nie można porzucić; zapisuje się go albo wycofuje transakcję.");
+    s.zmieniony = false;
+    s.czytajPonownie();
 }
 
 bool ObszarRoboczy::zablokowany() const

@@ -33,6 +33,9 @@ public:
 
     // The cell as text (UTF-8, quotes removed, line breaks as "\n"); "" past the row's end.
     std::string_view komorka(const Wiersz& wiersz, std::size_t kolumna) const;
+    // The header's cells up to its last named one: a data row with fewer is cut short (a file
+    // cut inside its last line reads as such a row, with the last cell it has cut too).
+    std::size_t kolumnyNaglowka() const;
 
 private:
     void dodajKomorke(std::string_view tekst);

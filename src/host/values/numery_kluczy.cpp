@@ -20,17 +20,34 @@ std::uint32_t znakSkrotu(std::size_t skrot)
 
 NumeryKluczy::NumeryKluczy() : miejsca_(1024) {}
 
-std::pair<std::uint32_t, bool> NumeryKluczy::numer(std::string_view klucz)
+std::size_t NumeryKluczy::miejsce(std::string_view klucz, std::size_t skrot) const
 {
-    const std::size_t skrot = skrotKlucza(klucz);
     const std::uint32_t znak = znakSkrotu(skrot);
     const std::size_t maska = miejsca_.size() - 1;
     std::size_t i = skrot & maska;
     for (; miejsca_[i].numer != Puste; i = (i + 1) & maska) {
         const Miejsce& m = miejsca_[i];
         if (m.znak == znak && m.dlugosc == klucz.size() && std::string_view(bajty_).substr(m.od, m.dlugosc) == klucz)
-            return {m.numer, false};
+            break;
     }
+    return i;
+}
+
+std::optional<std::uint32_t> NumeryKluczy::znajdz(std::string_view klucz) const
+{
+    const Miejsce& m = miejsca_[miejsce(klucz, skrotKlucza(klucz))];
+    if (m.numer == Puste)
+        return std::nullopt;
+    return m.numer;
+}
+
+std::pair<std::uint32_t, bool> NumeryKluczy::numer(std::string_view klucz)
+{
+    const std::size_t skrot = skrotKlucza(klucz);
+    const std::uint32_t znak = znakSkrotu(skrot);
+    const std::size_t i = miejsce(klucz, skrot);
+    if (miejsca_[i].numer != Puste)
+        return {miejsca_[i].numer, false};
     const auto n = static_cast<std::uint32_t>(gdzie_.size());
     const auto od = static_cast<std::uint32_t>(bajty_.size());
     const auto dlugosc = static_cast<std::uint32_t>(klucz.size());

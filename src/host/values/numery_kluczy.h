@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,6 +22,8 @@ public:
 
     // The number of `klucz`, and whether it was not met before; a new key takes the next number.
     std::pair<std::uint32_t, bool> numer(std::string_view klucz);
+    // The number of `klucz` when it was met before; nothing is added.
+    std::optional<std::uint32_t> znajdz(std::string_view klucz) const;
     // The bytes of the key that has number `n`.
     std::string_view klucz(std::uint32_t n) const;
     std::size_t size() const { return gdzie_.size(); }
@@ -37,6 +40,8 @@ private:
     };
 
     void powieksz();
+    // The slot that holds `klucz`, or the empty one where it would go.
+    std::size_t miejsce(std::string_view klucz, std::size_t skrot) const;
 
     std::vector<Miejsce> miejsca_;                                 // a power of two, at most half taken
     std::vector<std::pair<std::uint32_t, std::uint32_t>> gdzie_;   // by number: where its bytes are

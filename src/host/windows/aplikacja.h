@@ -16,7 +16,8 @@ public:
 };
 
 // Who answers the standard dialogs instead of the user: tests script the user so. The
-// function gets the kind ('P' question, 'N' failure, 'W' notice) and the text, and gives the
-// answer to a question. With none set, the dialogs are shown.
+// function gets the kind ('P' question, 'p' question that offers "Nie" first, 'N' failure,
+// 'W' notice) and the text, and gives the answer to a question. With none set, the dialogs are
+// shown.
 using Odpowiadacz = std::function<bool(char rodzaj, const std::string& tekst)>;
 void UstawOdpowiadacza(Odpowiadacz odpowiadacz);

@@ -7,6 +7,9 @@
 #include <string>
 
 bool Pytanie(const std::string& tekst);
+// A question that offers "Nie" first, for an answer that a hasty Enter must not give: writing
+// what is probably wrong.
+bool PytanieDomyslnieNie(const std::string& tekst);
 void Niepowodzenie(const std::string& tekst);
 void Powiadomienie(const std::string& tekst);
 

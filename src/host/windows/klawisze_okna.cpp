@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTabBar>
 #include <QToolTip>
 
 #include <algorithm>
@@ -69,13 +71,45 @@ QString BezLitery(const QString& tekst)
     return t;
 }
 
+QString KlawiszPrzycisku(QAbstractButton* przycisk)
+{
+    const QString tekst = przycisk->text();
+    if (maKlawisz(tekst)) {
+        const auto k = tekst.lastIndexOf(" [");
+        return tekst.mid(k + 2, tekst.size() - k - 3);
+    }
+    if (const QChar litera = literaPodpisu(tekst); !litera.isNull())
+        return QString("Alt+") + litera.toUpper();
+    const QString wlasny = przycisk->property(WlasnoscKlawiszaPrzycisku).toString();
+    if (wlasny.isEmpty())
+        return {};
+    // A key pressed in a field reaches the button only while the field can have the focus.
+    if (const QVariant pole = przycisk->property(WlasnoscPolaPrzycisku); pole.isValid()) {
+        auto* w = qobject_cast<QWidget*>(pole.value<QObject*>());
+        if (!w || !w->isEnabled() || !w->isVisibleTo(przycisk->window()) || w->focusPolicy() == Qt::NoFocus)
+            return {};
+    }
+    return wlasny;
+}
+
 void NadajLitery(QWidget* okno)
 {
     const auto przyciski = przyciskiOkna(okno);
+    // A button without a caption says its key in its help text.
+    for (auto* b : przyciski) {
+        const QString klawisz = b->property(WlasnoscKlawiszaPrzycisku).toString();
+        if (!klawisz.isEmpty() && !b->toolTip().endsWith(']'))
+            b->setToolTip(b->toolTip() + (b->toolTip().isEmpty() ? "[" : " [") + klawisz + "]");
+    }
     std::set<QChar> zajete;
     for (auto* b : przyciski)
         if (const QChar l = literaPodpisu(b->text()); !l.isNull())
             zajete.insert(l);
+    // The letters of a window's tabs are its own too.
+    for (auto* z : okno->findChildren<QTabBar*>())
+        for (int i = 0; i < z->count(); ++i)
+            if (const QChar l = literaPodpisu(z->tabText(i)); !l.isNull())
+                zajete.insert(l);
     for (auto* b : przyciski) {
         const QString tekst = b->text();
         if (tekst.isEmpty() || maKlawisz(tekst) || !literaPodpisu(tekst).isNull() || tekst.contains('&'))
@@ -110,8 +144,18 @@ QString KlawiszeOkna(QWidget* okno)
             linie.push_back(tekst.mid(k + 2, tekst.size() - k - 3) + QString(" – ") + tekst.left(k));
         } else if (!litera.isNull()) {
             linie.push_back(QString("Alt+") + litera.toUpper() + QString(" – ") + tekst);
+        } else if (const QString klawisz = KlawiszPrzycisku(b); !klawisz.isEmpty()) {
+            // A button without a caption, by its help text.
+            QString pomoc = b->toolTip();
+            if (const auto k = pomoc.lastIndexOf(" ["); k >= 0 && pomoc.endsWith(']'))
+                pomoc = pomoc.left(k);
+            linie.push_back(klawisz + QString(" – ") + pomoc);
         }
     }
+    for (auto* z : okno->findChildren<QTabBar*>())
+        for (int i = 0; i < z->count(); ++i)
+            if (const QChar l = literaPodpisu(z->tabText(i)); !l.isNull())
+                linie.push_back(QString("Alt+") + l.toUpper() + QString(" – strona ") + BezLitery(z->tabText(i)));
     for (auto* s : okno->findChildren<QShortcut*>(Qt::FindDirectChildrenOnly)) {
         const QString opis = s->property(WlasnoscOpisuKlawisza).toString();
         if (!opis.isEmpty() && s->isEnabled())
@@ -120,6 +164,50 @@ QString KlawiszeOkna(QWidget* okno)
     linie.push_back(QString("Tab – następne pole, Esc – zamknięcie okna"));
     return linie.join('\n');
 }
+
+namespace {
+
+// Esc while the help that F1 showed is in sight closes the help alone: the window under it, whose
+// Esc is its cancel, stays. Installed with the help; it goes when the help has gone.
+class ZamknieciePomocy : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* /*obiekt*/, QEvent* zdarzenie) override
+    {
+        const auto typ = zdarzenie->type();
+        if (typ != QEvent::ShortcutOverride && typ != QEvent::KeyPress)
+            return false;
+        if (!QToolTip::isVisible()) {
+            odejdz();
+            return false;
+        }
+        if (static_cast<QKeyEvent*>(zdarzenie)->key() != Qt::Key_Escape)
+            return false;
+        // The window's own Esc key is not to take it: the key goes on as a plain key press.
+        if (typ == QEvent::ShortcutOverride) {
+            zdarzenie->accept();
+            return true;
+        }
+        // At once: hideText() lets the help fade for a moment, in which it would take the next Esc.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel"))
+                w->hide();
+        QToolTip::hideText();
+        odejdz();
+        return true;
+    }
+
+private:
+    void odejdz()
+    {
+        QApplication::instance()->removeEventFilter(this);
+        deleteLater();
+    }
+};
+
+}   // namespace
 
 void PokazPomoc(QWidget* okno)
 {
@@ -133,4 +221,6 @@ void PokazPomoc(QWidget* okno)
     if (tekst.isEmpty())
         tekst = KlawiszeOkna(okno);
     QToolTip::showText(w->mapToGlobal(QPoint(0, w->height())), tekst, w);
+    if (QToolTip::isVisible())
+        QApplication::instance()->installEventFilter(new ZamknieciePomocy(QApplication::instance()));
 }

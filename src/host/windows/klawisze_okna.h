@@ -3,6 +3,7 @@
 // check box that has no key, and F1 for the help of the field with the focus or, where it has
 // none, the list of the window's keys. Qt side only, for the windows layer.
 
+#include <QAbstractButton>
 #include <QString>
 #include <QWidget>
 
@@ -15,6 +16,14 @@ inline constexpr const char* WlasnoscOpisuKlawisza = "rozOpisKlawisza";
 // The window's keys, one a line: "F2 – Zapłata", "Alt+W – Wczytaj", then its own keys that
 // have a name: "F7 – Pokaż albo ukryj tabelę zapłat".
 QString KlawiszeOkna(QWidget* okno);
+// The key that presses the button: the one its caption shows ("F2"), its letter ("Alt+W"), or
+// the key given to a button without a caption ("F7", "↓ w polu"); empty when no key reaches it.
+// A button pressed from its field is reached only while that field can take the focus.
+QString KlawiszPrzycisku(QAbstractButton* przycisk);
+// The properties by which a button without a caption names its key, and the field it is
+// pressed from.
+inline constexpr const char* WlasnoscKlawiszaPrzycisku = "rozKlawiszPrzycisku";
+inline constexpr const char* WlasnoscPolaPrzycisku = "rozPolePrzycisku";
 // The caption as it reads, without the "&" that marks its letter.
 QString BezLitery(const QString& tekst);
 // What F1 shows: the help text of the control with the focus, else the window's keys.

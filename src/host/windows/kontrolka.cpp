@@ -1,9 +1,11 @@
 #include "host/windows/kontrolka.h"
 #include <algorithm>
 
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTabWidget>
 
 #include "host/windows/qt_impl.h"
 
@@ -138,6 +140,69 @@ Ramka::Ramka(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar, const std::st
     auto* g = new QGroupBox(QString::fromStdString(podpis), obszar.widget);
     osadz(std::make_unique<KontrolkaImpl>(g));
     g->lower();
+}
+
+namespace {
+
+// A page that changes its size places its controls again: they count from its bottom edge.
+class ZmianaStrony : public QObject {
+public:
+    ZmianaStrony(QObject* rodzic, ObszarImpl& strona) : QObject(rodzic), strona_(strona) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize)
+            for (auto& k : strona_.kontrolki)
+                k->przesun(k->pozycja(), k->rozmiar());
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    ObszarImpl& strona_;
+};
+
+// The height a tab bar takes, in layout units.
+constexpr int WysokoscZakladek = 30;
+
+}   // namespace
+
+Zakladki::Zakladki(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar) : Kontrolka(obszar, pozycja, rozmiar)
+{
+    auto* t = new QTabWidget(obszar.widget);
+    osadz(std::make_unique<KontrolkaImpl>(t));
+}
+
+Zakladki::~Zakladki()
+{
+    // The pages' controls go before the pages' widgets.
+    for (auto& s : strony_)
+        s->kontrolki.clear();
+}
+
+Rozmiar Zakladki::rozmiarStrony() const
+{
+    return {rozmiar_.szerokosc - 4, rozmiar_.wysokosc - WysokoscZakladek};
+}
+
+ObszarRysowania& Zakladki::dodajStrone(const std::string& tytul)
+{
+    auto* t = qobject_cast<QTabWidget*>(impl().widget.data());
+    auto* strona = new QWidget;
+    strona->resize(NaPiksele(rozmiarStrony().szerokosc), NaPiksele(rozmiarStrony().wysokosc));
+    auto wnetrze = std::make_unique<ObszarImpl>();
+    wnetrze->widget = strona;
+    wnetrze->okno = obszar_.okno;
+    wnetrze->rozmiar = rozmiarStrony();
+    strona->installEventFilter(new ZmianaStrony(strona, *wnetrze));
+    t->addTab(strona, QString::fromStdString(tytul));
+    strony_.push_back(std::move(wnetrze));
+    rysowanie_.push_back(std::make_unique<ObszarRysowania>(*strony_.back()));
+    return *rysowanie_.back();
+}
+
+void Zakladki::pokazStrone(std::size_t numer)
+{
+    if (auto* t = qobject_cast<QTabWidget*>(impl().widget.data()))
+        t->setCurrentIndex(static_cast<int>(numer));
 }
 
 PanelSkalowany::PanelSkalowany(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar)

@@ -86,6 +86,24 @@ private:
     Ramka(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar, const std::string& podpis);
 };
 
+// ZAKLADKI: pages one behind another, each under its tab and each a drawing area of its own,
+// placed from its bottom-left corner. A tab's caption may mark its letter with "&" (Alt with it
+// turns to that page); Ctrl+Tab and Ctrl+Shift+Tab turn the pages in turn.
+class Zakladki : public Kontrolka {
+public:
+    ~Zakladki() override;
+    ObszarRysowania& dodajStrone(const std::string& tytul);
+    void pokazStrone(std::size_t numer);
+    // The size of a page's drawing area.
+    Rozmiar rozmiarStrony() const;
+
+private:
+    friend class ObszarRysowania;
+    Zakladki(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar);
+    std::vector<std::unique_ptr<ObszarImpl>> strony_;
+    std::vector<std::unique_ptr<ObszarRysowania>> rysowanie_;
+};
+
 // PANELSKALOWANY: a panel that holds controls of its own, placed from its bottom-left corner;
 // it moves with them.
 class PanelSkalowany : public Kontrolka {

@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
@@ -54,6 +55,17 @@ QString linie(const std::string& tekst)
     QString q = Q(tekst);
     q.replace("\r\n", "\n");
     q.replace('\r', '\n');
+    return q;
+}
+
+// A message never breaks its line inside an amount: the blank between groups of digits, and the
+// one before "zł" or a currency code after a grosz, does not part the line.
+QString bezPodzialuKwot(QString q)
+{
+    static const QRegularExpression grupy(QStringLiteral("(?<=\\d) (?=\\d{3}(?!\\d))"));
+    static const QRegularExpression waluta(QStringLiteral("(?<=\\d,\\d\\d) (?=zł|[A-Z]{3}\\b)"));
+    q.replace(grupy, QStringLiteral("\u00A0"));
+    q.replace(waluta, QStringLiteral("\u00A0"));
     return q;
 }
 
@@ -222,19 +234,20 @@ bool dialog(char rodzaj, const std::string& tekst)
     if (odpowiadacz())
         return odpowiadacz()(rodzaj, tekst);
     Aplikacja::zapewnij();
-    QMessageBox okno(rodzaj == 'P'   ? QMessageBox::Question
+    const bool pytanie = rodzaj == 'P' || rodzaj == 'p';
+    QMessageBox okno(pytanie         ? QMessageBox::Question
                      : rodzaj == 'N' ? QMessageBox::Warning
                                      : QMessageBox::Information,
-                     rodzaj == 'P'   ? "Pytanie"
+                     pytanie         ? "Pytanie"
                      : rodzaj == 'N' ? "Niepowodzenie"
                                      : "Informacja",
-                     linie(tekst), QMessageBox::NoButton, WidzetRodzica(nullptr));
+                     bezPodzialuKwot(linie(tekst)), QMessageBox::NoButton, WidzetRodzica(nullptr));
     // Plain text: a message shows what it holds, never markup.
     okno.setTextFormat(Qt::PlainText);
-    if (rodzaj == 'P') {
+    if (pytanie) {
         QPushButton* tak = okno.addButton("Tak", QMessageBox::YesRole);
-        okno.addButton("Nie", QMessageBox::NoRole);
-        okno.setDefaultButton(tak);
+        QPushButton* nie = okno.addButton("Nie", QMessageBox::NoRole);
+        okno.setDefaultButton(rodzaj == 'p' ? nie : tak);
         okno.exec();
         return okno.clickedButton() == tak;
     }
@@ -248,6 +261,11 @@ bool dialog(char rodzaj, const std::string& tekst)
 bool Pytanie(const std::string& tekst)
 {
     return dialog('P', tekst);
+}
+
+bool PytanieDomyslnieNie(const std::string& tekst)
+{
+    return dialog('p', tekst);
 }
 
 void Niepowodzenie(const std::string& tekst)
@@ -341,7 +359,8 @@ void Okno::utworz(Okno* rodzic, Rozmiar rozmiar, std::string tytul, bool zmienny
     const QSize piksele(NaPiksele(rozmiar.szerokosc), NaPiksele(rozmiar.wysokosc));
     if (zmiennyRozmiar) {
         d->resize(piksele);
-        d->setMinimumSize(piksele / 2);
+        // Never smaller than its layout was made for: its captions and fields would be cut.
+        d->setMinimumSize(piksele);
         d->setSizeGripEnabled(true);
     } else {
         d->setFixedSize(piksele);

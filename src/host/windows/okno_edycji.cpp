@@ -34,6 +34,8 @@ bool OknoEdycji::otworz()
     // Asked to edit with no current record, it does not open.
     if (obszar_ && Rekord != 0 && !obszar_->idzDo(Rekord))
         return false;
+    if (obszar_ && Rekord != 0)
+        pokazany_ = obszar_->wiersz();
     OknoModalne::init({Rozmiar_.szerokosc, Rozmiar_.wysokosc}, tytul_, rodzic_);
     TworzPola();
     if (!obszar_) {
@@ -116,53 +118,94 @@ bool OknoEdycji::kluczNiepowtorzony()
         if (!k.tekstowa() || PrzytnijPrawo(k.tekst()) != PrzytnijPrawo(wartosc))
             break;
         if (inny.rekord() != Rekord) {
-            NieprawidlowePole(KomunikatKluczaPowtorzonego, *polePozycji);
+            NieprawidlowePoleWTransakcji(KomunikatKluczaPowtorzonego, *polePozycji);
             return false;
         }
     }
     return true;
 }
 
+namespace {
+
+// Whether the save would undo another workstation's change: a field that changed since the
+// form was filled (pokazany, now teraz) and that the save sets to something else again.
+bool nadpisuje(const Wiersz& pokazany, const Wiersz& teraz, const Wiersz& zapisywany)
+{
+    for (std::size_t i = 0; i < teraz.size() && i < pokazany.size() && i < zapisywany.size(); ++i)
+        if (!(teraz[i] == pokazany[i]) && !(zapisywany[i] == teraz[i]))
+            return true;
+    return false;
+}
+
+}   // namespace
+
 void OknoEdycji::zapisz()
 {
-    if (!polaPoprawne() || !PolaWypelnione() || !kluczNiepowtorzony())
+    if (!polaPoprawne() || !PolaWypelnione())
         return;
     auto& obszar = *obszar_;
     odlozonePole_ = nullptr;
-    bool sprawdzony = true;
-    bool zajety = false;
+    // What kept the record from being written; every message waits for the end of the
+    // transaction.
+    enum class Przeszkoda { Brak, Sprawdzenie, Zajety, Usuniety, Zmieniony };
+    Przeszkoda przeszkoda = Przeszkoda::Brak;
     try {
         Transakcja transakcja;
-        sprawdzony = SprawdzWTransakcji();
-        if (!sprawdzony) {
-            // Rolled back at the end of this scope; what the check found is said after it.
+        // The checks run inside the transaction, so that what they found still holds at its
+        // commit: a key another workstation saved a moment ago is seen.
+        if (!kluczNiepowtorzony() || !SprawdzWTransakcji()) {
+            przeszkoda = Przeszkoda::Sprawdzenie;
         } else if (Rekord == 0) {
             obszar.RecAppend();
-        } else if (!obszar.idzDo(Rekord) || !obszar.RecLock()) {
-            // Said once the transaction is rolled back: no message waits while it holds others.
-            zajety = true;
-            sprawdzony = false;
+        } else if (!obszar.idzDo(Rekord)) {
+            przeszkoda = Przeszkoda::Usuniety;
+        } else if (!obszar.RecLock()) {
+            przeszkoda = obszar.eof() ? Przeszkoda::Usuniety : Przeszkoda::Zajety;
         }
-        if (sprawdzony) {
+        if (przeszkoda == Przeszkoda::Brak) {
+            // The record as it is now, read by the lock, against the one the form was filled from.
+            const Wiersz teraz = Rekord == 0 ? Wiersz() : obszar.wiersz();
             ZapiszZmiany();
-            obszar.RecUnlock();
-            ZapisanoWTransakcji();
-            transakcja.zatwierdz();
-            Rekord = obszar.rekord();
+            if (Rekord != 0 && nadpisuje(pokazany_, teraz, obszar.wiersz())) {
+                przeszkoda = Przeszkoda::Zmieniony;
+                obszar.porzucZmiany();
+            } else {
+                obszar.RecUnlock();
+                ZapisanoWTransakcji();
+                transakcja.zatwierdz();
+                Rekord = obszar.rekord();
+            }
         }
     } catch (const BladMagazynu& blad) {
         obszar.odswiez();
         Niepowodzenie(std::string("Nie udało się zapisać zmian: ") + blad.what());
         return;
     }
-    if (zajety) {
+    switch (przeszkoda) {
+    case Przeszkoda::Brak:
+        break;
+    case Przeszkoda::Sprawdzenie:
+        if (auto* pole = std::exchange(odlozonePole_, nullptr))
+            NieprawidlowePole(odlozonyKomunikat_, *pole);
+        return;
+    case Przeszkoda::Zajety:
         Niepowodzenie("Rekord jest w tej chwili używany na innym stanowisku. Zmiany nie zostały zapisane; "
                       "spróbuj ponownie za chwilę.");
         return;
-    }
-    if (!sprawdzony) {
-        if (auto* pole = std::exchange(odlozonePole_, nullptr))
-            NieprawidlowePole(odlozonyKomunikat_, *pole);
+    case Przeszkoda::Usuniety:
+        Niepowodzenie("Rekord został w międzyczasie usunięty na innym stanowisku. Zmiany nie zostały zapisane.");
+        return;
+    case Przeszkoda::Zmieniony:
+        if (Pytanie(
+                "Rekord został w międzyczasie zmieniony na innym stanowisku, więc zmiany nie zostały zapisane. "
+                "Czy chcesz zobaczyć go w obecnej postaci? Swoje zmiany trzeba będzie wtedy wprowadzić ponownie.")) {
+            if (!obszar.idzDo(Rekord)) {
+                Niepowodzenie("Rekord został w międzyczasie usunięty na innym stanowisku.");
+                return;
+            }
+            pokazany_ = obszar.wiersz();
+            WypelnijPola();
+        }
         return;
     }
     zapisany_ = true;

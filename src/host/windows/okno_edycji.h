@@ -1,14 +1,17 @@
 #pragma once
 // OKNOEDYCJI: the editor of one record of a work area. Opening runs TworzPola (the fields),
 // then WypelnijPola (from the record, or defaults for a new one). OK runs PolaWypelnione
-// (false keeps the window open), checks the required fields and the unique key, then, in one
-// transaction, runs SprawdzWTransakcji (a check that must still hold at the commit), appends a
-// blank record when new, runs ZapiszZmiany, writes the record and runs ZapisanoWTransakcji. After the commit come
-// PoZapisaniu (a question about what was saved, which no transaction may span), the caller's
-// bPoZapisie and bNaOK. A record that cannot be locked or written is said so; the window
-// stays open with what was typed and runs nothing that follows a save. Cancelling with
-// unsaved changes asks first. However the window closes, bNaKoniec runs last. Asked to edit
-// when there is no current record, it does not open.
+// (false keeps the window open) and checks the required fields, then, in one transaction,
+// checks the unique key and runs SprawdzWTransakcji (checks that must still hold at the
+// commit), appends a blank record when new, runs ZapiszZmiany, writes the record and runs
+// ZapisanoWTransakcji. After the commit come PoZapisaniu (a question about what was saved,
+// which no transaction may span), the caller's bPoZapisie and bNaOK. A record that cannot be
+// locked or written is said so; the window stays open with what was typed and runs nothing
+// that follows a save. A record that another workstation deleted is said to be gone, and one
+// that it changed since the form was filled is not written over: when the save would set a
+// field that changed meanwhile, nothing is written, and the user may see the record as it is
+// now (the form filled again). Cancelling with unsaved changes asks first. However the window
+// closes, bNaKoniec runs last. Asked to edit when there is no current record, it does not open.
 
 #include <functional>
 #include <optional>
@@ -81,8 +84,10 @@ private:
     // was said.
     bool polaPoprawne();
     // With a unique key no other record holds the key field's value in the key's order; false
-    // once that was said.
+    // with the message left for after the transaction.
     bool kluczNiepowtorzony();
+    // The edited record as the form was filled from it.
+    Wiersz pokazany_;
     ObszarRoboczy* obszar_ = nullptr;
     ObszarRoboczy wlasny_;
     std::string tytul_;

@@ -16,6 +16,15 @@ public:
     OknoOczekiwania& operator=(const OknoOczekiwania&) = delete;
     void destroy();
 
+    // A wait for something that may be given up (an answer over the network): the window says
+    // that Esc stops it, and przerwane() tells whether the user has pressed it. The caller calls
+    // czekaj() between the steps of its work; it lets every window draw and the wait window take
+    // the user's keys.
+    struct Przerywalne {};
+    OknoOczekiwania(const std::string& tekst, Przerywalne);
+    void czekaj();
+    bool przerwane() const;
+
 private:
     std::unique_ptr<OknoOczekiwaniaImpl> impl_;
 };

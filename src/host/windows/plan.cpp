@@ -109,7 +109,10 @@ void Plan::drukuj()
 {
     if (!Przegladarka)
         return;
-    DrukujListe(*Przegladarka, title(), WorkSpace().filtr());
+    OpisWydrukuListy opis = opisWydruku;
+    opis.tytul = title();
+    opis.filtr = opisFiltru ? opisFiltru() : std::string();
+    DrukujListe(*Przegladarka, opis);
 }
 
 void Plan::utworzZakladke(PrzegladarkaBazowa& dodatkowa)

@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "host/print/wydruk_listy.h"
 #include "host/windows/okno.h"
 #include "host/windows/przegladarka.h"
 #include "host/windows/przycisk.h"
@@ -38,8 +39,12 @@ public:
     // nowy, edytuj: the editor for a new record or the current one; the list is redrawn after a save.
     virtual void nowy(const std::string& tytul);
     virtual void edytuj(const std::string& tytul);
-    // The plan's own print of its list: every row, the visible columns, sums.
+    // The plan's own print of its list: every row, the visible columns, sums, and what the
+    // window adds in `opisWydruku`; the filter in force as `opisFiltru` puts it in words (its
+    // expression is never printed: without them, no filter line).
     virtual void drukuj();
+    OpisWydrukuListy opisWydruku;
+    std::function<std::string()> opisFiltru;
 
     // Keeps the browser filling the window between its top space and the buttons.
     void drawingAreaResize(Rozmiar stary, Rozmiar nowy) override;

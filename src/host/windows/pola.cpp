@@ -8,9 +8,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "host/ledger/kursy.h"
 #include "host/values/tekst.h"
@@ -99,6 +101,10 @@ PoleTekstowe::PoleTekstowe(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar,
     if (dlugosc > 0)
         e->setMaxLength(dlugosc);
     e->installEventFilter(new StrzalkaWDol(e, *this));
+    QObject::connect(e, &QLineEdit::textEdited, e, [this] {
+        if (naPisaniu)
+            WykonajBezpiecznie(naPisaniu);
+    });
     osadz(std::make_unique<KontrolkaImpl>(e));
 }
 
@@ -156,6 +162,20 @@ bool PoleMemo::pusta() const
 
 // ---- date and time ----
 
+namespace {
+
+// What a date field holds: the forms Data reads, except that eight digits, as the field's
+// "DD-MM-RRRR" asks, are a day, a month and a year typed without separators.
+std::optional<Data> dataPola(const std::string& tekst)
+{
+    const std::string t = Przytnij(tekst);
+    if (t.size() == 8 && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return Data::sprobuj(std::stoi(t.substr(4, 4)), std::stoi(t.substr(2, 2)), std::stoi(t.substr(0, 2)));
+    return Data::zTekstu(t);
+}
+
+}   // namespace
+
 PoleDaty::PoleDaty(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar)
     : PoleEdycji(obszar, pozycja, domyslny(rozmiar, 80))
 {
@@ -163,6 +183,11 @@ PoleDaty::PoleDaty(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar)
     e->setMaxLength(10);
     e->setPlaceholderText("DD-MM-RRRR");
     osadz(std::make_unique<KontrolkaImpl>(e));
+    // Shown again as DD-MM-YYYY once read, however it was typed.
+    QObject::connect(e, &QLineEdit::editingFinished, e, [this, e] {
+        if (const auto d = dataPola(S(e->text())); d && !d->pusta())
+            ustawDana(*d);
+    });
     ustawDana(Dzisiaj());
 }
 
@@ -175,7 +200,7 @@ void PoleDaty::zgloszZmiane()
 
 Data PoleDaty::pobierzDana() const
 {
-    return Data::zTekstu(S(qobject_cast<QLineEdit*>(impl_->widget.data())->text())).value_or(Data());
+    return dataPola(S(qobject_cast<QLineEdit*>(impl_->widget.data())->text())).value_or(Data());
 }
 
 void PoleDaty::ustawDana(const Data& data)
@@ -191,12 +216,33 @@ bool PoleDaty::pusta() const
 bool PoleDaty::poprawna(std::string& powod) const
 {
     const std::string t = S(qobject_cast<QLineEdit*>(impl_->widget.data())->text());
-    if (!Data::zTekstu(t)) {
+    if (!dataPola(t)) {
         powod = "Niepoprawna data \"" + t + "\": podaj dzień, miesiąc i rok, np. " + Dzisiaj().tekst() + ".";
         return false;
     }
     return true;
 }
+
+namespace {
+
+// What a time field holds: HH:MM, or the four digits HHMM typed without the colon.
+std::optional<Godzina> czasPola(const std::string& tekst)
+{
+    std::string t = Przytnij(tekst);
+    if (t.size() == 4)
+        t.insert(2, ":");
+    const auto cyfra = [&t](std::size_t i) { return std::isdigit(static_cast<unsigned char>(t[i])) != 0; };
+    if (t.size() != 5 || t[2] != ':' || !cyfra(0) || !cyfra(1) || !cyfra(3) || !cyfra(4))
+        return std::nullopt;
+    Godzina g;
+    g.godzina = std::atoi(t.substr(0, 2).c_str());
+    g.minuta = std::atoi(t.substr(3, 2).c_str());
+    if (g.godzina > 23 || g.minuta > 59)
+        return std::nullopt;
+    return g;
+}
+
+}   // namespace
 
 PoleCzasu::PoleCzasu(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar)
     : PoleEdycji(obszar, pozycja, domyslny(rozmiar, 50))
@@ -204,18 +250,17 @@ PoleCzasu::PoleCzasu(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar)
     auto* e = liniaEdycji(*this, obszar.widget);
     e->setMaxLength(5);
     osadz(std::make_unique<KontrolkaImpl>(e));
+    // Shown again as HH:MM once read.
+    QObject::connect(e, &QLineEdit::editingFinished, e, [this, e] {
+        if (const auto g = czasPola(S(e->text())))
+            ustawDana(*g);
+    });
     ustawDana(Teraz());
 }
 
 Godzina PoleCzasu::pobierzDana() const
 {
-    const std::string t = S(qobject_cast<QLineEdit*>(impl_->widget.data())->text());
-    Godzina g;
-    if (t.size() == 5 && t[2] == ':') {
-        g.godzina = std::atoi(t.substr(0, 2).c_str());
-        g.minuta = std::atoi(t.substr(3, 2).c_str());
-    }
-    return g;
+    return czasPola(S(qobject_cast<QLineEdit*>(impl_->widget.data())->text())).value_or(Godzina{});
 }
 
 void PoleCzasu::ustawDana(const Godzina& czas)
@@ -228,11 +273,7 @@ void PoleCzasu::ustawDana(const Godzina& czas)
 bool PoleCzasu::poprawna(std::string& powod) const
 {
     const std::string t = S(qobject_cast<QLineEdit*>(impl_->widget.data())->text());
-    const bool cyfry = t.size() == 5 && t[2] == ':' && std::isdigit(static_cast<unsigned char>(t[0]))
-                       && std::isdigit(static_cast<unsigned char>(t[1]))
-                       && std::isdigit(static_cast<unsigned char>(t[3]))
-                       && std::isdigit(static_cast<unsigned char>(t[4]));
-    if (!cyfry || std::atoi(t.substr(0, 2).c_str()) > 23 || std::atoi(t.substr(3, 2).c_str()) > 59) {
+    if (!czasPola(t)) {
         powod = "Niepoprawna godzina \"" + t + "\": podaj godzinę i minutę, np. 09:30.";
         return false;
     }

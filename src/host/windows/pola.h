@@ -20,6 +20,9 @@ public:
     void tylkoDoOdczytu(bool tak = true);
     // Runs when the Down arrow is pressed in the field; the key then moves on as usual.
     std::function<void()> naStrzalceWDol;
+    // Runs after each change the user types, before the field is left (bZmiana runs on leaving):
+    // for what must be ready when Tab moves on, such as the field that comes next.
+    std::function<void()> naPisaniu;
 
 protected:
     friend class ObszarRysowania;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "host/windows/dialogi.h"
 #include "host/windows/przegladarka_impl.h"
@@ -15,16 +16,30 @@
 
 namespace {
 
+// Whether a cell of the column may be wider than `szerokosc`: a text may; a figure or a date
+// column as wide as its widest possible value (a ten-digit amount with its minus) needs no
+// reading, which for a figure may mean reckoning it.
+bool mozeWystawac(const KolumnaPrzegladarki& c, int szerokosc, const QFontMetrics& fm)
+{
+    const QString najszersza = c.typ == Typ::Liczba
+                                   ? QString::fromStdString(Liczba::zTekstu("-9999999999.99").polski(c.miejsca))
+                               : c.typ == Typ::Data ? QString("00-00-0000")
+                                                    : QString();
+    return c.typ == Typ::Tekst || najszersza.isEmpty() || fm.horizontalAdvance(najszersza) + 8 > szerokosc;
+}
+
 // Fits the columns to the list, when it has rows, by the rows it shows then. A text column needs
-// the room of its widest cell and of its heading. The text columns whose cells would be cut get
-// that room, and those that leave room empty give it up, each in proportion to what it can spare
-// and never more than is wanted: no name is cut for the sake of an empty column, and when every
-// column then fits within the list, none is out of sight. A list too narrow even so shares the
-// room its columns take together in the same way and scrolls sideways as before, until a later
-// fill finds it wider. A list with no rows yet keeps the widths its columns ask for: nothing
-// tells yet what its cells will need.
-// True when the columns fit within the list.
-bool dopasujKolumny(QTableView* w, const std::vector<KolumnaPrzegladarki>& kolumny, int dostepne, std::size_t wierszy,
+// the room of its widest cell and of its heading; a figure or a date column the room it was
+// built with, or more when a cell needs more, since a figure is never cut. The text columns
+// whose cells would be cut get that room, and those that leave room empty give it up, each in
+// proportion to what it can spare and never more than is wanted: no name is cut for the sake of an
+// empty column, and when every column then fits within the list, none is out of sight. A list too
+// narrow even so shares the room its columns were built with in the same way and scrolls sideways
+// as before, until a later fill finds it wider. A list with no rows yet keeps the widths its
+// columns ask for: nothing tells yet what its cells will need.
+// `bazowe` are the widths the columns were built with. True when the columns fit within the list.
+bool dopasujKolumny(QTableView* w, const std::vector<KolumnaPrzegladarki>& kolumny, const std::vector<int>& bazowe,
+                    int dostepne, std::size_t wierszy,
                     const std::function<std::string(std::size_t, std::size_t)>& tekst)
 {
     if (wierszy == 0 || dostepne <= 0)
@@ -37,17 +52,26 @@ bool dopasujKolumny(QTableView* w, const std::vector<KolumnaPrzegladarki>& kolum
     std::vector<int> potrzebna(n);
     int suma = 0;
     int zapas = 0;   // the room the text columns leave empty
+    for (std::size_t k = 0; k < n; ++k)
+        szerokosc[k] = k < bazowe.size() ? bazowe[k] : w->columnWidth(static_cast<int>(k));
+    std::vector<bool> czytana(n);
+    for (std::size_t k = 0; k < n; ++k)
+        czytana[k] = mozeWystawac(kolumny[k], szerokosc[k], fm);
+    // Read row by row: a row's cells are read from one record.
+    std::vector<int> komorki(n, 0);
+    for (std::size_t r = 0; r < wierszy; ++r)
+        for (std::size_t k = 0; k < n; ++k)
+            if (czytana[k])
+                komorki[k] = std::max(komorki[k], fm.horizontalAdvance(QString::fromStdString(tekst(r, k))) + 8);
     for (std::size_t k = 0; k < n; ++k) {
-        szerokosc[k] = w->columnWidth(static_cast<int>(k));
-        potrzebna[k] = szerokosc[k];
+        int p = komorki[k];
         if (kolumny[k].typ == Typ::Tekst) {
-            int p = 0;
             for (const QString& linia : QString::fromStdString(kolumny[k].naglowek).split('\r'))
                 p = std::max(p, naglowki.horizontalAdvance(linia) + margines);
-            for (std::size_t r = 0; r < wierszy; ++r)
-                p = std::max(p, fm.horizontalAdvance(QString::fromStdString(tekst(r, k))) + 8);
             potrzebna[k] = p;
             zapas += std::max(0, szerokosc[k] - p);
+        } else {
+            potrzebna[k] = std::max(szerokosc[k], p);
         }
         suma += potrzebna[k];
     }
@@ -56,18 +80,51 @@ bool dopasujKolumny(QTableView* w, const std::vector<KolumnaPrzegladarki>& kolum
     for (const int sz : szerokosc)
         razem += sz;
     const int miejsce = suma <= dostepne ? dostepne : std::max(dostepne, razem);
-    if (suma > miejsce)
+    if (suma > miejsce) {
+        // Too narrow to share: every column gets what its cells need, and the list scrolls.
+        for (std::size_t k = 0; k < n; ++k)
+            w->setColumnWidth(static_cast<int>(k), std::max(potrzebna[k], szerokosc[k]));
         return false;
+    }
     // What the spare columns keep of their spare room.
     const int zostaje = std::min(zapas, miejsce - suma);
     for (std::size_t k = 0; k < n; ++k) {
         const int wolne = std::max(0, szerokosc[k] - potrzebna[k]);
         const int nowa =
             potrzebna[k] + (zapas > 0 ? static_cast<int>(static_cast<long long>(wolne) * zostaje / zapas) : 0);
-        if (nowa != szerokosc[k])
+        if (nowa != w->columnWidth(static_cast<int>(k)))
             w->setColumnWidth(static_cast<int>(k), nowa);
     }
     return suma <= dostepne;
+}
+
+// Whether a cell the list shows now is wider than its column: its rows have changed since the
+// columns were fitted to them. Only the columns whose cells may be wider are read, at every fill.
+bool komorkaWystaje(QTableView* w, const std::vector<KolumnaPrzegladarki>& kolumny, std::size_t wierszy,
+                    const std::function<std::string(std::size_t, std::size_t)>& tekst)
+{
+    const std::size_t kolumn = kolumny.size();
+    const QFontMetrics fm(w->font());
+    const int najszerszy = std::max(1, fm.maxWidth());
+    std::vector<int> szerokosci(kolumn, 0);   // 0: a column not to read
+    for (std::size_t k = 0; k < kolumn; ++k) {
+        const int jest = w->columnWidth(static_cast<int>(k));
+        if (!w->isColumnHidden(static_cast<int>(k)) && mozeWystawac(kolumny[k], jest, fm))
+            szerokosci[k] = jest;
+    }
+    for (std::size_t r = 0; r < wierszy; ++r)
+        for (std::size_t k = 0; k < kolumn; ++k) {
+            const int jest = szerokosci[k];
+            if (jest == 0)
+                continue;
+            const QString t = QString::fromStdString(tekst(r, k));
+            // Most cells are short: one that fits at the widest letter is not laid out.
+            if (t.size() * najszerszy + 8 <= jest)
+                continue;
+            if (fm.horizontalAdvance(t) + 8 > jest)
+                return true;
+        }
+    return false;
 }
 
 }   // namespace
@@ -143,6 +200,9 @@ void PrzegladarkaBazowa::zbuduj()
         w->setColumnWidth(static_cast<int>(i), szerokosc);
     }
     p_->szerokosciUstalone = true;
+    p_->bazowe.clear();
+    for (std::size_t i = 0; i < kolumny_.size(); ++i)
+        p_->bazowe.push_back(w->columnWidth(static_cast<int>(i)));
     dopasuj();
     w->horizontalHeader()->setFixedHeight(fm.height() * std::max(1, Wiersze) + 8);
     ulozZamrozona();
@@ -150,7 +210,7 @@ void PrzegladarkaBazowa::zbuduj()
 
 void PrzegladarkaBazowa::dopasuj()
 {
-    if (!p_->szerokosciUstalone || p_->dopasowana || p_->model->wiersze_ == 0)
+    if (!p_->szerokosciUstalone || p_->model->wiersze_ == 0)
         return;
     auto* w = p_->widok;
     // The list's inner width, with room for an upright scroll bar; the window may hold less of
@@ -161,12 +221,30 @@ void PrzegladarkaBazowa::dopasuj()
         szerokosc - 2 * w->frameWidth() - w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w) - 2;
     const auto widoczne = std::min<std::size_t>(
         p_->model->wiersze_, static_cast<std::size_t>(std::max(1, NaPiksele(rozmiar_.wysokosc) / NaPiksele(18))));
-    // Columns that did not fit in this room are not measured again on each refill of the list,
-    // which follows every move in the list beside it: only a list given more room tries again.
-    if (dostepne <= p_->niedopasowanaPrzy)
+    // The rows in sight: a list that stands at its end (the registers open on their last rows)
+    // shows those, not its first ones. Each cell is read once at most, for both the test and the
+    // fitting.
+    const std::size_t pierwszy =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(0, w->rowAt(0))), p_->model->wiersze_ - widoczne);
+    const std::size_t n = kolumny_.size();
+    std::vector<std::optional<std::string>> teksty(widoczne * n);
+    const auto komorka = [this, &teksty, n, pierwszy](std::size_t r, std::size_t k) {
+        auto& t = teksty[r * n + k];
+        if (!t)
+            t = tekstKomorki(pierwszy + r, k);
+        return *t;
+    };
+    // Rows that came later (a statement read in, another account) may be wider than those the
+    // columns were fitted to: then they are fitted again, whatever room the list has.
+    const bool wystaje = komorkaWystaje(w, kolumny_, widoczne, komorka);
+    if (p_->dopasowana && !wystaje)
         return;
-    p_->dopasowana = dopasujKolumny(w, kolumny_, dostepne, widoczne,
-                                    [this](std::size_t r, std::size_t k) { return tekstKomorki(r, k); });
+    // Columns that did not fit in this room are not measured again on each refill of the list,
+    // which follows every move in the list beside it: only a list given more room, or rows that
+    // no longer fit, try again.
+    if (dostepne <= p_->niedopasowanaPrzy && !wystaje)
+        return;
+    p_->dopasowana = dopasujKolumny(w, kolumny_, p_->bazowe, dostepne, widoczne, komorka);
     if (!p_->dopasowana)
         p_->niedopasowanaPrzy = dostepne;
 }
@@ -229,6 +307,7 @@ void PrzegladarkaBazowa::odswiezSumy()
         sumy->setItem(0, static_cast<int>(c), pozycja);
     }
     sumy->show();
+    ulozZamrozona();
 }
 
 void PrzegladarkaBazowa::refreshAll()
@@ -274,17 +353,23 @@ void PrzegladarkaBazowa::skoczNaPoczatek()
         ustawWiersz(0);
 }
 
-// The first column stays in place: a second view of the same rows, showing that column only,
-// lies over the list's left edge and scrolls up and down with it.
-void PrzegladarkaBazowa::zamrozPierwszaKolumne(bool tak)
+// The first columns stay in place: a second view of the same rows, showing those columns only,
+// lies over the list's left edge and scrolls up and down with it; under a list with sums, a second
+// row of sums lies over theirs in the same way.
+void PrzegladarkaBazowa::zamrozKolumny(std::size_t n)
 {
-    if (!tak) {
+    p_->zamrozonych = static_cast<int>(n);
+    if (n == 0) {
         delete p_->zamrozona;
         p_->zamrozona = nullptr;
+        delete p_->sumyZamrozone;
+        p_->sumyZamrozone = nullptr;
         return;
     }
-    if (p_->zamrozona)
+    if (p_->zamrozona) {
+        ulozZamrozona();
         return;
+    }
     auto* w = p_->widok;
     auto* z = new QTableView(w);
     z->setModel(p_->model);
@@ -303,7 +388,7 @@ void PrzegladarkaBazowa::zamrozPierwszaKolumne(bool tak)
     QObject::connect(z->verticalScrollBar(), &QScrollBar::valueChanged, w->verticalScrollBar(), &QScrollBar::setValue);
     QObject::connect(w->verticalScrollBar(), &QScrollBar::valueChanged, z->verticalScrollBar(), &QScrollBar::setValue);
     QObject::connect(w->horizontalHeader(), &QHeaderView::sectionResized, z, [this](int k, int, int) {
-        if (k == 0)
+        if (k < p_->zamrozonych)
             ulozZamrozona();
     });
     p_->zamrozona = z;
@@ -330,12 +415,46 @@ void PrzegladarkaBazowa::ulozZamrozona()
     if (!z)
         return;
     auto* w = p_->widok;
-    for (int k = 1; k < p_->model->columnCount({}); ++k)
-        z->setColumnHidden(k, true);
-    z->setColumnWidth(0, w->columnWidth(0));
+    const int n = p_->zamrozonych;
+    int szerokosc = 0;
+    for (int k = 0; k < p_->model->columnCount({}); ++k) {
+        z->setColumnHidden(k, k >= n);
+        if (k < n) {
+            z->setColumnWidth(k, w->columnWidth(k));
+            szerokosc += w->columnWidth(k);
+        }
+    }
     z->horizontalHeader()->setFixedHeight(w->horizontalHeader()->height());
-    z->setGeometry(w->frameWidth(), w->frameWidth(), w->columnWidth(0),
+    z->setGeometry(w->frameWidth(), w->frameWidth(), szerokosc,
                    w->viewport()->height() + w->horizontalHeader()->height());
+    auto* s = p_->sumy;
+    if (!s || s->isHidden()) {
+        if (p_->sumyZamrozone)
+            p_->sumyZamrozone->hide();
+        return;
+    }
+    auto*& zs = p_->sumyZamrozone;
+    if (!zs) {
+        zs = new QTableWidget(1, 0, s);
+        zs->horizontalHeader()->hide();
+        zs->verticalHeader()->hide();
+        zs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        zs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        zs->setFocusPolicy(Qt::NoFocus);
+        zs->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        zs->setSelectionMode(QAbstractItemView::NoSelection);
+        zs->setFrameShape(QFrame::NoFrame);
+        zs->verticalHeader()->setDefaultSectionSize(s->verticalHeader()->defaultSectionSize());
+    }
+    zs->setColumnCount(n);
+    for (int k = 0; k < n && k < s->columnCount(); ++k) {
+        zs->setColumnWidth(k, w->columnWidth(k));
+        const QTableWidgetItem* pozycja = s->item(0, k);
+        zs->setItem(0, k, pozycja ? pozycja->clone() : new QTableWidgetItem);
+    }
+    zs->setGeometry(s->frameWidth(), s->frameWidth(), szerokosc, s->height() - 2 * s->frameWidth());
+    zs->show();
+    zs->raise();
 }
 
 void PrzegladarkaBazowa::przeskalujProporcjonalnie(int najwezsza)

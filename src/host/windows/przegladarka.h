@@ -45,7 +45,10 @@ public:
     void skoczNaKoniec();
     void skoczNaPoczatek();
     // The first column stays in place when the list scrolls sideways.
-    void zamrozPierwszaKolumne(bool tak = true);
+    void zamrozPierwszaKolumne(bool tak = true) { zamrozKolumny(tak ? 1 : 0); }
+    // The first n columns stay in place (0: none), and so do the sums under them: a total row
+    // keeps its label in sight however far the list scrolls.
+    void zamrozKolumny(std::size_t n);
     std::size_t liczbaWierszy() const;
     // How many times the list has been read again (refreshAll) since it was made.
     std::uint64_t odczytow() const;
@@ -53,8 +56,9 @@ public:
     // A list with no row has no current row: what acts on the current row asks this first.
     bool maBiezacy() const;
     void ustawWiersz(std::size_t wiersz);
-    // What a cell shows, as text (for printouts and tests).
+    // What a cell shows, as text (for printouts and tests), and its value.
     std::string tekstKomorki(std::size_t wiersz, std::size_t kolumna);
+    Wartosc wartoscKomorki(std::size_t wiersz, std::size_t kolumna) { return wartosc(wiersz, kolumna); }
     std::string sumaKolumny(std::size_t kolumna);
     const std::vector<KolumnaPrzegladarki>& kolumny() const { return kolumny_; }
     // Widens the columns in proportion to their widths until they fill the list; columns

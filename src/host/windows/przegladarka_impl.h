@@ -9,6 +9,7 @@
 #include <QTableWidget>
 
 #include <string>
+#include <vector>
 
 #include "host/windows/przegladarka.h"
 
@@ -50,10 +51,13 @@ private:
 struct PrzegladarkaImpl {
     QTableView* widok = nullptr;
     QTableWidget* sumy = nullptr;
-    QTableView* zamrozona = nullptr;   // the first column, kept in place over the list
+    QTableView* zamrozona = nullptr;         // the first columns, kept in place over the list
+    int zamrozonych = 0;                     // how many
+    QTableWidget* sumyZamrozone = nullptr;   // their sums, kept in place over the sums
     ModelPrzegladarki* model = nullptr;
     bool utworzona = false;
     bool szerokosciUstalone = false;   // the columns have the widths they were built with
+    std::vector<int> bazowe;           // those widths
     bool dopasowana = false;           // fitted to the list by its first rows
     int niedopasowanaPrzy = -1;        // the room in which fitting last failed
     std::uint64_t odczytow = 0;        // refreshAll calls so far

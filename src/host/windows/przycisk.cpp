@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "host/windows/dialogi.h"
+#include "host/windows/klawisze_okna.h"
 #include "host/windows/plan.h"
 #include "host/windows/qt_impl.h"
 
@@ -145,10 +146,60 @@ void Przycisk::nacisnij()
 Przycisk& Przycisk::skrotKlawiszowy(Klawisz klawisz)
 {
     klawisz_ = klawisz;
-    if (auto* b = qobject_cast<QPushButton*>(impl().widget.data()))
-        b->setText(podpisZKlawiszem(podpis_, klawisz));
+    if (auto* b = qobject_cast<QPushButton*>(impl().widget.data())) {
+        // A button of an icon alone has no caption to show its key in.
+        if (podpis_.empty())
+            b->setProperty(WlasnoscKlawiszaPrzycisku, QString(NazwaKlawisza(klawisz)));
+        else
+            b->setText(podpisZKlawiszem(podpis_, klawisz));
+    }
     if (obszar_.okno)
         obszar_.okno->skrot(klawisz, [this] { nacisnij(); });
+    return *this;
+}
+
+namespace {
+
+// The Down arrow in a field presses the button beside it; the key then goes on to the field.
+class StrzalkaPola : public QObject {
+public:
+    StrzalkaPola(QObject* rodzic, Przycisk& przycisk) : QObject(rodzic), przycisk_(przycisk) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Down && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+                przycisk_.nacisnij();
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    Przycisk& przycisk_;
+};
+
+}   // namespace
+
+Przycisk& Przycisk::zPola(Kontrolka& pole)
+{
+    QWidget* w = pole.impl().widget.data();
+    auto* b = impl().widget.data();
+    if (!w || !b)
+        return *this;
+    w->installEventFilter(new StrzalkaPola(w, *this));
+    b->setProperty(WlasnoscKlawiszaPrzycisku, QString("Strzałka w dół w polu obok"));
+    b->setProperty(WlasnoscPolaPrzycisku, QVariant::fromValue(static_cast<QObject*>(w)));
+    return *this;
+}
+
+Przycisk& Przycisk::jakKlawisz(Klawisz klawisz)
+{
+    activate = [this, klawisz] {
+        if (obszar_.okno)
+            obszar_.okno->wyslijKlawisz(klawisz);
+    };
+    if (auto* b = impl().widget.data())
+        b->setProperty(WlasnoscKlawiszaPrzycisku, QString(NazwaKlawisza(klawisz)));
     return *this;
 }
 

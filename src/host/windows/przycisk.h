@@ -12,8 +12,14 @@
 class Przycisk : public Kontrolka {
 public:
     std::function<void()> activate;
-    // skrotKlawiszowy: the key that presses the button wherever the focus is in its window.
+    // skrotKlawiszowy: the key that presses the button wherever the focus is in its window. A
+    // button without a caption names it in its help text, and F1's list of the window's keys.
     Przycisk& skrotKlawiszowy(Klawisz klawisz);
+    // The button beside a field, pressed by the Down arrow in that field as well.
+    Przycisk& zPola(Kontrolka& pole);
+    // A button that does what one of the window's own keys does (F1: the help): pressing it
+    // posts that key, and the key is the button's.
+    Przycisk& jakKlawisz(Klawisz klawisz);
     // domyslny: the button that Enter presses when a field of its window has the focus; it shows
     // "[Enter]" unless it has a key of its own. Enter on any button with the focus presses that one.
     Przycisk& domyslny();

@@ -198,9 +198,10 @@ TEST_P(Rozliczenia, StanyKolorIZwlokaNaRekordzie)
         {"underpaid, due today", "100", "40", dzis, false, true, false, niedoplata, 0, 0},
         {"underpaid, due yesterday", "100", "40", wczoraj, false, true, false, poTerminie, 1, 0},
         {"underpaid, no due date", "100", "0", Data(), false, true, false, niedoplata, 0, 0},
-        {"overpaid, overdue", "100", "140", wczoraj, false, false, true, nadplata, 1, 0},
+        // Nothing is owed on an overpaid document: it is neither late nor has time left.
+        {"overpaid, overdue", "100", "140", wczoraj, false, false, true, nadplata, 0, 0},
         {"unpaid correction", "-100", "0", wczoraj, false, true, false, poTerminie, 1, 0},
-        {"correction overpaid", "-100", "-150", zaTydzien, false, false, true, nadplata, 0, 7},
+        {"correction overpaid", "-100", "-150", zaTydzien, false, false, true, nadplata, 0, 0},
         {"nothing at all", "0", "0", wczoraj, true, false, false, rozliczony, 0, 0},
     };
     for (std::size_t n = 0; n < std::size(przypadki); ++n)

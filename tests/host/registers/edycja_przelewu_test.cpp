@@ -1,5 +1,6 @@
 // The transfer-order editor, preset as the payment windows preset it and finished by a user:
-// what OK stores in PRZELEWY, what it refuses, and which blocks run when it closes.
+// what OK stores in PRZELEWY (names and addresses in the bank's lines of 35 characters), what
+// it refuses, and which blocks run when it closes.
 
 #include "host/registers/edycja_przelewu.h"
 
@@ -82,14 +83,21 @@ TEST_P(EdycjaPrzelewuTest, ZapisujePrzelewZUstawieniamiIPoprawkamiUzytkownika)
     auto& okno = u.okno(Tytul);
     EXPECT_EQ(u.odczytaj(okno, "Data wykonania"), "29-12-2026");
     EXPECT_EQ(u.odczytaj(okno, "Tytułem"), dlugi);
-    EXPECT_EQ(u.odczytaj(okno, "Odbiorca"), "Hurtownia Alfa Sp. z o.o., ul. Polna 5, 30-001 Kraków");
+    EXPECT_EQ(u.odczytaj(okno, "Odbiorca"), "Hurtownia Alfa Sp. z o.o.");
+    EXPECT_EQ(u.odczytaj(okno, "Odbiorca", 1), "");
+    EXPECT_EQ(u.odczytaj(okno, "Adres odbiorcy"), "ul. Polna 5");
+    EXPECT_EQ(u.odczytaj(okno, "Adres odbiorcy", 1), "30-001 Kraków");
     EXPECT_EQ(u.odczytaj(okno, "Rachunek odbiorcy"), KontoAlfy);
-    EXPECT_EQ(u.odczytaj(okno, "Zleceniodawca"), "Biuro Rachunkowe Testowe, Lipowa 7/2, 00-950 Warszawa");
+    EXPECT_EQ(u.odczytaj(okno, "Zleceniodawca"), "Biuro Rachunkowe Testowe");
+    EXPECT_EQ(u.odczytaj(okno, "Adres zleceniodawcy"), "Lipowa 7/2");
+    EXPECT_EQ(u.odczytaj(okno, "Adres zleceniodawcy", 1), "00-950 Warszawa");
     EXPECT_EQ(u.odczytaj(okno, "Rachunek zleceniodawcy"), KontoFirmy);
     EXPECT_TRUE(u.zaznaczone(okno, "Mechanizm podzielonej płatności"));
 
     u.wpisz(okno, "Data wykonania", "30-12-2026");
     u.wpisz(okno, "Kwota", "1 000,50");
+    u.wpisz(okno, "Odbiorca", "Hurtownia Alfa");
+    u.wpisz(okno, "Odbiorca", "Spółka z o.o.", 1);
     u.klawisz(okno, Klawisz::F2);
     EXPECT_FALSE(u.otwarte(Tytul));
     EXPECT_EQ(bloki_, (std::vector<std::string>{"OK", "koniec"}));
@@ -101,9 +109,11 @@ TEST_P(EdycjaPrzelewuTest, ZapisujePrzelewZUstawieniamiIPoprawkamiUzytkownika)
     EXPECT_EQ(p[DATA], Data::zDnia(2026, 12, 30));
     EXPECT_EQ(p[KWOTA], L("1000,50"));
     EXPECT_EQ(p[TYTULEM], dlugi);
-    EXPECT_EQ(p[NAZWA], "Hurtownia Alfa Sp. z o.o., ul. Polna 5, 30-001 Kraków");
+    // The four lines side by side, each 35 wide: what the Elixir line takes and Elixir-O parts.
+    EXPECT_EQ(p[NAZWA],
+              Fill("Hurtownia Alfa", 35) + Fill("Spółka z o.o.", 35) + Fill("ul. Polna 5", 35) + "30-001 Kraków");
     EXPECT_EQ(p[KONTO], KontoAlfy);
-    EXPECT_EQ(p[NAZWAZL], "Biuro Rachunkowe Testowe, Lipowa 7/2, 00-950 Warszawa");
+    EXPECT_EQ(p[NAZWAZL], Fill("Biuro Rachunkowe Testowe", 70) + Fill("Lipowa 7/2", 35) + "00-950 Warszawa");
     EXPECT_EQ(p[NRRACH], KontoFirmy);
     EXPECT_EQ(p[WALUTA], "");
     EXPECT_EQ(p[NAZWA_SKR], "ALFA");
@@ -131,8 +141,15 @@ TEST_P(EdycjaPrzelewuTest, NaleznoscBezPodzielonejPlatnosci)
     EXPECT_FALSE(u.otwarte(Tytul));
     auto p = OtworzZbior("PRZELEWY");
     ASSERT_TRUE(p.idzNaPoczatek());
-    EXPECT_EQ(p[NAZWA], "Biuro Rachunkowe Testowe, Lipowa 7/2, 00-950 Warszawa");
+    EXPECT_EQ(p[NAZWA], Fill("Biuro Rachunkowe Testowe", 70) + Fill("Lipowa 7/2", 35) + "00-950 Warszawa");
     EXPECT_EQ(p[KONTO], KontoFirmy);
+    // Opened again, the lines come back where they were.
+    auto edycja = EdycjaPrzelewu::edycja("Edycja polecenia przelewu", p, p.rekord());
+    auto& o = u.okno("Edycja polecenia przelewu");
+    EXPECT_EQ(u.odczytaj(o, "Odbiorca"), "Biuro Rachunkowe Testowe");
+    EXPECT_EQ(u.odczytaj(o, "Adres odbiorcy"), "Lipowa 7/2");
+    EXPECT_EQ(u.odczytaj(o, "Zleceniodawca"), "Hurtownia Alfa Sp. z o.o.");
+    u.nacisnij(o, "Anuluj");
     EXPECT_EQ(p[NRRACH], KontoAlfy);
     // The paying contractor is the order's contractor when no document was named.
     EXPECT_EQ(p[NAZWA_SKR], "ALFA");
@@ -154,6 +171,12 @@ TEST_P(EdycjaPrzelewuTest, OdmawiaNiepelnegoPrzelewuIZostajeOtwarty)
         {[&](Okno& o) { u.wpisz(o, "Tytułem", ""); }, "Podaj tytuł przelewu."},
         {[&](Okno& o) { u.wpisz(o, "Kwota VAT", "1230,01"); }, "kwota VAT musi być większa od zera i nie większa"},
         {[&](Okno& o) { u.wpisz(o, "NIP", ""); }, "Przy podzielonej płatności podaj NIP."},
+        {[&](Okno& o) {
+             for (const char* l : {"Odbiorca", "Adres odbiorcy"})
+                 for (std::size_t i = 0; i < 2; ++i)
+                     u.wpisz(o, l, "", i);
+         },
+         "Podaj nazwę i adres odbiorcy."},
     };
     for (const auto& p : przypadki) {
         auto e = otworzDlaZobowiazania("FV/1", true);
@@ -178,8 +201,25 @@ TEST_P(EdycjaPrzelewuTest, OdmawiaNiepelnegoPrzelewuIZostajeOtwarty)
     u.nacisnij(okno, "Anuluj");
     EXPECT_FALSE(u.otwarte(Tytul));
 
+    // A contractor's name longer than two lines is shown whole and refused, not cut unseen.
+    {
+        auto k = OtworzZbior("KLIENT");
+        k.ustawPorzadek(0);
+        k.idzNaPoczatek();
+        k.RecLock();
+        k.ustaw(NAZWA_PEL, "Przedsiębiorstwo Handlowo-Usługowe Hurtownia Alfa Spółka z ograniczoną odpowiedzialnością");
+        k.RecUnlock();
+    }
+    auto d = otworzDlaZobowiazania("FV/2", false);
+    auto& dlugaNazwa = u.okno(Tytul);
+    EXPECT_EQ(u.odczytaj(dlugaNazwa, "Odbiorca"), "Przedsiębiorstwo Handlowo-Usługowe");
+    EXPECT_EQ(u.odczytaj(dlugaNazwa, "Odbiorca", 1), "Hurtownia Alfa Spółka z ograniczoną odpowiedzialnością");
+    u.oczekuj('N', "Linia 2 nazwy i adresu odbiorcy może mieć najwyżej 35 znaków, a ma 54.");
+    u.nacisnij(dlugaNazwa, "OK");
+    u.nacisnij(dlugaNazwa, "Anuluj");
+
     EXPECT_EQ(OtworzZbior("PRZELEWY").policz(), 0);
-    EXPECT_EQ(bloki_, std::vector<std::string>(przypadki.size() + 1, "koniec"));
+    EXPECT_EQ(bloki_, std::vector<std::string>(przypadki.size() + 2, "koniec"));
     u.sprawdzOczekiwane();
 }
 

@@ -63,4 +63,39 @@ TEST_F(Wykaz, OdpowiedziUrzeduINIPTylkoZCyfr)
     EXPECT_NE(brak.komunikat.find("Nie można połączyć się"), std::string::npos) << brak.komunikat;
 }
 
+// Plain HTTP goes only to this machine, and the host is the one the URL parser finds: a user
+// name that reads like a loopback host does not make another host one.
+TEST_F(Wykaz, ZwyklyHttpTylkoDoTegoKomputera)
+{
+    const Data dzien = Data::zDnia(2026, 12, 29);
+    const std::string port = serwer_->port();
+    struct Przypadek {
+        std::string adres;
+        bool pyta;   // the request is made (whatever it then finds)
+    };
+    const Przypadek przypadki[] = {
+        {"http://127.0.0.1:" + port, true},
+        {"HTTP://127.0.0.1:" + port + "/", true},
+        {"http://127.9.9.9:" + port, true},
+        {"http://[::1]:" + port, true},
+        {"http://localhost:" + port, true},
+        {"http://localhost:x@192.0.2.2:8766", false},
+        {"http://127.0.0.1:x@192.0.2.2:8766", false},
+        {"http://[::1]:x@192.0.2.2:8766", false},
+        {"http://127.0.0.1.przyklad.invalid:" + port, false},
+        {"http://localhost.przyklad.invalid:" + port, false},
+        {"http://192.0.2.2:8766", false},
+        {"ftp://127.0.0.1:" + port, false},
+        {"127.0.0.1:" + port, false},
+        {"http://", false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.adres);
+        ZapiszOpcje("wykaz.adres", p.adres);
+        const auto w = SzukajWWykaziePodatnikow("1111111111", dzien);
+        const bool odmowa = w.komunikat.find("musi zaczynać się od https://") != std::string::npos;
+        EXPECT_EQ(!odmowa, p.pyta) << w.komunikat;
+    }
+}
+
 }   // namespace

@@ -179,6 +179,9 @@ TEST_P(ImportDsv, ZlyPlikToKomunikatZLiniaIKolumnaINicNieZapisano)
          {"UTF-16"}},
         {"Data;Kwota;Opis\n2026-02-03;-1;\"ucięty opis", {"Linia 2", "nie jest zamknięty"}},
         {"Data;Kwota;Opis\n2026-02-03;-1;a\n2026-02-04", {"Linia 3 ma 1 z 3 kolumn", "ucięty"}},
+        // Cut inside its last amount: every column taken is there, the balance after it is not.
+        {"Data;Opis;Kwota;Saldo\n2026-02-03;a;-1;5\n2026-02-04;b;-10", {"Linia 3 ma 3 z 4 kolumn", "ucięty"}},
+        {"Data;Kwota\n2026-02-03;-30,00 EUR\n", {"Linia 2, kolumna 2", "kwota w walucie EUR, a oczekiwano PLN"}},
         {"a;b;c\n1;2;3\n", {"nie ma wiersza nagłówka"}},
         {"", {"pusty"}},
     };

@@ -38,7 +38,16 @@ TEST(KomorkaDsv, DatyKwotyIZnaczniki)
         {Kwota, "2 000,00 PLN", "2000"},
         {Kwota, "2\u00A0000,50\u00A0zł", "2000.5"},
         {Kwota, "\u22121\u202F234\u202F567,89", "-1234567.89"},
-        {Kwota, "- 12,5 EUR", "-12.5"},
+        {Kwota, "- 12,5 pln", "-12.5"},
+        // Only the currency the amounts are kept in may follow them: another one, or any other
+        // letters, make no amount.
+        {Kwota, "- 12,5 EUR", nullptr, "kwota w walucie EUR, a oczekiwano PLN"},
+        {Kwota, "12,00 USD", nullptr, "kwota w walucie USD"},
+        {Kwota, "12,00USD", nullptr, "kwota w walucie USD"},
+        {Kwota, "1x", nullptr},
+        {Kwota, "12abc", nullptr},
+        {Kwota, "7 dni", nullptr},
+        {Kwota, "5 zł zł", nullptr},
         {Kwota, "", "0"},
         {Kwota, "1.000,00", nullptr, "kropka i przecinek"},
         {Kwota, "1,234", nullptr, "tysiące"},
@@ -71,6 +80,29 @@ TEST(KomorkaDsv, DatyKwotyIZnaczniki)
         EXPECT_EQ(o.wartosc.typ(), p.pole.typ) << p.komorka;
         EXPECT_EQ(o.wartosc.pokaz(), p.wynik) << p.komorka;
         EXPECT_EQ(o.pusta, std::string_view(p.komorka).empty()) << p.komorka;
+    }
+}
+
+// An amount of a foreign-currency account may be followed by that currency alone.
+TEST(KomorkaDsv, KwotaWWalucieKonta)
+{
+    const struct {
+        const char* waluta;
+        const char* komorka;
+        const char* wynik;   // nullptr: an error
+    } przypadki[] = {
+        {"EUR", "-30,00 EUR", "-30"},  {"EUR", "-30,00 eur", "-30"}, {"EUR", "30,00", "30"},
+        {"EUR", "30,00 PLN", nullptr}, {"EUR", "30,00 zł", nullptr}, {"PLN", "30,00 zł", "30"},
+        {"PLN", "30,00 EUR", nullptr}, {" ", "30,00 PLN", "30"},
+    };
+    for (const auto& p : przypadki) {
+        const OdczytKomorki o = OdczytajKomorke(Kwota, p.komorka, p.waluta);
+        if (!p.wynik) {
+            EXPECT_FALSE(o.poprawny()) << p.komorka << " read as " << o.wartosc.pokaz();
+            continue;
+        }
+        ASSERT_TRUE(o.poprawny()) << p.komorka << ": " << o.blad;
+        EXPECT_EQ(o.wartosc.pokaz(), p.wynik) << p.komorka;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "host/values/numery_kluczy.h"
@@ -27,6 +28,12 @@ TEST(NumeryKluczy, KluczeZCzesciGdyTabelaRosnieIPoOproznieniu)
         const std::string_view klucz = numery.klucz(1);
         EXPECT_EQ(KluczZCzesci::czesc(klucz, 0), "a");
         EXPECT_EQ(KluczZCzesci::czesc(klucz, 1), "bc");
+        EXPECT_EQ(numery.size(), 5003U);
+        // A look-up finds what was numbered and adds nothing.
+        k.wyczysc();
+        EXPECT_EQ(numery.znajdz(k.czesc("Firma 17").czesc("").liczba(17).widok()), std::optional(20U));
+        k.wyczysc();
+        EXPECT_EQ(numery.znajdz(k.czesc("Firma 17").czesc("").liczba(18).widok()), std::nullopt);
         EXPECT_EQ(numery.size(), 5003U);
         numery.wyczysc();
     }

@@ -1,9 +1,10 @@
 // The keyboard in the host's windows, as a user without a mouse meets it: where the focus is
 // when a window opens and after one closes, Tab out of a list, Home and End in a list, Enter on
-// buttons and in fields, Alt with a letter for buttons without a key, F1, and the key that
-// prints from a preview; and what the user reads at once: the headings of narrow columns, columns
-// fitted to their list, a window wide enough for its list, a preview large enough to read; a
-// list's popup menu and a window's own keys.
+// buttons and in fields, Alt with a letter for buttons without a key, F1, the answer a question
+// offers first, and the key that prints from a preview; and what the user reads at once: the
+// headings of narrow columns, columns fitted to their list, a window wide enough for its list,
+// a preview large enough to read, an amount kept on one line of a message; a list's popup menu
+// and a window's own keys.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
@@ -23,6 +25,8 @@
 
 #include "host/print/wydruk.h"
 #include "host/tables/obszar.h"
+#include "host/windows/aplikacja.h"
+#include "host/windows/dialogi.h"
 #include "host/windows/klawisze_okna.h"
 #include "host/windows/menu_podreczne.h"
 #include "host/windows/okno_modalne.h"
@@ -403,6 +407,31 @@ TEST(Klawiatura, MenuListyIKlawiszOkna)
     nacisnij(Qt::Key_F7);
     EXPECT_EQ(wybrane.back(), "F7");
     EXPECT_TRUE(KlawiszeOkna(o.okno->impl().dialog).contains(QString::fromUtf8("F7 – Pokaż albo ukryj tabelę zapłat")));
+}
+
+// A question that must not be answered yes by a hasty Enter offers "Nie" first; the ordinary
+// one "Tak". The amounts in a question never break across its lines.
+TEST(Klawiatura, PytanieZNieNaPoczatekIKwotyWJednejLinii)
+{
+    Aplikacja::zapewnij();
+    const std::string tekst = "Saldo początkowe 5 000,00 zł i operacje na -2 375,00 zł dają 2 625,00 zł, a saldo "
+                              "końcowe wynosi 1 234 567,89 EUR. Czy mimo to chcesz zaimportować ten wyciąg?";
+    for (const bool domyslnieNie : {true, false}) {
+        std::string domyslny;
+        QString pokazany;
+        QTimer::singleShot(100, [&] {
+            auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(m);
+            domyslny = m->defaultButton()->text().toStdString();
+            pokazany = m->text();
+            m->defaultButton()->click();
+        });
+        EXPECT_EQ(domyslnieNie ? PytanieDomyslnieNie(tekst) : Pytanie(tekst), !domyslnieNie);
+        EXPECT_EQ(domyslny, domyslnieNie ? "Nie" : "Tak");
+        for (const char* kwota : {"5\u00A0000,00\u00A0zł", "-2\u00A0375,00\u00A0zł", "1\u00A0234\u00A0567,89\u00A0EUR"})
+            EXPECT_TRUE(pokazany.contains(QString::fromUtf8(kwota))) << kwota;
+        EXPECT_TRUE(pokazany.contains("operacje na -2"));
+    }
 }
 
 }   // namespace

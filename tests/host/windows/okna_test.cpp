@@ -287,6 +287,62 @@ TEST_P(Okna, PoleKursuBierzeOstatniKursPrzedData)
 
 NA_MAGAZYNACH(Okna);
 
+// What a user types in a date, time or amount field: read as the field's own form says, shown
+// back in that form once left, and what is no value of the field refused with the reason.
+TEST(Pola, WpisanyTekstCzytanyWPostaciPolaAlboOdrzucony)
+{
+    auto okno = std::make_shared<OknoModalne>();
+    okno->init({300, 110}, "Pola");
+    auto& obszar = okno->drawingArea();
+    obszar.dodaj<Napis>(Pozycja{10, 75}, "Data");
+    auto& data = obszar.dodaj<PoleDaty>(Pozycja{120, 75});
+    obszar.dodaj<Napis>(Pozycja{10, 45}, "Godzina");
+    auto& czas = obszar.dodaj<PoleCzasu>(Pozycja{120, 45});
+    obszar.dodaj<Napis>(Pozycja{10, 15}, "Kwota");
+    auto& kwota = obszar.dodaj<PoleZlotowki>(Pozycja{120, 15}, Rozmiar{100, 20});
+    kwota.Ustaw(9, 2, true);
+    okno->show();
+    SterownikTestowy u;
+    auto& o = u.okno("Pola");
+
+    struct Przypadek {
+        const char* etykieta;
+        const char* wpisane;
+        const char* pokazane;   // nullptr: refused
+    };
+    const Przypadek przypadki[] = {
+        {"Data", "01012026", "01-01-2026"},   // eight digits under "DD-MM-RRRR" are DDMMYYYY
+        {"Data", "29022028", "29-02-2028"}, {"Data", "05-02-2026", "05-02-2026"}, {"Data", "2026-02-05", "05-02-2026"},
+        {"Data", "20260101", nullptr},   // not a day, month and year in that order
+        {"Data", "31022026", nullptr},      {"Data", "99-99-2026", nullptr},      {"Data", "jutro", nullptr},
+        {"Godzina", "0800", "08:00"},   // four digits in a time field are HHMM
+        {"Godzina", "2359", "23:59"},       {"Godzina", "09:30", "09:30"},        {"Godzina", "2400", nullptr},
+        {"Godzina", "0860", nullptr},       {"Godzina", "8:00", nullptr},         {"Kwota", "12,30", "12,30"},
+        {"Kwota", "-1234.5", "-1 234,50"},  {"Kwota", "12,3,4abc", nullptr},      {"Kwota", "12,345", nullptr},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string(p.etykieta) + " " + p.wpisane);
+        u.wpisz(o, p.etykieta, p.wpisane);
+        PoleEdycji& pole = std::string(p.etykieta) == "Data"      ? static_cast<PoleEdycji&>(data)
+                           : std::string(p.etykieta) == "Godzina" ? static_cast<PoleEdycji&>(czas)
+                                                                  : static_cast<PoleEdycji&>(kwota);
+        std::string powod;
+        EXPECT_EQ(pole.poprawna(powod), p.pokazane != nullptr) << powod;
+        if (p.pokazane) {
+            EXPECT_EQ(u.odczytaj(o, p.etykieta), p.pokazane);
+        } else {
+            EXPECT_FALSE(powod.empty());
+            EXPECT_EQ(u.odczytaj(o, p.etykieta), p.wpisane) << "what was typed stays to be mended";
+        }
+    }
+    u.wpisz(o, "Data", "01012026");
+    EXPECT_EQ(data.pobierzDana(), Data::zDnia(2026, 1, 1));
+    u.wpisz(o, "Godzina", "0805");
+    EXPECT_EQ(czas.pobierzDana().godzina, 8);
+    EXPECT_EQ(czas.pobierzDana().minuta, 5);
+    okno->destroy();
+}
+
 // An array browser: a cell edited in place, the sum under its column, the first column frozen.
 TEST(Przegladarka, KomorkaEdytowanaWMiejscuISumaPodKolumna)
 {
@@ -342,12 +398,18 @@ TEST(Panel, KontrolkiPaneluIPrzyciskPola)
     int nacisniety = 0;
     auto& przycisk = okno->drawingArea().dodaj<PrzyciskPola>(Pozycja{285, 45}, 21);
     przycisk.activate = [&] { ++nacisniety; };
+    // A button of an icon alone has its key all the same, named in its help.
+    przycisk.helplink("Sprawdź.");
+    przycisk.skrotKlawiszowy(Klawisz::F3);
     okno->show();
     auto& o = u.okno("Panel");
     EXPECT_TRUE(u.bledyUkladu(o).empty());
     EXPECT_EQ(razem.pobierzDana(), Liczba::zTekstu("1234.50"));
     przycisk.nacisnij();
     EXPECT_EQ(nacisniety, 1);
+    u.klawisz(o, Klawisz::F3);
+    EXPECT_EQ(nacisniety, 2);
+    EXPECT_EQ(przycisk.impl().widget->toolTip().toStdString(), "Sprawdź. [F3]");
 }
 
 // A window that waits for another in the event loop goes on once that one closes; a popup
@@ -442,21 +504,17 @@ TEST(Wydruk, DziesiecTysiecyWierszyDrukujeSieDoPdf)
     std::filesystem::remove_all(katalog);
 }
 
-// A name longer than its column is printed whole while the page has room beside the table,
-// and cut only when the columns fill the page.
-TEST(Wydruk, NazwaUcietaTylkoGdyStronaPelna)
+// A name longer than its column is printed whole: beside the table while the page has room,
+// and when the columns would fill the page, a column wider than its values yields its room.
+TEST(Wydruk, NazwaNigdyNieJestUcieta)
 {
     Aplikacja::zapewnij();
     const std::string nazwa = "PENSJONAT KARASIOWY STAW";
     const auto katalog = NowyKatalog();
-    struct Przypadek {
-        int szerokoscOpisu;   // characters of a second text column
-        bool cala;
-    };
-    for (const auto& p : {Przypadek{10, true}, Przypadek{150, false}}) {
+    for (const int szerokoscOpisu : {10, 150}) {
         Wydruk w("Raport kasowy");
         w.kolumny = {
-            {"Numer", 10, false}, {"Kontrahent", 12, false}, {"Opis", p.szerokoscOpisu, false}, {"Kwota", 13, true}};
+            {"Numer", 10, false}, {"Kontrahent", 12, false}, {"Opis", szerokoscOpisu, false}, {"Kwota", 13, true}};
         w.dodajWiersz({"KP 1/2026", nazwa, "Zapłata", "1 234,56"});
         const std::string pdf = (katalog / "raport.pdf").string();
         ASSERT_TRUE(w.zapiszPdf(pdf));
@@ -464,7 +522,7 @@ TEST(Wydruk, NazwaUcietaTylkoGdyStronaPelna)
         ASSERT_EQ(std::system(fmt::format("pdftotext -layout {} {}", pdf, txt).c_str()), 0);
         std::ifstream plik(txt);
         const std::string tekst((std::istreambuf_iterator<char>(plik)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(tekst.find(nazwa) != std::string::npos, p.cala) << tekst;
+        EXPECT_NE(tekst.find(nazwa), std::string::npos) << szerokoscOpisu << "\n" << tekst;
         EXPECT_NE(tekst.find("1 234,56"), std::string::npos);
     }
     std::filesystem::remove_all(katalog);

@@ -3,6 +3,7 @@
 // prepared once and cached; values are always bound, never spliced into the text.
 // Internal to the table layer.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,6 +19,10 @@ class BladMagazynu : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// What a write says when another workstation kept the data for the whole of the wait: the same
+// words on every storage, with nothing of the engine's own.
+inline constexpr const char* KomunikatZajetosci = "Inne stanowisko zapisuje teraz dane; spróbuj ponownie za chwilę.";
 
 // A bound value: integers for SQLite's scaled numbers, texts for everything else.
 using ParametrSql = std::variant<std::int64_t, std::string>;
@@ -124,6 +129,10 @@ public:
     // The round trips to the server so far: each time this connection sent something and waited
     // for the answer. Nothing for an embedded engine.
     virtual std::optional<std::int64_t> rundy() const { return std::nullopt; }
+
+    // How long a statement waits for a lock that another connection holds before it fails with
+    // KomunikatZajetosci.
+    virtual void ustawCzasOczekiwania(std::chrono::milliseconds czas) = 0;
 
     // How many rows this connection has inserted, changed or deleted since it opened, where the
     // engine counts them; nothing where it does not.

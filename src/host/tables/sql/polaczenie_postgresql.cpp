@@ -138,6 +138,12 @@ public:
 
     std::string znacznik(int n) const override { return "$" + std::to_string(n); }
 
+    void ustawCzasOczekiwania(std::chrono::milliseconds czas) override
+    {
+        // Every lock wait of the session, the transaction lock's too, ends then with 55P03.
+        wykonajSkrypt("SET lock_timeout = " + std::to_string(czas.count()));
+    }
+
     std::int64_t wstawWiersz(const ZapisSql& zapis, const ParametrySql& wartosci) override
     {
         if (!wTransakcji_)
@@ -568,6 +574,8 @@ private:
             powod.pop_back();
         if (k == "53100")
             throw BladMagazynu("Brak miejsca na dysku serwera; dane nie zostały zapisane.");
+        if (kod && std::string_view(kod) == "55P03")
+            throw BladMagazynu(KomunikatZajetosci);
         throw BladMagazynu("Błąd bazy danych: " + powod + " [" + sql.substr(0, 120) + "]");
     }
 

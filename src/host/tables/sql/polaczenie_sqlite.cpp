@@ -138,6 +138,7 @@ public:
             throw BladMagazynu("Nie można otworzyć bazy danych " + plik + ": " + powod);
         }
         sqlite3_extended_result_codes(db_, 1);
+        // Until the company data sets its own wait.
         sqlite3_busy_timeout(db_, 10000);
         sqlite3_create_collation(db_, "PL", SQLITE_UTF8, nullptr, porownajPL);
         try {
@@ -195,8 +196,13 @@ public:
         if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &blad) != SQLITE_OK) {
             std::string powod = blad ? blad : sqlite3_errmsg(db_);
             sqlite3_free(blad);
-            throw BladMagazynu(komunikat(sqlite3_extended_errcode(db_), powod) + " [" + sql.substr(0, 120) + "]");
+            throw bladMagazynu(sqlite3_extended_errcode(db_), powod, sql);
         }
+    }
+
+    void ustawCzasOczekiwania(std::chrono::milliseconds czas) override
+    {
+        sqlite3_busy_timeout(db_, static_cast<int>(czas.count()));
     }
 
     std::string znacznik(int n) const override { return "?" + std::to_string(n); }
@@ -214,8 +220,7 @@ private:
                 if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &nowa,
                                        nullptr)
                     != SQLITE_OK)
-                    throw BladMagazynu(komunikat(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_)) + " [" + sql
-                                       + "]");
+                    throw bladMagazynu(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_), sql);
                 it = cache_.emplace(sql, nowa).first;
             }
             ostatnia_ = &*it;
@@ -247,7 +252,25 @@ private:
         const std::string powod = sqlite3_errmsg(db_);
         const int kod = sqlite3_extended_errcode(db_);
         sqlite3_reset(s);
-        throw BladMagazynu(komunikat(kod, powod) + " [" + sql.substr(0, 120) + "]");
+        throw bladMagazynu(kod, powod, sql);
+    }
+
+    // The failure as the user reads it. Only an engine's message that the user could not
+    // otherwise place keeps the statement it came from.
+    static BladMagazynu bladMagazynu(int kod, const std::string& powod, const std::string& sql)
+    {
+        const std::string tekst = komunikat(kod, powod);
+        switch (kod & 0xff) {
+        case SQLITE_FULL:
+        case SQLITE_READONLY:
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return BladMagazynu(tekst);
+        default:
+            return BladMagazynu(tekst + " [" + sql.substr(0, 120) + "]");
+        }
     }
 
     static std::string komunikat(int kod, const std::string& powod)
@@ -262,7 +285,7 @@ private:
             return "Plik danych jest uszkodzony lub nie jest bazą danych.";
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
-            return "Dane są zajęte przez inne stanowisko; spróbuj ponownie.";
+            return KomunikatZajetosci;
         case SQLITE_IOERR:
             return "Błąd zapisu lub odczytu danych: " + powod;
         default:

@@ -1,0 +1,45 @@
+#include "payment_lists/usuniecie_zaplaty.h"
+
+#include "cash/saldo_kasy.h"
+#include "cash/zaplata_dokumentu_kasowego.h"
+#include "host/ledger/funkcje_rozliczenia.h"
+#include "host/tables/pola.h"
+#include "host/tables/transakcja.h"
+#include "host/values/tekst.h"
+#include "host/windows/dialogi.h"
+
+bool UsunZaplate(const ZaplataDoUsuniecia& z)
+{
+    const std::string waluta = Przytnij(z.waluta).empty() ? "zł" : z.waluta;
+    if (!Pytanie("Czy jesteś pewien, że chcesz usunąć zapłatę za fakturę w kwocie " + z.kwota.tekst(2) + " " + waluta
+                 + "?"))
+        return false;
+    const auto kasa = DokumentKasowyZaplaty(z.dokument, z.kwota, z.data);
+    const bool zKasa = kasa && Pytanie("Czy chcesz usunąć także powiązany dokument kasowy?");
+    Transakcja transakcja;
+    {
+        auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", z.dokument.rok);
+        // Still the payment asked about: another workstation may have changed it meanwhile.
+        if (!zaplaty.idzDo(z.rekord) || !z.wciazTaSama(zaplaty))
+            return false;
+        zaplaty.ForceRecLock();
+        zaplaty.UsunRekord();
+    }
+    // The cash document asked about, if it is still the payment's: it may be gone, or another.
+    if (zKasa && DokumentKasowyZaplaty(z.dokument, z.kwota, z.data) == kasa) {
+        const Liczba zamkniecie = ZamkniecieKasy(kasa->rok);
+        auto dokumenty = ObszarRoboczy::otworz("KASA", kasa->rok);
+        if (dokumenty.idzDo(kasa->rekord)) {
+            const auto d = DokumentKasowy::czytaj(dokumenty);
+            dokumenty.ForceRecLock();
+            dokumenty.UsunRekord();
+            dokumenty.ZamknijZbior();
+            // The register's running balance follows from the deleted place on, in the year it
+            // was deleted from and in the years after it that carry that balance on.
+            PrzeliczSaldaKasy(kasa->rok, d.miejsce(), zamkniecie);
+        }
+    }
+    FunkcjeRozliczenia::aktualizujZaplacono(z.dokument);
+    transakcja.zatwierdz();
+    return true;
+}
