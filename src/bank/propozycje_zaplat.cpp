@@ -21,8 +21,9 @@ std::optional<DokumentOperacji> ZnajdzDokumentOperacji(const std::string& nazwaS
 
 Liczba ProponowanaKwota(const KluczDokumentu& dokument, const Liczba& pozostalo)
 {
-    const Liczba reszta = FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(dokument)
-                          - FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(dokument);
+    const Liczba reszta = (FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(dokument)
+                           - FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(dokument))
+                              .liczba();
     return Zaokraglij(std::min(pozostalo, reszta));
 }
 

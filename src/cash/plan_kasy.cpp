@@ -17,6 +17,7 @@
 #include "host/values/tekst.h"
 #include "host/values/zegar.h"
 #include "host/windows/dialogi.h"
+#include "payments/zapis_zaplat.h"
 
 namespace {
 
@@ -239,27 +240,22 @@ void PlanKasy::usun()
         if (!usuniety && zmiany.empty()) {
             kasa.UsunRekord();
             kasa.ZamknijZbior();
+            // The payment's document is in the year of the payment, which may be before the cash
+            // document's.
+            KluczDokumentu k = d.kluczDokumentu();
+            if (zaplata)
+                k.rok = zaplata->rok;
+            bool zaplataUsunieta = false;
             if (zZaplata) {
                 // The payment found before the question must still be the one that goes with this
                 // cash document: another workstation may have deleted or replaced it meanwhile.
                 const auto teraz = ZaplataDokumentuKasowego(d, rok);
-                auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", zaplata->rok);
-                if (teraz && *teraz == *zaplata && zaplaty.idzDo(teraz->rekord)) {
-                    zaplaty.ForceRecLock();
-                    zaplaty.UsunRekord();
-                } else {
-                    zaplataZmieniona = true;
-                }
-                zaplaty.ZamknijZbior();
+                zaplataUsunieta = teraz && *teraz == *zaplata && ZapisZaplat::usun(k, teraz->rekord);
+                zaplataZmieniona = !zaplataUsunieta;
             }
-            // The paid amount follows the payments, whether or not one went: in the year of the
-            // document the payment belongs to, which may be before the cash document's.
-            if (!Przytnij(d.numerDok).empty()) {
-                KluczDokumentu k = d.kluczDokumentu();
-                if (zaplata)
-                    k.rok = zaplata->rok;
+            // The paid amount follows the payments, whether or not one went.
+            if (!zaplataUsunieta && !Przytnij(d.numerDok).empty())
                 FunkcjeRozliczenia::aktualizujZaplacono(k);
-            }
             PrzeliczSaldaKasy(rok, d.miejsce(), zamkniecie);
             transakcja.zatwierdz();
         }

@@ -49,7 +49,8 @@ public:
                 const Liczba typ = (*t)[ROZL_TYP];
                 if (typ == 1 || typ == 2)
                     reszta +=
-                        FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(*t) - FunkcjeRozliczenia::zaplaconoWWalucie(*t);
+                        (FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(*t) - FunkcjeRozliczenia::zaplaconoWWalucie(*t))
+                            .liczba();
             }
         return reszta;
     }
@@ -133,7 +134,9 @@ WynikKsiegowania zaksiegujKompensate(const DokumentKompensaty& d, const std::fun
     const Liczba zobowiazania = sumaRozliczen(d.listy.zobowiazania);
     if (naleznosci != zobowiazania)
         return odmowa(Odmowa::RozneSumy, "Kwota razem należności nie odpowiada kwocie razem zobowiązań. Różnica wynosi "
-                                             + (naleznosci - zobowiazania).polski(2, false) + " zł.");
+                                             + (naleznosci - zobowiazania).polski(2, false) + " "
+                                             + Kwota({}, waluty.empty() ? std::string() : waluty.front()).symbol()
+                                             + ".");
     if (zobowiazania.zero())
         return odmowa(Odmowa::ZeroweSumy, "Proszę wprowadzić wartość rozliczeń dla kompensowanych dokumentów.");
     for (const auto* lista : {&d.listy.naleznosci, &d.listy.zobowiazania})
@@ -156,8 +159,10 @@ WynikKsiegowania zaksiegujKompensate(const DokumentKompensaty& d, const std::fun
                                              + ".\r\n\r\nDokumenty kontrahenta zostały wczytane ponownie; ustal "
                                                "kwoty rozliczeń jeszcze raz.");
 
+    // Each settled row gets a payment of its amount in the document's currency, as every KWOTA
+    // is; a row the compensation does not settle pays nothing. The paid amounts follow from the
+    // payments by the ledger's rule, as after any other payment.
     const std::string uwagi = "Kompensata " + pelenNumer(d.numer);
-    // A row of amount 0 pays nothing; the paid amounts follow from the payments.
     if (const auto* w = ZaplacWierszeKompensaty(d.listy, d.data, uwagi, zrob))
         return niezaksiegowany(*w);
 

@@ -39,8 +39,8 @@ WierszKompensaty utworzWierszTabeli(const ObszarRoboczy& rekord, int rok, int zn
 {
     return {.numerDok = rekord[NUMER_DOK],
             .rozlicz = Liczba(),
-            .zaplacono = F::zaplaconoWWalucie(rekord) * znak,
-            .wartosc = F::wartoscRozrachunkuWWalucie(rekord) * znak,
+            .zaplacono = F::zaplaconoWWalucie(rekord).liczba() * znak,
+            .wartosc = F::wartoscRozrachunkuWWalucie(rekord).liczba() * znak,
             .dataDok = rekord[DATA],
             .terminP = rekord[TERMIN_P],
             .nazwaSkr = rekord[NAZWA_SKR],
@@ -52,13 +52,9 @@ WierszKompensaty utworzWierszTabeli(const ObszarRoboczy& rekord, int rok, int zn
 WierszKompensaty utworzWierszTabeliZDokumentuMagazynowego(const ObszarRoboczy& rekord)
 {
     // In złoty, converted once from the document's own currency.
-    Liczba zaplacono = F::zaplaconoWWalucie(rekord);
-    Liczba wartosc = F::wartoscRozrachunkuWWalucie(rekord);
     const Liczba kurs = rekord[KURS];
-    if (Waluta::obca(rekord[WALUTA]) && !kurs.zero()) {
-        zaplacono = Zaokraglij(zaplacono * kurs);
-        wartosc = Zaokraglij(wartosc * kurs);
-    }
+    const Liczba zaplacono = F::zaplaconoWWalucie(rekord).wZlotych(kurs).liczba();
+    const Liczba wartosc = F::wartoscRozrachunkuWWalucie(rekord).wZlotych(kurs).liczba();
     WierszKompensaty w;
     w.numerDok = rekord[FAKTURA];
     w.zaplacono = zaplacono;

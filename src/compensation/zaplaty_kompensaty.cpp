@@ -5,11 +5,10 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "host/ledger/funkcje_rozliczenia.h"
 #include "host/tables/magazyn.h"
 #include "host/tables/pola.h"
 #include "host/values/tekst.h"
-#include "payments/nowa_zaplata.h"
+#include "payments/zapis_zaplat.h"
 
 namespace {
 
@@ -144,29 +143,17 @@ const WierszKompensaty* ZaplacWierszeKompensaty(const ListyKompensaty& listy, co
         if (!zaksiegowane.contains(w))
             return w;
 
-    std::map<int, ObszarRoboczy> zaplaty;
-    std::vector<KluczDokumentu> dokumenty;
+    // The payment keeps the empty form, currency and rate of a new payment row: it moves no
+    // money, and its amount is in the document's currency as every KWOTA is.
+    std::vector<ZaplataDokumentu> zaplaty;
     for (const auto* w : wiersze) {
-        if (!w->rozlicz.zero()) {
-            auto [z, nowy] = zaplaty.try_emplace(w->rok);
-            if (nowy)
-                z->second = ObszarRoboczy::otworz("ZAPLATK", w->rok);
-            // The payment keeps the empty form, currency and rate of a new payment row: it moves
-            // no money, and its amount is in the document's currency as every KWOTA is.
-            Zaplata zaplata;
-            zaplata.data = data;
-            zaplata.kwota = w->rozlicz * w->znak;
-            zaplata.uwagi = uwagi;
-            const KluczDokumentu klucz{w->nazwaSkr, w->numerDok, w->dataDok, w->rok};
-            NowaZaplata::dopiszZaplate(z->second, klucz, zaplata);
-            dokumenty.push_back(klucz);
-        }
+        if (!w->rozlicz.zero())
+            zaplaty.push_back({{w->nazwaSkr, w->numerDok, w->dataDok, w->rok},
+                               {.data = data, .kwota = w->rozlicz * w->znak, .uwagi = uwagi}});
         if (krok)
             krok();
     }
-    for (auto& [rok, z] : zaplaty)
-        z.ZamknijZbior();
-    // The paid amounts follow from the payments by the ledger's rule, in the caller's transaction.
-    FunkcjeRozliczenia::aktualizujZaplacono(dokumenty);
+    // The one writer of payments, in the caller's transaction: the paid amounts follow from them.
+    ZapisZaplat::dopisz(zaplaty);
     return nullptr;
 }

@@ -72,7 +72,7 @@ void dodajNaleznosc(DokumentOdsetek& d, const ObszarRoboczy& q)
         d.waluta = q[WALUTA];
         d.kurs = q[KURS];
     }
-    d.naleznosci.push_back({FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(q), q[TERMIN_P]});
+    d.naleznosci.push_back({FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(q).liczba(), q[TERMIN_P]});
 }
 
 DokumentOdsetek czytajDokument(const KluczDokumentu& k)
@@ -286,7 +286,7 @@ std::vector<WierszNoty> Odsetki::utworz(const std::string& cNazwaSkr, const std:
             wziete.push_back(klucz);
             DokumentNoty d{numer, data, Liczba(), termin, nalicz(e.Rok(), nazwa, numer, data, naDzien, true)};
             if (!d.okresy.empty())
-                d.wartosc = FunkcjeRozliczenia::wartoscRozrachunkuDokumentu({nazwa, numer, data, e.Rok()});
+                d.wartosc = FunkcjeRozliczenia::wartoscRozrachunkuDokumentu({nazwa, numer, data, e.Rok()}).liczba();
             dokumenty.push_back(std::move(d));
         }
         e.Zamknij();

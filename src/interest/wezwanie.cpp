@@ -62,13 +62,13 @@ std::vector<WierszWezwania> Wezwanie::utworz(const std::string& cNazwaSkr, const
                                      Waluta::krajowa(waluta) ? std::string("PLN") : waluta});
             }
             auto& d = dokumenty[it->second];
-            d.wartosc += FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(r);
-            d.zaplacono += FunkcjeRozliczenia::zaplaconoWWalucie(r);
+            d.wartosc += FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(r).liczba();
+            d.zaplacono += FunkcjeRozliczenia::zaplaconoWWalucie(r).liczba();
         }
         e.Zamknij();
     }
     std::erase_if(dokumenty, [&dzis](const WierszWezwania& d) {
-        const KwotyRozrachunku k{d.wartosc, d.zaplacono};
+        const KwotyRozrachunku k{Kwota(d.wartosc, d.waluta), Kwota(d.zaplacono, d.waluta)};
         return !k.niedoplata() || !(d.termin < dzis);
     });
     return WierszeWezwania(std::move(dokumenty));

@@ -22,8 +22,9 @@ Liczba zeZnakiem(const ObszarRoboczy& o, const Liczba& kwota)
 WierszSumy sumyHistorii()
 {
     return WierszSumy(
-        {{BRUTTO, [](const ObszarRoboczy& o) { return zeZnakiem(o, FunkcjeRozliczenia::wartoscRozrachunku(o)); }},
-         {WARTOSC_Z, [](const ObszarRoboczy& o) { return zeZnakiem(o, FunkcjeRozliczenia::zaplacono(o)); }}});
+        {{BRUTTO,
+          [](const ObszarRoboczy& o) { return zeZnakiem(o, FunkcjeRozliczenia::wartoscRozrachunku(o).liczba()); }},
+         {WARTOSC_Z, [](const ObszarRoboczy& o) { return zeZnakiem(o, FunkcjeRozliczenia::zaplacono(o).liczba()); }}});
 }
 
 }   // namespace

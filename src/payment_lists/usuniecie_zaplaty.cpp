@@ -7,6 +7,7 @@
 #include "host/tables/transakcja.h"
 #include "host/values/tekst.h"
 #include "host/windows/dialogi.h"
+#include "payments/zapis_zaplat.h"
 
 bool UsunZaplate(const ZaplataDoUsuniecia& z)
 {
@@ -22,9 +23,9 @@ bool UsunZaplate(const ZaplataDoUsuniecia& z)
         // Still the payment asked about: another workstation may have changed it meanwhile.
         if (!zaplaty.idzDo(z.rekord) || !z.wciazTaSama(zaplaty))
             return false;
-        zaplaty.ForceRecLock();
-        zaplaty.UsunRekord();
     }
+    if (!ZapisZaplat::usun(z.dokument, z.rekord))
+        return false;
     // The cash document asked about, if it is still the payment's: it may be gone, or another.
     if (zKasa && DokumentKasowyZaplaty(z.dokument, z.kwota, z.data) == kasa) {
         const Liczba zamkniecie = ZamkniecieKasy(kasa->rok);
@@ -39,7 +40,6 @@ bool UsunZaplate(const ZaplataDoUsuniecia& z)
             PrzeliczSaldaKasy(kasa->rok, d.miejsce(), zamkniecie);
         }
     }
-    FunkcjeRozliczenia::aktualizujZaplacono(z.dokument);
     transakcja.zatwierdz();
     return true;
 }

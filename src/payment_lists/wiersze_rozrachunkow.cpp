@@ -168,14 +168,16 @@ private:
     {
         Kwoty k;
         if (jedenKontrahent_) {
-            k.wartosc = FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(o);
+            k.wartosc = FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(o).liczba();
             if (nowyRok)
                 k.zaplacono = zaplatyRoku(klucz, rok).suma;
         } else if (nowyRok) {
             const KluczDokumentu d{o[NAZWA_SKR], o[NUMER_DOK], o[DATA], rok};
-            k.wartosc = tylkoZaksiegowane_ ? FunkcjeRozliczenia::wartoscRozrachunkuDokumentuTylkoZaksiegowanaWWalucie(d)
-                                           : FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(d);
-            k.zaplacono = FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(d);
+            const Kwota wartosc = tylkoZaksiegowane_
+                                      ? FunkcjeRozliczenia::wartoscRozrachunkuDokumentuTylkoZaksiegowanaWWalucie(d)
+                                      : FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(d);
+            k.wartosc = wartosc.liczba();
+            k.zaplacono = FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(d).liczba();
         }
         return k;
     }

@@ -55,7 +55,7 @@ std::unordered_map<std::string, Dokument> dokumentyKontrahenta(const std::string
             if (o[ROZL_TYP].zero() || o[NAZWA_SKR] != nazwa)
                 continue;
             auto& d = dokumenty[kluczRoku(nazwa, o[NUMER_DOK], o[DATA], e.Rok())];
-            d.wartosc += FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(o);
+            d.wartosc += FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(o).liczba();
             if (zaksiegowane && !d.zaksiegowany) {
                 d.zaksiegowany = true;
                 d.rozlTyp = static_cast<int>(o[ROZL_TYP].calkowita());
@@ -71,8 +71,8 @@ std::unordered_map<std::string, Dokument> dokumentyKontrahenta(const std::string
 // A payment's document by key.
 void zKlucza(WierszZaplatyKlienta& w, const KluczDokumentu& k)
 {
-    w.wartoscZ = FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(k);
-    w.brutto = FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(k);
+    w.wartoscZ = FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(k).liczba();
+    w.brutto = FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(k).liczba();
     for (auto d = XQLDOKUMENTKSIEGOWY(k); d.otwarty() && d.XqlNext();) {
         if (d[ROZL_TYP].zero())
             continue;

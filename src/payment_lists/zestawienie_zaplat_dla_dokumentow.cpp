@@ -284,9 +284,9 @@ void ZestawienieZaplatDlaDokumentow::aktualizujWPlikuTymczasowym(std::int64_t re
         for (bool jest = o.ustawZakres({k.nazwaSkr, k.numerDok, k.dataDok}); jest; jest = o.pomin())
             if (o[ROK] == Liczba(k.rok)) {
                 wiersze.push_back(o.rekord());
-                wartosci.push_back(FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(o));
+                wartosci.push_back(FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(o).liczba());
             }
-        const auto czesci = RozlozZaplacono(FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(k), wartosci);
+        const auto czesci = RozlozZaplacono(FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(k).liczba(), wartosci);
         for (std::size_t i = 0; i < wiersze.size(); ++i)
             if (o.idzDo(wiersze[i]) && o[WARTOSC_Z] != czesci[i]) {
                 o.RecLock();
@@ -408,7 +408,7 @@ Wydruk ZestawienieZaplatDlaDokumentow::wydruk()
                                            .kolumny = {1, 3, 4, 5, 6, 7, 9, 11, 12, 13, 16},
                                            .zawijane = {5, 16}});
     // Receivables and payables are summed apart, in złoty as the columns show them.
-    Liczba sumy[2][3];
+    Kwota sumy[2][3];
     auto o = WorkSpace().drugi();
     for (const auto r : Przegladarka->rekordy()) {
         if (!o.idzDo(r))
@@ -420,8 +420,8 @@ Wydruk ZestawienieZaplatDlaDokumentow::wydruk()
     }
     const char* etykiety[2] = {"Razem przychody", "Razem koszty"};
     for (int i = 0; i < 2; ++i)
-        w.dodajSume({"", "", etykiety[i], "", "", "", sumy[i][0].polski(2), sumy[i][1].polski(2), sumy[i][2].polski(2),
-                     "zł", ""});
+        w.dodajSume({"", "", etykiety[i], "", "", "", sumy[i][0].liczba().polski(2), sumy[i][1].liczba().polski(2),
+                     sumy[i][2].liczba().polski(2), "zł", ""});
     return w;
 }
 

@@ -81,8 +81,8 @@ bool NowaZaplata::init(Okno* rodzic)
 
 bool NowaZaplata::wypelnijPola()
 {
-    const Liczba wartosc = FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(klucz_);
-    const Liczba zaplacono = FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(klucz_);
+    const Liczba wartosc = FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(klucz_).liczba();
+    const Liczba zaplacono = FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(klucz_).liczba();
     const Liczba reszta = wartosc - zaplacono;
     if (reszta.zero()
         && !Pytanie("Faktura " + Przytnij(klucz_.numerDok) + " kontrahenta " + Przytnij(klucz_.nazwaSkr) + " z dnia "
@@ -212,12 +212,11 @@ NowaZaplata::Zapis NowaZaplata::zapiszZaplate()
     try {
         Transakcja transakcja;
         zaksiegowany = static_cast<bool>(XQLDOKUMENTKSIEGOWY(klucz_));
-        wartosc = FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(klucz_);
-        zaplacono = FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(klucz_);
+        wartosc = FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(klucz_).liczba();
+        zaplacono = FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(klucz_).liczba();
         // Written only on the figures the user was asked about; otherwise rolled back here.
         if (zaksiegowany && wartosc == nWartosc && zaplacono == nZaplacono) {
-            dopiszZaplate(klucz_, zaplata);
-            FunkcjeRozliczenia::aktualizujZaplacono(klucz_);
+            ZapisZaplat::dopisz(klucz_, zaplata);
             transakcja.zatwierdz();
             return Zapis::Zapisana;
         }
@@ -416,13 +415,13 @@ bool NowaZaplata::rozlicz(const KluczDokumentu& klucz)
 
     // The remainder in the document's currency, as KWOTA holds it; an overpaid document gets a
     // negative payment that brings it back to its value.
-    zaplata.kwota = FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(dokumentu)
-                    - FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(dokumentu);
+    zaplata.kwota = (FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(dokumentu)
+                     - FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(dokumentu))
+                        .liczba();
     if (zaplata.kwota.zero())
         return false;
 
-    dopiszZaplate(dokumentu, zaplata);
-    FunkcjeRozliczenia::aktualizujZaplacono(dokumentu);
+    ZapisZaplat::dopisz(dokumentu, zaplata);
     transakcja.zatwierdz();
     return true;
 }
@@ -430,37 +429,6 @@ bool NowaZaplata::rozlicz(const KluczDokumentu& klucz)
 int NowaZaplata::rozliczWszystkie(const std::vector<KluczDokumentu>& klucze)
 {
     return RozliczenieWszystkich::rozlicz(klucze);
-}
-
-void NowaZaplata::dopiszZaplate(const KluczDokumentu& klucz, const Zaplata& zaplata)
-{
-    // The current year's table by its bare name, another year's by its path under the data root;
-    // the table layer gives the row the year of the table opened.
-    const int rok = klucz.rokLubBiezacy();
-    auto zaplaty = OtworzZbior(rok == RokKsiegowy() ? std::string("ZaplatK")
-                                                    : KatalogKorzenia() + "\\" + std::to_string(rok) + "\\ZaplatK");
-    dopiszZaplate(zaplaty, klucz, zaplata);
-    zaplaty.ZamknijZbior();
-}
-
-void NowaZaplata::dopiszZaplate(ObszarRoboczy& zaplaty, const KluczDokumentu& klucz, const Zaplata& zaplata)
-{
-    // A payment without its date belongs to no day of any statement, balance or interest period.
-    if (zaplata.data.pusta())
-        throw BladMagazynu("Zapłata za dokument " + Przytnij(klucz.numerDok) + " nie ma daty; nie została zapisana.");
-    zaplaty.RecAppend();
-    zaplaty.ustaw(NAZWA_SKR, klucz.nazwaSkr);
-    zaplaty.ustaw(NUMER_DOK, klucz.numerDok);
-    zaplaty.ustaw(DATA_DOK, klucz.dataDok);
-    zaplaty.ustaw(DATA, zaplata.data);
-    zaplaty.ustaw(KWOTA, zaplata.kwota);
-    zaplaty.ustaw(FORMA_P, zaplata.forma);
-    zaplaty.ustaw(UWAGI, zaplata.uwagi);
-    zaplaty.ustaw(WALUTA, zaplata.waluta);
-    zaplaty.ustaw(KURS, zaplata.kurs);
-    zaplaty.ustaw(TABELA, zaplata.tabela);
-    zaplaty.ustaw(TABELA_D, zaplata.tabelaData);
-    zaplaty.RecUnlock();
 }
 
 const OpisKlasy* NOWAZAPLATA()

@@ -28,20 +28,7 @@
 #include "host/values/data.h"
 #include "host/values/liczba.h"
 #include "payments/okno_zaplaty.h"
-
-// The fields of one payment row besides the document's key. KWOTA is in the document's
-// currency with the sign of its value; WALUTA names the document's foreign currency (empty for
-// a home-currency document), KURS, TABELA and TABELA_D the rate the payment was reckoned at.
-struct Zaplata {
-    Data data{};
-    Liczba kwota{};
-    std::string forma{};
-    std::string uwagi{};
-    std::string waluta{};
-    Liczba kurs{};
-    std::string tabela{};
-    Data tabelaData{};
-};
+#include "payments/zapis_zaplat.h"
 
 struct WpisRejestru;
 
@@ -84,12 +71,6 @@ public:
     // The same for many documents at once, in one transaction: what settle-all of the schedules
     // does (see RozliczenieWszystkich). Returns how many were paid.
     static int rozliczWszystkie(const std::vector<KluczDokumentu>& klucze);
-
-    // Appends the payment to the payment table of the document's year (the caller brings the
-    // paid amount up to date afterwards, in the same transaction).
-    static void dopiszZaplate(const KluczDokumentu& klucz, const Zaplata& zaplata);
-    // The same into a payment table of the document's year that the caller holds open.
-    static void dopiszZaplate(ObszarRoboczy& zaplaty, const KluczDokumentu& klucz, const Zaplata& zaplata);
 
 protected:
     void poZamknieciu() override;

@@ -15,6 +15,7 @@
 #include "host/values/tekst.h"
 #include "host/values/zegar.h"
 #include "payments/nowa_zaplata.h"
+#include "payments/zapis_zaplat.h"
 
 namespace {
 
@@ -152,8 +153,8 @@ void czytajRok(DokumentyRoku& dokumenty, int rok)
     const auto dolacz = [](RozliczanyDokument& d, const ObszarRoboczy& t, bool wpis) {
         if (t[ROZL_TYP].zero())
             return;
-        d.wiersze.push_back({wpis, t.rekord(), FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(t),
-                             FunkcjeRozliczenia::zaplaconoWWalucie(t)});
+        d.wiersze.push_back({wpis, t.rekord(), FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(t).liczba(),
+                             FunkcjeRozliczenia::zaplaconoWWalucie(t).liczba()});
         const int typ = static_cast<int>(t[ROZL_TYP].calkowita());
         d.rozlTyp = d.rozlTyp < 0 || d.rozlTyp == typ ? typ : 0;
     };
@@ -223,7 +224,7 @@ void zaplacRok(DokumentyRoku& dokumenty, int rok, RozliczenieWszystkich::Wynik& 
             zaplata.waluta = d.waluta;
             zaplata.kurs = d.kurs;
         }
-        NowaZaplata::dopiszZaplate(zaplaty, d.klucz, zaplata);
+        ZapisZaplat::dopiszWiersz(zaplaty, d.klucz, zaplata);
         d.zaplacono += kwota;
         const auto czesci = RozlozZaplacono(d.zaplacono, wartosci);
         for (std::size_t i = 0; i < d.wiersze.size(); ++i) {

@@ -237,9 +237,9 @@ bool RozniceKursowe::init(const ObszarRoboczy& platnosc, Okno* rodzic)
 
 void RozniceKursowe::wypelnijPola(const ObszarRoboczy& platnosc)
 {
-    const Liczba wartosc = FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(klucz_);
+    const Liczba wartosc = FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(klucz_).liczba();
     // What was paid before this payment.
-    const Liczba zaplacono = FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(klucz_) - platnosc[KWOTA];
+    const Liczba zaplacono = FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(klucz_).liczba() - platnosc[KWOTA];
     Pole.numer->ustawDana(klucz_.numerDok);
     Pole.dataZaplaty->ustawDana(platnosc[DATA]);
     Pole.terminZaplaty->ustawDana(dTerminP);

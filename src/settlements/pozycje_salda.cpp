@@ -23,13 +23,6 @@ bool tegoKontrahenta(const ObszarRoboczy& r, const std::string& nazwaSkr)
 }
 
 // A foreign amount in złoty at the document's rate; a rate of 0 leaves it as it is.
-Liczba wZlotych(const Liczba& kwota, const std::string& waluta, const Liczba& kurs)
-{
-    if (Waluta::krajowa(waluta) || kurs.zero())
-        return kwota;
-    return Zaokraglij(kwota * kurs);
-}
-
 // The payments of the document dated after the day, in its currency.
 Liczba zaplaconoPoDniu(const KluczDokumentu& k, const Data& naDzien)
 {
@@ -46,9 +39,9 @@ Liczba zaplaconoPoDniu(const KluczDokumentu& k, const Data& naDzien)
 // payments after the day do not count yet.
 Liczba otwartaKwota(const ObszarRoboczy& r, int typ, const KluczDokumentu& k, const Data& naDzien)
 {
-    const Liczba wWalucie =
-        F::wartoscRozrachunkuDokumentuWWalucie(k) - F::zaplaconoZaDokumentWWalucie(k) + zaplaconoPoDniu(k, naDzien);
-    const Liczba wZl = wZlotych(wWalucie, r[WALUTA], r[KURS]);
+    const Kwota wWalucie = F::wartoscRozrachunkuDokumentuWWalucie(k) - F::zaplaconoZaDokumentWWalucie(k)
+                           + Kwota(zaplaconoPoDniu(k, naDzien), r[WALUTA]);
+    const Liczba wZl = wWalucie.wZlotych(r[KURS]).liczba();
     return typ == 2 ? -wZl : wZl;
 }
 
@@ -107,8 +100,8 @@ void dodajDokumentyMagazynowe(const std::string& nazwaSkr, const Data& naDzien, 
             continue;
         if (naleznosci.contains(klucz(r[NAZWA_SKR], r[FAKTURA], r[DATA_FAKT], e.Rok())))
             continue;
-        const Liczba kwota = F::wartoscRozrachunkuWWalucie(r) - F::zaplaconoWWalucie(r);
-        pozycje.push_back({Przytnij(r[FAKTURA]), r[DATA_FAKT], wZlotych(kwota, r[WALUTA], r[KURS])});
+        const Kwota kwota = F::wartoscRozrachunkuWWalucie(r) - F::zaplaconoWWalucie(r);
+        pozycje.push_back({Przytnij(r[FAKTURA]), r[DATA_FAKT], kwota.wZlotych(r[KURS]).liczba()});
     }
     e.Zamknij();
 }

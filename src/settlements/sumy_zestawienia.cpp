@@ -166,8 +166,8 @@ std::vector<SumaOtwartych> SumyOtwartych(int rozlTyp)
                     d.waluta = kodWaluty(w.wartosc(WALUTA.id).tekst());
                     d.data = w[DATA].numer();
                 }
-                d.wartosc += k.wartosc;
-                d.zaplacono += k.zaplacono;
+                d.wartosc += k.wartosc.liczba();
+                d.zaplacono += k.zaplacono.liczba();
             }
             e.Zamknij();
         }
@@ -175,7 +175,7 @@ std::vector<SumaOtwartych> SumyOtwartych(int rozlTyp)
         const auto& dokumenty = rok.dokumenty();
         for (std::size_t n = 0; n < dokumenty.size(); ++n) {
             const auto& d = dokumenty[n];
-            const KwotyRozrachunku k{d.wartosc, d.zaplacono};
+            const KwotyRozrachunku k{Kwota(d.wartosc, d.waluta), Kwota(d.zaplacono, d.waluta)};
             if ((d.typ == rozlTyp && k.niedoplata()) || (d.typ == drugi && k.nadplata() && d.data > poczatekNadplat))
                 dodaj(rok.nazwaSkr(n), d.waluta, d.wartosc, d.zaplacono, r);
         }
@@ -192,8 +192,8 @@ std::vector<SumaOtwartych> SumyOtwartych(int rozlTyp)
                 || rok.jest(rozlTyp, w.wartosc(NAZWA_SKR.id).tekst(), w.wartosc(FAKTURA.id).tekst(), w[DATA_FAKT]))
                 continue;
             const auto k = F::kwotyWWalucie(w);
-            dodaj(w.wartosc(NAZWA_SKR.id).tekst(), kodWaluty(w.wartosc(WALUTA.id).tekst()), k.wartosc, k.zaplacono,
-                  w[DATA_FAKT].rok());
+            dodaj(w.wartosc(NAZWA_SKR.id).tekst(), kodWaluty(w.wartosc(WALUTA.id).tekst()), k.wartosc.liczba(),
+                  k.zaplacono.liczba(), w[DATA_FAKT].rok());
         }
         e.Zamknij();
     }
@@ -219,8 +219,8 @@ std::vector<SumaRozrachunkow> SumyRozrachunkow(std::optional<Data> od, std::opti
             auto& s = sumy.wiersz(r, e.Rok());
             if (typ == 1 || typ == 2) {
                 const auto k = F::kwotyWWalucie(r);
-                (typ == 1 ? s.nWartosc : s.zWartosc) += k.wartosc;
-                (typ == 1 ? s.nZaplacono : s.zZaplacono) += k.zaplacono;
+                (typ == 1 ? s.nWartosc : s.zWartosc) += k.wartosc.liczba();
+                (typ == 1 ? s.nZaplacono : s.zZaplacono) += k.zaplacono.liczba();
             }
         }
         e.Zamknij();

@@ -303,11 +303,13 @@ Terminarz& Terminarz::odswiez(std::int64_t rekord)
     if (!t.idzDo(rekord))
         return *this;
     const KluczDokumentu klucz = kluczWiersza();
-    const Liczba wartosc = FunkcjeRozliczenia::wartoscRozrachunkuDokumentu(klucz);
-    const Liczba zaplacono = FunkcjeRozliczenia::zaplaconoZaDokument(klucz);
+    // Settled is equal in the document's currency: in złoty a foreign remainder of a grosz
+    // could round away. The row keeps its figures in złoty.
+    const Kwota wartosc = FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(klucz);
+    const Kwota zaplacono = FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(klucz);
     if (wartosc != zaplacono) {
         t.RecLock();
-        t.ustaw(WARTOSC_Z, zaplacono);
+        t.ustaw(WARTOSC_Z, FunkcjeRozliczenia::zaplaconoZaDokument(klucz).liczba());
         t.RecUnlock();
     } else {
         t.UsunRekord();
@@ -348,7 +350,7 @@ Terminarz& Terminarz::przelew()
     const PrzelewDokumentu dokument{.rozlTyp = nRozlTyp,
                                     .nazwaSkr = PrzytnijPrawo(t[NAZWA_SKR]),
                                     .numerDok = PrzytnijPrawo(t[NUMER_DOK]),
-                                    .kwota = FunkcjeRozliczenia::doZaplaty(t),
+                                    .kwota = FunkcjeRozliczenia::doZaplaty(t).liczba(),
                                     .vat = t[VAT],
                                     .typFakt = calkowita(t[TYP_FAKT])};
     auto edytor = EdycjaPrzelewu::nowy("Zapłata za dokument", this);
@@ -450,9 +452,9 @@ void Terminarz::drukuj()
                              .data = o[DATA],
                              .termin = o[TERMIN_P],
                              .zwloka = FunkcjeRozliczenia::opoznienie(o),
-                             .wartosc = FunkcjeRozliczenia::wartoscRozrachunku(o),
-                             .zaplacono = FunkcjeRozliczenia::zaplacono(o),
-                             .pozostalo = FunkcjeRozliczenia::doZaplaty(o),
+                             .wartosc = FunkcjeRozliczenia::wartoscRozrachunku(o).liczba(),
+                             .zaplacono = FunkcjeRozliczenia::zaplacono(o).liczba(),
+                             .pozostalo = FunkcjeRozliczenia::doZaplaty(o).liczba(),
                              .forma = Przytnij(o[FORMA_P])});
     DrukujRozliczenieTerminarz(r);
 }

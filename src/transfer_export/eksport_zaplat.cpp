@@ -35,7 +35,7 @@ EksportZaplat::EksportZaplat() : EksportPlikuPrzelewow("Trwa zbieranie informacj
 
 void EksportZaplat::dodaj(const ObszarRoboczy& rekord)
 {
-    const Liczba doZaplaty = FunkcjeRozliczenia::doZaplaty(rekord);
+    const Liczba doZaplaty = FunkcjeRozliczenia::doZaplaty(rekord).liczba();
     if (doZaplaty.zero() || rekord[ROZL_TYP] != Liczba(Zobowiazanie))
         return;
     aDane.push_back({.data = Dzisiaj(),

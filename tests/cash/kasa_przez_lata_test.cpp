@@ -112,7 +112,7 @@ protected:
 
     Liczba zaplacono(const WierszDokumentu& w)
     {
-        return FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(KluczWiersza(w));
+        return FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(KluczWiersza(w)).liczba();
     }
 
     const WierszDokumentu stary{.numerDok = "FV/1/2025",

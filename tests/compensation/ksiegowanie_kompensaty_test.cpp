@@ -162,9 +162,9 @@ TEST_P(Kompensata, KsiegujeWRokuKazdegoDokumentuIZapisujeDokument)
                                                  .wartoscR = L("100"),
                                                  .terminP = Data::zDnia(2025, 6, 15),
                                                  .rok = 2025});
+    // B was paid 10 before: its paid amount is its payment's, as the ledger keeps it.
     const WierszDokumentu wierszB{.numerDok = "B", .brutto = L("50"), .wartoscR = L("50"), .wartoscZ = L("10")};
     const auto b = DopiszWiersz("DZIENNIK", wierszB);
-    // B's 10 paid so far is an earlier payment of its own.
     DopiszPlatnosc(KluczWiersza(wierszB), L("10"));
     const auto c = DopiszWiersz(
         "DZIENNIK",
@@ -194,7 +194,7 @@ TEST_P(Kompensata, KsiegujeWRokuKazdegoDokumentuIZapisujeDokument)
     // The payments, each in its document's year, dated with the compensation; a row the
     // compensation does not settle gets none.
     EXPECT_EQ(LiczbaPlatnosci(2025), 1);
-    EXPECT_EQ(LiczbaPlatnosci(2026), 1 + 3);
+    EXPECT_EQ(LiczbaPlatnosci(2026), 4);
     EXPECT_FALSE(XQL("FROM ZAPLATK WHERE ROK={1} AND NUMER_DOK={2}", {2026, std::string("ZERO")}));
     struct Platnosc {
         const char* numer;
@@ -207,7 +207,7 @@ TEST_P(Kompensata, KsiegujeWRokuKazdegoDokumentuIZapisujeDokument)
         auto z = ObszarRoboczy::otworz("ZAPLATK", p.rok);
         bool jest = false;
         for (bool r = z.idzNaPoczatek(); r; r = z.pomin())
-            if (z[NUMER_DOK] == p.numer && z[DATA] == DataKompensaty) {
+            if (z[NUMER_DOK] == p.numer && z[UWAGI] != "") {   // not the payment B had before
                 jest = true;
                 EXPECT_EQ(z[KWOTA], L(p.kwota));
                 EXPECT_EQ(z[DATA], DataKompensaty);

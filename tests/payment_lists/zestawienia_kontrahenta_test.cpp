@@ -109,7 +109,7 @@ TEST_P(ZestawieniaKontrahenta, WszystkieZaplatyFiltrIUsuniecie)
     u.oczekuj('P', "Czy jesteś pewien, że chcesz usunąć zapłatę za fakturę w kwocie 30.00 zł?");
     u.klawisz(okno, Klawisz::F8);
     EXPECT_EQ(kolumna(p, 1), (std::vector<std::string>{"FE/1"}));
-    EXPECT_EQ(FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(KluczWiersza(koszt)), Liczba());
+    EXPECT_EQ(FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(KluczWiersza(koszt)).liczba(), Liczba());
     p.ustawWiersz(0);
     u.oczekuj('P', "w kwocie 10.00 zł?", false);
     u.klawisz(okno, Klawisz::F8);

@@ -279,7 +279,7 @@ TEST_P(DokumentyZZaplatami, UsuniecieZaplatyZDokumentemKasowym)
         u.oczekuj('P', std::string("usunąć zapłatę za fakturę w kwocie ") + p.kwota + ".00 zł?");
         u.oczekuj('P', "Czy chcesz usunąć także powiązany dokument kasowy?");
         u.nacisnij(okno, "Usuń");
-        EXPECT_EQ(FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(KluczWiersza(w)), L(p.zaplaconoPo));
+        EXPECT_EQ(FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(KluczWiersza(w)).liczba(), L(p.zaplaconoPo));
         EXPECT_EQ(zaplaconoNaLiscie(), L(p.zaplaconoPo));
         EXPECT_FALSE(XQL("FROM KASA WHERE NUMER_DOK={1}", {w.numerDok}));
         lista->destroy();
@@ -512,7 +512,8 @@ TEST_P(DokumentyZZaplatami, KazdyWierszDokumentuPoZaplacieIUsunieciu)
                 EXPECT_EQ(p.tekstKomorki(wiersze[i], 12), (wartosc - zaplacono).polski(2)) << "left, row " << i + 1;
                 EXPECT_EQ(p.tekstKomorki(wiersze[i], 15), zaplacono.polski(2)) << "paid in currency, row " << i + 1;
             }
-            EXPECT_EQ(FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie({d.kontrahent, d.numer, data, 2026}), razem);
+            EXPECT_EQ(FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie({d.kontrahent, d.numer, data, 2026}).liczba(),
+                      razem);
         }
     }
 }
@@ -581,7 +582,7 @@ TEST_P(DokumentyZZaplatami, PustaListaNieDzialaNaZadnymWierszu)
         }
     }
     EXPECT_TRUE(XQL("FROM KASA WHERE NUMER_DOK={1}", {std::string("FV/1")}));
-    EXPECT_EQ(FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(KluczWiersza(faktura)), L("50"));
+    EXPECT_EQ(FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(KluczWiersza(faktura)).liczba(), L("50"));
 }
 
 // A filter that hides the current row leaves the list on a row it shows; the pane and every

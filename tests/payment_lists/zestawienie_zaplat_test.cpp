@@ -117,7 +117,7 @@ TEST_P(ZaplatyWidoczne, AkcjeTylkoNaPokazanymWierszu)
             u.sprawdzOczekiwane();
             EXPECT_EQ(Okno::otwarte().size(), 1U) << "nothing opened";
             EXPECT_EQ(LiczbaPlatnosci(2026), 2);
-            EXPECT_EQ(FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(KluczWiersza(faktura)), L("30"));
+            EXPECT_EQ(FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(KluczWiersza(faktura)).liczba(), L("30"));
         }
     }
 
@@ -125,10 +125,10 @@ TEST_P(ZaplatyWidoczne, AkcjeTylkoNaPokazanymWierszu)
     u.oczekuj('P', "w kwocie 80.00 zł?");
     u.klawisz(okno, Klawisz::F8);
     EXPECT_EQ(lista->Przegladarka->liczbaWierszy(), 0U);
-    EXPECT_EQ(FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(KluczWiersza(koszt)), Liczba());
+    EXPECT_EQ(FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(KluczWiersza(koszt)).liczba(), Liczba());
     u.klawisz(okno, Klawisz::F8);
     EXPECT_EQ(LiczbaPlatnosci(2026), 1);
-    EXPECT_EQ(FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(KluczWiersza(faktura)), L("30"));
+    EXPECT_EQ(FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(KluczWiersza(faktura)).liczba(), L("30"));
 }
 
 NA_MAGAZYNACH(ZaplatyWidoczne);

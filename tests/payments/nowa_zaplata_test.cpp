@@ -94,7 +94,7 @@ TEST_P(PelneRozliczenie, PlaciResztePoKwocieIWalucieDokumentu)
         EXPECT_TRUE(z[TABELA_D].pusta());
         EXPECT_FALSE(z.XqlNext() && z.XqlNext()) << "one payment";
         // Settled now, and the paid amount of the row with it.
-        EXPECT_EQ(F::zaplaconoZaDokumentWWalucie(k), p.wiersz.wartoscR);
+        EXPECT_EQ(F::zaplaconoZaDokumentWWalucie(k), Kwota(p.wiersz.wartoscR, p.wiersz.waluta));
         EXPECT_EQ(ZaplaconoWDzienniku("DZIENNIK", rekord), p.wiersz.wartoscR);
         EXPECT_FALSE(NowaZaplata::rozlicz(k)) << "nothing remains";
     }

@@ -96,10 +96,11 @@ TEST_P(Hub, PanelIdzieZaKontrahentemIZaplataGoOdswieza)
     u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
     u.nacisnij(zaplata, "OK");
     EXPECT_FALSE(u.otwarte("Wprowadzenie nowej zapłaty"));
-    EXPECT_EQ(FunkcjeRozliczenia::zaplaconoZaDokument({"ALFA", "FV/1", Data::zDnia(2026, 3, 2), 2026}), L("30"));
+    EXPECT_EQ(FunkcjeRozliczenia::zaplaconoZaDokument({"ALFA", "FV/1", Data::zDnia(2026, 3, 2), 2026}).liczba(),
+              L("30"));
     // The pane was built again: the row shows what is paid now.
     stanNa(*hub, "FV/1");
-    EXPECT_EQ(FunkcjeRozliczenia::zaplacono(hub->rozrachunki().WorkSpace()), L("30"));
+    EXPECT_EQ(FunkcjeRozliczenia::zaplacono(hub->rozrachunki().WorkSpace()).liczba(), L("30"));
 }
 
 TEST_P(Hub, DatyOdsetekIDokumentWiersza)

@@ -450,19 +450,19 @@ TEST_P(DwaStanowiska, ZaplataWidziZaplateDrugiegoStanowiska)
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.zadanie);
-        const Liczba przed = F::zaplaconoZaDokumentWWalucie(FV1);
+        const Liczba przed = F::zaplaconoZaDokumentWWalucie(FV1).liczba();
         auto okno = NowaZaplata::nowy(FV1.nazwaSkr, FV1.numerDok, FV1.dataDok, FV1.rok);
         auto& o = u.okno("Wprowadzenie nowej zapłaty");
         u.wpisz(o, "Forma płatności", "kompensata");
         drugie(p.zadanie, p.argument);
-        const Liczba poDrugim = F::zaplaconoZaDokumentWWalucie(FV1);
+        const Liczba poDrugim = F::zaplaconoZaDokumentWWalucie(FV1).liczba();
         ASSERT_EQ(poDrugim, przed + Liczba::zTekstu(p.zaplacono));
         u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?", true);
         u.oczekuj('W', "zmieniony na innym stanowisku");
         u.oczekuj('P', std::string("nadpłaty w kwocie ") + p.zaplacono + ". Czy mimo to", false);
         u.nacisnij(o, "OK");
         u.sprawdzOczekiwane();
-        EXPECT_EQ(F::zaplaconoZaDokumentWWalucie(FV1), poDrugim) << "zapłacono ponad wartość bez pytania";
+        EXPECT_EQ(F::zaplaconoZaDokumentWWalucie(FV1).liczba(), poDrugim) << "zapłacono ponad wartość bez pytania";
         ASSERT_TRUE(okno->otwarte());
         EXPECT_EQ(okno->Pole.zaplacono->pobierzDana(), poDrugim);
         u.zrzut(o, std::string("zaplata-po-") + p.zadanie + ".png");
@@ -512,7 +512,8 @@ TEST_P(DwaStanowiska, KompensataWidziZmianyDokumentow)
     EXPECT_TRUE(okno->listy().zobowiazania.front().pusty()) << "listy nie zostały wczytane ponownie";
     u.zrzut(o, "kompensata-wczytana-ponownie.png");
     for (const char* numer : {"FV/3/2026", "TW/351/2026"})
-        EXPECT_EQ(F::zaplaconoZaDokumentWWalucie({"GAMMA", numer, Data::zDnia(2026, 3, 2), RokBiezacy}), L("873.24"))
+        EXPECT_EQ(F::zaplaconoZaDokumentWWalucie({"GAMMA", numer, Data::zDnia(2026, 3, 2), RokBiezacy}),
+                  Kwota::zl(L("873.24")))
             << numer;
 }
 

@@ -215,7 +215,8 @@ std::vector<DokumentKsiegi> DokumentyKsiegi()
         }
     }
     for (auto& w : wynik)
-        w.pozostalo = F::wartoscRozrachunkuDokumentuWWalucie(w.klucz) - F::zaplaconoZaDokumentWWalucie(w.klucz);
+        w.pozostalo =
+            (F::wartoscRozrachunkuDokumentuWWalucie(w.klucz) - F::zaplaconoZaDokumentWWalucie(w.klucz)).liczba();
     return wynik;
 }
 
@@ -242,7 +243,7 @@ void sprawdzZaplacono(const std::vector<DokumentKsiegi>& dokumenty, std::vector<
                                 + zaplaty[klucz].tekst());
     }
     for (const auto& w : dokumenty)
-        if (const Liczba z = F::zaplaconoZaDokumentWWalucie(w.klucz); z != zaplaty[tekstKlucza(w.klucz)])
+        if (const Liczba z = F::zaplaconoZaDokumentWWalucie(w.klucz).liczba(); z != zaplaty[tekstKlucza(w.klucz)])
             bledy.push_back("zaplaconoZaDokumentWWalucie " + tekstKlucza(w.klucz) + " = " + z.tekst());
 }
 
@@ -304,8 +305,8 @@ struct Dokument {
     Liczba wartosc{};
     Liczba zaplacono{};
     Liczba pozostalo() const { return wartosc - zaplacono; }
-    bool niedoplata() const { return KwotyRozrachunku{wartosc, zaplacono}.niedoplata(); }
-    bool nadplata() const { return KwotyRozrachunku{wartosc, zaplacono}.nadplata(); }
+    bool niedoplata() const { return KwotyRozrachunku{Kwota(wartosc, waluta), Kwota(zaplacono, waluta)}.niedoplata(); }
+    bool nadplata() const { return KwotyRozrachunku{Kwota(wartosc, waluta), Kwota(zaplacono, waluta)}.nadplata(); }
 };
 
 std::string tekstDokumentu(int rozlTyp, const KluczDokumentu& k)
@@ -338,8 +339,8 @@ std::map<std::string, Dokument> dokumentyKsiag()
         }
     }
     for (auto& [tekst, d] : wynik) {
-        d.wartosc = F::wartoscRozrachunkuDokumentuWWalucie(d.klucz);
-        d.zaplacono = F::zaplaconoZaDokumentWWalucie(d.klucz);
+        d.wartosc = F::wartoscRozrachunkuDokumentuWWalucie(d.klucz).liczba();
+        d.zaplacono = F::zaplaconoZaDokumentWWalucie(d.klucz).liczba();
     }
     return wynik;
 }
@@ -354,8 +355,8 @@ void sprawdzRozrachunki(const std::map<std::string, Dokument>& dokumenty, std::v
             if (w.klucz.nazwaSkr != kontrahent || w.magazynowy)
                 continue;
             const int znak = w.rozlTyp == 1 ? 1 : -1;
-            wartosc += F::wartoscRozrachunkuDokumentu(w.klucz) * znak;
-            zaplacono += F::zaplaconoZaDokument(w.klucz) * znak;
+            wartosc += F::wartoscRozrachunkuDokumentu(w.klucz).liczba() * znak;
+            zaplacono += F::zaplaconoZaDokument(w.klucz).liczba() * znak;
         }
         const Rozrachunki r = ZbudujRozrachunki({.kontrahent = kontrahent});
         if (r.sumaWartosci != wartosc || r.sumaZaplat != zaplacono)
@@ -398,7 +399,7 @@ void sprawdzTerminarzeIZestawienia(const std::map<std::string, Dokument>& dokume
                 continue;
             auto& o = otwarte[d->second.klucz.nazwaSkr];
             const Liczba reszta = w.brutto - w.wartoscZ;
-            const bool niedoplata = KwotyRozrachunku{w.brutto, w.wartoscZ}.niedoplata();
+            const bool niedoplata = KwotyRozrachunku{Kwota::zl(w.brutto), Kwota::zl(w.wartoscZ)}.niedoplata();
             auto& suma = d->second.magazynowy ? (typ == 1 ? o.naleznosciMagazynowe : o.zobowiazaniaMagazynowe)
                          : typ == 1           ? (niedoplata ? o.naleznosciNiedoplacone : o.naleznosciNadplacone)
                                               : (niedoplata ? o.zobowiazaniaNiedoplacone : o.zobowiazaniaNadplacone);

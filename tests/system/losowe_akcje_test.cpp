@@ -333,8 +333,8 @@ private:
     // (negative when it falls short), once `kwota` more is paid.
     static Liczba ponadWartosc(const KluczDokumentu& k, const Liczba& kwota)
     {
-        const Liczba wartosc = FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(k);
-        const Liczba ponad = FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(k) + kwota - wartosc;
+        const Liczba wartosc = FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(k).liczba();
+        const Liczba ponad = FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(k).liczba() + kwota - wartosc;
         return wartosc.znak() < 0 ? -ponad : ponad;
     }
 

@@ -23,14 +23,14 @@ namespace {
 Liczba brutto(const ObszarRoboczy& r)
 {
     if (r.maPole(KURS.id))
-        return FunkcjeRozliczenia::wartoscRozrachunku(r);
+        return FunkcjeRozliczenia::wartoscRozrachunku(r).liczba();
     return FiguryWiersza::z(r).wartosc;
 }
 
 Liczba zaplacone(const ObszarRoboczy& r)
 {
     if (r.maPole(KURS.id))
-        return FunkcjeRozliczenia::zaplacono(r);
+        return FunkcjeRozliczenia::zaplacono(r).liczba();
     return FiguryWiersza::z(r).zaplacono;
 }
 

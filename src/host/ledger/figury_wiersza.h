@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/ledger/kwota.h"
 #include "host/tables/obszar.h"
 #include "host/values/data.h"
 #include "host/values/liczba.h"
@@ -21,6 +22,8 @@ struct FiguryWiersza {
     Data termin;           // due date, the empty date when none
 
     Liczba doZaplaty() const { return wartosc - zaplacono; }
+    Kwota wartoscKwota() const { return Kwota(wartosc, waluta); }
+    Kwota zaplaconoKwota() const { return Kwota(zaplacono, waluta); }
     bool rozliczony() const { return wartosc == zaplacono; }
     // The direction of the value decides, so an unpaid correction of -100 is underpaid; a
     // value of 0 counts as an ordinary document.

@@ -27,11 +27,11 @@ Liczba kursZKlucza(const ObszarRoboczy& r)
     return RozrachunekDokumentu(KluczDokumentu{r[NAZWA_SKR], r[NUMER_DOK], r.wartosc(data).data(), rok}).kurs();
 }
 
-Liczba wZlotych(const ObszarRoboczy& r, const FiguryWiersza& f, const Liczba& kwota)
+Kwota wZlotych(const ObszarRoboczy& r, const FiguryWiersza& f, const Kwota& kwota)
 {
-    if (Waluta::krajowa(f.waluta))
+    if (kwota.krajowa())
         return kwota;
-    return Kursy::przelicz(kwota, f.maKurs ? f.kurs : kursZKlucza(r), f.waluta);
+    return kwota.wZlotych(f.maKurs ? f.kurs : kursZKlucza(r));
 }
 
 // Days from one date to a later one; 0 when it is not later or either is empty.
@@ -80,37 +80,40 @@ void zarejestruj(std::string_view nazwa)
 
 }   // namespace
 
-Liczba FunkcjeRozliczenia::wartoscRozrachunkuDokumentu(const KluczDokumentu& klucz)
+Kwota FunkcjeRozliczenia::wartoscRozrachunkuDokumentu(const KluczDokumentu& klucz)
 {
     const RozrachunekDokumentu d(klucz);
     return d.wZlotych(d.wartosc());
 }
 
-Liczba FunkcjeRozliczenia::zaplaconoZaDokument(const KluczDokumentu& klucz)
+Kwota FunkcjeRozliczenia::zaplaconoZaDokument(const KluczDokumentu& klucz)
 {
     const RozrachunekDokumentu d(klucz);
     return d.wZlotych(d.zaplacono());
 }
 
-Liczba FunkcjeRozliczenia::doZaplatyDokument(const KluczDokumentu& klucz)
+Kwota FunkcjeRozliczenia::doZaplatyDokument(const KluczDokumentu& klucz)
 {
     const RozrachunekDokumentu d(klucz);
     return d.wZlotych(d.wartosc()) - d.wZlotych(d.zaplacono());
 }
 
-Liczba FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(const KluczDokumentu& klucz)
+Kwota FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(const KluczDokumentu& klucz)
 {
-    return RozrachunekDokumentu(klucz).wartosc();
+    const RozrachunekDokumentu d(klucz);
+    return d.wWalucie(d.wartosc());
 }
 
-Liczba FunkcjeRozliczenia::wartoscRozrachunkuDokumentuTylkoZaksiegowanaWWalucie(const KluczDokumentu& klucz)
+Kwota FunkcjeRozliczenia::wartoscRozrachunkuDokumentuTylkoZaksiegowanaWWalucie(const KluczDokumentu& klucz)
 {
-    return RozrachunekDokumentu(klucz, Zakres::TylkoZaksiegowane).wartosc();
+    const RozrachunekDokumentu d(klucz, Zakres::TylkoZaksiegowane);
+    return d.wWalucie(d.wartosc());
 }
 
-Liczba FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(const KluczDokumentu& klucz)
+Kwota FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(const KluczDokumentu& klucz)
 {
-    return RozrachunekDokumentu(klucz).zaplacono();
+    const RozrachunekDokumentu d(klucz);
+    return d.wWalucie(d.zaplacono());
 }
 
 void FunkcjeRozliczenia::aktualizujZaplacono(const KluczDokumentu& klucz)
@@ -163,34 +166,34 @@ bool FunkcjeRozliczenia::nadplata(const ObszarRoboczy& rekord)
     return FiguryWiersza::z(rekord).nadplata();
 }
 
-Liczba FunkcjeRozliczenia::wartoscRozrachunku(const ObszarRoboczy& rekord)
+Kwota FunkcjeRozliczenia::wartoscRozrachunku(const ObszarRoboczy& rekord)
 {
     const auto f = FiguryWiersza::z(rekord);
-    return wZlotych(rekord, f, f.wartosc);
+    return wZlotych(rekord, f, f.wartoscKwota());
 }
 
-Liczba FunkcjeRozliczenia::zaplacono(const ObszarRoboczy& rekord)
+Kwota FunkcjeRozliczenia::zaplacono(const ObszarRoboczy& rekord)
 {
     const auto f = FiguryWiersza::z(rekord);
-    return wZlotych(rekord, f, f.zaplacono);
+    return wZlotych(rekord, f, f.zaplaconoKwota());
 }
 
-Liczba FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(const ObszarRoboczy& rekord)
+Kwota FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(const ObszarRoboczy& rekord)
 {
-    return FiguryWiersza::z(rekord).wartosc;
+    return FiguryWiersza::z(rekord).wartoscKwota();
 }
 
-Liczba FunkcjeRozliczenia::zaplaconoWWalucie(const ObszarRoboczy& rekord)
+Kwota FunkcjeRozliczenia::zaplaconoWWalucie(const ObszarRoboczy& rekord)
 {
-    return FiguryWiersza::z(rekord).zaplacono;
+    return FiguryWiersza::z(rekord).zaplaconoKwota();
 }
 
 bool KwotyRozrachunku::niedoplata() const
 {
     FiguryWiersza f;
-    f.wartosc = wartosc;
-    f.zaplacono = zaplacono;
-    return f.niedoplata();
+    f.wartosc = wartosc.liczba();
+    f.zaplacono = zaplacono.liczba();
+    return !rozliczony() && f.niedoplata();
 }
 
 bool KwotyRozrachunku::nadplata() const
@@ -201,7 +204,7 @@ bool KwotyRozrachunku::nadplata() const
 KwotyRozrachunku FunkcjeRozliczenia::kwotyWWalucie(const ObszarRoboczy& rekord)
 {
     const auto f = FiguryWiersza::kwoty(rekord);
-    return {f.wartosc, f.zaplacono};
+    return {f.wartoscKwota(), f.zaplaconoKwota()};
 }
 
 std::vector<int> FunkcjeRozliczenia::polaKwot()
@@ -210,10 +213,10 @@ std::vector<int> FunkcjeRozliczenia::polaKwot()
     return {WARTOSC_R.id, WARTOSC_F.id, BRUTTO.id, WARTOSC_Z.id, WALUTA.id};
 }
 
-Liczba FunkcjeRozliczenia::doZaplaty(const ObszarRoboczy& rekord)
+Kwota FunkcjeRozliczenia::doZaplaty(const ObszarRoboczy& rekord)
 {
     const auto f = FiguryWiersza::z(rekord);
-    return wZlotych(rekord, f, f.wartosc) - wZlotych(rekord, f, f.zaplacono);
+    return wZlotych(rekord, f, f.wartoscKwota()) - wZlotych(rekord, f, f.zaplaconoKwota());
 }
 
 // Only what is still owed can be late or have time left: an overpaid document, like a settled

@@ -10,8 +10,9 @@
 //   the sum of its ZAPLATK rows; a key that only an unposted stock document has gives that
 //   document's figures.
 // - …WWalucie functions give the document's currency; the plain ones give złoty: the same
-//   figure times the document's KURS, rounded to 2 places (unconverted at rate 0). Wherever a
-//   figure meets a payment's KWOTA, or is about to be multiplied by KURS, use …WWalucie.
+//   figure times the document's KURS, rounded to 2 places (unconverted at rate 0). Each figure
+//   is a Kwota that carries its currency, so a złoty figure that meets a payment's KWOTA (in
+//   the document's currency) or a rate is an error rather than a wrong sum.
 // - Settled means value equals paid, in the document's currency. Underpaid and overpaid go by
 //   the direction of the value: an unpaid correction of -100 is underpaid.
 // - On the current record the functions read that row's own fields and run no query; a
@@ -27,6 +28,7 @@
 #include <vector>
 
 #include "host/ledger/klucz_dokumentu.h"
+#include "host/ledger/kwota.h"
 #include "host/tables/obszar.h"
 #include "host/values/data.h"
 #include "host/values/liczba.h"
@@ -72,8 +74,8 @@ struct KoloryWiersza {
 // A record's settlement value and paid amount, in the document's currency, and what they say
 // of it by the rules above.
 struct KwotyRozrachunku {
-    Liczba wartosc;
-    Liczba zaplacono;
+    Kwota wartosc;
+    Kwota zaplacono;
 
     bool rozliczony() const { return wartosc == zaplacono; }
     bool niedoplata() const;
@@ -93,12 +95,12 @@ struct FiguryDokumentu {
 class FunkcjeRozliczenia {
 public:
     // By key.
-    static Liczba wartoscRozrachunkuDokumentu(const KluczDokumentu& klucz);
-    static Liczba zaplaconoZaDokument(const KluczDokumentu& klucz);
-    static Liczba doZaplatyDokument(const KluczDokumentu& klucz);
-    static Liczba wartoscRozrachunkuDokumentuWWalucie(const KluczDokumentu& klucz);
-    static Liczba wartoscRozrachunkuDokumentuTylkoZaksiegowanaWWalucie(const KluczDokumentu& klucz);
-    static Liczba zaplaconoZaDokumentWWalucie(const KluczDokumentu& klucz);
+    static Kwota wartoscRozrachunkuDokumentu(const KluczDokumentu& klucz);
+    static Kwota zaplaconoZaDokument(const KluczDokumentu& klucz);
+    static Kwota doZaplatyDokument(const KluczDokumentu& klucz);
+    static Kwota wartoscRozrachunkuDokumentuWWalucie(const KluczDokumentu& klucz);
+    static Kwota wartoscRozrachunkuDokumentuTylkoZaksiegowanaWWalucie(const KluczDokumentu& klucz);
+    static Kwota zaplaconoZaDokumentWWalucie(const KluczDokumentu& klucz);
     // Brings the document's paid amount up to date from its payments: their sum is spread over
     // its settlement rows in order (DZIENNIK, then WPISY), each up to its value, the rest on the
     // last; a row that runs against the document's direction takes its whole value first. It
@@ -127,15 +129,15 @@ public:
     static bool rozliczony(const ObszarRoboczy& rekord);
     static bool niedoplata(const ObszarRoboczy& rekord);
     static bool nadplata(const ObszarRoboczy& rekord);
-    static Liczba wartoscRozrachunku(const ObszarRoboczy& rekord);
-    static Liczba zaplacono(const ObszarRoboczy& rekord);
-    static Liczba wartoscRozrachunkuWWalucie(const ObszarRoboczy& rekord);
-    static Liczba zaplaconoWWalucie(const ObszarRoboczy& rekord);
+    static Kwota wartoscRozrachunku(const ObszarRoboczy& rekord);
+    static Kwota zaplacono(const ObszarRoboczy& rekord);
+    static Kwota wartoscRozrachunkuWWalucie(const ObszarRoboczy& rekord);
+    static Kwota zaplaconoWWalucie(const ObszarRoboczy& rekord);
     // Both at once, the record read once: for a walk that adds them up over many rows. It reads
     // only the fields of polaKwot(), so such a walk may read those alone.
     static KwotyRozrachunku kwotyWWalucie(const ObszarRoboczy& rekord);
     static std::vector<int> polaKwot();
-    static Liczba doZaplaty(const ObszarRoboczy& rekord);
+    static Kwota doZaplaty(const ObszarRoboczy& rekord);
     // Days past the due date of an underpaid document, and days left to it; never negative. A
     // settled or overpaid document owes nothing, so it has neither.
     static int opoznienie(const ObszarRoboczy& rekord);

@@ -99,9 +99,9 @@ Liczba RozrachunekDokumentu::zaplacono() const
     return suma;
 }
 
-Liczba RozrachunekDokumentu::wZlotych(const Liczba& kwota) const
+Kwota RozrachunekDokumentu::wZlotych(const Liczba& kwota) const
 {
-    return Kursy::przelicz(kwota, kurs_, waluta_);
+    return wWalucie(kwota).wZlotych(kurs_);
 }
 
 FiguryWiersza RozrachunekDokumentu::figury() const

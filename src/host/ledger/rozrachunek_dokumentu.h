@@ -10,6 +10,7 @@
 
 #include "host/ledger/figury_wiersza.h"
 #include "host/ledger/klucz_dokumentu.h"
+#include "host/ledger/kwota.h"
 #include "host/tables/obszar.h"
 #include "host/values/liczba.h"
 
@@ -34,7 +35,9 @@ public:
     const std::string& waluta() const { return waluta_; }
     const Liczba& kurs() const { return kurs_; }
     const Data& termin() const { return termin_; }
-    Liczba wZlotych(const Liczba& kwota) const;
+    // A figure of the document, in its currency and in złoty at its rate.
+    Kwota wWalucie(const Liczba& kwota) const { return Kwota(kwota, waluta_); }
+    Kwota wZlotych(const Liczba& kwota) const;
     // Value, paid amount, currency, rate and due date together, as the record rules take them.
     FiguryWiersza figury() const;
 

@@ -50,8 +50,8 @@ std::shared_ptr<EdycjaDziennika> EdycjaDziennika::nowa(const std::string& tytul,
     linia(10, "Forma płatności", Przytnij(r[FORMA_P]), 180);
     linia(320, "Waluta", waluta.empty() ? "PLN" : waluta, 60);
     y -= 25;
-    linia(10, "Wartość", FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(r).polski(2), 100);
-    linia(320, "Zapłacono", FunkcjeRozliczenia::zaplaconoWWalucie(r).polski(2), 100);
+    linia(10, "Wartość", FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(r).liczba().polski(2), 100);
+    linia(320, "Zapłacono", FunkcjeRozliczenia::zaplaconoWWalucie(r).liczba().polski(2), 100);
     y -= 25;
     linia(10, "Transakcja",
           PoleTypuTransakcji::typTransakcji(static_cast<int>(r[TYP_FAKT].calkowita()),

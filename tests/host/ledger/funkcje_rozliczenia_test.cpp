@@ -33,17 +33,18 @@ TEST_P(Rozliczenia, DokumentZKilkuWierszyWDziennikuIWpisach)
     DopiszPlatnosc(k, L("2.5"));
     DopiszPlatnosc({"ALFA", "FV/1", Data::zDnia(2026, 3, 3), 0}, L("1000"));
 
-    EXPECT_EQ(F::wartoscRozrachunkuDokumentuWWalucie(k), L("150"));
-    EXPECT_EQ(F::wartoscRozrachunkuDokumentu(k), L("150"));
-    EXPECT_EQ(F::wartoscRozrachunkuDokumentuTylkoZaksiegowanaWWalucie(k), L("130"));
-    EXPECT_EQ(F::zaplaconoZaDokumentWWalucie(k), L("42.5"));
-    EXPECT_EQ(F::zaplaconoZaDokument(k), L("42.5"));
-    EXPECT_EQ(F::doZaplatyDokument(k), L("107.5"));
+    EXPECT_EQ(F::wartoscRozrachunkuDokumentuWWalucie(k), Kwota(L("150"), "PLN"));
+    EXPECT_EQ(F::wartoscRozrachunkuDokumentu(k), Kwota::zl(L("150")));
+    EXPECT_EQ(F::wartoscRozrachunkuDokumentuTylkoZaksiegowanaWWalucie(k), Kwota(L("130"), "PLN"));
+    EXPECT_EQ(F::zaplaconoZaDokumentWWalucie(k), Kwota(L("42.5"), "PLN"));
+    EXPECT_EQ(F::zaplaconoZaDokument(k), Kwota::zl(L("42.5")));
+    EXPECT_EQ(F::doZaplatyDokument(k), Kwota::zl(L("107.5")));
     // The year 0 is the current year, and trailing blanks of a key do not matter.
-    EXPECT_EQ(F::wartoscRozrachunkuDokumentuWWalucie({"ALFA  ", "FV/1 ", w.data, RokKsiegowy()}), L("150"));
+    EXPECT_EQ(F::wartoscRozrachunkuDokumentuWWalucie({"ALFA  ", "FV/1 ", w.data, RokKsiegowy()}),
+              Kwota(L("150"), "PLN"));
     // Another year, or a key that names nothing.
-    EXPECT_EQ(F::wartoscRozrachunkuDokumentuWWalucie({"ALFA", "FV/1", w.data, 2019}), L("0"));
-    EXPECT_EQ(F::zaplaconoZaDokumentWWalucie({"ALFA", "FV/2", w.data, 0}), L("0"));
+    EXPECT_EQ(F::wartoscRozrachunkuDokumentuWWalucie({"ALFA", "FV/1", w.data, 2019}), Kwota(L("0"), "PLN"));
+    EXPECT_EQ(F::zaplaconoZaDokumentWWalucie({"ALFA", "FV/2", w.data, 0}), Kwota(L("0"), "PLN"));
 }
 
 TEST_P(Rozliczenia, DokumentWWalucieIKorekta)
@@ -93,11 +94,11 @@ TEST_P(Rozliczenia, DokumentWWalucieIKorekta)
         const auto k = KluczWiersza(p.wiersz);
         if (!L(p.zaplacono).zero())
             DopiszPlatnosc(k, L(p.zaplacono));
-        EXPECT_EQ(F::wartoscRozrachunkuDokumentuWWalucie(k), L(p.wartoscWWalucie));
-        EXPECT_EQ(F::zaplaconoZaDokumentWWalucie(k), L(p.zaplacono));
-        EXPECT_EQ(F::wartoscRozrachunkuDokumentu(k), L(p.wartoscPln));
-        EXPECT_EQ(F::zaplaconoZaDokument(k), L(p.zaplaconoPln));
-        EXPECT_EQ(F::doZaplatyDokument(k), L(p.doZaplaty));
+        EXPECT_EQ(F::wartoscRozrachunkuDokumentuWWalucie(k), Kwota(L(p.wartoscWWalucie), p.wiersz.waluta));
+        EXPECT_EQ(F::zaplaconoZaDokumentWWalucie(k), Kwota(L(p.zaplacono), p.wiersz.waluta));
+        EXPECT_EQ(F::wartoscRozrachunkuDokumentu(k), Kwota::zl(L(p.wartoscPln)));
+        EXPECT_EQ(F::zaplaconoZaDokument(k), Kwota::zl(L(p.zaplaconoPln)));
+        EXPECT_EQ(F::doZaplatyDokument(k), Kwota::zl(L(p.doZaplaty)));
     }
 }
 
@@ -107,24 +108,25 @@ TEST_P(Rozliczenia, KluczTylkoNiezaksiegowanegoDokumentuMagazynowego)
         {.faktura = "FA/7", .wartoscF = L("200"), .wartoscZ = L("50"), .waluta = "EUR", .kurs = L("4.5")});
     DopiszDokumentMagazynowy({.faktura = "FA/8", .stan = 1, .wartoscF = L("300")});   // posted: the journal's
     const KluczDokumentu k{"ALFA", "FA/7", Data::zDnia(2026, 4, 1), 0};
-    EXPECT_EQ(F::wartoscRozrachunkuDokumentuWWalucie(k), L("200"));
-    EXPECT_EQ(F::zaplaconoZaDokumentWWalucie(k), L("50"));
-    EXPECT_EQ(F::wartoscRozrachunkuDokumentu(k), L("900"));
-    EXPECT_EQ(F::doZaplatyDokument(k), L("675"));
-    EXPECT_EQ(F::wartoscRozrachunkuDokumentuTylkoZaksiegowanaWWalucie(k), L("0"));
-    EXPECT_EQ(F::wartoscRozrachunkuDokumentuWWalucie({"ALFA", "FA/8", Data::zDnia(2026, 4, 1), 0}), L("0"));
+    EXPECT_EQ(F::wartoscRozrachunkuDokumentuWWalucie(k), Kwota(L("200"), "EUR"));
+    EXPECT_EQ(F::zaplaconoZaDokumentWWalucie(k), Kwota(L("50"), "EUR"));
+    EXPECT_EQ(F::wartoscRozrachunkuDokumentu(k), Kwota::zl(L("900")));
+    EXPECT_EQ(F::doZaplatyDokument(k), Kwota::zl(L("675")));
+    EXPECT_EQ(F::wartoscRozrachunkuDokumentuTylkoZaksiegowanaWWalucie(k), Kwota(L("0"), "PLN"));
+    EXPECT_EQ(F::wartoscRozrachunkuDokumentuWWalucie({"ALFA", "FA/8", Data::zDnia(2026, 4, 1), 0}),
+              Kwota(L("0"), "PLN"));
 
     // Its payments brought up to date land on the stock document itself.
     DopiszPlatnosc(k, L("120"));
     F::aktualizujZaplacono(k);
-    EXPECT_EQ(F::zaplaconoZaDokumentWWalucie(k), L("120"));
+    EXPECT_EQ(F::zaplaconoZaDokumentWWalucie(k), Kwota(L("120"), "EUR"));
 
     // Once the journal has the key, its rows stand and the stock document is left alone.
     DopiszWiersz(
         "WPISY",
         {.numerDok = "FA/7", .data = Data::zDnia(2026, 4, 1), .wartoscR = L("210"), .waluta = "EUR", .kurs = L("4.5")});
-    EXPECT_EQ(F::wartoscRozrachunkuDokumentuWWalucie(k), L("210"));
-    EXPECT_EQ(F::zaplaconoZaDokumentWWalucie(k), L("120"));
+    EXPECT_EQ(F::wartoscRozrachunkuDokumentuWWalucie(k), Kwota(L("210"), "EUR"));
+    EXPECT_EQ(F::zaplaconoZaDokumentWWalucie(k), Kwota(L("120"), "EUR"));
 }
 
 TEST_P(Rozliczenia, AktualizujZaplaconoRozkladaWKolejnosciResztaNaOstatnim)
@@ -241,15 +243,15 @@ TEST_P(Rozliczenia, FiguryNaRekordzieDziennikaMagazynuITabeliTymczasowej)
     const auto rekord = DopiszWiersz("DZIENNIK", eur);
     auto d = OtworzZbior("DZIENNIK");
     ASSERT_TRUE(d.idzDo(rekord));
-    EXPECT_EQ(F::wartoscRozrachunkuWWalucie(d), L("100"));
-    EXPECT_EQ(F::zaplaconoWWalucie(d), L("40"));
-    EXPECT_EQ(F::wartoscRozrachunku(d), L("433.33"));
-    EXPECT_EQ(F::zaplacono(d), L("173.33"));
-    EXPECT_EQ(F::doZaplaty(d), L("260.00"));
+    EXPECT_EQ(F::wartoscRozrachunkuWWalucie(d), Kwota(L("100"), "EUR"));
+    EXPECT_EQ(F::zaplaconoWWalucie(d), Kwota(L("40"), "EUR"));
+    EXPECT_EQ(F::wartoscRozrachunku(d), Kwota::zl(L("433.33")));
+    EXPECT_EQ(F::zaplacono(d), Kwota::zl(L("173.33")));
+    EXPECT_EQ(F::doZaplaty(d), Kwota::zl(L("260.00")));
 
     DopiszDokumentMagazynowy({.wartoscF = L("10"), .wartoscZ = L("0"), .waluta = "EUR", .kurs = L("4")});
     auto m = OtworzZbior("OBROTYD");
-    EXPECT_EQ(F::wartoscRozrachunku(m), L("40"));
+    EXPECT_EQ(F::wartoscRozrachunku(m), Kwota::zl(L("40")));
     EXPECT_TRUE(F::niedoplata(m));
     EXPECT_EQ(F::opoznienie(m), Data::zDnia(2026, 12, 29) - Data::zDnia(2026, 4, 15));
 
@@ -265,15 +267,15 @@ TEST_P(Rozliczenia, FiguryNaRekordzieDziennikaMagazynuITabeliTymczasowej)
     t.ustaw(WARTOSC_Z, L("40"));
     t.ustaw(WALUTA, "EUR");
     t.RecUnlock();
-    EXPECT_EQ(F::wartoscRozrachunkuWWalucie(t), L("100"));
-    EXPECT_EQ(F::wartoscRozrachunku(t), L("433.33"));
-    EXPECT_EQ(F::doZaplaty(t), L("260.00"));
+    EXPECT_EQ(F::wartoscRozrachunkuWWalucie(t), Kwota(L("100"), "EUR"));
+    EXPECT_EQ(F::wartoscRozrachunku(t), Kwota::zl(L("433.33")));
+    EXPECT_EQ(F::doZaplaty(t), Kwota::zl(L("260.00")));
     t.RecAppend();
     t.ustaw(BRUTTO, L("12.5"));
     t.ustaw(WARTOSC_Z, L("2.5"));
     t.RecUnlock();
-    EXPECT_EQ(F::wartoscRozrachunku(t), L("12.5"));
-    EXPECT_EQ(F::doZaplaty(t), L("10"));
+    EXPECT_EQ(F::wartoscRozrachunku(t), Kwota::zl(L("12.5")));
+    EXPECT_EQ(F::doZaplaty(t), Kwota::zl(L("10")));
 }
 
 TEST_P(Rozliczenia, DataZaplatyIOpoznienieDokumentu)
