@@ -356,12 +356,14 @@ void cofnijDokumentKasowy()
 void zepsujSalda()
 {
     Transakcja t;
+    std::vector<std::int64_t> rekordy;
+    for (auto k = OtworzZbior("KASA"); k; k.pomin())
+        rekordy.push_back(k.rekord());
     auto k = OtworzZbior("KASA");
-    for (bool jest = k.idzNaPoczatek(); jest; jest = k.pomin()) {
-        k.ForceRecLock();
-        k.ustaw(SALDO, Liczba());
-        k.RecUnlock();
-    }
+    k.ForceFileLock();
+    for (const auto r : rekordy)
+        k.zapiszPole(r, SALDO, Liczba());
+    k.odblokujTabele();
     k.ZamknijZbior();
     t.zatwierdz();
 }
@@ -574,8 +576,7 @@ void cofnijRozliczenieWszystkich()
                 z.UsunRekord();
             }
         z.ZamknijZbior();
-        for (const auto& k : klucze)
-            FunkcjeRozliczenia::aktualizujZaplacono(k);
+        FunkcjeRozliczenia::aktualizujZaplacono(klucze);
     }
     t.zatwierdz();
 }

@@ -152,8 +152,7 @@ void zastap(ObszarRoboczy& odsetki, const KluczDokumentu& k, const std::vector<Z
                    [](const ZapisanyOkres& s, const OkresOdsetek& n) { return s.okres == n; }))
         return;
     for (const auto& s : stare)
-        if (odsetki.idzDo(s.rekord))
-            odsetki.UsunRekord();
+        odsetki.usunRekord(s.rekord);
     for (const auto& o : nowe) {
         odsetki.RecAppend();
         odsetki.ustaw(NAZWA_SKR, k.nazwaSkr);
