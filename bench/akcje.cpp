@@ -165,7 +165,7 @@ void dopiszDokumentyKompensaty()
     Transakcja t;
     const int rok = RokKsiegowy();
     for (int r : {rok - 1, rok}) {
-        auto d = ObszarRoboczy::otworz("DZIENNIK", r);
+        auto d = ObszarRoboczy::otworz("DZIENNIK", Rok(r));
         for (int i = 0; i < 500; ++i) {
             const Liczba kwota = Liczba::zMantysy(10000 + 37 * i, 2);
             d.RecAppend();
@@ -204,7 +204,7 @@ void usunDokumentyKompensaty()
     for (int r : {rok - 1, rok})
         for (const char* tabela : {"DZIENNIK", "ZAPLATK"}) {
             auto q = ObszarRoboczy::zapytanie(std::string("FROM ") + tabela + " WHERE NAZWA_SKR={1}",
-                                              {KontrahentKompensaty}, r);
+                                              {KontrahentKompensaty}, Rok(r));
             while (q.XqlNext())
                 q.UsunRekord();
             q.ZamknijZbior();
@@ -356,12 +356,14 @@ void cofnijDokumentKasowy()
 void zepsujSalda()
 {
     Transakcja t;
+    std::vector<std::int64_t> rekordy;
+    for (auto k = OtworzZbior("KASA"); k; k.pomin())
+        rekordy.push_back(k.rekord());
     auto k = OtworzZbior("KASA");
-    for (bool jest = k.idzNaPoczatek(); jest; jest = k.pomin()) {
-        k.ForceRecLock();
-        k.ustaw(SALDO, Liczba());
-        k.RecUnlock();
-    }
+    k.ForceFileLock();
+    for (const auto r : rekordy)
+        k.zapiszPole(r, SALDO, Liczba());
+    k.odblokujTabele();
     k.ZamknijZbior();
     t.zatwierdz();
 }
@@ -537,7 +539,7 @@ void przygotujRozliczenieWszystkich()
 {
     ostatniePlatnosci.clear();
     for (int rok : Magazyn::biezacy().lata()) {
-        auto z = ObszarRoboczy::otworz("ZAPLATK", rok);
+        auto z = ObszarRoboczy::otworz("ZAPLATK", Rok(rok));
         z.ustawPorzadek(0);
         ostatniePlatnosci.emplace_back(rok, z.idzNaKoniec() ? z.rekord() : 0);
     }
@@ -563,7 +565,7 @@ void cofnijRozliczenieWszystkich()
     Transakcja t;
     for (const auto& [rok, ostatni] : ostatniePlatnosci) {
         std::vector<KluczDokumentu> klucze;
-        auto z = ObszarRoboczy::otworz("ZAPLATK", rok);
+        auto z = ObszarRoboczy::otworz("ZAPLATK", Rok(rok));
         z.ustawPorzadek(0);
         std::vector<std::int64_t> nowe;
         for (bool jest = ostatni ? z.idzDo(ostatni) && z.pomin() : z.idzNaPoczatek(); jest; jest = z.pomin())
@@ -574,8 +576,7 @@ void cofnijRozliczenieWszystkich()
                 z.UsunRekord();
             }
         z.ZamknijZbior();
-        for (const auto& k : klucze)
-            FunkcjeRozliczenia::aktualizujZaplacono(k);
+        FunkcjeRozliczenia::aktualizujZaplacono(klucze);
     }
     t.zatwierdz();
 }
@@ -591,7 +592,7 @@ void przygotujListeZaplat()
 {
     listaZaplat = ObszarRoboczy::tymczasowa("ZZAPLAT");
     for (const int rok : Magazyn::biezacy().lata()) {
-        auto d = ObszarRoboczy::otworz("DZIENNIK", rok);
+        auto d = ObszarRoboczy::otworz("DZIENNIK", Rok(rok));
         d.ustawFiltr("ROZL_TYP = 2 .AND. FunkcjeRozliczenia():nierozliczony()");
         listaZaplat.dopiszZ(d);
     }

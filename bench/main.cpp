@@ -1,17 +1,20 @@
 // build/bench: whole user actions on the large firm, on each storage, in units of that storage's
 // scan, taken just before each run of the action. Prints one tab-separated line per action (name, storage,
-// milliseconds, scans, limit, milliseconds of processor) and, at the end, the peak memory. Lines
-// starting with '#' are comments: what was built, the scan itself, actions over their limit.
+// milliseconds, scans, limit, milliseconds of processor, round trips to the server) and, at the end, the
+// peak memory. Lines starting with '#' are comments: what was built, the scan itself, actions over their
+// limit.
 //
 //   build/bench [--pg URL] [--storage sqlite|files|pg] [--action TEXT] [--runs N] [--rebuild] [--small]
-//               [--scale N]
+//               [--scale N] [--pg-latency MS]
 //
 // PostgreSQL is measured when --pg or ROZ_TEST_PG gives its address; --action runs only the actions
 // whose name contains TEXT (for profiling one). Each figure is the median of
 // N runs (5 by default); the scan is warmed up once first, as the actions are by their first run.
 // --scale N measures a firm of N times the data (the same ten years, N times the documents, payments,
 // contractors, bank operations and cash documents), kept beside the normal one, so that the cost of
-// an action can be compared across sizes.
+// an action can be compared across sizes. --pg-latency MS reaches the server through a proxy on loopback
+// that holds every packet MS milliseconds each way (a round trip 2 MS), as a network would; the scan,
+// which is the unit, goes through it too.
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -32,6 +35,7 @@
 #include "host/values/zegar.h"
 #include "host/windows/aplikacja.h"
 #include "magazyny_pomiaru.h"
+#include "posrednik.h"
 #include "skan.h"
 
 namespace fs = std::filesystem;
@@ -78,7 +82,7 @@ fs::path katalogProgramu()
 int uzycie()
 {
     std::fprintf(stderr, "usage: bench [--pg URL] [--storage sqlite|files|pg] [--action TEXT] [--runs N] [--rebuild] "
-                         "[--small] [--scale N]\n");
+                         "[--small] [--scale N] [--pg-latency MS]\n");
     return 2;
 }
 
@@ -101,6 +105,7 @@ struct Ustawienia {
     int powtorzen = 5;
     bool odnow = false;
     int skala = 1;
+    std::optional<double> opoznieniePG;   // milliseconds each way through the proxy
     ParametryDuzejFirmy parametry;
 };
 
@@ -121,6 +126,8 @@ std::optional<Ustawienia> czytajUstawienia(int argc, char** argv)
             u.powtorzen = std::max(1, std::atoi(argv[++i]));
         else if (a == "--scale" && zWartoscia)
             u.skala = std::atoi(argv[++i]);
+        else if (a == "--pg-latency" && zWartoscia)
+            u.opoznieniePG = std::atof(argv[++i]);
         else if (a == "--rebuild")
             u.odnow = true;
         else if (a == "--small")
@@ -133,7 +140,7 @@ std::optional<Ustawienia> czytajUstawienia(int argc, char** argv)
         else
             return std::nullopt;
     }
-    if (u.skala < 1 || u.skala > 100)
+    if (u.skala < 1 || u.skala > 100 || (u.opoznieniePG && (*u.opoznieniePG < 0 || *u.opoznieniePG > 1000)))
         return std::nullopt;
     return u;
 }
@@ -169,9 +176,16 @@ void zmierzSkan(const MagazynPomiaru& m, int powtorzen)
                 mediana(zKolumnami), mediana(zKolumnami) / skan);
 }
 
+// The round trips that the open data's connection has made so far; nothing on an embedded storage.
+std::optional<std::int64_t> rundy()
+{
+    return Magazyn::biezacy().polaczenie().rundy();
+}
+
 // Each chosen action, timed `powtorzen` times, its median printed in milliseconds and in scans. The
 // machine's speed drifts from minute to minute, so every run of an action is paired with a scan taken
-// just before it, and the figure in scans is the median of those runs' own ratios.
+// just before it, and the figure in scans is the median of those runs' own ratios. The round trips of
+// the action (not of its steps before and after) are those of its last run, which repeats the others.
 void zmierzAkcje(const MagazynPomiaru& m, const std::string& akcja, int powtorzen)
 {
     for (const auto& a : Akcje()) {
@@ -180,11 +194,15 @@ void zmierzAkcje(const MagazynPomiaru& m, const std::string& akcja, int powtorze
         std::vector<double> czasy;
         std::vector<double> procesora;
         std::vector<double> skanow;
+        std::optional<std::int64_t> rund;
         for (int i = 0; i < powtorzen; ++i) {
             if (a.przed)
                 a.przed();
             const double skan = Skanuj(m).milisekundy;
+            const auto rundPrzed = rundy();
             const Czas c = zmierz(a.wykonaj);
+            if (rundPrzed)
+                rund = *rundy() - *rundPrzed;
             czasy.push_back(c.milisekundy);
             procesora.push_back(c.procesora);
             skanow.push_back(c.milisekundy / skan);
@@ -193,8 +211,8 @@ void zmierzAkcje(const MagazynPomiaru& m, const std::string& akcja, int powtorze
         }
         const double ms = mediana(czasy);
         const double wSkanach = mediana(skanow);
-        std::printf("%s\t%s\t%.1f\t%.3f\t%g\t%.1f\n", a.nazwa.c_str(), m.nazwa.c_str(), ms, wSkanach, a.limit,
-                    mediana(procesora));
+        std::printf("%s\t%s\t%.1f\t%.3f\t%g\t%.1f\t%s\n", a.nazwa.c_str(), m.nazwa.c_str(), ms, wSkanach, a.limit,
+                    mediana(procesora), rund ? std::to_string(*rund).c_str() : "-");
         if (wSkanach > a.limit)
             std::printf("# over the limit: %s on %s\n", a.nazwa.c_str(), m.nazwa.c_str());
     }
@@ -204,13 +222,22 @@ void zmierzAkcje(const MagazynPomiaru& m, const std::string& akcja, int powtorze
 
 int main(int argc, char** argv)
 {
-    // The list windows are real widgets, drawn off screen.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    Aplikacja::zapewnij();
     auto ustawienia = czytajUstawienia(argc, argv);
     if (!ustawienia)
         return uzycie();
     auto& u = *ustawienia;
+    // The proxy's process is started before the toolkit starts threads of its own.
+    if (u.opoznieniePG && !u.adresPG.empty()) {
+        try {
+            u.adresPG = UruchomPosrednika(u.adresPG, *u.opoznieniePG);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return 1;
+        }
+    }
+    // The list windows are real widgets, drawn off screen.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    Aplikacja::zapewnij();
     const std::string przyrostek = u.skala > 1 ? "-x" + std::to_string(u.skala) : "";
     const ParametryDuzejFirmy parametry = przeskalowane(u.parametry, u.skala);
     // The firm's last day is today: every document lies in the past and runs repeat exactly.
@@ -219,7 +246,9 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     int bledow = 0;
-    std::printf("# action\tstorage\tms\tscans\tlimit\tprocessor ms\n");
+    if (u.opoznieniePG)
+        std::printf("# PostgreSQL through a proxy that holds every packet %g ms each way\n", *u.opoznieniePG);
+    std::printf("# action\tstorage\tms\tscans\tlimit\tprocessor ms\tround trips\n");
     for (const auto& m : MagazynyPomiaru(katalogProgramu() / katalog, u.adresPG, przyrostek)) {
         if (!wybrany(u.tylko, m))
             continue;

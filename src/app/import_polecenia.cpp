@@ -82,8 +82,7 @@ if (!import.zapisz())
     throw std::runtime_error(plik + ": " + import.blad());
 // Every document whose payments or settlement rows the file changed gets its paid amount
 // brought up to date, inside the import's transaction.
-for (const auto& klucz : dokumenty)
-    FunkcjeRozliczenia::aktualizujZaplacono(klucz);
+FunkcjeRozliczenia::aktualizujZaplacono(std::vector<KluczDokumentu>(dokumenty.begin(), dokumenty.end()));
 transakcja.zatwierdz();
 return import.podsumowanie();
 }

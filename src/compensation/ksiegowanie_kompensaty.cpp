@@ -1,16 +1,20 @@
 #include "compensation/ksiegowanie_kompensaty.h"
 
 #include <map>
+#include <string>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "compensation/numeracja_kompensat.h"
+#include "compensation/zaplaty_kompensaty.h"
 #include "host/ledger/funkcje_rozliczenia.h"
+#include "host/ledger/typ_rozrachunku.h"
 #include "host/tables/pola.h"
 #include "host/tables/transakcja.h"
 #include "host/values/tekst.h"
-#include "payments/zapis_zaplat.h"
 
 namespace {
 
@@ -29,36 +33,55 @@ WynikKsiegowania niezaksiegowany(const WierszKompensaty& w)
                         "ponownie.");
 }
 
-// What remains of a document now, over its settlement rows, in its currency: the figure that
-// its rows in the lists were built from when they were loaded. The journal tables of a year are
-// opened once for all its documents.
-class PozostaloTeraz {
-public:
-    Liczba operator()(const WierszKompensaty& w)
-    {
-        auto it = lata_.find(w.rok);
-        if (it == lata_.end())
-            it = lata_
-                     .emplace(w.rok, std::pair{ObszarRoboczy::doPrzejscia("DZIENNIK", w.rok, PorzadekKlucza),
-                                               ObszarRoboczy::doPrzejscia("WPISY", w.rok, PorzadekKlucza)})
-                     .first;
-        Liczba reszta;
-        for (auto* t : {&it->second.first, &it->second.second})
-            for (bool jest = t->ustawZakres({Wartosc(w.nazwaSkr), Wartosc(w.numerDok), Wartosc(w.dataDok)}); jest;
-                 jest = t->pomin()) {
-                const Liczba typ = (*t)[ROZL_TYP];
-                if (typ == 1 || typ == 2)
-                    reszta +=
-                        (FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(*t) - FunkcjeRozliczenia::zaplaconoWWalucie(*t))
-                            .liczba();
-            }
-        return reszta;
-    }
+// A key as a text that a hash map takes: the texts as stored, and the day.
+std::string tekstKlucza(std::string_view nazwaSkr, std::string_view numerDok, const Data& data)
+{
+    std::string k(PrzytnijPrawo(nazwaSkr));
+    k += '\x1f';
+    k += PrzytnijPrawo(numerDok);
+    k += '\x1f';
+    k += std::to_string(data.numer());
+    return k;
+}
 
-private:
-    static constexpr int PorzadekKlucza = 2;   // NAZWA_SKR+NUMER_DOK+DATA
-    std::map<int, std::pair<ObszarRoboczy, ObszarRoboczy>> lata_;
-};
+// What remains now of each row's document, over its settlement rows, in its currency: the
+// figure that its rows in the lists were built from when they were loaded. Each year's journal
+// tables are sought for all its documents together, a few thousand keys a query, where one seek
+// a document cost two queries of each.
+std::vector<Liczba> pozostaloTeraz(const std::vector<const WierszKompensaty*>& wiersze)
+{
+    constexpr int PorzadekKlucza = 2;   // NAZWA_SKR+NUMER_DOK+DATA
+    std::map<int, std::vector<std::size_t>> wgLat;
+    for (std::size_t i = 0; i < wiersze.size(); ++i)
+        wgLat[wiersze[i]->rok].push_back(i);
+    std::vector<Liczba> reszty(wiersze.size());
+    auto pola = FunkcjeRozliczenia::polaNaRekordzie();
+    pola.push_back(ROZL_TYP.id);
+    for (const auto& [rok, indeksy] : wgLat) {
+        std::unordered_map<std::string, std::size_t> gdzie;
+        std::vector<std::vector<Wartosc>> klucze;
+        for (const std::size_t i : indeksy) {
+            const auto& w = *wiersze[i];
+            if (gdzie.try_emplace(tekstKlucza(w.nazwaSkr, w.numerDok, w.dataDok), i).second)
+                klucze.push_back({PrzytnijPrawo(w.nazwaSkr), PrzytnijPrawo(w.numerDok), w.dataDok});
+        }
+        for (const char* tabela : {"DZIENNIK", "WPISY"}) {
+            auto t = ObszarRoboczy::otworz(tabela, Rok(rok));
+            t.ustawPorzadek(PorzadekKlucza);
+            t.czytajTylko(pola);
+            t.wierszeKluczy(klucze, [&] {
+                const TypRozrachunku typ = TypRozrachunkuZ(t[ROZL_TYP]);
+                if (typ != TypRozrachunku::Naleznosc && typ != TypRozrachunku::Zobowiazanie)
+                    return;
+                if (const auto it = gdzie.find(tekstKlucza(t[NAZWA_SKR], t[NUMER_DOK], t[DATA])); it != gdzie.end())
+                    reszty[it->second] +=
+                        (FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(t) - FunkcjeRozliczenia::zaplaconoWWalucie(t))
+                            .liczba();
+            });
+        }
+    }
+    return reszty;
+}
 
 // The first document given an amount whose remainder is no longer what its rows show: another
 // workstation paid or netted it since the lists were loaded, and the amounts were set on
@@ -83,11 +106,15 @@ const WierszKompensaty* zmienionyDokument(const ListyKompensaty& listy, Liczba& 
                 wKolejnosci.push_back(&d);
             }
         }
-    PozostaloTeraz pozostalo;
+    std::vector<const WierszKompensaty*> wiersze;
+    wiersze.reserve(wKolejnosci.size());
     for (const auto* d : wKolejnosci)
-        if (const Liczba resztaTeraz = pozostalo(*d->wiersz); resztaTeraz != d->reszta) {
+        wiersze.push_back(d->wiersz);
+    const auto reszty = pozostaloTeraz(wiersze);
+    for (std::size_t i = 0; i < wKolejnosci.size(); ++i)
+        if (const auto* d = wKolejnosci[i]; reszty[i] != d->reszta) {
             pokazane = d->reszta * d->wiersz->znak;
-            teraz = resztaTeraz * d->wiersz->znak;
+            teraz = reszty[i] * d->wiersz->znak;
             return d->wiersz;
         }
     return nullptr;
@@ -107,7 +134,7 @@ bool moznaWprowadzicDokument(const WierszKompensaty& w)
 {
     if (Przytnij(w.numerDok).empty() || w.rok == 0)
         return false;
-    return static_cast<bool>(XQLDOKUMENTKSIEGOWY(w.rok, w.nazwaSkr, w.numerDok, w.dataDok));
+    return static_cast<bool>(XQLDOKUMENTKSIEGOWY(Rok(w.rok), w.nazwaSkr, w.numerDok, w.dataDok));
 }
 
 WynikKsiegowania zaksiegujKompensate(const DokumentKompensaty& d, const std::function<void()>& krok)
@@ -146,12 +173,8 @@ WynikKsiegowania zaksiegujKompensate(const DokumentKompensaty& d, const std::fun
                                                     + Przytnij(w.numerDok)
                                                     + " ma inny znak niż kwota pozostała do rozliczenia.");
 
-    for (const auto* lista : {&d.listy.naleznosci, &d.listy.zobowiazania})
-        for (const auto& w : *lista) {
-            if (!moznaWprowadzicDokument(w))
-                return niezaksiegowany(w);
-            zrob();
-        }
+    if (const auto* w = PierwszyNiezaksiegowany(d.listy, zrob))
+        return niezaksiegowany(*w);
 
     Liczba pokazane;
     Liczba teraz;
@@ -163,21 +186,12 @@ WynikKsiegowania zaksiegujKompensate(const DokumentKompensaty& d, const std::fun
                                              + ".\r\n\r\nDokumenty kontrahenta zostały wczytane ponownie; ustal "
                                                "kwoty rozliczeń jeszcze raz.");
 
-    // Every row's document was found posted above, inside this transaction, so it still is.
     // Each settled row gets a payment of its amount in the document's currency, as every KWOTA
-    // is; the payment keeps the empty form, currency and rate of a new payment row, since it
-    // moves no money. A row the compensation does not settle pays nothing. The paid amounts
-    // follow from the payments by the ledger's rule, as after any other payment.
+    // is; a row the compensation does not settle pays nothing. The paid amounts follow from the
+    // payments by the ledger's rule, as after any other payment.
     const std::string uwagi = "Kompensata " + pelenNumer(d.numer);
-    std::vector<ZaplataDokumentu> zaplaty;
-    for (const auto* lista : {&d.listy.naleznosci, &d.listy.zobowiazania})
-        for (const auto& w : *lista) {
-            if (!w.rozlicz.zero())
-                zaplaty.push_back({{w.nazwaSkr, w.numerDok, w.dataDok, w.rok},
-                                   {.data = d.data, .kwota = w.rozlicz * w.znak, .uwagi = uwagi}});
-            zrob();
-        }
-    ZapisZaplat::dopisz(zaplaty);
+    if (const auto* w = ZaplacWierszeKompensaty(d.listy, d.data, uwagi, zrob))
+        return niezaksiegowany(*w);
 
     DokumentKompensaty zapisany = d;
     zapisany.waluta = waluty.empty() ? std::string() : waluty.front();

@@ -48,11 +48,11 @@ bool RozniceKursowe::waliduj(const std::string& walutaDokumentu, const std::stri
     return false;
 }
 
-Kwota RozniceKursowe::oblicz(int rozlTyp, const std::string& walutaDokumentu, const Liczba& kursDokumentu,
+Kwota RozniceKursowe::oblicz(TypRozrachunku rozlTyp, const std::string& walutaDokumentu, const Liczba& kursDokumentu,
                              const std::string& walutaZaplaty, const Liczba& kursZaplaty, const Liczba& kwota,
                              const Liczba& kwotaPln)
 {
-    const bool naleznosc = rozlTyp == 1;
+    const bool naleznosc = rozlTyp == TypRozrachunku::Naleznosc;
     const Kwota brak = Kwota::zl({});
     // A rate of 0 is no rate at all: the host would leave the amount unconverted, and the
     // whole value would look like a difference.
@@ -77,7 +77,7 @@ Kwota RozniceKursowe::oblicz(int rozlTyp, const std::string& walutaDokumentu, co
     return brak;
 }
 
-std::string RozniceKursowe::tekstObliczenia(int rozlTyp, const std::string& walutaDokumentu,
+std::string RozniceKursowe::tekstObliczenia(TypRozrachunku rozlTyp, const std::string& walutaDokumentu,
                                             const Liczba& kursDokumentu, const std::string& walutaZaplaty,
                                             const Liczba& kursZaplaty, const Liczba& kwota, const Liczba& kwotaPln,
                                             const Liczba& roznica, const Liczba& zaksiegowano)
@@ -90,7 +90,7 @@ std::string RozniceKursowe::tekstObliczenia(int rozlTyp, const std::string& walu
     const std::string d = (zaksiegowano.zero() ? "" : " - " + zaksiegowano.polski(2) + " PLN zaksięgowane wcześniej")
                           + " = " + roznica.polski(2) + " PLN";
     auto poKursie = [&](const Liczba& kurs) { return a + " * " + kurs.polski(4) + " PLN/" + cd; };
-    const bool naleznosc = rozlTyp == 1;
+    const bool naleznosc = rozlTyp == TypRozrachunku::Naleznosc;
     switch (para(walutaDokumentu, walutaZaplaty)) {
     case Para::ZaplataWZlotych:
         return naleznosc ? p + " PLN - " + poKursie(kursDokumentu) + d
@@ -125,8 +125,8 @@ std::string RozniceKursowe::znajdzKonto(int kolumna)
     return wynik;
 }
 
-bool RozniceKursowe::wprowadz(const std::string& numerDok, int rozlTyp, const Data& dataZaplaty, const Liczba& roznica,
-                              const std::string& walutaDokumentu, const Liczba& kursDokumentu,
+bool RozniceKursowe::wprowadz(const std::string& numerDok, TypRozrachunku rozlTyp, const Data& dataZaplaty,
+                              const Liczba& roznica, const std::string& walutaDokumentu, const Liczba& kursDokumentu,
                               const std::string& walutaZaplaty, const Liczba& kursZaplaty, const Liczba& kwota,
                               const Liczba& kwotaPln, std::function<void()> naKoniec, std::function<void()> bezWpisu,
                               const Liczba& zaksiegowano)
@@ -237,7 +237,7 @@ bool RozniceKursowe::init(const ObszarRoboczy& platnosc, Okno* rodzic)
             return false;
         }
         dTerminP = dokument[TERMIN_P];
-        nRozlTyp = static_cast<int>(dokument[ROZL_TYP].calkowita());
+        nRozlTyp = TypRozrachunkuZ(dokument[ROZL_TYP]);
         cWaluta = dokument[WALUTA];
         nKurs = dokument[KURS];
         cTabela = dokument[TABELA];
@@ -296,7 +296,8 @@ void RozniceKursowe::wypelnijPola(const ObszarRoboczy& platnosc)
     Kwota kwotaPln = Kwota::zl({});
     if (kurs.zero() && !zaksiegowano_.zero()) {
         const Kwota zaksiegowanaWartosc = kwota.wZlotych(nKurs);
-        kwotaPln = nRozlTyp == 1 ? zaksiegowanaWartosc + zaksiegowano_ : zaksiegowanaWartosc - zaksiegowano_;
+        kwotaPln = nRozlTyp == TypRozrachunku::Naleznosc ? zaksiegowanaWartosc + zaksiegowano_
+                                                         : zaksiegowanaWartosc - zaksiegowano_;
     }
     Pole.kwotaPln->ustawDana(kwotaPln.liczba());
     poleZaksiegowano_->ustawDana(zaksiegowano_.liczba());

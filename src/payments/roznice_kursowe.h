@@ -15,6 +15,7 @@
 #include <string>
 
 #include "host/ledger/kwota.h"
+#include "host/ledger/typ_rozrachunku.h"
 #include "host/tables/obszar.h"
 #include "payments/okno_zaplaty.h"
 
@@ -29,10 +30,10 @@ public:
     // Whether a payment in `walutaZaplaty` may be entered against a document in
     // `walutaDokumentu`; when not, says why.
     static bool waliduj(const std::string& walutaDokumentu, const std::string& walutaZaplaty);
-    // The difference in złoty, positive a gain: receivables (type 1) gain when more złoty come
+    // The difference in złoty, positive a gain: receivables gain when more złoty come
     // in than were booked, payables when fewer go out. Unrounded; 0 where the currencies make
     // none.
-    static Kwota oblicz(int rozlTyp, const std::string& walutaDokumentu, const Liczba& kursDokumentu,
+    static Kwota oblicz(TypRozrachunku rozlTyp, const std::string& walutaDokumentu, const Liczba& kursDokumentu,
                         const std::string& walutaZaplaty, const Liczba& kursZaplaty, const Liczba& kwota,
                         const Liczba& kwotaPln);
     // The booking account of a ledger column from KONTA: the first whose column matches, one of
@@ -43,15 +44,16 @@ public:
     // closes). True when the editor was opened. `bezWpisu` runs first when the user wanted the
     // difference posted and no entry was made: the year refused it, or the editor closed unsaved.
     // `zaksiegowano` is what was posted for the payment before: `roznica` is what is left after it.
-    static bool wprowadz(const std::string& numerDok, int rozlTyp, const Data& dataZaplaty, const Liczba& roznica,
-                         const std::string& walutaDokumentu, const Liczba& kursDokumentu,
+    static bool wprowadz(const std::string& numerDok, TypRozrachunku rozlTyp, const Data& dataZaplaty,
+                         const Liczba& roznica, const std::string& walutaDokumentu, const Liczba& kursDokumentu,
                          const std::string& walutaZaplaty, const Liczba& kursZaplaty, const Liczba& kwota,
                          const Liczba& kwotaPln, std::function<void()> naKoniec, std::function<void()> bezWpisu = {},
                          const Liczba& zaksiegowano = {});
     // The text that shows how the difference was reckoned, as the entry's notes give it.
-    static std::string tekstObliczenia(int rozlTyp, const std::string& walutaDokumentu, const Liczba& kursDokumentu,
-                                       const std::string& walutaZaplaty, const Liczba& kursZaplaty, const Liczba& kwota,
-                                       const Liczba& kwotaPln, const Liczba& roznica, const Liczba& zaksiegowano = {});
+    static std::string tekstObliczenia(TypRozrachunku rozlTyp, const std::string& walutaDokumentu,
+                                       const Liczba& kursDokumentu, const std::string& walutaZaplaty,
+                                       const Liczba& kursZaplaty, const Liczba& kwota, const Liczba& kwotaPln,
+                                       const Liczba& roznica, const Liczba& zaksiegowano = {});
     // The differences posted already for the payment of `kwota` (in `waluta`, the document's) of
     // document `numerDok` made on `dataZaplaty`, in złoty, a gain positive: the entries the posting
     // step made for it in the payment's year, entered or posted. An entry is the payment's by its

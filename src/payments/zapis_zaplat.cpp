@@ -1,6 +1,5 @@
 #include "payments/zapis_zaplat.h"
 
-#include <algorithm>
 #include <map>
 
 #include "host/ledger/funkcje_rozliczenia.h"
@@ -17,7 +16,7 @@ void ZapisZaplat::dopisz(const KluczDokumentu& dokument, const Zaplata& zaplata)
 void ZapisZaplat::dopisz(const std::vector<ZaplataDokumentu>& zaplaty)
 {
     Transakcja transakcja;
-    std::map<int, std::vector<const ZaplataDokumentu*>> wgLat;
+    std::map<Rok, std::vector<const ZaplataDokumentu*>> wgLat;
     for (const auto& z : zaplaty)
         wgLat[z.dokument.rokLubBiezacy()].push_back(&z);
     std::vector<KluczDokumentu> zaplacone;
@@ -25,15 +24,14 @@ void ZapisZaplat::dopisz(const std::vector<ZaplataDokumentu>& zaplaty)
         auto tabela = ObszarRoboczy::otworz("ZAPLATK", rok);
         for (const auto* z : zaplatyRoku) {
             dopiszWiersz(tabela, z->dokument, z->zaplata);
-            KluczDokumentu k = z->dokument;
-            k.rok = rok;
-            if (std::find(zaplacone.begin(), zaplacone.end(), k) == zaplacone.end())
-                zaplacone.push_back(std::move(k));
+            zaplacone.push_back(z->dokument);
+            zaplacone.back().rok = rok.numer();
         }
         tabela.ZamknijZbior();
     }
-    for (const auto& k : zaplacone)
-        FunkcjeRozliczenia::aktualizujZaplacono(k);
+    // All the documents paid together: each year's rows and payments are read a few thousand
+    // keys at a time, where one document at a time asks a dozen statements of each.
+    FunkcjeRozliczenia::aktualizujZaplacono(zaplacone);
     transakcja.zatwierdz();
 }
 

@@ -204,7 +204,7 @@ TEST_P(Kompensata, KsiegujeWRokuKazdegoDokumentuIZapisujeDokument)
     for (const auto& p : {Platnosc{"A", 2025, "100"}, Platnosc{"B", 2026, "40"}, Platnosc{"C", 2026, "100"},
                           Platnosc{"K", 2026, "-40"}}) {
         SCOPED_TRACE(p.numer);
-        auto z = ObszarRoboczy::otworz("ZAPLATK", p.rok);
+        auto z = ObszarRoboczy::otworz("ZAPLATK", Rok(p.rok));
         bool jest = false;
         for (bool r = z.idzNaPoczatek(); r; r = z.pomin())
             if (z[NUMER_DOK] == p.numer && z[UWAGI] != "") {   // not the payment B had before
@@ -252,6 +252,26 @@ TEST_P(Kompensata, KsiegujeWRokuKazdegoDokumentuIZapisujeDokument)
     EXPECT_EQ(wczytany->wartosc(), L("140"));
     EXPECT_EQ(sumaRozliczen(wczytany->listy.zobowiazania), L("140"));
     EXPECT_FALSE(wczytajKompensate(4));
+}
+
+// The paid amounts come from the payments by the ledger's rule, spread over a document's rows in
+// order, and not by adding each row's amount to the document's first row.
+TEST_P(Kompensata, ZaplaconoWedlugZaplatRozlozoneNaWierszeDokumentu)
+{
+    const auto pierwszy = DopiszWiersz("DZIENNIK", {.numerDok = "N", .brutto = L("60"), .wartoscR = L("60")});
+    const auto drugi = DopiszWiersz("DZIENNIK", {.numerDok = "N", .brutto = L("40"), .wartoscR = L("40")});
+    const auto z = DopiszWiersz("DZIENNIK", {.numerDok = "Z", .rozlTyp = 2, .brutto = L("100"), .wartoscR = L("100")});
+    auto d = dokument();
+    ASSERT_EQ(numery(d.listy.naleznosci), (std::vector<std::string>{"N", "N"}));
+    d.listy.naleznosci[0].rozlicz = d.listy.naleznosci[0].doRozliczenia();
+    d.listy.naleznosci[1].rozlicz = d.listy.naleznosci[1].doRozliczenia();
+    wiersz(d.listy.zobowiazania, "Z").rozlicz = L("100");
+    const auto wynik = zaksiegujKompensate(d);
+    ASSERT_TRUE(wynik.zaksiegowana()) << wynik.komunikat;
+    EXPECT_EQ(ZaplaconoWDzienniku("DZIENNIK", pierwszy), L("60"));
+    EXPECT_EQ(ZaplaconoWDzienniku("DZIENNIK", drugi), L("40"));
+    EXPECT_EQ(ZaplaconoWDzienniku("DZIENNIK", z), L("100"));
+    EXPECT_EQ(LiczbaPlatnosci(), 3);
 }
 
 TEST_P(Kompensata, KazdaOdmowaNicNieZapisuje)

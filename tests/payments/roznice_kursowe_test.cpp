@@ -18,13 +18,15 @@
 namespace {
 
 using RK = RozniceKursowe;
+constexpr auto N = TypRozrachunku::Naleznosc;
+constexpr auto Z = TypRozrachunku::Zobowiazanie;
 
 TEST(RozniceKursowe, ParaWalutIRoznica)
 {
     SterownikTestowy u;
     struct Przypadek {
         const char* opis;
-        int typ;
+        TypRozrachunku typ;
         const char* cd;
         const char* rd;
         const char* cp;
@@ -36,24 +38,24 @@ TEST(RozniceKursowe, ParaWalutIRoznica)
         const char* tekst;
     };
     const Przypadek przypadki[] = {
-        {"both home", 1, "", "0", "PLN", "0", "100", "0", "0", "", ""},
-        {"receivable paid in złoty: more came in", 1, "EUR", "4.3", "PLN", "0", "100", "440", "10", "",
+        {"both home", N, "", "0", "PLN", "0", "100", "0", "0", "", ""},
+        {"receivable paid in złoty: more came in", N, "EUR", "4.3", "PLN", "0", "100", "440", "10", "",
          "440,00 PLN - 100,00 EUR * 4,3000 PLN/EUR = 10,00 PLN"},
-        {"thousands in groups, as the fields show them", 1, "EUR", "4.2", "PLN", "0", "2000", "8497.2", "97.2", "",
+        {"thousands in groups, as the fields show them", N, "EUR", "4.2", "PLN", "0", "2000", "8497.2", "97.2", "",
          "8 497,20 PLN - 2 000,00 EUR * 4,2000 PLN/EUR = 97,20 PLN"},
-        {"payable paid in złoty: more went out", 2, "EUR", "4.3", "", "0", "100", "440", "-10", "",
+        {"payable paid in złoty: more went out", Z, "EUR", "4.3", "", "0", "100", "440", "-10", "",
          "100,00 EUR * 4,3000 PLN/EUR - 440,00 PLN = -10,00 PLN"},
-        {"receivable in euro at a higher rate gains", 1, "EUR", "4.3", "EUR", "4.35", "100", "0", "5", "",
+        {"receivable in euro at a higher rate gains", N, "EUR", "4.3", "EUR", "4.35", "100", "0", "5", "",
          "100,00 EUR * 4,3500 PLN/EUR - 100,00 EUR * 4,3000 PLN/EUR = 5,00 PLN"},
-        {"the same for a payable loses; type 0 is a payable", 0, "EUR", "4.3", "EUR", "4.35", "100", "0", "-5", "",
-         "100,00 EUR * 4,3000 PLN/EUR - 100,00 EUR * 4,3500 PLN/EUR = -5,00 PLN"},
-        {"a home document paid in a foreign currency", 1, "PLN", "0", "EUR", "4.3", "100", "0", "0",
+        {"the same for a payable loses; type 0 is a payable", TypRozrachunku::Brak, "EUR", "4.3", "EUR", "4.35", "100",
+         "0", "-5", "", "100,00 EUR * 4,3000 PLN/EUR - 100,00 EUR * 4,3500 PLN/EUR = -5,00 PLN"},
+        {"a home document paid in a foreign currency", N, "PLN", "0", "EUR", "4.3", "100", "0", "0",
          "Nie można wprowadzić zapłaty w innej walucie niż \"PLN\".", ""},
-        {"two foreign currencies: the code as passed", 1, "EUR ", "4.3", "USD", "3.9", "100", "0", "0",
+        {"two foreign currencies: the code as passed", N, "EUR ", "4.3", "USD", "3.9", "100", "0", "0",
          "Nie można wprowadzić zapłaty w innej walucie niż waluta dokumentu \"EUR \" lub \"PLN\".", ""},
-        {"no payment rate is no difference", 1, "EUR", "4.3", "EUR", "0", "100", "0", "0", "",
+        {"no payment rate is no difference", N, "EUR", "4.3", "EUR", "0", "100", "0", "0", "",
          "100,00 EUR * 0,0000 PLN/EUR - 100,00 EUR * 4,3000 PLN/EUR = 0,00 PLN"},
-        {"a correction's negative payment", 1, "EUR", "4.3", "EUR", "4.35", "-100", "0", "-5", "",
+        {"a correction's negative payment", N, "EUR", "4.3", "EUR", "4.35", "-100", "0", "-5", "",
          "-100,00 EUR * 4,3500 PLN/EUR - -100,00 EUR * 4,3000 PLN/EUR = -5,00 PLN"},
     };
     for (const auto& p : przypadki) {
@@ -93,18 +95,18 @@ protected:
 
 TEST_P(PostingRoznic, BezPostinguBlokBiegnieOdRazu)
 {
-    EXPECT_FALSE(RK::wprowadz("FV/1", 1, Data::zDnia(2026, 5, 4), Liczba(), "EUR", L("4.3"), "EUR", L("4.3"), L("100"),
+    EXPECT_FALSE(RK::wprowadz("FV/1", N, Data::zDnia(2026, 5, 4), Liczba(), "EUR", L("4.3"), "EUR", L("4.3"), L("100"),
                               Liczba(), blok()));
     EXPECT_EQ(naKoniec, 1) << "no question for a zero difference";
 
     u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?", false);
-    EXPECT_FALSE(RK::wprowadz("FV/1", 1, Data::zDnia(2026, 5, 4), L("5"), "EUR", L("4.3"), "EUR", L("4.35"), L("100"),
+    EXPECT_FALSE(RK::wprowadz("FV/1", N, Data::zDnia(2026, 5, 4), L("5"), "EUR", L("4.3"), "EUR", L("4.35"), L("100"),
                               Liczba(), blok()));
     EXPECT_EQ(naKoniec, 2);
 
     u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?");
     u.oczekuj('N', "Proszę zaksięgować różnicę kursową w 2025 roku.");
-    EXPECT_FALSE(RK::wprowadz("FV/1", 1, Data::zDnia(2025, 12, 30), L("5"), "EUR", L("4.3"), "EUR", L("4.35"), L("100"),
+    EXPECT_FALSE(RK::wprowadz("FV/1", N, Data::zDnia(2025, 12, 30), L("5"), "EUR", L("4.3"), "EUR", L("4.35"), L("100"),
                               Liczba(), blok()));
     EXPECT_EQ(naKoniec, 3);
     EXPECT_FALSE(u.otwarte("Księgowanie różnic kursowych"));
@@ -147,7 +149,7 @@ TEST_P(PostingRoznic, KontoKolumnyIWpisRoznicy)
 
     // A loss: the expense column's account, the amount positive, the calculation in the notes.
     u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?");
-    EXPECT_TRUE(RK::wprowadz(" FV/9 ", 2, Data::zDnia(2026, 5, 4), L("-5"), "EUR", L("4.3"), "EUR", L("4.35"), L("100"),
+    EXPECT_TRUE(RK::wprowadz(" FV/9 ", Z, Data::zDnia(2026, 5, 4), L("-5"), "EUR", L("4.3"), "EUR", L("4.35"), L("100"),
                              Liczba(), blok()));
     auto& wpis = u.okno("Księgowanie różnic kursowych");
     EXPECT_EQ(u.odczytaj(wpis, "Konto księgowe"), "750");
@@ -170,7 +172,7 @@ TEST_P(PostingRoznic, KontoKolumnyIWpisRoznicy)
     // At a flat rate no account is looked for, and the loss keeps its sign.
     UstawRyczalt(true);
     u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?");
-    EXPECT_TRUE(RK::wprowadz("FV/9", 2, Data::zDnia(2026, 5, 4), L("-5"), "EUR", L("4.3"), "EUR", L("4.35"), L("100"),
+    EXPECT_TRUE(RK::wprowadz("FV/9", Z, Data::zDnia(2026, 5, 4), L("-5"), "EUR", L("4.3"), "EUR", L("4.35"), L("100"),
                              Liczba(), blok()));
     auto& ryczalt = u.okno("Księgowanie różnic kursowych");
     EXPECT_EQ(u.odczytaj(ryczalt, "Konto księgowe"), "");
@@ -186,7 +188,7 @@ TEST_P(PostingRoznic, KontoKolumnyIWpisRoznicy)
         konta.UsunRekord();
     u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?");
     u.oczekuj('N', "Nie można było odnaleźć odpowiedniego konta księgowego.");
-    EXPECT_TRUE(RK::wprowadz("FV/9", 1, Data::zDnia(2026, 5, 4), L("5"), "EUR", L("4.3"), "EUR", L("4.35"), L("100"),
+    EXPECT_TRUE(RK::wprowadz("FV/9", N, Data::zDnia(2026, 5, 4), L("5"), "EUR", L("4.3"), "EUR", L("4.35"), L("100"),
                              Liczba(), blok()));
     EXPECT_TRUE(u.otwarte("Księgowanie różnic kursowych"));
 }
@@ -256,7 +258,7 @@ TEST_P(PostingRoznic, OdmowaDlaZlotowkowegoIInnegoRoku)
     u.oczekuj('N', "Nie można wprowadzić różnicy kursowej dla dokumentu w walucie krajowej.");
     EXPECT_FALSE(RK::nowy(z)->otwarte());
 
-    auto s = ObszarRoboczy::otworz("ZAPLATK", 2025);
+    auto s = ObszarRoboczy::otworz("ZAPLATK", Rok(2025));
     ASSERT_TRUE(s.idzNaPoczatek());
     // Looked up in the current year only.
     u.oczekuj('N', "Nie można wprowadzić różnic kursowych dla tego dokumentu.");
@@ -280,10 +282,10 @@ protected:
         DopiszKonto("750", "13", 0);
     }
     static KluczDokumentu dokument(const std::string& numer, const char* kurs, const std::string& tabela,
-                                   int rozlTyp = 1)
+                                   TypRozrachunku rozlTyp = TypRozrachunku::Naleznosc)
     {
         const WierszDokumentu w{.numerDok = numer,
-                                .rozlTyp = rozlTyp,
+                                .rozlTyp = NumerTypu(rozlTyp),
                                 .brutto = L("430"),
                                 .wartoscR = L("100"),
                                 .waluta = "EUR",
@@ -302,13 +304,13 @@ protected:
     std::shared_ptr<RozniceKursowe> otworz(const KluczDokumentu& k)
     {
         auto z = XQL("FROM ZAPLATK WHERE ROK={1} AND NAZWA_SKR={2} AND NUMER_DOK={3} AND DATA_DOK={4}",
-                     {k.rokLubBiezacy(), k.nazwaSkr, k.numerDok, k.dataDok});
+                     {k.rokLubBiezacy().numer(), k.nazwaSkr, k.numerDok, k.dataDok});
         EXPECT_TRUE(z);
         return RK::nowy(z);
     }
     // Posts the difference of the payment as the posting step does, through the entry editor.
-    void zaksieguj(const std::string& numer, int rozlTyp, const char* waluta, const char* kurs, const char* kwotaPln,
-                   const Liczba& wczesniej = {})
+    void zaksieguj(const std::string& numer, TypRozrachunku rozlTyp, const char* waluta, const char* kurs,
+                   const char* kwotaPln, const Liczba& wczesniej = {})
     {
         const Liczba d =
             RK::oblicz(rozlTyp, "EUR", L("4.3"), waluta, L(kurs), L("100"), L(kwotaPln)).liczba() - wczesniej;
@@ -327,7 +329,7 @@ TEST_P(ZapisanaZaplata, OknoZaczynaOdZapisanejZaplaty)
 {
     struct Przypadek {
         const char* opis;
-        int rozlTyp;
+        TypRozrachunku rozlTyp;
         const char* kurs;
         const char* tabela;
         // Posted before: in this currency, at this rate, for this złoty sum ("" nothing posted).
@@ -341,18 +343,20 @@ TEST_P(ZapisanaZaplata, OknoZaczynaOdZapisanejZaplaty)
         char rodzaj;   // of the dialog OK brings
         const char* naOK;
     };
+    constexpr auto N = TypRozrachunku::Naleznosc;
+    constexpr auto Z = TypRozrachunku::Zobowiazanie;
     const Przypadek przypadki[] = {
-        {"złoty at rate 0, nothing posted: the sum is asked for", 1, "0", "", "", "", "", "PLN", "0,00", "0,00", "0,00",
+        {"złoty at rate 0, nothing posted: the sum is asked for", N, "0", "", "", "", "", "PLN", "0,00", "0,00", "0,00",
          'N', "Pole \"Kwota w PLN\" musi być wypełnione."},
-        {"złoty at rate 0 whose loss was posted: the sum it was for, nothing left", 1, "0", "", "PLN", "0", "424",
+        {"złoty at rate 0 whose loss was posted: the sum it was for, nothing left", N, "0", "", "PLN", "0", "424",
          "PLN", "424,00", "-6,00", "0,00", 'N', "Różnice kursowe wynoszą zero."},
-        {"a payable's złoty whose gain was posted", 2, "0", "", "PLN", "0", "424", "PLN", "424,00", "6,00", "0,00", 'N',
+        {"a payable's złoty whose gain was posted", Z, "0", "", "PLN", "0", "424", "PLN", "424,00", "6,00", "0,00", 'N',
          "Różnice kursowe wynoszą zero."},
-        {"euro at its stored rate and table", 1, "4.35", "084/A/NBP/2026", "", "", "", "EUR", "", "0,00", "5,00", 'P',
+        {"euro at its stored rate and table", N, "4.35", "084/A/NBP/2026", "", "", "", "EUR", "", "0,00", "5,00", 'P',
          "Czy chcesz teraz wprowadzić różnicę kursową?"},
-        {"euro whose gain was posted", 1, "4.35", "084/A/NBP/2026", "EUR", "4.35", "0", "EUR", "", "5,00", "0,00", 'N',
+        {"euro whose gain was posted", N, "4.35", "084/A/NBP/2026", "EUR", "4.35", "0", "EUR", "", "5,00", "0,00", 'N',
          "Różnice kursowe wynoszą zero."},
-        {"euro at the document's own rate: a zero difference", 1, "4.3", "083/A/NBP/2026", "", "", "", "EUR", "",
+        {"euro at the document's own rate: a zero difference", N, "4.3", "083/A/NBP/2026", "", "", "", "EUR", "",
          "0,00", "0,00", 'N', "Różnice kursowe wynoszą zero."},
     };
     int n = 0;

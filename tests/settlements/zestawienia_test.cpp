@@ -107,7 +107,7 @@ TEST_P(Zestawienia, NaleznosciIZobowiazania)
             {.symbol = symbol, .nazwaSkr = "ALFA2", .faktura = faktura, .stan = stan, .wartoscF = L("1000")});
     DopiszDokumentMagazynowy({.symbol = "PZ", .nazwaSkr = "ALFA2", .faktura = "PZ/1", .wartoscF = L("15")});
 
-    const auto n = SumyOtwartych(1);
+    const auto n = SumyOtwartych(TypRozrachunku::Naleznosc);
     ASSERT_EQ(n.size(), 3U);
     // The rows come year by year; the window orders them by contractor and currency.
     const auto wiersz = [&n](const std::string& nazwaSkr, const std::string& waluta) {
@@ -121,7 +121,7 @@ TEST_P(Zestawienia, NaleznosciIZobowiazania)
     EXPECT_EQ(wiersz("ALFA", "EUR").zaplacono, L("50"));
     EXPECT_EQ(wiersz("ALFA2", "").wartosc, L("70"));
     EXPECT_EQ(wiersz("ALFA2", "").rok, 2025);
-    const auto z = SumyOtwartych(2);
+    const auto z = SumyOtwartych(TypRozrachunku::Zobowiazanie);
     ASSERT_EQ(z.size(), 1U);
     EXPECT_EQ(z[0].nazwaSkr, "ALFA2");
     EXPECT_EQ(z[0].wartosc, L("15"));
@@ -312,7 +312,7 @@ TEST_P(Zestawienia, JedenDokumentLiczySieRaz)
         t.RecUnlock();
     }
     // The statement of receivables: 999 + 300 + 50 owed, 300 + 150 paid.
-    const auto n = SumyOtwartych(1);
+    const auto n = SumyOtwartych(TypRozrachunku::Naleznosc);
     ASSERT_EQ(n.size(), 1U);
     EXPECT_EQ(n[0].wartosc, L("1349"));
     EXPECT_EQ(n[0].zaplacono, L("450"));

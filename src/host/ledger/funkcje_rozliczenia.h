@@ -109,6 +109,10 @@ public:
     // the sum in their WARTOSC_Z. Called after every append or delete of one of its payments,
     // in the same transaction.
     static void aktualizujZaplacono(const KluczDokumentu& klucz);
+    // The same for many documents, with the same result, in one transaction: each year's rows and
+    // payments are read together and the changed rows locked at once, for an import or a batch
+    // that changed the payments of many.
+    static void aktualizujZaplacono(const std::vector<KluczDokumentu>& klucze);
     // The date of the last payment of a document paid in full (settled or overpaid), else the
     // empty date; and the delay in paying: the days from its due date to that date, or to
     // today while it is unpaid; never negative.
@@ -162,8 +166,8 @@ public:
 // rows in DZIENNIK of that year, by record number, standing on the first (nastepny() steps them,
 // its first call staying there; a field written on a locked row reaches the stored document), or
 // a closed area when the document is not posted. Without a date the contractor and number alone
-// name it. Year 0, or a year without data, finds nothing.
-ObszarRoboczy XQLDOKUMENTKSIEGOWY(int rok, std::string_view nazwaSkr, std::string_view numerDok,
+// name it. A year without data finds nothing.
+ObszarRoboczy XQLDOKUMENTKSIEGOWY(Rok rok, std::string_view nazwaSkr, std::string_view numerDok,
                                   const Data& dataDok = Data());
 inline ObszarRoboczy XQLDOKUMENTKSIEGOWY(const KluczDokumentu& k)
 {

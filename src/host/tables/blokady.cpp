@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -41,6 +42,79 @@ void Blokady::odblokujRekord(const void* wlasciciel, std::uint32_t tabela, std::
         t.wspolne.erase(wlasciciel);
     if (t.wspolne.empty() && !t.wylaczny)
         zwolnijSystemowa(tabela, 0, true);
+}
+
+bool Blokady::zablokujRekordy(const void* wlasciciel, std::uint32_t tabela, const std::vector<std::int64_t>& rekordy)
+{
+    std::vector<std::int64_t> nowe;
+    for (const std::int64_t r : rekordy) {
+        if (auto it = rekordy_.find({tabela, r}); it != rekordy_.end()) {
+            if (it->second != wlasciciel)
+                return false;
+        } else {
+            nowe.push_back(r);
+        }
+    }
+    std::sort(nowe.begin(), nowe.end());
+    nowe.erase(std::unique(nowe.begin(), nowe.end()), nowe.end());
+    if (nowe.empty())
+        return true;
+    auto& t = tabele_[tabela];
+    if (t.wylaczny && t.wylaczny != wlasciciel)
+        return false;
+    const bool pierwszaWTabeli = t.wspolne.empty() && !t.wylaczny;
+    if (pierwszaWTabeli && !sprobuj(tabela, 0, true))
+        return false;
+    if (!sprobujWiele(tabela, nowe)) {
+        if (pierwszaWTabeli)
+            zwolnijSystemowa(tabela, 0, true);
+        return false;
+    }
+    t.wspolne[wlasciciel] += static_cast<int>(nowe.size());
+    for (const std::int64_t r : nowe)
+        rekordy_[{tabela, r}] = wlasciciel;
+    return true;
+}
+
+void Blokady::odblokujRekordy(const void* wlasciciel, std::uint32_t tabela, const std::vector<std::int64_t>& rekordy)
+{
+    std::vector<std::int64_t> moje;
+    for (const std::int64_t r : rekordy)
+        if (auto it = rekordy_.find({tabela, r}); it != rekordy_.end() && it->second == wlasciciel) {
+            rekordy_.erase(it);
+            moje.push_back(r);
+        }
+    if (moje.empty())
+        return;
+    zwolnijWiele(tabela, moje);
+    auto& t = tabele_[tabela];
+    if ((t.wspolne[wlasciciel] -= static_cast<int>(moje.size())) <= 0)
+        t.wspolne.erase(wlasciciel);
+    if (t.wspolne.empty() && !t.wylaczny)
+        zwolnijSystemowa(tabela, 0, true);
+}
+
+void Blokady::zwolnijWiele(std::uint32_t tabela, const std::vector<std::int64_t>& rekordy)
+{
+    for (const std::int64_t r : rekordy)
+        zwolnijSystemowa(tabela, r, false);
+}
+
+bool Blokady::trzyma(const void* wlasciciel, std::uint32_t tabela, std::int64_t rekord) const
+{
+    const auto it = rekordy_.find({tabela, rekord});
+    return it != rekordy_.end() && it->second == wlasciciel;
+}
+
+bool Blokady::sprobujWiele(std::uint32_t tabela, const std::vector<std::int64_t>& rekordy)
+{
+    for (std::size_t i = 0; i < rekordy.size(); ++i)
+        if (!sprobuj(tabela, rekordy[i], false)) {
+            for (std::size_t j = 0; j < i; ++j)
+                zwolnijSystemowa(tabela, rekordy[j], false);
+            return false;
+        }
+    return true;
 }
 
 bool Blokady::zablokujTabele(const void* wlasciciel, std::uint32_t tabela)
@@ -158,8 +232,43 @@ protected:
     }
     void zwolnijSystemowa(std::uint32_t tabela, std::int64_t rekord, bool wspolna) override
     {
+        // Inside a transaction the release goes with the next statement sent: holding a lock a
+        // moment longer changes nothing, and a release per record was a round trip per record.
         const std::string f = wspolna ? "pg_advisory_unlock_shared" : "pg_advisory_unlock";
-        pg_.jednaWartosc("SELECT " + f + "($1::int4, $2::int4)", argumenty(tabela, rekord));
+        pg_.wykonajBezOdpowiedzi("SELECT " + f + "($1::int4, $2::int4)", argumenty(tabela, rekord));
+    }
+
+    // One statement for all of them: those taken are given back when any is not.
+    bool sprobujWiele(std::uint32_t tabela, const std::vector<std::int64_t>& rekordy) override
+    {
+        std::string lista;
+        for (const std::int64_t r : rekordy)
+            DopiszDoTablicy(lista, r & 0x7fffffff);
+        lista += '}';
+        std::vector<std::int64_t> wziete;
+        bool wszystkie = true;
+        pg_.zapytaj("SELECT r, pg_try_advisory_lock($1::int4, r) FROM unnest($2::int4[]) AS r",
+                    {static_cast<std::int64_t>(tabela & 0x7fffffffU), lista}, [&](const WierszSql& w) {
+                        if (w.tekst(1) == "t")
+                            wziete.push_back(w.calkowita(0));
+                        else
+                            wszystkie = false;
+                        return true;
+                    });
+        if (!wszystkie)
+            for (const std::int64_t r : wziete)
+                zwolnijSystemowa(tabela, r, false);
+        return wszystkie;
+    }
+
+    void zwolnijWiele(std::uint32_t tabela, const std::vector<std::int64_t>& rekordy) override
+    {
+        std::string lista;
+        for (const std::int64_t r : rekordy)
+            DopiszDoTablicy(lista, r & 0x7fffffff);
+        lista += '}';
+        pg_.wykonajBezOdpowiedzi("SELECT pg_advisory_unlock($1::int4, r) FROM unnest($2::int4[]) AS r",
+                                 {static_cast<std::int64_t>(tabela & 0x7fffffffU), lista});
     }
 
 private:

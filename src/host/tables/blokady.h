@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 class Polaczenie;
 
@@ -24,6 +25,13 @@ public:
 
     bool zablokujRekord(const void* wlasciciel, std::uint32_t tabela, std::int64_t rekord);
     void odblokujRekord(const void* wlasciciel, std::uint32_t tabela, std::int64_t rekord);
+    // The same for many records of one table at once, all or none: false, with none of them
+    // locked by this call, when another owner holds any of them.
+    bool zablokujRekordy(const void* wlasciciel, std::uint32_t tabela, const std::vector<std::int64_t>& rekordy);
+    // Releases those of these records that the owner holds.
+    void odblokujRekordy(const void* wlasciciel, std::uint32_t tabela, const std::vector<std::int64_t>& rekordy);
+    // Whether the owner holds this record's lock.
+    bool trzyma(const void* wlasciciel, std::uint32_t tabela, std::int64_t rekord) const;
     bool zablokujTabele(const void* wlasciciel, std::uint32_t tabela);
     void odblokujTabele(const void* wlasciciel, std::uint32_t tabela);
     // Releases everything that the owner holds.
@@ -36,6 +44,9 @@ protected:
     // The cross-process part; `wspolna` asks for a shared lock.
     virtual bool sprobuj(std::uint32_t tabela, std::int64_t rekord, bool wspolna) = 0;
     virtual void zwolnijSystemowa(std::uint32_t tabela, std::int64_t rekord, bool wspolna) = 0;
+    // The exclusive locks of these records, all or none; one by one unless the storage can do better.
+    virtual bool sprobujWiele(std::uint32_t tabela, const std::vector<std::int64_t>& rekordy);
+    virtual void zwolnijWiele(std::uint32_t tabela, const std::vector<std::int64_t>& rekordy);
 
 private:
     struct Tabela {

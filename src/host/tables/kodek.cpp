@@ -123,6 +123,23 @@ void ZakodujPole(const OpisPola& pole, const Wartosc& wejscie, Silnik silnik, Pa
     }
 }
 
+std::string TypSql(const OpisPola& pole, Silnik silnik)
+{
+    const bool pg = silnik == Silnik::PostgreSQL;
+    switch (pole.typ) {
+    case Typ::Tekst:
+    case Typ::Memo:
+        return pg ? "text" : "TEXT";
+    case Typ::Liczba:
+        return pg ? "numeric" : "INTEGER";
+    case Typ::Data:
+        return pg ? "date" : "TEXT";
+    case Typ::Logiczna:
+        return pg ? "boolean" : "INTEGER";
+    }
+    return "TEXT";
+}
+
 ParametrSql ZakodujPole(const OpisPola& pole, const Wartosc& wejscie, Silnik silnik)
 {
     ParametrSql w;

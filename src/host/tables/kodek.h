@@ -15,6 +15,9 @@ ParametrSql ZakodujPole(const OpisPola& pole, const Wartosc& wejscie, Silnik sil
 void ZakodujPole(const OpisPola& pole, const Wartosc& wejscie, Silnik silnik, ParametrSql& cel);
 // Reads a column into `cel`, reusing its storage.
 void OdkodujPole(const OpisPola& pole, const WierszSql& wiersz, int kolumna, Silnik silnik, Wartosc& cel);
+// The type a value of the field is sent as, in a batch of rows (PostgreSQL: text, numeric,
+// date or boolean; SQLite: INTEGER or TEXT).
+std::string TypSql(const OpisPola& pole, Silnik silnik);
 // The value made to fit the field, as it will read back.
 Wartosc DopasujDoPola(const OpisPola& pole, const Wartosc& wejscie);
 // The same, in place: a value that fits already is left as it is, with no copy.

@@ -496,7 +496,8 @@ void Magazyn::poczatekTransakcji()
     auto& p = *glowne_;
     if (glebokosc_ == 0) {
         if (p.silnik() == Silnik::PostgreSQL) {
-            p.wykonajSkrypt("BEGIN");
+            // BEGIN goes with the lock's statement, in one round trip.
+            p.zacznijTransakcje();
             try {
                 // The firm's own lock: another firm's schema on the same server writes apart.
                 const auto firma = static_cast<std::int64_t>(kluczTabeli(prefiksKluczy_) & 0x7fffffffU);
@@ -504,7 +505,7 @@ void Magazyn::poczatekTransakcji()
             } catch (...) {
                 // The lock's wait ran out, and the transaction with it.
                 try {
-                    p.wykonajSkrypt("ROLLBACK");
+                    p.wycofajTransakcje();
                 } catch (...) {
                 }
                 throw;
@@ -529,7 +530,7 @@ void Magazyn::poczatekTransakcji()
             }
         }
     } else {
-        p.wykonajSkrypt("SAVEPOINT sp" + std::to_string(glebokosc_));
+        p.punktZapisu(glebokosc_);
     }
     ++glebokosc_;
 }
@@ -553,18 +554,18 @@ void Magazyn::zatwierdzTransakcje()
     if (glebokosc_ == 0) {
         const ZwolnienieTransakcji zwolnij{*this};
         try {
-            glowne_->wykonajSkrypt("COMMIT");
+            glowne_->zatwierdzTransakcje();
         } catch (...) {
             // A commit that failed leaves the transaction to be rolled back.
             try {
-                glowne_->wykonajSkrypt("ROLLBACK");
+                glowne_->wycofajTransakcje();
                 odlaczLata();
             } catch (...) {
             }
             throw;
         }
     } else
-        glowne_->wykonajSkrypt("RELEASE SAVEPOINT sp" + std::to_string(glebokosc_));
+        glowne_->zwolnijPunkt(glebokosc_);
 }
 
 void Magazyn::wycofajTransakcje()
@@ -574,11 +575,10 @@ void Magazyn::wycofajTransakcje()
     --glebokosc_;
     if (glebokosc_ == 0) {
         const ZwolnienieTransakcji zwolnij{*this};
-        glowne_->wykonajSkrypt("ROLLBACK");
+        glowne_->wycofajTransakcje();
         odlaczLata();
     } else
-        glowne_->wykonajSkrypt("ROLLBACK TO SAVEPOINT sp" + std::to_string(glebokosc_) + "; RELEASE SAVEPOINT sp"
-                               + std::to_string(glebokosc_));
+        glowne_->wycofajDoPunktu(glebokosc_);
 }
 
 // A year file attached inside a transaction that was rolled back lost its new tables with it:
@@ -612,6 +612,14 @@ std::optional<Magazyn::WersjaDanych> Magazyn::wersjaDanych()
 int RokKsiegowy()
 {
     return Magazyn::biezacy().rokKsiegowy();
+}
+Rok BiezacyRokKsiegowy()
+{
+    return Rok(RokKsiegowy());
+}
+Rok RokLubBiezacy(int rok)
+{
+    return rok != 0 ? Rok(rok) : BiezacyRokKsiegowy();
 }
 std::string KatalogKorzenia()
 {

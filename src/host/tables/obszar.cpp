@@ -60,33 +60,33 @@ ObszarRoboczy ObszarRoboczy::otworz(std::string_view nazwaLubSciezka)
     s->lok = m.lokalizacja(*cel.tabela, cel.rok);
     s->przygotuj();
     ObszarRoboczy o(std::move(s));
-    o.idzNaPoczatek();
+    o.s_->odlozPoczatek();
     return o;
 }
 
 namespace {
 // A table of the given year, in order 1, standing on no record.
-std::unique_ptr<ObszarRoboczy::Stan> stanTabeliRoku(std::string_view nazwa, int rok)
+std::unique_ptr<ObszarRoboczy::Stan> stanTabeliRoku(std::string_view nazwa, Rok rok)
 {
     auto& m = Magazyn::biezacy();
     const auto cel = m.rozwiaz(nazwa);
     auto s = std::make_unique<ObszarRoboczy::Stan>();
     s->opis = bezWlasnosci(cel.tabela);
     s->magazyn = &m;
-    s->lok = m.lokalizacja(*cel.tabela, cel.tabela->roczna ? std::optional<int>(rok) : std::nullopt);
+    s->lok = m.lokalizacja(*cel.tabela, cel.tabela->roczna ? std::optional<int>(rok.numer()) : std::nullopt);
     s->przygotuj();
     return s;
 }
 }   // namespace
 
-ObszarRoboczy ObszarRoboczy::otworz(std::string_view nazwa, int rok)
+ObszarRoboczy ObszarRoboczy::otworz(std::string_view nazwa, Rok rok)
 {
     ObszarRoboczy o(stanTabeliRoku(nazwa, rok));
-    o.idzNaPoczatek();
+    o.s_->odlozPoczatek();
     return o;
 }
 
-ObszarRoboczy ObszarRoboczy::doPrzejscia(std::string_view nazwa, int rok, int porzadek)
+ObszarRoboczy ObszarRoboczy::doPrzejscia(std::string_view nazwa, Rok rok, int porzadek)
 {
     auto s = stanTabeliRoku(nazwa, rok);
     s->ustawPorzadek(porzadek);
@@ -106,17 +106,17 @@ ObszarRoboczy::Stan* stanZapytania(ObszarRoboczy::Stan& s, ZapytanieSql& z)
 }
 }   // namespace
 
-ObszarRoboczy ObszarRoboczy::zapytanie(std::string_view tekst, const std::vector<Wartosc>& wartosci, int rok)
+ObszarRoboczy ObszarRoboczy::zapytanie(std::string_view tekst, const std::vector<Wartosc>& wartosci, Rok rok)
 {
     auto& m = Magazyn::biezacy();
     auto z = PrzetlumaczZapytanie(tekst, wartosci);
     auto s = std::make_unique<Stan>();
     s->opis = bezWlasnosci(z.tabela);
     s->magazyn = &m;
-    s->lok = m.lokalizacja(*z.tabela, z.tabela->roczna ? std::optional<int>(rok) : std::nullopt);
+    s->lok = m.lokalizacja(*z.tabela, z.tabela->roczna ? std::optional<int>(rok.numer()) : std::nullopt);
     stanZapytania(*s, z);
     ObszarRoboczy o(std::move(s));
-    o.idzNaPoczatek();
+    o.s_->odlozPoczatek();
     o.s_->przedPierwszym = true;
     return o;
 }
@@ -137,7 +137,7 @@ ObszarRoboczy ObszarRoboczy::zapytanie(std::string_view tekst, const std::vector
     }
     stanZapytania(*s, z);
     ObszarRoboczy o(std::move(s));
-    o.idzNaPoczatek();
+    o.s_->odlozPoczatek();
     o.s_->przedPierwszym = true;
     return o;
 }
@@ -186,7 +186,7 @@ ObszarRoboczy ObszarRoboczy::drugi() const
     s->polaWartosci = s_->polaWartosci;
     s->przygotuj();
     ObszarRoboczy o(std::move(s));
-    o.idzNaPoczatek();
+    o.s_->odlozPoczatek();
     return o;
 }
 
@@ -217,6 +217,7 @@ int ObszarRoboczy::rok() const
 
 int ObszarRoboczy::rokRekordu() const
 {
+    s_->rozstrzygnij();
     const int k = s_->opis->indeksPola("ROK");
     if (k >= 0 && !s_->eof) {
         const auto r = s_->biezacy.wiersz[static_cast<std::size_t>(k)].liczba();
@@ -237,6 +238,7 @@ int ObszarRoboczy::porzadek() const
 
 bool ObszarRoboczy::idzNaPoczatek()
 {
+    s_->odlozonyPoczatek = false;
     s_->rozmiarStrony = PierwszaStrona;
     s_->opusc();
     if (s_->szukajPasujacego(nullptr, false, false)) {
@@ -249,6 +251,7 @@ bool ObszarRoboczy::idzNaPoczatek()
 
 bool ObszarRoboczy::idzNaKoniec()
 {
+    s_->odlozonyPoczatek = false;
     s_->rozmiarStrony = PierwszaStrona;
     s_->opusc();
     if (s_->szukajPasujacego(nullptr, true, false))
@@ -259,6 +262,7 @@ bool ObszarRoboczy::idzNaKoniec()
 
 bool ObszarRoboczy::pomin(long ile)
 {
+    s_->rozstrzygnij();
     s_->opusc();
     if (ile == 0) {
         s_->czytajPonownie();
@@ -296,17 +300,59 @@ bool ObszarRoboczy::pomin(long ile)
 
 bool ObszarRoboczy::idzDo(std::int64_t rekord)
 {
+    s_->odlozonyPoczatek = false;
     s_->rozmiarStrony = PierwszaStrona;
     s_->opusc();
+    if (const Rekord* r = s_->zZapasu(rekord)) {
+        s_->ustawNa(*r);
+        s_->stronaAktualna = false;
+        return true;
+    }
     if (rekord > 0 && s_->wczytajRekord(rekord))
         return true;
     s_->naKoniec();
     return false;
 }
 
+void ObszarRoboczy::wczytajZawczasu(const std::vector<std::int64_t>& rekordy)
+{
+    auto& s = *s_;
+    s.zapas.clear();
+    if (s.tymczasowa || s.silnik() != Silnik::PostgreSQL || rekordy.empty())
+        return;
+    if (s.magazyn)
+        s.magazyn->zapewnij(s.lok);
+    ParametrySql parametry;
+    s.wartosciWarunkow(parametry);
+    std::string lista;
+    for (const std::int64_t r : rekordy)
+        DopiszDoTablicy(lista, r);
+    lista += '}';
+    parametry.emplace_back(std::move(lista));
+    const std::string& zapytanie = s.tekstZapytania({.rodzaj = 3}, [&] {
+        ParametrySql pominiete;
+        int numer = 1;
+        std::string where = s.warunki(pominiete, "", numer);
+        where += (where.empty() ? " WHERE " : " AND ") + std::string("\"RECNO\" = ANY(") + s.sql().znacznik(numer++)
+                 + "::bigint[])";
+        return "SELECT " + s.listaKolumn() + " FROM " + s.lok.nazwaSql + where;
+    });
+    // The count after the read: the writes waiting to be sent went before the query.
+    const std::size_t n = s.czytaj(zapytanie, parametry, s.doUlozenia);
+    s.zapisowZapasu = s.sql().licznikZapisow();
+    for (std::size_t i = 0; i < n; ++i)
+        s.zapas.emplace(s.doUlozenia[i].recno, s.doUlozenia[i]);
+}
+
+bool ObszarRoboczy::wZapasie(std::int64_t rekord) const
+{
+    return s_->zZapasu(rekord) != nullptr;
+}
+
 bool ObszarRoboczy::szukaj(const std::vector<Wartosc>& klucz, bool miekko)
 {
     auto& s = *s_;
+    s.odlozonyPoczatek = false;
     s.rozmiarStrony = PierwszaStrona * 4;
     s.opusc();
     if (s.porzadek == 0 || klucz.empty() || klucz.size() > s.kolumnyPorzadku.size())
@@ -350,19 +396,23 @@ bool ObszarRoboczy::szukaj(const std::vector<Wartosc>& klucz, bool miekko)
 
 bool ObszarRoboczy::eof() const
 {
+    s_->rozstrzygnij();
     return s_->eof;
 }
 bool ObszarRoboczy::bof() const
 {
+    s_->rozstrzygnij();
     return s_->bof;
 }
 std::int64_t ObszarRoboczy::rekord() const
 {
+    s_->rozstrzygnij();
     return s_->eof ? 0 : s_->biezacy.recno;
 }
 
 bool ObszarRoboczy::XqlNext()
 {
+    s_->rozstrzygnij();
     if (s_->przedPierwszym) {
         s_->przedPierwszym = false;
         return !s_->eof;
@@ -375,6 +425,7 @@ bool ObszarRoboczy::ustawZakres(const std::vector<Wartosc>& klucz)
     auto& s = *s_;
     if (klucz.size() > s.kolumnyPorzadku.size())
         throw BladMagazynu("Zakres tabeli " + s.t().nazwa + " wymaga klucza porządku.");
+    s.odlozonyPoczatek = false;
     s.opusc();
     s.zakres.clear();
     for (std::size_t i = 0; i < klucz.size(); ++i) {
@@ -428,11 +479,47 @@ std::string zapytanieKluczy(ObszarRoboczy::Stan& s, std::size_t ile, std::size_t
     return "SELECT " + s.listaKolumn() + " FROM (VALUES " + wiersze + ") AS k CROSS JOIN " + s.lok.nazwaSql + where;
 }
 
+// The same on a server: the keys travel as one array for each field, the same statement for any
+// number of them, and each key is sought in the order's index in turn.
+std::string zapytanieKluczySerwera(ObszarRoboczy::Stan& s, std::size_t pol)
+{
+    std::string tablice;
+    std::string nazwy;
+    std::string warunek;
+    for (std::size_t j = 0; j < pol; ++j) {
+        const auto& p = s.pole(s.kolumnyPorzadku[j]);
+        tablice += (j ? ", " : "") + s.sql().znacznik(static_cast<int>(j) + 1) + "::" + TypSql(p, s.silnik()) + "[]";
+        nazwy += (j ? ", k" : "k") + std::to_string(j);
+        warunek += (j ? " AND " : "") + Kolumna(p.nazwa) + " = k.k" + std::to_string(j);
+    }
+    ParametrySql pominiete;
+    int numer = static_cast<int>(pol) + 1;
+    std::string where = s.warunki(pominiete, "", numer);
+    where += (where.empty() ? " WHERE " : " AND ") + warunek;
+    return "SELECT " + s.listaKolumn() + " FROM unnest(" + tablice + ") AS k(" + nazwy + ") CROSS JOIN "
+           + s.lok.nazwaSql + where;
+}
+
+ParametrySql wartosciKluczySerwera(ObszarRoboczy::Stan& s, const std::vector<std::vector<Wartosc>>& klucze,
+                                   std::size_t od, std::size_t ile, std::size_t pol)
+{
+    ParametrySql parametry(pol, std::string());
+    for (std::size_t j = 0; j < pol; ++j) {
+        const auto& p = s.pole(s.kolumnyPorzadku[j]);
+        std::string& tablica = std::get<std::string>(parametry[j]);
+        for (std::size_t i = od; i < od + ile; ++i)
+            DopiszDoTablicy(tablica, ZakodujPole(p, DopasujDoPola(p, doTypuPola(p, klucze[i][j])), s.silnik()));
+        tablica += tablica.empty() ? "{}" : "}";
+    }
+    return parametry;
+}
+
 }   // namespace
 
 void ObszarRoboczy::wierszeKluczy(const std::vector<std::vector<Wartosc>>& klucze, const std::function<void()>& krok)
 {
     auto& s = *s_;
+    s.odlozonyPoczatek = false;
     s.opusc();
     s.zakres.clear();
     std::size_t pol = 0;
@@ -440,8 +527,8 @@ void ObszarRoboczy::wierszeKluczy(const std::vector<std::vector<Wartosc>>& klucz
         pol = std::max(pol, k.size());
     if (pol > s.kolumnyPorzadku.size())
         throw BladMagazynu("Zakres tabeli " + s.t().nazwa + " wymaga klucza porządku.");
-    // Keys of fewer fields than the others, a temporary table and a server go key by key.
-    const bool razem = !s.tymczasowa && s.silnik() == Silnik::SQLite && pol > 0
+    // Keys of fewer fields than the others and a temporary table go key by key.
+    const bool razem = !s.tymczasowa && pol > 0
                        && std::all_of(klucze.begin(), klucze.end(), [pol](const auto& k) { return k.size() == pol; });
     if (!razem) {
         for (const auto& k : klucze)
@@ -454,15 +541,20 @@ void ObszarRoboczy::wierszeKluczy(const std::vector<std::vector<Wartosc>>& klucz
     // The keys come as rows of constants, each sought in the order's index in turn: the cross
     // join keeps the constants outside. A batch is padded to one of a few lengths with rows
     // marked as padding, so that few statements are prepared; the mark is tested before the seek.
+    const bool serwer = s.silnik() == Silnik::PostgreSQL;
     for (std::size_t od = 0; od < klucze.size();) {
         std::size_t ile = PierwszaStrona;
         while (ile < klucze.size() - od && ile < RozmiarStrony)
             ile *= 4;
+        if (serwer)
+            ile = std::min(klucze.size() - od, RozmiarStronySerwera);
         const std::size_t prawdziwych = std::min(ile, klucze.size() - od);
-        ParametrySql parametry = wartosciKluczy(s, klucze, od, ile, prawdziwych, pol);
+        ParametrySql parametry = serwer ? wartosciKluczySerwera(s, klucze, od, ile, pol)
+                                        : wartosciKluczy(s, klucze, od, ile, prawdziwych, pol);
         s.wartosciWarunkow(parametry);
-        const std::string& zapytanie =
-            s.tekstZapytania({.rodzaj = 2, .ile = ile, .pol = pol}, [&] { return zapytanieKluczy(s, ile, pol); });
+        const std::string& zapytanie = s.tekstZapytania({.rodzaj = 2, .ile = serwer ? 0 : ile, .pol = pol}, [&] {
+            return serwer ? zapytanieKluczySerwera(s, pol) : zapytanieKluczy(s, ile, pol);
+        });
         const std::size_t n = s.czytaj(zapytanie, parametry, s.bufor);
         for (std::size_t i = 0; i < n; ++i) {
             s.oddaj();
@@ -518,6 +610,7 @@ const Wartosc& ObszarRoboczy::wartosc(int idPola) const
 
 const Wartosc* ObszarRoboczy::wartoscJesli(int idPola) const
 {
+    s_->rozstrzygnij();
     const auto& m = s_->mapaPol;
     if (idPola < 0 || static_cast<std::size_t>(idPola) >= m.size() || m[static_cast<std::size_t>(idPola)] < 0)
         return nullptr;
@@ -555,11 +648,13 @@ void ObszarRoboczy::czytajTylko(const std::vector<int>& idPol)
 
 const Wartosc& ObszarRoboczy::wartoscKolumny(int indeks) const
 {
+    s_->rozstrzygnij();
     return s_->biezacy.wiersz.at(static_cast<std::size_t>(indeks));
 }
 
 const Wiersz& ObszarRoboczy::wiersz() const
 {
+    s_->rozstrzygnij();
     return s_->biezacy.wiersz;
 }
 

@@ -22,6 +22,7 @@
 #include "host/tables/opis_tabeli.h"
 #include "host/tables/pole.h"
 #include "host/tables/wyrazenie.h"
+#include "host/values/rok.h"
 
 class ObszarRoboczy {
 public:
@@ -32,16 +33,16 @@ public:
 
     // OTWORZZBIOR: a table by name (any case) or year path, on its first record in order 1.
     static ObszarRoboczy otworz(std::string_view nazwaLubSciezka);
-    // A table of the given year.
-    static ObszarRoboczy otworz(std::string_view nazwa, int rok);
+    // A table of the given year (a table without years ignores it).
+    static ObszarRoboczy otworz(std::string_view nazwa, Rok rok);
     // A table of the given year in the given order, standing on no record and having read none,
     // for a seek or a walk from the top that follows at once.
-    static ObszarRoboczy doPrzejscia(std::string_view nazwa, int rok, int porzadek);
+    static ObszarRoboczy doPrzejscia(std::string_view nazwa, Rok rok, int porzadek);
     // XQL: "[SELECT * ]FROM TABLE [WHERE condition]" with {n} standing for the n-th value.
     // Positioned on the first row; XqlNext() then gives the rows, its first call the first.
     static ObszarRoboczy zapytanie(std::string_view tekst, const std::vector<Wartosc>& wartosci);
     // The same, limited to the rows of one year of a yearly table.
-    static ObszarRoboczy zapytanie(std::string_view tekst, const std::vector<Wartosc>& wartosci, int rok);
+    static ObszarRoboczy zapytanie(std::string_view tekst, const std::vector<Wartosc>& wartosci, Rok rok);
     // A new, empty temporary table of the given declaration, in memory, of its own.
     static ObszarRoboczy tymczasowa(const OpisTabeli& opis);
     static ObszarRoboczy tymczasowa(std::string_view nazwaDeklaracji);
@@ -66,6 +67,14 @@ public:
     // pomin(0) re-reads the current record, as odswiez does.
     bool pomin(long ile = 1);
     bool idzDo(std::int64_t rekord);
+    // On a server, reads these records in one query and keeps them, so that idzDo of any of them
+    // asks nothing: a list that draws its visible rows one by one by record number asks the
+    // server once for a screen of them. The rows kept serve only until anything is written
+    // through the storage or the area is read again (odswiez); elsewhere, where a read costs
+    // little, nothing is kept and idzDo reads as always.
+    void wczytajZawczasu(const std::vector<std::int64_t>& rekordy);
+    // Whether idzDo of this record would take it from what wczytajZawczasu kept.
+    bool wZapasie(std::int64_t rekord) const;
     bool szukaj(const std::vector<Wartosc>& klucz, bool miekko = false);
     bool eof() const;
     bool bof() const;
@@ -99,9 +108,9 @@ public:
     bool ustawZakres(const std::vector<Wartosc>& klucz);
     // Calls `krok` with the area standing on each row whose first fields of the active order
     // equal one of `klucze`: the rows that ustawZakres of each key would give, but in no order
-    // to rely on. In SQLite storage a few hundred keys are sought in one query, each in the
-    // order's index; elsewhere key by key. `krok` reads the record and moves nothing; the area
-    // is left at the end of file, its scope lifted.
+    // to rely on. A few hundred keys are sought in one query (on a server a few thousand), each
+    // in the order's index; in a temporary table key by key. `krok` reads the record and moves
+    // nothing; the area is left at the end of file, its scope lifted.
     void wierszeKluczy(const std::vector<std::vector<Wartosc>>& klucze, const std::function<void()>& krok);
 
     // The filter, compiled once; an empty text removes it. Throws BladWyrazenia. The current
@@ -145,6 +154,13 @@ public:
     bool RecLock();
     // FORCERECLOCK: waits up to `czas`; then an error, not a hang.
     void ForceRecLock(std::chrono::milliseconds czas = std::chrono::seconds(5));
+    // FORCERECLOCK of many records of the table at once, for a batch that writes a field of each
+    // with zapiszPole: all of them, or an error after `czas` with none of them locked by it. It
+    // reads nothing, so the caller reads them after it; they stay locked until odblokujRekordy
+    // or the area closes.
+    void ForceRecLock(const std::vector<std::int64_t>& rekordy,
+                      std::chrono::milliseconds czas = std::chrono::seconds(5));
+    void odblokujRekordy(const std::vector<std::int64_t>& rekordy);
     // RECUNLOCK: writes the record when it changed and releases it.
     void RecUnlock();
     // Writes the pending record, keeping the lock.
@@ -159,7 +175,8 @@ public:
     bool zablokujTabele();
     void odblokujTabele();
     // Writes one field of records named by number, without reading them: for a run that
-    // rewrites many (a balance run). The table must be locked by this area (ForceFileLock).
+    // rewrites many (a balance run). The table must be locked by this area (ForceFileLock), or
+    // the record (ForceRecLock of many).
     void zapiszPole(std::int64_t rekord, int idPola, const Wartosc& wartosc);
     template <Typ T, class V>
     void zapiszPole(std::int64_t rekord, const PoleTypowane<T>& pole, V&& wartosc)
@@ -168,6 +185,9 @@ public:
     }
     // USUNREKORD: deletes the current record; no seek or browse finds it afterwards.
     void UsunRekord();
+    // Deletes the record of this number without reading it first, as UsunRekord would after
+    // idzDo: for a run that replaces many rows. A record already gone is no error.
+    void usunRekord(std::int64_t rekord);
     // ZAP: deletes every record (temporary tables, and tables the caller holds locked).
     void wyczysc();
     // Runs `dopisywanie` (appends to this area) as one write: for a temporary table its rows

@@ -246,7 +246,8 @@ const std::string& ObszarRoboczy::Stan::tekstZapytania(KsztaltZapytania ksztalt,
 }
 
 std::size_t ObszarRoboczy::Stan::czytaj(const std::string& zapytanie, const ParametrySql& parametry,
-                                        std::vector<Rekord>& wynik)
+                                        std::vector<Rekord>& wynik,
+                                        const std::function<void(const WierszSql&, std::size_t)>& ostatni)
 {
     if (magazyn && !tymczasowa)
         magazyn->zapewnij(lok);
@@ -259,17 +260,20 @@ std::size_t ObszarRoboczy::Stan::czytaj(const std::string& zapytanie, const Para
         if (!rzutowanie || czytane[k])
             kolumny.push_back(k);
     std::size_t n = 0;
-    sql().zapytaj(zapytanie, parametry, [&](const WierszSql& w) {
-        if (n == wynik.size())
-            wynik.push_back(Rekord{0, pustyWiersz()});
-        Rekord& r = wynik[n++];
-        r.recno = w.calkowita(0);
-        if (r.wiersz.size() != pola.size())
-            r.wiersz = pustyWiersz();
-        for (std::size_t j = 0; j < kolumny.size(); ++j)
-            OdkodujPole(pola[kolumny[j]], w, static_cast<int>(j) + 1, s, r.wiersz[kolumny[j]]);
-        return true;
-    });
+    sql().zapytaj(
+        zapytanie, parametry,
+        [&](const WierszSql& w) {
+            if (n == wynik.size())
+                wynik.push_back(Rekord{0, pustyWiersz()});
+            Rekord& r = wynik[n++];
+            r.recno = w.calkowita(0);
+            if (r.wiersz.size() != pola.size())
+                r.wiersz = pustyWiersz();
+            for (std::size_t j = 0; j < kolumny.size(); ++j)
+                OdkodujPole(pola[kolumny[j]], w, static_cast<int>(j) + 1, s, r.wiersz[kolumny[j]]);
+            return true;
+        },
+        ostatni);
     return n;
 }
 
@@ -321,7 +325,7 @@ std::size_t ObszarRoboczy::Stan::czytajRekordy(const std::vector<std::int64_t>& 
     return k;
 }
 
-std::size_t ObszarRoboczy::Stan::stronaOd(const Rekord* od, bool wstecz, bool wlacznie, std::size_t ile)
+std::size_t ObszarRoboczy::Stan::stronaOd(const Rekord* od, bool wstecz, bool wlacznie, std::size_t ile, bool dalej)
 {
     if (auto* p = wPamieci()) {
         std::string klucz;
@@ -332,20 +336,44 @@ std::size_t ObszarRoboczy::Stan::stronaOd(const Rekord* od, bool wstecz, bool wl
             p->strona(od ? &klucz : nullptr, od ? od->recno : 0, wstecz, wlacznie, ile, kluczZakresu()), bufor);
     }
     ParametrySql parametry;
+    const std::string& zapytanie = zapytanieStrony(od, wstecz, wlacznie, ile, parametry);
+    if (!dalej || wstecz || ile < RozmiarStronySerwera / 4 || silnik() != Silnik::PostgreSQL)
+        return czytaj(zapytanie, parametry, bufor);
+    const auto nastepna = [this, ile](const WierszSql& w, std::size_t n) {
+        if (n < ile)
+            return;
+        // The key of the last row: the order's fields, read from their columns of the answer.
+        Rekord ostatni{w.calkowita(0), pustyWiersz()};
+        for (const int k : kolumnyPorzadku) {
+            int kolumna = 1;
+            for (int i = 0; i < k; ++i)
+                kolumna += (!rzutowanie || czytane[static_cast<std::size_t>(i)]) ? 1 : 0;
+            OdkodujPole(pole(k), w, kolumna, silnik(), ostatni.wiersz[static_cast<std::size_t>(k)]);
+        }
+        ParametrySql wartosci;
+        const std::string tekst = zapytanieStrony(&ostatni, false, false, rozmiarStrony, wartosci);
+        sql().zapytajZawczasu(tekst, wartosci);
+    };
+    // The text is kept: making the next page's text may replace the stored ones.
+    const std::string tekst = zapytanie;
+    return czytaj(tekst, parametry, bufor, nastepna);
+}
+
+const std::string& ObszarRoboczy::Stan::zapytanieStrony(const Rekord* od, bool wstecz, bool wlacznie, std::size_t ile,
+                                                        ParametrySql& parametry)
+{
     wartosciWarunkow(parametry);
     if (od)
         wartosciKlucza(*od, parametry);
-    const std::string& zapytanie =
-        tekstZapytania({.od = od != nullptr, .wstecz = wstecz, .wlacznie = wlacznie, .ile = ile}, [&] {
-            ParametrySql pominiete;
-            int numer = 1;
-            std::string where = warunki(pominiete, "", numer);
-            if (od)
-                where += (where.empty() ? " WHERE " : " AND ") + poKluczu(wstecz, wlacznie, numer);
-            return "SELECT " + listaKolumn() + " FROM " + lok.nazwaSql + where + kolejnosc(wstecz) + " LIMIT "
-                   + std::to_string(ile);
-        });
-    return czytaj(zapytanie, parametry, bufor);
+    return tekstZapytania({.od = od != nullptr, .wstecz = wstecz, .wlacznie = wlacznie, .ile = ile}, [&] {
+        ParametrySql pominiete;
+        int numer = 1;
+        std::string where = warunki(pominiete, "", numer);
+        if (od)
+            where += (where.empty() ? " WHERE " : " AND ") + poKluczu(wstecz, wlacznie, numer);
+        return "SELECT " + listaKolumn() + " FROM " + lok.nazwaSql + where + kolejnosc(wstecz) + " LIMIT "
+               + std::to_string(ile);
+    });
 }
 
 std::size_t ObszarRoboczy::Stan::stronaOdKlucza(const std::vector<Wartosc>& klucz)
@@ -416,6 +444,7 @@ void ObszarRoboczy::Stan::ustawNa(const Rekord& r)
 
 void ObszarRoboczy::Stan::naKoniec()
 {
+    odlozonyPoczatek = false;
     zamieniony = false;
     biezacy.recno = 0;
     biezacy.wiersz = pustyWiersz();
@@ -434,8 +463,8 @@ bool ObszarRoboczy::Stan::szukajPasujacego(const Rekord* od, bool wstecz, bool w
     bool wlacz = wlacznie;
     for (;;) {
         const std::size_t ile = rozmiarStrony;
-        rozmiarStrony = std::min(RozmiarStrony, rozmiarStrony * 4);
-        const std::size_t n = stronaOd(zPozycji ? &pozycja : nullptr, wstecz, wlacz, ile);
+        rozmiarStrony = std::min(najwiekszaStrona(), rozmiarStrony * wzrostStrony());
+        const std::size_t n = stronaOd(zPozycji ? &pozycja : nullptr, wstecz, wlacz, ile, true);
         for (std::size_t i = 0; i < n; ++i) {
             if (pasuje(bufor[i])) {
                 // Keep the page, in ascending order, for the following skips.
@@ -489,6 +518,31 @@ bool ObszarRoboczy::Stan::krok(bool wstecz)
     return szukajPasujacego(&od, wstecz, false);
 }
 
+void ObszarRoboczy::Stan::czytajPoczatek()
+{
+    odlozonyPoczatek = false;
+    // The first record of the order the area was opened in, unfiltered; then the order and the
+    // filter set meanwhile, under which it stays only when it passes.
+    const int teraz = porzadek;
+    std::optional<Wyrazenie> bezFiltru;
+    bezFiltru.swap(filtr);
+    if (teraz != porzadekPoczatku)
+        ustawPorzadek(porzadekPoczatku);
+    rozmiarStrony = PierwszaStrona;
+    const bool jest = szukajPasujacego(nullptr, false, false);
+    filtr.swap(bezFiltru);
+    if (teraz != porzadekPoczatku) {
+        ustawPorzadek(teraz);
+        zamieniony = false;
+    }
+    if (!jest) {
+        naKoniec();
+        bof = true;
+        return;
+    }
+    naWidocznym();
+}
+
 void ObszarRoboczy::Stan::naWidocznym()
 {
     if (eof || nowy || pasuje(biezacy))
@@ -497,8 +551,21 @@ void ObszarRoboczy::Stan::naWidocznym()
     naKoniec();
 }
 
+const Rekord* ObszarRoboczy::Stan::zZapasu(std::int64_t rekord)
+{
+    if (zapas.empty())
+        return nullptr;
+    if (sql().licznikZapisow() != zapisowZapasu) {
+        zapas.clear();
+        return nullptr;
+    }
+    const auto it = zapas.find(rekord);
+    return it == zapas.end() ? nullptr : &it->second;
+}
+
 void ObszarRoboczy::Stan::czytajPonownie()
 {
+    zapas.clear();
     opusc();
     stronaAktualna = false;
     if (eof)
@@ -551,40 +618,87 @@ void ObszarRoboczy::Stan::zapiszWiersz(ParametrySql& parametry)
     if (nowy) {
         if (opis->roczna && magazyn && !tymczasowa)
             magazyn->dodajRok(lok.rokDopisania);
-        biezacy.recno = sql().wstaw(tekstWstawienia(), parametry);
+        biezacy.recno = sql().wstawWiersz(wstawienie(), parametry);
         nowy = false;
     } else {
-        parametry.push_back(biezacy.recno);
-        sql().wykonaj(tekstZmiany(), parametry);
+        sql().zmienWiersz(zmiana(), biezacy.recno, parametry);
     }
 }
 
-const std::string& ObszarRoboczy::Stan::tekstWstawienia()
+namespace {
+
+// A kind of row write of these columns of the area's table.
+ZapisSql zapisKolumn(const ObszarRoboczy::Stan& s, ZapisSql::Rodzaj rodzaj, const std::vector<std::size_t>& kolumny)
 {
-    if (sqlWstaw.empty()) {
-        const auto& pola = opis->pola;
-        std::string kolumny;
-        std::string znaczniki;
-        for (std::size_t k = 0; k < pola.size(); ++k) {
-            kolumny += (k ? ", " : "") + Kolumna(pola[k].nazwa);
-            znaczniki += (k ? ", " : "") + sql().znacznik(static_cast<int>(k) + 1);
-        }
-        sqlWstaw = "INSERT INTO " + lok.nazwaSql + " (" + kolumny + ") VALUES (" + znaczniki + ")";
+    ZapisSql z{.rodzaj = rodzaj, .tabela = s.lok.nazwaSql};
+    for (const std::size_t k : kolumny) {
+        z.kolumny.push_back(Kolumna(s.opis->pola[k].nazwa));
+        z.typy.push_back(TypSql(s.opis->pola[k], s.silnik()));
     }
-    return sqlWstaw;
+    std::string znaczniki;
+    std::string przypisania;
+    for (std::size_t i = 0; i < z.kolumny.size(); ++i) {
+        const std::string znacznik = s.sql().znacznik(static_cast<int>(i) + 1);
+        znaczniki += (i ? ", " : "") + znacznik;
+        przypisania += (i ? ", " : "") + z.kolumny[i] + " = " + znacznik;
+    }
+    const std::string rekord = " WHERE \"RECNO\" = " + s.sql().znacznik(static_cast<int>(z.kolumny.size()) + 1);
+    switch (rodzaj) {
+    case ZapisSql::Rodzaj::Wstaw: {
+        std::string lista;
+        for (const auto& k : z.kolumny)
+            lista += (lista.empty() ? "" : ", ") + k;
+        z.jednego = "INSERT INTO " + s.lok.nazwaSql + " (" + lista + ") VALUES (" + znaczniki + ")";
+        break;
+    }
+    case ZapisSql::Rodzaj::Zmien:
+        z.jednego = "UPDATE " + s.lok.nazwaSql + " SET " + przypisania + rekord;
+        break;
+    case ZapisSql::Rodzaj::Usun:
+        z.jednego = "DELETE FROM " + s.lok.nazwaSql + rekord;
+        break;
+    }
+    return z;
 }
 
-const std::string& ObszarRoboczy::Stan::tekstZmiany()
+std::vector<std::size_t> wszystkieKolumny(const OpisTabeli& t)
 {
-    if (sqlZmien.empty()) {
-        const auto& pola = opis->pola;
-        std::string przypisania;
-        for (std::size_t k = 0; k < pola.size(); ++k)
-            przypisania += (k ? ", " : "") + Kolumna(pola[k].nazwa) + " = " + sql().znacznik(static_cast<int>(k) + 1);
-        sqlZmien = "UPDATE " + lok.nazwaSql + " SET " + przypisania
-                   + " WHERE \"RECNO\" = " + sql().znacznik(static_cast<int>(pola.size()) + 1);
-    }
-    return sqlZmien;
+    std::vector<std::size_t> k(t.pola.size());
+    for (std::size_t i = 0; i < k.size(); ++i)
+        k[i] = i;
+    return k;
+}
+
+}   // namespace
+
+const ZapisSql& ObszarRoboczy::Stan::wstawienie()
+{
+    if (zapisWstawienia.jednego.empty())
+        zapisWstawienia = zapisKolumn(*this, ZapisSql::Rodzaj::Wstaw, wszystkieKolumny(*opis));
+    return zapisWstawienia;
+}
+
+const ZapisSql& ObszarRoboczy::Stan::zmiana()
+{
+    if (zapisZmiany.jednego.empty())
+        zapisZmiany = zapisKolumn(*this, ZapisSql::Rodzaj::Zmien, wszystkieKolumny(*opis));
+    return zapisZmiany;
+}
+
+const ZapisSql& ObszarRoboczy::Stan::zmianaPola(std::size_t kolumna)
+{
+    if (zapisyPol.size() <= kolumna)
+        zapisyPol.resize(opis->pola.size());
+    if (zapisyPol[kolumna].jednego.empty())
+        zapisyPol[kolumna] = zapisKolumn(*this, ZapisSql::Rodzaj::Zmien, {kolumna});
+    return zapisyPol[kolumna];
+}
+
+const ZapisSql& ObszarRoboczy::Stan::usuniecie()
+{
+    if (zapisUsuniecia.jednego.empty())
+        zapisUsuniecia = zapisKolumn(*this, ZapisSql::Rodzaj::Usun, {});
+    return zapisUsuniecia;
 }
 
 void ObszarRoboczy::Stan::opusc()

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -21,9 +22,12 @@
 #include "host/tables/obszar.h"
 
 // Pages grow from a few rows, enough for opening a table or a seek that reads one record, to
-// 256 rows for a walk, which then costs little more than a plain scan.
+// 256 rows for a walk, which then costs little more than a plain scan, four times each page. A
+// server's pages grow sixteen times each, on to 4,096 rows: each page is a round trip, and a walk
+// over a network would wait more for those than for the rows.
 constexpr std::size_t PierwszaStrona = 4;
 constexpr std::size_t RozmiarStrony = 256;
+constexpr std::size_t RozmiarStronySerwera = 4096;
 
 struct Rekord {
     std::int64_t recno = 0;
@@ -55,10 +59,11 @@ struct ObszarRoboczy::Stan {
     std::vector<int> mapaPol;    // field id -> column, -1 when absent
     std::vector<char> czytane;   // columns read; all unless a walk asked for fewer
     bool rzutowanie = false;
-    std::string sqlWstaw;   // the INSERT and UPDATE of a whole record, made once
-    std::string sqlZmien;
-    std::vector<std::string> sqlZmienPole;   // the UPDATE of one field, by column, made once
-    ParametrySql parametryZapisu;            // their values; a run of writes reuses the texts' storage
+    ZapisSql zapisWstawienia;   // the INSERT and UPDATE of a whole record and the DELETE, made once
+    ZapisSql zapisZmiany;
+    ZapisSql zapisUsuniecia;
+    std::vector<ZapisSql> zapisyPol;   // the UPDATE of one field, by column, made once
+    ParametrySql parametryZapisu;      // their values; a run of writes reuses the texts' storage
 
     Rekord biezacy;
     bool eof = true;
@@ -69,6 +74,9 @@ struct ObszarRoboczy::Stan {
     bool tabelaZablokowana = false;
     bool usuniety = false;
     bool przedPierwszym = false;
+    // The area stands on the first record of order `porzadekPoczatku`, not read yet (see odlozPoczatek).
+    bool odlozonyPoczatek = false;
+    int porzadekPoczatku = 0;
 
     std::vector<Rekord> strona;   // rows around the current one, in order
     std::size_t ileWStronie = 0;
@@ -84,6 +92,11 @@ struct ObszarRoboczy::Stan {
 
     Polaczenie& sql() const { return *lok.polaczenie; }
     Silnik silnik() const { return lok.polaczenie->silnik(); }
+    std::size_t najwiekszaStrona() const
+    {
+        return silnik() == Silnik::PostgreSQL ? RozmiarStronySerwera : RozmiarStrony;
+    }
+    std::size_t wzrostStrony() const { return silnik() == Silnik::PostgreSQL ? 16 : 4; }
     const OpisTabeli& t() const { return *opis; }
     const OpisPola& pole(int k) const { return opis->pola[static_cast<std::size_t>(k)]; }
 
@@ -134,7 +147,7 @@ struct ObszarRoboczy::Stan {
 
     // What a page query's text rests on besides the area's table and condition, which stay.
     struct KsztaltZapytania {
-        int rodzaj = 0;   // 0 a page from a position, 1 one record, 2 the rows of many keys
+        int rodzaj = 0;   // 0 a page from a position, 1 one record, 2 the rows of many keys, 3 of record numbers
         bool od = false;
         bool wstecz = false;
         bool wlacznie = false;
@@ -155,7 +168,9 @@ struct ObszarRoboczy::Stan {
 
     // Reads the rows of a query into `wynik`, reusing the records already there; returns how
     // many were read.
-    std::size_t czytaj(const std::string& zapytanie, const ParametrySql& parametry, std::vector<Rekord>& wynik);
+    // `ostatni`, when given, is shown the answer's last row first (Polaczenie::zapytaj).
+    std::size_t czytaj(const std::string& zapytanie, const ParametrySql& parametry, std::vector<Rekord>& wynik,
+                       const std::function<void(const WierszSql&, std::size_t)>& ostatni = nullptr);
 
     // A temporary table's active order, held in memory; null for other tables and the
     // record-number order.
@@ -178,8 +193,13 @@ struct ObszarRoboczy::Stan {
     // row that is gone is left out. Returns how many were read.
     std::size_t czytajRekordy(const std::vector<std::int64_t>& rekordy, std::vector<Rekord>& wynik);
 
-    // One page of rows from a position (nullptr: from the start or the end) into `bufor`.
-    std::size_t stronaOd(const Rekord* od, bool wstecz, bool wlacznie, std::size_t ile);
+    // One page of rows from a position (nullptr: from the start or the end) into `bufor`. With
+    // `dalej`, a full page of a long walk forward on a server asks at once for the page after it,
+    // of `rozmiarStrony` rows, so that the server reads that one while this one is gone through.
+    std::size_t stronaOd(const Rekord* od, bool wstecz, bool wlacznie, std::size_t ile, bool dalej = false);
+    // The query of such a page, its values put into `parametry`.
+    const std::string& zapytanieStrony(const Rekord* od, bool wstecz, bool wlacznie, std::size_t ile,
+                                       ParametrySql& parametry);
 
     // The first rows whose key is not below `klucz` (values of the order's first fields) into
     // `bufor`, filter ignored.
@@ -189,6 +209,12 @@ struct ObszarRoboczy::Stan {
     std::vector<std::int64_t> wszystkieWPorzadku();
 
     bool pasuje(const Rekord& r) const { return !filtr || filtr->prawda(r.wiersz); }
+
+    // Records read ahead by record number (ObszarRoboczy::wczytajZawczasu), and the connection's
+    // count of writes when they were read: they serve while it stands.
+    std::unordered_map<std::int64_t, Rekord> zapas;
+    std::uint64_t zapisowZapasu = 0;
+    const Rekord* zZapasu(std::int64_t rekord);
 
     // The current record taken from the page without copying it: its row changes places with
     // the page's, and goes back before the next one is taken.
@@ -203,6 +229,25 @@ struct ObszarRoboczy::Stan {
 
     void ustawNa(const Rekord& r);
     void naKoniec();
+
+    // An area that is opened stands on its first record, but reads it only when something asks
+    // for the record: one opened to append, to seek or to walk from a key would read a page it
+    // never uses, which on a server is a round trip. Until then it holds no record (as at the end
+    // of file); a new order or filter meanwhile applies as it would to a record read at once.
+    void odlozPoczatek()
+    {
+        naKoniec();
+        bof = false;
+        odlozonyPoczatek = true;
+        porzadekPoczatku = porzadek;
+    }
+    // Reads the first record now, if it is still to be read.
+    void rozstrzygnij()
+    {
+        if (odlozonyPoczatek)
+            czytajPoczatek();
+    }
+    void czytajPoczatek();
 
     // Finds the first row that passes the filter from a position on, and stands on it.
     bool szukajPasujacego(const Rekord* od, bool wstecz, bool wlacznie);
@@ -222,10 +267,12 @@ struct ObszarRoboczy::Stan {
 
     void zapiszWiersz(ParametrySql& parametry);
 
-    // The INSERT of a whole row and the UPDATE of a whole row by its record number, each built
-    // once for the area.
-    const std::string& tekstWstawienia();
-    const std::string& tekstZmiany();
+    // The INSERT of a whole row, the UPDATE of a whole row or of one column by its record number,
+    // and the DELETE of a row, each built once for the area.
+    const ZapisSql& wstawienie();
+    const ZapisSql& zmiana();
+    const ZapisSql& zmianaPola(std::size_t kolumna);
+    const ZapisSql& usuniecie();
 
     // Leaving a record writes it and releases its lock.
     void opusc();

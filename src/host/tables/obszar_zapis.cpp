@@ -13,6 +13,7 @@
 
 void ObszarRoboczy::ustawWartosc(int idPola, Wartosc wartosc)
 {
+    s_->rozstrzygnij();
     const auto& m = s_->mapaPol;
     if (!maPole(idPola))
         throw BladMagazynu("Tabela " + s_->t().nazwa + " nie ma tego pola.");
@@ -21,6 +22,7 @@ void ObszarRoboczy::ustawWartosc(int idPola, Wartosc wartosc)
 
 void ObszarRoboczy::ustawTekst(int idPola, std::string_view tekst)
 {
+    s_->rozstrzygnij();
     const auto& m = s_->mapaPol;
     if (!maPole(idPola))
         throw BladMagazynu("Tabela " + s_->t().nazwa + " nie ma tego pola.");
@@ -29,6 +31,7 @@ void ObszarRoboczy::ustawTekst(int idPola, std::string_view tekst)
 
 void ObszarRoboczy::ustawKolumne(int indeks, Wartosc wartosc)
 {
+    s_->rozstrzygnij();
     s_->ustaw(indeks, wartosc);
 }
 
@@ -37,6 +40,7 @@ void ObszarRoboczy::RecAppend()
     auto& s = *s_;
     if (s.rzutowanie)
         throw std::logic_error("Przegląd części pól nie zapisuje rekordów.");
+    s.odlozonyPoczatek = false;
     s.opusc();
     s.biezacy.recno = 0;
     s.zamieniony = false;
@@ -52,6 +56,7 @@ void ObszarRoboczy::RecAppend()
 bool ObszarRoboczy::RecLock()
 {
     auto& s = *s_;
+    s.rozstrzygnij();
     if (s.eof)
         return false;
     if (s.nowy || s.zablokowany || s.tymczasowa) {
@@ -82,6 +87,31 @@ void ObszarRoboczy::ForceRecLock(std::chrono::milliseconds czas)
             throw BladMagazynu("Rekord tabeli " + s_->t().nazwa + " jest zajęty przez inne stanowisko.");
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+}
+
+void ObszarRoboczy::ForceRecLock(const std::vector<std::int64_t>& rekordy, std::chrono::milliseconds czas)
+{
+    auto& s = *s_;
+    if (s.tymczasowa || rekordy.empty())
+        return;
+    const auto koniec = std::chrono::steady_clock::now() + czas;
+    while (!s.magazyn->blokady().zablokujRekordy(&s, s.lok.klucz, rekordy)) {
+        if (std::chrono::steady_clock::now() >= koniec)
+            throw BladMagazynu("Rekord tabeli " + s.t().nazwa + " jest zajęty przez inne stanowisko.");
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+void ObszarRoboczy::odblokujRekordy(const std::vector<std::int64_t>& rekordy)
+{
+    auto& s = *s_;
+    if (s.tymczasowa)
+        return;
+    std::vector<std::int64_t> zwalniane;
+    for (const std::int64_t r : rekordy)
+        if (!(s.zablokowany && !s.eof && r == s.biezacy.recno))
+            zwalniane.push_back(r);
+    s.magazyn->blokady().odblokujRekordy(&s, s.lok.klucz, zwalniane);
 }
 
 void ObszarRoboczy::RecUnlock()
@@ -147,7 +177,7 @@ void ObszarRoboczy::zapiszPole(std::int64_t rekord, int idPola, const Wartosc& w
     auto& s = *s_;
     if (s.rzutowanie)
         throw std::logic_error("Przegląd części pól nie zapisuje rekordów.");
-    if (!s.tymczasowa && !s.tabelaZablokowana)
+    if (!s.tymczasowa && !s.tabelaZablokowana && !s.magazyn->blokady().trzyma(&s, s.lok.klucz, rekord))
         throw BladMagazynu("Tabela " + s.t().nazwa + " nie jest zablokowana do zapisu.");
     if (!maPole(idPola))
         throw BladMagazynu("Tabela " + s.t().nazwa + " nie ma tego pola.");
@@ -156,13 +186,12 @@ void ObszarRoboczy::zapiszPole(std::int64_t rekord, int idPola, const Wartosc& w
         s.magazyn->zapewnij(s.lok);
     // The statement of each field is made once: a batch writes one field of many records.
     const auto kolumna = static_cast<std::size_t>(s.mapaPol[static_cast<std::size_t>(idPola)]);
-    if (s.sqlZmienPole.size() <= kolumna)
-        s.sqlZmienPole.resize(s.t().pola.size());
-    if (s.sqlZmienPole[kolumna].empty())
-        s.sqlZmienPole[kolumna] = "UPDATE " + s.lok.nazwaSql + " SET " + Kolumna(p.nazwa) + " = " + s.sql().znacznik(1)
-                                  + " WHERE \"RECNO\" = " + s.sql().znacznik(2);
     s.zapiszRekord(rekord, [&] {
-        s.sql().wykonaj(s.sqlZmienPole[kolumna], {ZakodujPole(p, doTypuPola(p, wartosc), s.silnik()), rekord});
+        // Room for the record number that the statement takes after the value.
+        ParametrySql wartosci;
+        wartosci.reserve(2);
+        wartosci.push_back(ZakodujPole(p, doTypuPola(p, wartosc), s.silnik()));
+        s.sql().zmienWiersz(s.zmianaPola(kolumna), rekord, wartosci);
         return rekord;
     });
     // The current record, if it is this one, shows the new value.
@@ -175,6 +204,7 @@ void ObszarRoboczy::zapiszPole(std::int64_t rekord, int idPola, const Wartosc& w
 void ObszarRoboczy::UsunRekord()
 {
     auto& s = *s_;
+    s.rozstrzygnij();
     if (s.eof)
         return;
     if (s.nowy) {
@@ -186,8 +216,7 @@ void ObszarRoboczy::UsunRekord()
     if (s.magazyn && !s.tymczasowa)
         s.magazyn->zapewnij(s.lok);
     s.zapiszRekord(s.biezacy.recno, [&] {
-        s.sql().wykonaj("DELETE FROM " + s.lok.nazwaSql + " WHERE \"RECNO\" = " + s.sql().znacznik(1),
-                        {s.biezacy.recno});
+        s.sql().usunWiersz(s.usuniecie(), s.biezacy.recno);
         return s.biezacy.recno;
     });
     if (s.zablokowany && s.magazyn && !s.tymczasowa)
@@ -207,9 +236,27 @@ void ObszarRoboczy::UsunRekord()
     }
 }
 
+void ObszarRoboczy::usunRekord(std::int64_t rekord)
+{
+    auto& s = *s_;
+    s.rozstrzygnij();
+    if (!s.eof && s.biezacy.recno == rekord) {
+        UsunRekord();
+        return;
+    }
+    if (s.magazyn && !s.tymczasowa)
+        s.magazyn->zapewnij(s.lok);
+    s.zapiszRekord(rekord, [&] {
+        s.sql().usunWiersz(s.usuniecie(), rekord);
+        return rekord;
+    });
+    s.stronaAktualna = false;
+}
+
 void ObszarRoboczy::wyczysc()
 {
     auto& s = *s_;
+    s.odlozonyPoczatek = false;
     s.nowy = false;
     s.zmieniony = false;
     if (s.magazyn && !s.tymczasowa)

@@ -10,6 +10,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "host/tables/kodek.h"
 #include "host/tables/obszar_stan.h"
 
 void ObszarRoboczy::dopiszZ(ObszarRoboczy& zrodlo)
@@ -154,15 +155,28 @@ void ObszarRoboczy::dopiszWiersze(ObszarRoboczy& zrodlo, std::optional<int> rokZ
     // Many rows come: the orders are built over them all when next used.
     s.tymczasowa->porzuc();
     if (!kopiujWSilniku(s, *zrodlo.s_, mapa, kolumnaRoku, rokZerowego)) {
+        // Row by row, each source row's values encoded straight into the INSERT of the row, as
+        // an append of the row would store them: the record buffer's checks and copies took
+        // more than the engine's insert. Fields no source field fills keep their empty values.
+        const auto& pola = s.t().pola;
+        ParametrySql wiersz(pola.size());
+        for (std::size_t k = 0; k < pola.size(); ++k)
+            ZakodujPole(pola[k],
+                        k == static_cast<std::size_t>(kolumnaRoku) && rokZerowego ? Wartosc(Liczba(*rokZerowego))
+                                                                                  : Wartosc::pusta(pola[k].typ),
+                        s.silnik(), wiersz[k]);
         zrodlo.ustawPorzadek(0);
         for (bool jest = zrodlo.idzNaPoczatek(); jest; jest = zrodlo.pomin(1)) {
-            RecAppend();
-            for (const auto& [k, z] : mapa)
-                ustawKolumne(static_cast<int>(k), zrodlo.wartoscKolumny(z));
-            if (kolumnaRoku >= 0 && rokZerowego
-                && s.biezacy.wiersz[static_cast<std::size_t>(kolumnaRoku)].liczba().zero())
-                ustawKolumne(kolumnaRoku, Wartosc(Liczba(*rokZerowego)));
-            RecUnlock();
+            for (const auto& [k, z] : mapa) {
+                const Wartosc& w = zrodlo.wartoscKolumny(z);
+                if (static_cast<int>(k) == kolumnaRoku && rokZerowego && w.liczba().zero())
+                    ZakodujPole(pola[k], Wartosc(Liczba(*rokZerowego)), s.silnik(), wiersz[k]);
+                else if (w.typ() == pola[k].typ)
+                    ZakodujPole(pola[k], w, s.silnik(), wiersz[k]);
+                else
+                    ZakodujPole(pola[k], doTypuPola(pola[k], w), s.silnik(), wiersz[k]);
+            }
+            s.zapiszRekord(0, [&] { return s.sql().wstawWiersz(s.wstawienie(), wiersz); });
         }
     }
     zrodlo.ZamknijZbior();
@@ -301,10 +315,13 @@ std::int64_t ObszarRoboczy::policz(std::int64_t najwyzej)
         return n ? std::min<std::int64_t>(std::stoll(*n), najwyzej) : 0;
     }
     std::int64_t n = 0;
+    const bool odlozony = s.odlozonyPoczatek;
     const auto recno = s.eof ? 0 : s.biezacy.recno;
     for (bool jest = idzNaPoczatek(); jest && n < najwyzej; jest = pomin(1))
         ++n;
-    if (recno)
+    if (odlozony)
+        s.odlozPoczatek();
+    else if (recno)
         idzDo(recno);
     return n;
 }

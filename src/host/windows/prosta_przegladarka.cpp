@@ -2,6 +2,14 @@
 
 #include <algorithm>
 
+namespace {
+
+// Rows read together for drawing: more than a screen holds, and a few before, for a step up.
+constexpr std::size_t WierszyNaRaz = 64;
+constexpr std::size_t WierszyPrzed = 8;
+
+}   // namespace
+
 ProstaPrzegladarka::ProstaPrzegladarka(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar, ObszarRoboczy tabela)
     : PrzegladarkaBazowa(obszar, pozycja, rozmiar), obszar_(std::move(tabela))
 {}
@@ -97,6 +105,14 @@ bool ProstaPrzegladarka::naWierszu(std::size_t wiersz)
         return false;
     if (odczyt_.rekord() == rekordy_[wiersz] && !odczyt_.eof())
         return true;
+    // A row is drawn with those around it: they are read together (on a server, where each
+    // read is a round trip), a screen's worth from this one on and a few before it.
+    if (!odczyt_.wZapasie(rekordy_[wiersz])) {
+        const std::size_t od = wiersz >= WierszyPrzed ? wiersz - WierszyPrzed : 0;
+        const std::size_t do_ = std::min(rekordy_.size(), wiersz + WierszyNaRaz);
+        odczyt_.wczytajZawczasu(std::vector<std::int64_t>(rekordy_.begin() + static_cast<std::ptrdiff_t>(od),
+                                                          rekordy_.begin() + static_cast<std::ptrdiff_t>(do_)));
+    }
     return odczyt_.idzDo(rekordy_[wiersz]);
 }
 

@@ -410,10 +410,10 @@ TEST_P(Tabele, WierszeWieluKluczyJakZakresKazdego)
     const Data marzec = Data::zDnia(2026, 3, 1);
     {
         // Another year's row of the same key stays out of the year's table.
-        auto inny = ObszarRoboczy::otworz("ZAPLATK", 2025);
+        auto inny = ObszarRoboczy::otworz("ZAPLATK", Rok(2025));
         dopiszZaplate(inny, "ALFA", "7", 9999, marzec);
     }
-    auto z = ObszarRoboczy::otworz("ZAPLATK", 2026);
+    auto z = ObszarRoboczy::otworz("ZAPLATK", Rok(2026));
     for (int i = 0; i < 300; ++i)
         for (int j = 0; j < i % 3; ++j)
             dopiszZaplate(z, i % 2 ? "ALFA" : "BETA", std::to_string(i), 10 * i + j, marzec);
@@ -584,10 +584,93 @@ TEST_P(Tabele, TransakcjaWszystkoAlboNicTakzeMiedzyLatami)
         zewnetrzna.zatwierdz();
     }
     otworzPonownie();
-    auto z = ObszarRoboczy::otworz("ZAPLATK", 2026);
+    auto z = ObszarRoboczy::otworz("ZAPLATK", Rok(2026));
     EXPECT_EQ(nazwy(z), std::vector<std::string>{"ALFA"});
     auto stary = OtworzZbior(korzen + "/2024/ZAPLATK");
     EXPECT_EQ(nazwy(stary), std::vector<std::string>{"GAMMA"});
+}
+
+// Inside a transaction a server gets the writes in batches, gathered by kind; whatever comes
+// after a write sees it, a write of a row after another of the same row wins, and a rolled-back
+// inner transaction takes its writes with it, those not sent yet included.
+TEST_P(Tabele, ZapisyTransakcjiWKolejnosciWidoczneIWycofywaneJakPoJednym)
+{
+    using W = std::vector<std::pair<std::string, Liczba>>;
+    const auto kwoty = [] {
+        W w;
+        for (auto q = XQL("FROM ZAPLATK WHERE KWOTA>={1}", {Liczba()}); q.XqlNext();)
+            w.emplace_back(q[NAZWA_SKR], q[KWOTA]);
+        return w;
+    };
+    {
+        Transakcja t;
+        auto z = OtworzZbior("ZAPLATK");
+        dopiszZaplate(z, "ALFA", "1", 1);
+        const auto alfa = z.rekord();
+        dopiszZaplate(z, "BETA", "2", 2);
+        const auto beta = z.rekord();
+        EXPECT_LT(alfa, beta) << "record numbers follow the appends";
+        // A row appended in this batch, locked (and so read again), changed whole.
+        ASSERT_TRUE(z.idzDo(alfa));
+        ASSERT_TRUE(z.RecLock());
+        EXPECT_EQ(z[KWOTA], Liczba(1));
+        z.ustaw(KWOTA, Liczba(10));
+        z.RecUnlock();
+        z.ZamknijZbior();
+        // Under the table's lock, with nothing read in between: one field of a row twice, a row
+        // appended and its field written, another appended and deleted.
+        auto pole = OtworzZbior("ZAPLATK");
+        pole.ForceFileLock();
+        pole.zapiszPole(beta, KWOTA, Liczba(20));
+        pole.zapiszPole(beta, KWOTA, Liczba(21));
+        dopiszZaplate(pole, "GAMMA", "3", 3);
+        pole.zapiszPole(pole.rekord(), KWOTA, Liczba(30));
+        dopiszZaplate(pole, "OMEGA", "9", 9);
+        pole.UsunRekord();
+        pole.odblokujTabele();
+        EXPECT_EQ(kwoty(), (W{{"ALFA", Liczba(10)}, {"BETA", Liczba(21)}, {"GAMMA", Liczba(30)}}));
+        // The whole row, then the field again; a row deleted.
+        z = OtworzZbior("ZAPLATK");
+        ASSERT_TRUE(z.idzDo(beta));
+        z.ForceRecLock();
+        z.ustaw(UWAGI, std::string("cała"));
+        z.RecUnlock();
+        z.ZamknijZbior();
+        pole.ForceFileLock();
+        pole.zapiszPole(beta, KWOTA, Liczba(22));
+        pole.odblokujTabele();
+        z = OtworzZbior("ZAPLATK");
+        ASSERT_TRUE(z.idzDo(alfa));
+        z.UsunRekord();
+        EXPECT_EQ(kwoty(), (W{{"BETA", Liczba(22)}, {"GAMMA", Liczba(30)}}));
+        {
+            Transakcja wewnetrzna;
+            dopiszZaplate(z, "DELTA", "4", 4);
+            pole.ForceFileLock();
+            pole.zapiszPole(beta, KWOTA, Liczba(99));
+            pole.odblokujTabele();
+            EXPECT_EQ(kwoty(), (W{{"BETA", Liczba(99)}, {"GAMMA", Liczba(30)}, {"DELTA", Liczba(4)}}));
+            dopiszZaplate(z, "EPSILON", "5", 5);
+        }
+        EXPECT_EQ(kwoty(), (W{{"BETA", Liczba(22)}, {"GAMMA", Liczba(30)}}));
+        // One inner transaction committed and the next of the same depth rolled back, with nothing
+        // read in between: the first one's row stays.
+        {
+            Transakcja wewnetrzna;
+            dopiszZaplate(z, "ZETA", "6", 6);
+            wewnetrzna.zatwierdz();
+        }
+        {
+            Transakcja wewnetrzna;
+            dopiszZaplate(z, "ETA", "7", 7);
+        }
+        t.zatwierdz();
+    }
+    otworzPonownie();
+    EXPECT_EQ(kwoty(), (W{{"BETA", Liczba(22)}, {"GAMMA", Liczba(30)}, {"ZETA", Liczba(6)}}));
+    auto q = XQL("FROM ZAPLATK WHERE NAZWA_SKR={1}", {"BETA"});
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q[UWAGI], "cała");
 }
 
 TEST_P(Tabele, TabeleTymczasoweSaOsobneIPrzyjmujaWierszeInnychTabel)

@@ -13,6 +13,22 @@ std::optional<std::string> Polaczenie::jednaWartosc(const std::string& sql, cons
     return wynik;
 }
 
+void DopiszDoTablicy(std::string& tablica, const ParametrSql& p)
+{
+    tablica += tablica.empty() ? '{' : ',';
+    if (const auto* n = std::get_if<std::int64_t>(&p)) {
+        tablica += std::to_string(*n);
+        return;
+    }
+    tablica += '"';
+    for (const char c : std::get<std::string>(p)) {
+        if (c == '"' || c == '\\')
+            tablica += '\\';
+        tablica += c;
+    }
+    tablica += '"';
+}
+
 namespace {
 
 // postgresql://user:secret@host/db
