@@ -63,10 +63,18 @@ std::vector<int> pola(std::vector<int> p, std::initializer_list<int> wlasne)
     return p;
 }
 
-// A journal walk reads the row's key to the statement, its date and type, and its amounts.
+// A journal walk reads the row's key to the statement, its date and type, and its amounts with
+// the rate that turns them into złoty.
 std::vector<int> polaDziennika()
 {
-    return pola(F::polaKwot(), {NAZWA_SKR.id, WALUTA.id, DATA.id, ROZL_TYP.id});
+    return pola(F::polaKwot(), {NAZWA_SKR.id, WALUTA.id, DATA.id, ROZL_TYP.id, KURS.id});
+}
+
+// What remains, in złoty: the value and the paid amount each converted at the rate, as the
+// settlement functions convert them.
+Liczba pozostaloWZlotych(const Liczba& wartosc, const Liczba& zaplacono, std::string_view waluta, const Liczba& kurs)
+{
+    return (Kwota(wartosc, waluta).wZlotych(kurs) - Kwota(zaplacono, waluta).wZlotych(kurs)).liczba();
 }
 
 // 1 January 2018: overpaid documents of the other side count only when dated after it.
@@ -83,6 +91,7 @@ struct DokumentRoku {
     int typ = 0;
     int data = 0;
     std::string waluta;
+    Liczba kurs;   // of its first row, as by key
     Liczba wartosc;
     Liczba zaplacono;
 };
@@ -137,11 +146,12 @@ std::vector<SumaOtwartych> SumyOtwartych(int rozlTyp)
     const int drugi = rozlTyp == 1 ? 2 : 1;
     Sumy<SumaOtwartych> sumy;
     const auto dodaj = [&sumy](std::string_view nazwaSkr, std::string_view waluta, const Liczba& wartosc,
-                               const Liczba& zaplacono, int rok) {
+                               const Liczba& zaplacono, const Liczba& pozostaloZl, int rok) {
         auto& s = sumy.wiersz(nazwaSkr, waluta, rok);
         s.rok = rok;
         s.wartosc += wartosc;
         s.zaplacono += zaplacono;
+        s.pozostaloZl += pozostaloZl;
     };
     DokumentyRoku rok;
     for (const int r : Magazyn::biezacy().lata()) {
@@ -165,6 +175,7 @@ std::vector<SumaOtwartych> SumyOtwartych(int rozlTyp)
                     d.typ = typ;
                     d.waluta = kodWaluty(w.wartosc(WALUTA.id).tekst());
                     d.data = w[DATA].numer();
+                    d.kurs = w[KURS];
                 }
                 d.wartosc += k.wartosc.liczba();
                 d.zaplacono += k.zaplacono.liczba();
@@ -177,7 +188,8 @@ std::vector<SumaOtwartych> SumyOtwartych(int rozlTyp)
             const auto& d = dokumenty[n];
             const KwotyRozrachunku k{Kwota(d.wartosc, d.waluta), Kwota(d.zaplacono, d.waluta)};
             if ((d.typ == rozlTyp && k.niedoplata()) || (d.typ == drugi && k.nadplata() && d.data > poczatekNadplat))
-                dodaj(rok.nazwaSkr(n), d.waluta, d.wartosc, d.zaplacono, r);
+                dodaj(rok.nazwaSkr(n), d.waluta, d.wartosc, d.zaplacono,
+                      pozostaloWZlotych(d.wartosc, d.zaplacono, d.waluta, d.kurs), r);
         }
         // An unposted stock invoice counts only for a key that no journal document of its side
         // has in its year: the journal's figures of that key stand, as they do everywhere else.
@@ -193,7 +205,7 @@ std::vector<SumaOtwartych> SumyOtwartych(int rozlTyp)
                 continue;
             const auto k = F::kwotyWWalucie(w);
             dodaj(w.wartosc(NAZWA_SKR.id).tekst(), kodWaluty(w.wartosc(WALUTA.id).tekst()), k.wartosc.liczba(),
-                  k.zaplacono.liczba(), w[DATA_FAKT].rok());
+                  k.zaplacono.liczba(), F::doZaplaty(w).liczba(), w[DATA_FAKT].rok());
         }
         e.Zamknij();
     }
@@ -221,6 +233,8 @@ std::vector<SumaRozrachunkow> SumyRozrachunkow(std::optional<Data> od, std::opti
                 const auto k = F::kwotyWWalucie(r);
                 (typ == 1 ? s.nWartosc : s.zWartosc) += k.wartosc.liczba();
                 (typ == 1 ? s.nZaplacono : s.zZaplacono) += k.zaplacono.liczba();
+                (typ == 1 ? s.nPozostaloZl : s.zPozostaloZl) +=
+                    pozostaloWZlotych(k.wartosc.liczba(), k.zaplacono.liczba(), r.wartosc(WALUTA.id).tekst(), r[KURS]);
             }
         }
         e.Zamknij();
