@@ -318,6 +318,11 @@ void PoleLiczby::ustawDana(const Liczba& liczba)
     linia(*this)->setText(Q(liczba.polski(miejsca_)));
 }
 
+void PoleLiczby::wyczysc()
+{
+    linia(*this)->setText(QString());
+}
+
 bool PoleLiczby::pusta() const
 {
     return Przytnij(S(qobject_cast<QLineEdit*>(impl_->widget.data())->text())).empty();
