@@ -165,7 +165,7 @@ void dopiszDokumentyKompensaty()
     Transakcja t;
     const int rok = RokKsiegowy();
     for (int r : {rok - 1, rok}) {
-        auto d = ObszarRoboczy::otworz("DZIENNIK", r);
+        auto d = ObszarRoboczy::otworz("DZIENNIK", Rok(r));
         for (int i = 0; i < 500; ++i) {
             const Liczba kwota = Liczba::zMantysy(10000 + 37 * i, 2);
             d.RecAppend();
@@ -204,7 +204,7 @@ void usunDokumentyKompensaty()
     for (int r : {rok - 1, rok})
         for (const char* tabela : {"DZIENNIK", "ZAPLATK"}) {
             auto q = ObszarRoboczy::zapytanie(std::string("FROM ") + tabela + " WHERE NAZWA_SKR={1}",
-                                              {KontrahentKompensaty}, r);
+                                              {KontrahentKompensaty}, Rok(r));
             while (q.XqlNext())
                 q.UsunRekord();
             q.ZamknijZbior();
@@ -537,7 +537,7 @@ void przygotujRozliczenieWszystkich()
 {
     ostatniePlatnosci.clear();
     for (int rok : Magazyn::biezacy().lata()) {
-        auto z = ObszarRoboczy::otworz("ZAPLATK", rok);
+        auto z = ObszarRoboczy::otworz("ZAPLATK", Rok(rok));
         z.ustawPorzadek(0);
         ostatniePlatnosci.emplace_back(rok, z.idzNaKoniec() ? z.rekord() : 0);
     }
@@ -563,7 +563,7 @@ void cofnijRozliczenieWszystkich()
     Transakcja t;
     for (const auto& [rok, ostatni] : ostatniePlatnosci) {
         std::vector<KluczDokumentu> klucze;
-        auto z = ObszarRoboczy::otworz("ZAPLATK", rok);
+        auto z = ObszarRoboczy::otworz("ZAPLATK", Rok(rok));
         z.ustawPorzadek(0);
         std::vector<std::int64_t> nowe;
         for (bool jest = ostatni ? z.idzDo(ostatni) && z.pomin() : z.idzNaPoczatek(); jest; jest = z.pomin())
@@ -591,7 +591,7 @@ void przygotujListeZaplat()
 {
     listaZaplat = ObszarRoboczy::tymczasowa("ZZAPLAT");
     for (const int rok : Magazyn::biezacy().lata()) {
-        auto d = ObszarRoboczy::otworz("DZIENNIK", rok);
+        auto d = ObszarRoboczy::otworz("DZIENNIK", Rok(rok));
         d.ustawFiltr("ROZL_TYP = 2 .AND. FunkcjeRozliczenia():nierozliczony()");
         listaZaplat.dopiszZ(d);
     }

@@ -87,7 +87,11 @@ std::string rozszerzenie(const std::string& sciezka)
     return r;
 }
 
-const Rozmiar RozmiarZbiornika{400, 40};
+// The account field in its panel: where it starts, the room it is given at least, and the room
+// at its right.
+constexpr int PoczatekKonta = 100;
+constexpr int SzerokoscKonta = 270;
+constexpr int ZaKontem = 30;
 
 }   // namespace
 
@@ -112,9 +116,10 @@ bool PlanBanku::init(Okno* rodzic)
     migracja();
     if (!Init(rodzic, {795, 500}, "Bank", 50, 137))
         return false;
-    oZbiornik = &drawingArea().dodaj<PanelSkalowany>(Pozycja{}, RozmiarZbiornika);
+    oZbiornik = &drawingArea().dodaj<PanelSkalowany>(Pozycja{}, zbiornik_);
     oZbiornik->obszar().dodaj<Napis>(Pozycja{10, 10}, "Konto");
-    oKontoBankowe = &oZbiornik->obszar().dodaj<PoleKontaBankowego>(Pozycja{100, 10}, Rozmiar{270, 20});
+    oKontoBankowe =
+        &oZbiornik->obszar().dodaj<PoleKontaBankowego>(Pozycja{PoczatekKonta, 10}, Rozmiar{SzerokoscKonta, 20});
     oKontoBankowe->helplink("Konto bankowe, którego operacje są pokazane.");
     oKontoBankowe->ustawEtykiete("Konto");
 
@@ -141,6 +146,7 @@ bool PlanBanku::init(Okno* rodzic)
         oKontoBankowe->ustawDana(domyslne);
     if (Przytnij(oKontoBankowe->cKonto()).empty())
         oKontoBankowe->ustawPierwszy();
+    ulozKonto();
     PrzeliczSaldaBanku(konto());
     WorkSpace().ustawFiltr(filtr.tekst());
     lista.create();
@@ -173,12 +179,24 @@ std::string PlanBanku::konto() const
 
 void PlanBanku::drawingAreaResize(Rozmiar stary, Rozmiar nowy)
 {
+    umiescZbiornik();
+    Plan::drawingAreaResize(stary, nowy);
+}
+
+// Centred at the top of the window.
+void PlanBanku::umiescZbiornik()
+{
     const Rozmiar r = drawingAreaCurrentSize();
     if (oZbiornik)
-        oZbiornik->przesunPanel(
-            Pozycja{(r.szerokosc - RozmiarZbiornika.szerokosc) / 2, r.wysokosc - RozmiarZbiornika.wysokosc - 5},
-            RozmiarZbiornika);
-    Plan::drawingAreaResize(stary, nowy);
+        oZbiornik->przesunPanel(Pozycja{(r.szerokosc - zbiornik_.szerokosc) / 2, r.wysokosc - zbiornik_.wysokosc - 5},
+                                zbiornik_);
+}
+
+void PlanBanku::ulozKonto()
+{
+    const int szerokosc = std::max(SzerokoscKonta, oKontoBankowe->szerokoscNajszerszego());
+    oKontoBankowe->ustawSzerokosc(szerokosc);
+    zbiornik_.szerokosc = PoczatekKonta + szerokosc + ZaKontem;
 }
 
 void PlanBanku::setInputFocus()
@@ -198,6 +216,9 @@ bool PlanBanku::naWierszu()
 
 void PlanBanku::zmianaKonta()
 {
+    // The accounts may have been edited in the list the field opens.
+    ulozKonto();
+    umiescZbiornik();
     aktualizujFiltr();
 }
 

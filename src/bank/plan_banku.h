@@ -77,6 +77,10 @@ private:
     void usunWiersz();
     void usunZaznaczone();
 
+    // The account's panel, as wide as the widest of the firm's accounts needs.
+    void ulozKonto();
+    void umiescZbiornik();
+    Rozmiar zbiornik_{400, 40};
     PanelSkalowany* oZbiornik = nullptr;
     PoleKontaBankowego* oKontoBankowe = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "bank/pole_konta_bankowego.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "bank/edycja_konta_bankowego.h"
@@ -14,6 +15,9 @@
 #include "host/windows/przycisk.h"
 
 namespace {
+
+// The room the button takes at the field's right, with the gap before it.
+constexpr int SzerokoscPrzycisku = 22;
 
 RekordKontaBankowego czytaj(const ObszarRoboczy& k)
 {
@@ -130,7 +134,7 @@ private:
 }   // namespace
 
 PoleKontaBankowego::PoleKontaBankowego(ObszarImpl& obszar, Pozycja pozycja, Rozmiar rozmiar)
-    : PoleTekstowe(obszar, pozycja, {rozmiar.szerokosc - 22, rozmiar.wysokosc ? rozmiar.wysokosc : 20})
+    : PoleTekstowe(obszar, pozycja, {rozmiar.szerokosc - SzerokoscPrzycisku, rozmiar.wysokosc ? rozmiar.wysokosc : 20})
 {
     tylkoDoOdczytu();
     przycisk_ =
@@ -210,6 +214,21 @@ std::string PoleKontaBankowego::wyswietlJako(const std::string& konto, const Rek
         return waluta.empty() ? nazwa : nazwa + " [" + waluta + "]";
     const std::string t = Przytnij(konto) + " - " + Przytnij(r.bank);
     return waluta.empty() ? t : t + " [" + waluta + "]";
+}
+
+int PoleKontaBankowego::szerokoscNajszerszego() const
+{
+    int najszerszy = 0;
+    auto k = OtworzZbior("KONTAB");
+    for (bool jest = k.idzNaPoczatek(); jest; jest = k.pomin())
+        najszerszy = std::max(najszerszy, SzerokoscPola(wyswietlJako(k[KONTO], czytaj(k))));
+    return najszerszy + SzerokoscPrzycisku;
+}
+
+void PoleKontaBankowego::ustawSzerokosc(int szerokosc)
+{
+    przesun(pozycja(), {szerokosc - SzerokoscPrzycisku, rozmiar().wysokosc});
+    przycisk_->przesun({pozycja().x + szerokosc - 20, przycisk_->pozycja().y}, przycisk_->rozmiar());
 }
 
 const OpisKlasy* POLEKONTABANKOWEGO()

@@ -41,6 +41,11 @@ public:
     // through itemSelected only when what the field describes changed.
     void odswiez();
 
+    // The width, in layout units, of the field with its button in which the widest of the
+    // firm's accounts shows whole; and the field laid out in a width, its left edge kept.
+    int szerokoscNajszerszego() const;
+    void ustawSzerokosc(int szerokosc);
+
     // The display text, from the value and the chosen account's fields.
     static std::string wyswietlJako(const std::string& konto, const RekordKontaBankowego& r);
     std::string wyswietlJako() const { return wyswietlJako(wartosc_, Rekord); }

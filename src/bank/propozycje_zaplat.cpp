@@ -11,7 +11,7 @@ std::optional<DokumentOperacji> ZnajdzDokumentOperacji(const std::string& nazwaS
     if (Przytnij(nazwaSkr).empty() || Przytnij(numer).empty())
         return std::nullopt;
     for (int r = rok; r >= rok - 10; --r) {
-        auto dokument = XQLDOKUMENTKSIEGOWY(r, Przytnij(nazwaSkr), Przytnij(numer));
+        auto dokument = XQLDOKUMENTKSIEGOWY(Rok(r), Przytnij(nazwaSkr), Przytnij(numer));
         if (dokument)
             return DokumentOperacji{{Przytnij(nazwaSkr), Przytnij(numer), dokument[DATA], r},
                                     Przytnij(dokument[WALUTA])};

@@ -50,7 +50,7 @@ std::size_t przeliczRok(int rok, const std::optional<MiejsceWKasie>& od, Liczba&
     bool przebieg = false;
     {
         // A walk that reads only the amounts, in pages.
-        auto kasa = ObszarRoboczy::otworz("KASA", rok);
+        auto kasa = ObszarRoboczy::otworz("KASA", Rok(rok));
         kasa.ustawPorzadek(1);
         kasa.czytajTylkoPola(KWOTA, SALDO);
         bool jest = false;
@@ -79,7 +79,7 @@ struct Otwarcie {
 
 std::optional<Otwarcie> otwarcie(int rok)
 {
-    auto kasa = ObszarRoboczy::otworz("KASA", rok);
+    auto kasa = ObszarRoboczy::otworz("KASA", Rok(rok));
     kasa.ustawPorzadek(1);
     if (!kasa.idzNaPoczatek() || Przytnij(kasa[SYMBOL]) != "BO")
         return std::nullopt;
@@ -90,7 +90,7 @@ std::optional<Otwarcie> otwarcie(int rok)
 
 Liczba ZamkniecieKasy(int rok)
 {
-    auto kasa = ObszarRoboczy::otworz("KASA", rok);
+    auto kasa = ObszarRoboczy::otworz("KASA", Rok(rok));
     kasa.ustawPorzadek(1);
     return kasa.idzNaKoniec() ? kasa[SALDO] : Liczba();
 }
@@ -115,7 +115,7 @@ std::size_t PrzeliczSaldaKasy(int rok, std::optional<MiejsceWKasie> od, Liczba z
         // Its own closing balance before the change, which only its opening balance makes.
         zamkniecieWczesniej = ZamkniecieKasy(nastepny);
         {
-            auto kasa = ObszarRoboczy::otworz("KASA", nastepny);
+            auto kasa = ObszarRoboczy::otworz("KASA", Rok(nastepny));
             if (!kasa.idzDo(bo->rekord))
                 break;
             kasa.ForceRecLock();

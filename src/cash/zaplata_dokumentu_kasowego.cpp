@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "host/ledger/typ_rozrachunku.h"
 #include "host/tables/magazyn.h"
 #include "host/tables/obszar.h"
 #include "host/tables/pola.h"
@@ -11,7 +12,7 @@
 namespace {
 
 // The settlement type of the document: its journal rows of its year, posted first.
-int typRozliczenia(const KluczDokumentu& k)
+TypRozrachunku typRozliczenia(const KluczDokumentu& k)
 {
     for (const char* tabela : {"DZIENNIK", "WPISY"}) {
         auto q =
@@ -19,9 +20,9 @@ int typRozliczenia(const KluczDokumentu& k)
                 {k.rok, k.nazwaSkr, k.numerDok, k.dataDok});
         while (q.XqlNext())
             if (!q[ROZL_TYP].zero())
-                return static_cast<int>(q[ROZL_TYP].calkowita());
+                return TypRozrachunkuZ(q[ROZL_TYP]);
     }
-    return 0;
+    return TypRozrachunku::Brak;
 }
 
 constexpr const char* ZaplatyDokumentu =
@@ -57,7 +58,7 @@ std::optional<RekordRoku> ZaplataDokumentuKasowego(const DokumentKasowy& d, int 
         if (rok > rokKasy)
             continue;
         const KluczDokumentu k{d.nazwaSkr, d.numerDok, d.dataDok, rok};
-        const Liczba kwotaZaplaty = typRozliczenia(k) == 2 ? -d.kwota : d.kwota;
+        const Liczba kwotaZaplaty = typRozliczenia(k) == TypRozrachunku::Zobowiazanie ? -d.kwota : d.kwota;
         if (const auto rekord = pierwszyZKwota(ZaplatyDokumentu, k, rok, kwotaZaplaty))
             return RekordRoku{rok, *rekord};
     }
@@ -67,9 +68,9 @@ std::optional<RekordRoku> ZaplataDokumentuKasowego(const DokumentKasowy& d, int 
 std::optional<RekordRoku> DokumentKasowyZaplaty(const KluczDokumentu& klucz, const Liczba& kwotaZaplaty,
                                                 const Data& dataZaplaty)
 {
-    const int rokDokumentu = klucz.rokLubBiezacy();
+    const int rokDokumentu = klucz.rokLubBiezacy().numer();
     const KluczDokumentu k{klucz.nazwaSkr, klucz.numerDok, klucz.dataDok, rokDokumentu};
-    const Liczba kwotaKasy = typRozliczenia(k) == 2 ? -kwotaZaplaty : kwotaZaplaty;
+    const Liczba kwotaKasy = typRozliczenia(k) == TypRozrachunku::Zobowiazanie ? -kwotaZaplaty : kwotaZaplaty;
     const auto lata = lataDanych();
     std::vector<int> kolejnosc;
     for (const int rok : {dataZaplaty.pusta() ? 0 : dataZaplaty.rok(), rokDokumentu})

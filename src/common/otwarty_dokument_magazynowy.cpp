@@ -7,16 +7,17 @@
 #include "host/tables/pola.h"
 #include "host/values/tekst.h"
 
-bool SymbolRodzaju(std::string_view symbol, int rozlTyp)
+bool SymbolRodzaju(std::string_view symbol, TypRozrachunku rozlTyp)
 {
     static constexpr std::array<std::string_view, 6> sprzedaz = {"WZ", "KWZ", "FA", "KFA", "WZ+", "FA+"};
     static constexpr std::array<std::string_view, 4> zakup = {"PZ", "KPZ", "RR", "KRR"};
     const std::string s = Przytnij(symbol);
     const auto jest = [&s](const auto& lista) { return std::find(lista.begin(), lista.end(), s) != lista.end(); };
-    return rozlTyp == 1 ? jest(sprzedaz) : rozlTyp == 2 && jest(zakup);
+    return rozlTyp == TypRozrachunku::Naleznosc ? jest(sprzedaz)
+                                                : rozlTyp == TypRozrachunku::Zobowiazanie && jest(zakup);
 }
 
-bool OtwartyDokumentMagazynowy(const ObszarRoboczy& rekord, int rozlTyp)
+bool OtwartyDokumentMagazynowy(const ObszarRoboczy& rekord, TypRozrachunku rozlTyp)
 {
     return SymbolRodzaju(rekord[SYMBOL], rozlTyp) && rekord[STAN].zero() && !Przytnij(rekord[FAKTURA]).empty()
            && FunkcjeRozliczenia::nieRozliczony(rekord);

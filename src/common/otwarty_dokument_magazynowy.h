@@ -7,8 +7,9 @@
 
 #include <string_view>
 
+#include "host/ledger/typ_rozrachunku.h"
 #include "host/tables/obszar.h"
 
-bool SymbolRodzaju(std::string_view symbol, int rozlTyp);
-// On the current OBROTYD record; rozlTyp 1 receivables, 2 payables.
-bool OtwartyDokumentMagazynowy(const ObszarRoboczy& rekord, int rozlTyp);
+bool SymbolRodzaju(std::string_view symbol, TypRozrachunku rozlTyp);
+// On the current OBROTYD record.
+bool OtwartyDokumentMagazynowy(const ObszarRoboczy& rekord, TypRozrachunku rozlTyp);

@@ -6,9 +6,9 @@
 #include "host/tables/obszar.h"
 #include "host/tables/pola.h"
 
-std::string NipPodzielonejPlatnosci(int rozlTyp, const std::string& nazwaSkr)
+std::string NipPodzielonejPlatnosci(TypRozrachunku rozlTyp, const std::string& nazwaSkr)
 {
-    if (rozlTyp == 1)
+    if (rozlTyp == TypRozrachunku::Naleznosc)
         return oFirma().nip;
     if (const auto klient = XQL("FROM KLIENT WHERE NAZWA_SKR={1}", {Wartosc(nazwaSkr)}))
         return klient[NIP];
@@ -18,7 +18,7 @@ std::string NipPodzielonejPlatnosci(int rozlTyp, const std::string& nazwaSkr)
 void UstawPrzelewDokumentu(EdycjaPrzelewu& przelew, const PrzelewDokumentu& d)
 {
     przelew.ustawKwote(d.kwota);
-    if (d.rozlTyp == 1) {
+    if (d.rozlTyp == TypRozrachunku::Naleznosc) {
         przelew.ustawOdbiorce();
         przelew.ustawZleceniodawce(d.nazwaSkr);
     } else {

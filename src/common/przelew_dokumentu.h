@@ -9,12 +9,13 @@
 
 #include <string>
 
+#include "host/ledger/typ_rozrachunku.h"
 #include "host/values/liczba.h"
 
 class EdycjaPrzelewu;
 
 struct PrzelewDokumentu {
-    int rozlTyp = 1;   // 1 receivable, any other payable
+    TypRozrachunku rozlTyp = TypRozrachunku::Naleznosc;   // any other is a payable
     std::string nazwaSkr;
     std::string numerDok;
     Liczba kwota;
@@ -23,6 +24,6 @@ struct PrzelewDokumentu {
 };
 
 // The NIP of the split payment.
-std::string NipPodzielonejPlatnosci(int rozlTyp, const std::string& nazwaSkr);
+std::string NipPodzielonejPlatnosci(TypRozrachunku rozlTyp, const std::string& nazwaSkr);
 
 void UstawPrzelewDokumentu(EdycjaPrzelewu& przelew, const PrzelewDokumentu& dokument);

@@ -25,5 +25,5 @@ void ZapiszSalda(const std::string& tabela, const ZmianySald& zmiany)
 void ZapiszSalda(const std::string& tabela, int rok, const ZmianySald& zmiany)
 {
     if (!zmiany.empty())
-        zapisz(ObszarRoboczy::otworz(tabela, rok), zmiany);
+        zapisz(ObszarRoboczy::otworz(tabela, Rok(rok)), zmiany);
 }

@@ -17,7 +17,8 @@
 namespace {
 
 constexpr Rozmiar Naglowek{460, 70};
-constexpr Rozmiar Stopka{270, 30};
+// The footer under each list: its caption, then its total from `Razem` on.
+constexpr Pozycja Razem{150, 5};
 
 struct KolumnaListy {
     const char* naglowek;
@@ -174,9 +175,9 @@ void EdycjaKompensaty::zbudujNaglowek()
 
 PanelSkalowany& EdycjaKompensaty::zbudujStopke(PoleZlotowki*& razem)
 {
-    auto& panel = drawingArea().dodaj<PanelSkalowany>(Pozycja{10, 55}, Stopka);
+    auto& panel = drawingArea().dodaj<PanelSkalowany>(Pozycja{10, 55}, Rozmiar{270, 30});
     panel.obszar().dodaj<Napis>(Pozycja{5, 5}, "Razem do rozliczenia");
-    razem = &panel.obszar().dodaj<PoleZlotowki>(Pozycja{150, 5}, Rozmiar{100, 20});
+    razem = &panel.obszar().dodaj<PoleZlotowki>(Razem, Rozmiar{100, 20});
     razem->Ustaw(12, 2, true);
     razem->disable();
     return panel;
@@ -191,6 +192,11 @@ void EdycjaKompensaty::uloz()
         m.kontrolka->przesun({glowa.x + m.pozycja.x, glowa.y + m.pozycja.y}, m.kontrolka->rozmiar());
 
     const Rozmiar lista{r.szerokosc / 2 - 15, r.wysokosc - 95 - Naglowek.wysokosc - 40};
+    // The totals are as wide as the largest amount they hold, in the unit they show now.
+    const int razem = oNaleznosciRazem->szerokoscNajszerszej();
+    for (auto* pole : {oNaleznosciRazem, oZobowiazaniaRazem})
+        pole->przesun(Razem, {razem, 20});
+    const Rozmiar stopka{Razem.x + razem + 20, 30};
     struct Strona {
         ::Przegladarka* przegladarka;
         Napis* naglowek;
@@ -202,7 +208,7 @@ void EdycjaKompensaty::uloz()
         s.przegladarka->przesun({s.x, 95}, lista);
         const Rozmiar n = s.naglowek->rozmiar();
         s.naglowek->przesun({s.x + (lista.szerokosc - n.szerokosc) / 2, 95 + lista.wysokosc + 5}, n);
-        s.stopka->przesunPanel({s.x + lista.szerokosc - Stopka.szerokosc, 55}, Stopka);
+        s.stopka->przesunPanel({s.x + lista.szerokosc - stopka.szerokosc, 55}, stopka);
     }
 }
 
@@ -255,6 +261,8 @@ void EdycjaKompensaty::oblicz()
 {
     pokazSume(*oNaleznosciRazem, listy_.naleznosci, listy_);
     pokazSume(*oZobowiazaniaRazem, listy_.zobowiazania, listy_);
+    // Another unit may take more room.
+    uloz();
 }
 
 void EdycjaKompensaty::edycja(::Przegladarka& przegladarka, std::vector<WierszKompensaty>& lista)

@@ -7,6 +7,7 @@
 
 #include "compensation/numeracja_kompensat.h"
 #include "host/ledger/funkcje_rozliczenia.h"
+#include "host/ledger/typ_rozrachunku.h"
 #include "host/tables/pola.h"
 #include "host/tables/transakcja.h"
 #include "host/values/tekst.h"
@@ -39,15 +40,15 @@ public:
         auto it = lata_.find(w.rok);
         if (it == lata_.end())
             it = lata_
-                     .emplace(w.rok, std::pair{ObszarRoboczy::doPrzejscia("DZIENNIK", w.rok, PorzadekKlucza),
-                                               ObszarRoboczy::doPrzejscia("WPISY", w.rok, PorzadekKlucza)})
+                     .emplace(w.rok, std::pair{ObszarRoboczy::doPrzejscia("DZIENNIK", Rok(w.rok), PorzadekKlucza),
+                                               ObszarRoboczy::doPrzejscia("WPISY", Rok(w.rok), PorzadekKlucza)})
                      .first;
         Liczba reszta;
         for (auto* t : {&it->second.first, &it->second.second})
             for (bool jest = t->ustawZakres({Wartosc(w.nazwaSkr), Wartosc(w.numerDok), Wartosc(w.dataDok)}); jest;
                  jest = t->pomin()) {
-                const Liczba typ = (*t)[ROZL_TYP];
-                if (typ == 1 || typ == 2)
+                const TypRozrachunku typ = TypRozrachunkuZ((*t)[ROZL_TYP]);
+                if (typ == TypRozrachunku::Naleznosc || typ == TypRozrachunku::Zobowiazanie)
                     reszta +=
                         (FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(*t) - FunkcjeRozliczenia::zaplaconoWWalucie(*t))
                             .liczba();
@@ -107,7 +108,7 @@ bool moznaWprowadzicDokument(const WierszKompensaty& w)
 {
     if (Przytnij(w.numerDok).empty() || w.rok == 0)
         return false;
-    return static_cast<bool>(XQLDOKUMENTKSIEGOWY(w.rok, w.nazwaSkr, w.numerDok, w.dataDok));
+    return static_cast<bool>(XQLDOKUMENTKSIEGOWY(Rok(w.rok), w.nazwaSkr, w.numerDok, w.dataDok));
 }
 
 WynikKsiegowania zaksiegujKompensate(const DokumentKompensaty& d, const std::function<void()>& krok)

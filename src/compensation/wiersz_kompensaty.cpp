@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "host/ledger/funkcje_rozliczenia.h"
+#include "host/ledger/typ_rozrachunku.h"
 #include "host/ledger/waluta.h"
 #include "host/tables/enumerator_rekordow.h"
 #include "host/tables/pola.h"
@@ -107,14 +108,15 @@ ListyKompensaty wczytajOtwarteDokumenty(std::string_view nazwaSkr)
         e.Otworz();
         while (e.Nastepny()) {
             const auto& r = e.obszar();
-            const auto typ = r[ROZL_TYP];
-            if (typ == 1 && tegoKontrahenta(r, nazwaSkr))
+            const auto typ = TypRozrachunkuZ(r[ROZL_TYP]);
+            if (typ == TypRozrachunku::Naleznosc && tegoKontrahenta(r, nazwaSkr))
                 naleznosci.insert(klucz(r[NAZWA_SKR], r[NUMER_DOK], r[DATA], e.Rok()));
-            if ((typ != 1 && typ != 2) || !tegoKontrahenta(r, nazwaSkr) || !F::nieRozliczony(r))
+            if ((typ != TypRozrachunku::Naleznosc && typ != TypRozrachunku::Zobowiazanie)
+                || !tegoKontrahenta(r, nazwaSkr) || !F::nieRozliczony(r))
                 continue;
             // A correction of a receivable is owed to the contractor, and of a payable by it.
             const bool korekta = r[BRUTTO].znak() < 0;
-            const bool naleznosc = (typ == 1) != korekta;
+            const bool naleznosc = (typ == TypRozrachunku::Naleznosc) != korekta;
             (naleznosc ? listy.naleznosci : listy.zobowiazania)
                 .push_back(utworzWierszTabeli(r, e.Rok(), korekta ? -1 : 1));
         }

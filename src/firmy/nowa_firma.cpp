@@ -15,7 +15,7 @@ void ZapiszFormyPlatnosciNowejFirmy()
         f.RecAppend();
         f.ustaw(NAZWA, w.nazwa);
         f.ustaw(FZAPLATY_TERMIN, w.termin);
-        f.ustaw(DOKUMENT, w.dokument);
+        f.ustaw(DOKUMENT, NumerDokumentuFormy(w.dokument));
         f.ustaw(ROZL_CAL, w.rozliczaCalosc);
         f.RecUnlock();
     }

@@ -134,10 +134,15 @@ WierszKontrahenta SlownikNazw::kontrahent(int numer, Losowanie& los)
 
 std::vector<WierszFormyPlatnosci> SlownikNazw::formyPlatnosci()
 {
-    // Name, days to the due date, the document a payment makes (1 transfer, 2 cash), pays all.
-    return {{"gotówka", 0, 2, true},          {"przelew 7 dni", 7, 1, false},  {"przelew 14 dni", 14, 1, false},
-            {"przelew 30 dni", 30, 1, false}, {"karta płatnicza", 0, 0, true}, {"kompensata", 0, 0, false},
-            {"za pobraniem", 0, 0, false}};
+    // Name, days to the due date, the document a payment makes, pays all.
+    using D = DokumentFormyZaplaty;
+    return {{"gotówka", 0, D::Kasa, true},
+            {"przelew 7 dni", 7, D::Przelew, false},
+            {"przelew 14 dni", 14, D::Przelew, false},
+            {"przelew 30 dni", 30, D::Przelew, false},
+            {"karta płatnicza", 0, D::Brak, true},
+            {"kompensata", 0, D::Brak, false},
+            {"za pobraniem", 0, D::Brak, false}};
 }
 
 std::vector<WierszKontaKsiegowego> SlownikNazw::kontaKsiegowe()

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/registers/dokument_formy_zaplaty.h"
 #include "host/values/data.h"
 #include "host/values/liczba.h"
 
@@ -62,7 +63,7 @@ struct WierszStawki {   // STODST
 struct WierszFormyPlatnosci {   // FZAPLATY
     std::string nazwa{};
     int termin = 0;
-    int dokument = 0;   // 1 transfer, 2 cash, 0 none
+    DokumentFormyZaplaty dokument = DokumentFormyZaplaty::Brak;
     bool rozliczaCalosc = false;
 };
 

@@ -41,7 +41,7 @@ void dopiszRok(const char* tabela, int rok, const std::vector<Wiersz>& wiersze)
         if (w.rok != rok)
             continue;
         if (!o)
-            o = ObszarRoboczy::otworz(tabela, rok);
+            o = ObszarRoboczy::otworz(tabela, Rok(rok));
         ZapisWierszy::dopisz(*o, w);
     }
     if (o)
@@ -120,7 +120,7 @@ void zapiszRejestry(const KsiegiFirmy& k)
     dopiszKazdy("FZAPLATY", k.formyPlatnosci, [](ObszarRoboczy& o, const auto& w) {
         o.ustaw(NAZWA, w.nazwa);
         o.ustaw(FZAPLATY_TERMIN, w.termin);
-        o.ustaw(DOKUMENT, w.dokument);
+        o.ustaw(DOKUMENT, NumerDokumentuFormy(w.dokument));
         o.ustaw(ROZL_CAL, w.rozliczaCalosc);
     });
     dopiszKazdy("PRZEDSTAWICIELE", k.przedstawiciele, [](ObszarRoboczy& o, const auto& w) {

@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "host/ledger/funkcje_rozliczenia.h"
+#include "host/ledger/typ_rozrachunku.h"
 #include "host/tables/enumerator_rekordow.h"
 #include "host/tables/obszar.h"
 #include "host/tables/pola.h"
@@ -28,8 +29,6 @@ constexpr const char* ZapytanieDziennika =
     "FROM DZIENNIK WHERE ROK={1} AND NAZWA_SKR={2} AND NUMER_DOK={3} AND DATA_DOK={4}";
 constexpr const char* ZapytanieZaplat =
     "FROM ZAPLATK WHERE ROK={1} AND NAZWA_SKR={2} AND NUMER_DOK={3} AND DATA_DOK={4}";
-
-constexpr int Naleznosc = 1;   // ROZL_TYP of a receivable
 
 // What every document's reckoning shares: the rate table and the working-day rule.
 struct Zasady {
@@ -79,7 +78,7 @@ DokumentOdsetek czytajDokument(const KluczDokumentu& k)
 {
     DokumentOdsetek d;
     for (auto q = XQL(ZapytanieDziennika, {k.rok, k.nazwaSkr, k.numerDok, k.dataDok}); q.XqlNext();)
-        if (q[ROZL_TYP] == Naleznosc)
+        if (TypRozrachunkuZ(q[ROZL_TYP]) == TypRozrachunku::Naleznosc)
             dodajNaleznosc(d, q);
     if (!d.naleznosci.empty())
         for (auto q = XQL(ZapytanieZaplat, {k.rok, k.nazwaSkr, k.numerDok, k.dataDok}); q.XqlNext();)
@@ -92,7 +91,7 @@ PoKluczu<DokumentOdsetek> czytajDokumentyRoku(int rok)
 {
     PoKluczu<DokumentOdsetek> dokumenty;
     {
-        auto q = XQL("FROM DZIENNIK WHERE ROK={1} AND ROZL_TYP={2}", {rok, Naleznosc});
+        auto q = XQL("FROM DZIENNIK WHERE ROK={1} AND ROZL_TYP={2}", {rok, NumerTypu(TypRozrachunku::Naleznosc)});
         auto pola = FunkcjeRozliczenia::polaNaRekordzie();
         pola.insert(pola.end(), {NAZWA_SKR.id, NUMER_DOK.id, DATA.id, TERMIN_P.id, WALUTA.id, KURS.id});
         q.czytajTylko(pola);
@@ -181,7 +180,7 @@ std::vector<OkresOdsetek> Odsetki::nalicz(int nRok, const std::string& cNazwaSkr
     if (lPodglad)
         return okresy;
     Transakcja transakcja;
-    auto odsetki = ObszarRoboczy::otworz("ODSETKI", nRok);
+    auto odsetki = ObszarRoboczy::otworz("ODSETKI", Rok(nRok));
     zastap(odsetki, klucz, zapisaneOkresy(odsetki, klucz), okresy);
     odsetki.ZamknijZbior();
     transakcja.zatwierdz();
@@ -197,7 +196,7 @@ void Odsetki::naliczIZapisz(int nRok, const std::vector<KluczDokumentu>& dokumen
     const auto zapisane = zapisaneRoku(nRok);
     const DokumentOdsetek zaden;
     const std::vector<ZapisanyOkres> brak;
-    auto odsetki = ObszarRoboczy::otworz("ODSETKI", nRok);
+    auto odsetki = ObszarRoboczy::otworz("ODSETKI", Rok(nRok));
     // A document listed once per journal row is reckoned once.
     std::unordered_set<KluczDokumentu, HashKlucza> policzone;
     for (const auto& dokument : dokumenty) {

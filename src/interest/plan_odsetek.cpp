@@ -5,6 +5,7 @@
 #include "common/okno_dat_odsetek.h"
 #include "host/ledger/blok_pola.h"
 #include "host/ledger/funkcje_rozliczenia.h"
+#include "host/ledger/typ_rozrachunku.h"
 #include "host/registers/edycja_dziennika.h"
 #include "host/tables/magazyn.h"
 #include "host/tables/pola.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr int Naleznosc = 1;
+constexpr int Naleznosc = NumerTypu(TypRozrachunku::Naleznosc);
 
 BlokKolumny pole(const PoleC& p)
 {

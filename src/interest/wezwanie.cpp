@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "host/ledger/funkcje_rozliczenia.h"
+#include "host/ledger/typ_rozrachunku.h"
 #include "host/ledger/waluta.h"
 #include "host/tables/enumerator_rekordow.h"
 #include "host/tables/pola.h"
@@ -18,8 +19,6 @@
 #include "interest/wiersze_pism.h"
 
 namespace {
-
-constexpr int Naleznosc = 1;
 
 Wartosc dataLubNic(const Data& d)
 {
@@ -50,7 +49,7 @@ std::vector<WierszWezwania> Wezwanie::utworz(const std::string& cNazwaSkr, const
         while (e.Nastepny()) {
             const auto& r = e.obszar();
             // The seek meets longer names that begin so; the reminder is one contractor's.
-            if (r[ROZL_TYP] != Naleznosc || PrzytnijPrawo(r[NAZWA_SKR]) != nazwa)
+            if (TypRozrachunkuZ(r[ROZL_TYP]) != TypRozrachunku::Naleznosc || PrzytnijPrawo(r[NAZWA_SKR]) != nazwa)
                 continue;
             const std::string numerDok = PrzytnijPrawo(r[NUMER_DOK]);
             if (jedenDokument && (numerDok != numer || r[DATA] != dDataDok))
@@ -77,7 +76,7 @@ std::vector<WierszWezwania> Wezwanie::utworz(const std::string& cNazwaSkr, const
 std::shared_ptr<Wezwanie> Wezwanie::nowy(const std::string& cNazwaSkr, const std::optional<KluczDokumentu>& dokument,
                                          Okno* rodzic)
 {
-    if (dokument && !XQLDOKUMENTKSIEGOWY(dokument->rok, cNazwaSkr, dokument->numerDok, dokument->dataDok)) {
+    if (dokument && !XQLDOKUMENTKSIEGOWY(dokument->rokLubBiezacy(), cNazwaSkr, dokument->numerDok, dokument->dataDok)) {
         Niepowodzenie("Nie można wystawić wezwania do zapłaty dla niezaksięgowanej faktury.");
         return nullptr;
     }

@@ -1,5 +1,6 @@
 #include "payment_lists/filtry_list.h"
 
+#include "host/ledger/typ_rozrachunku.h"
 #include "host/values/tekst.h"
 
 namespace {
@@ -19,12 +20,15 @@ int numerPozycji(const Wartosc& w, std::size_t pozycji)
     return static_cast<int>(n.calkowita());
 }
 
-// ROZL_TYP equal to the chosen item's number: 1 a receivable, 2 a payable.
+// ROZL_TYP of the chosen item: the first a receivable, the second a payable.
 FragmentFiltru fragmentTypu(std::size_t pozycji)
 {
     return [pozycji](const Wartosc& w) -> std::string {
         const int n = numerPozycji(w, pozycji);
-        return n ? ".AND.(ROZL_TYP==" + std::to_string(n) + ")" : "";
+        if (!n)
+            return "";
+        const TypRozrachunku typ = n == 1 ? TypRozrachunku::Naleznosc : TypRozrachunku::Zobowiazanie;
+        return ".AND.(ROZL_TYP==" + std::to_string(NumerTypu(typ)) + ")";
     };
 }
 

@@ -1,6 +1,7 @@
 #include "payment_lists/historia_rozliczenia.h"
 
 #include "host/ledger/funkcje_rozliczenia.h"
+#include "host/ledger/typ_rozrachunku.h"
 #include "host/tables/pola.h"
 #include "host/values/zegar.h"
 #include "host/windows/kontrolka.h"
@@ -15,8 +16,8 @@ namespace {
 // Receivables count plus, payables minus, other types nothing.
 Liczba zeZnakiem(const ObszarRoboczy& o, const Liczba& kwota)
 {
-    const Liczba typ = o[ROZL_TYP];
-    return typ == Liczba(1) ? kwota : typ == Liczba(2) ? -kwota : Liczba();
+    const TypRozrachunku typ = TypRozrachunkuZ(o[ROZL_TYP]);
+    return typ == TypRozrachunku::Naleznosc ? kwota : typ == TypRozrachunku::Zobowiazanie ? -kwota : Liczba();
 }
 
 WierszSumy sumyHistorii()

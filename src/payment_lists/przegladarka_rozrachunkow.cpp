@@ -2,6 +2,7 @@
 
 #include "common/kolory_wierszy.h"
 #include "host/ledger/blok_pola.h"
+#include "host/ledger/typ_rozrachunku.h"
 #include "host/registers/opcje.h"
 #include "host/tables/pola.h"
 #include "host/values/tekst.h"
@@ -19,7 +20,7 @@ const Rozmiar DomyslnyRozmiar{600, 220};
 
 Wartosc typRozliczenia(const ObszarRoboczy& o)
 {
-    return {std::string(o[ROZL_TYP] == Liczba(1) ? "Przychód" : "Koszt")};
+    return {std::string(TypRozrachunkuZ(o[ROZL_TYP]) == TypRozrachunku::Naleznosc ? "Przychód" : "Koszt")};
 }
 
 }   // namespace
@@ -152,7 +153,7 @@ void PrzegladarkaRozrachunkow::zapiszWiersze(const Rozrachunki& r)
     auto& o = WorkSpace();
     for (const auto& w : r.wiersze) {
         o.RecAppend();
-        o.ustaw(ROZL_TYP, Liczba(w.rozlTyp));
+        o.ustaw(ROZL_TYP, NumerTypu(w.rozlTyp));
         o.ustaw(NUMER_DOK, w.numerDok);
         o.ustaw(DATA, w.data);
         o.ustaw(TERMIN_P, w.terminP);

@@ -1,6 +1,7 @@
 #include "payment_lists/przegladarka_zaplat_klienta.h"
 
 #include "host/ledger/blok_pola.h"
+#include "host/ledger/typ_rozrachunku.h"
 #include "host/tables/pola.h"
 #include "host/values/tekst.h"
 #include "host/windows/kontrolka.h"
@@ -25,8 +26,10 @@ PrzegladarkaZaplatKlienta::PrzegladarkaZaplatKlienta(ObszarRysowania& obszar, Po
         [this](const ObszarRoboczy& o) {
             if (o.rekord() == rekordSumy_)
                 return Wartosc(std::string(EtykietaSumy));
-            const Liczba typ = o[ROZL_TYP];
-            return Wartosc(std::string(typ == Liczba(1) ? "Przychód" : typ == Liczba(2) ? "Koszt" : "Nie podlega"));
+            const TypRozrachunku typ = TypRozrachunkuZ(o[ROZL_TYP]);
+            return Wartosc(std::string(typ == TypRozrachunku::Naleznosc      ? "Przychód"
+                                       : typ == TypRozrachunku::Zobowiazanie ? "Koszt"
+                                                                             : "Nie podlega"));
         },
         9, "Typ", Typ::Tekst);
     p.addColumn(pole(DATA_Z), 10, "Data\rzapłaty", Typ::Data, 3);
@@ -73,7 +76,8 @@ PrzegladarkaZaplatKlienta& PrzegladarkaZaplatKlienta::aktualizuj(const std::stri
     Liczba suma;
     for (const auto& w : ZaplatyKlienta(nazwaSkr)) {
         o.RecAppend();
-        o.ustaw(ROZL_TYP, Liczba(w.rozlTyp));
+        // A payment whose settled document is not found is not subject to settlement here.
+        o.ustaw(ROZL_TYP, NumerTypu(w.rozlTyp.value_or(TypRozrachunku::Brak)));
         o.ustaw(NUMER_DOK, w.numerDok);
         o.ustaw(BRUTTO, w.brutto);
         o.ustaw(DATA, w.data);

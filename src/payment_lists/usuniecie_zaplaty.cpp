@@ -19,7 +19,7 @@ bool UsunZaplate(const ZaplataDoUsuniecia& z)
     const bool zKasa = kasa && Pytanie("Czy chcesz usunąć także powiązany dokument kasowy?");
     Transakcja transakcja;
     {
-        auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", z.dokument.rok);
+        auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", Rok(z.dokument.rok));
         // Still the payment asked about: another workstation may have changed it meanwhile.
         if (!zaplaty.idzDo(z.rekord) || !z.wciazTaSama(zaplaty))
             return false;
@@ -29,7 +29,7 @@ bool UsunZaplate(const ZaplataDoUsuniecia& z)
     // The cash document asked about, if it is still the payment's: it may be gone, or another.
     if (zKasa && DokumentKasowyZaplaty(z.dokument, z.kwota, z.data) == kasa) {
         const Liczba zamkniecie = ZamkniecieKasy(kasa->rok);
-        auto dokumenty = ObszarRoboczy::otworz("KASA", kasa->rok);
+        auto dokumenty = ObszarRoboczy::otworz("KASA", Rok(kasa->rok));
         if (dokumenty.idzDo(kasa->rekord)) {
             const auto d = DokumentKasowy::czytaj(dokumenty);
             dokumenty.ForceRecLock();

@@ -39,7 +39,7 @@ std::string kluczTekstu(const std::string& nazwa, const std::string& numer, cons
 
 bool maWpisy(int rok)
 {
-    return static_cast<bool>(ObszarRoboczy::otworz("WPISY", rok));
+    return static_cast<bool>(ObszarRoboczy::otworz("WPISY", Rok(rok)));
 }
 
 // What one record adds to its document: its value and paid amount, in the document's currency.
@@ -151,9 +151,9 @@ private:
     }
 
     // Whether the record is a settlement row the list shows.
-    bool liczySie(const ObszarRoboczy& o, int typ) const
+    bool liczySie(const ObszarRoboczy& o, TypRozrachunku typ) const
     {
-        if (typ == 0)
+        if (typ == TypRozrachunku::Brak)
             return false;
         // The seek matches by the key's beginning; the document's contractor is exactly it.
         if (jedenKontrahent_ && o[NAZWA_SKR] != PrzytnijPrawo(p_.kontrahent))
@@ -184,7 +184,7 @@ private:
 
     void dodaj(const ObszarRoboczy& o, int rok)
     {
-        const int typ = static_cast<int>(o[ROZL_TYP].calkowita());
+        const TypRozrachunku typ = TypRozrachunkuZ(o[ROZL_TYP]);
         if (!liczySie(o, typ))
             return;
         const std::string klucz = kluczTekstu(o[NAZWA_SKR], o[NUMER_DOK], o[DATA]);
@@ -211,9 +211,9 @@ private:
     }
 
     // Receivables add to the totals and payables take away; other types add nothing.
-    static void dolicz(int typ, Wpis& w, const Kwoty& k)
+    static void dolicz(TypRozrachunku typ, Wpis& w, const Kwoty& k)
     {
-        const int znak = typ == 1 ? 1 : typ == 2 ? -1 : 0;
+        const int znak = typ == TypRozrachunku::Naleznosc ? 1 : typ == TypRozrachunku::Zobowiazanie ? -1 : 0;
         w.wartoscZeZnakiem += Liczba(znak) * k.wartosc;
         w.zaplaconoZeZnakiem += Liczba(znak) * k.zaplacono;
     }

@@ -16,11 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "host/ledger/typ_rozrachunku.h"
 #include "host/values/data.h"
 #include "host/values/liczba.h"
 
 struct WierszRozrachunku {
-    int rozlTyp = 0;
+    TypRozrachunku rozlTyp = TypRozrachunku::Brak;
     std::string numerDok;
     Data data;
     Data terminP;

@@ -1,6 +1,7 @@
 #include "payment_lists/wypelnienie_list.h"
 
 #include "host/ledger/dane_roczne.h"
+#include "host/ledger/typ_rozrachunku.h"
 #include "host/tables/magazyn.h"
 #include "host/tables/obszar.h"
 #include "host/tables/pola.h"
@@ -29,7 +30,7 @@ void WypelnijDokumentyZZaplatami(ObszarRoboczy& zzaplat)
         for (int rok : LataDokumentowZZaplatami())
             for (const char* tabela : {"DZIENNIK", "WPISY"}) {
                 auto q = ObszarRoboczy::zapytanie(std::string("FROM ") + tabela + " WHERE ROZL_TYP<>{1}",
-                                                  {Wartosc(Liczba())}, rok);
+                                                  {NumerTypu(TypRozrachunku::Brak)}, Rok(rok));
                 zzaplat.dopiszWiersze(q, rok);
             }
     });
@@ -46,7 +47,7 @@ void WypelnijZaplaty(ObszarRoboczy& zaplatz)
             return;
         }
         for (int rok : DaneRoczne::DostepneLata()) {
-            auto q = ObszarRoboczy::zapytanie("FROM ZAPLATK", {}, rok);
+            auto q = ObszarRoboczy::zapytanie("FROM ZAPLATK", {}, Rok(rok));
             zaplatz.dopiszWiersze(q, rok);
         }
     });

@@ -20,14 +20,15 @@ std::string kluczRoku(const std::string& nazwa, const std::string& numer, const 
 struct Dokument {
     Liczba wartosc;              // over its settlement rows of DZIENNIK and WPISY, in its currency
     bool zaksiegowany = false;   // it has a settlement row in DZIENNIK; the three below are that row's
-    int rozlTyp = 9;
+    TypRozrachunku rozlTyp = TypRozrachunku::Brak;
     Data terminP;
     std::string formaP;
 };
 
 // The type, due date and missing payment form of a payment's row from its document's first
 // posted settlement row.
-void zWierszaZaksiegowanego(WierszZaplatyKlienta& w, int rozlTyp, const Data& terminP, const std::string& formaP)
+void zWierszaZaksiegowanego(WierszZaplatyKlienta& w, TypRozrachunku rozlTyp, const Data& terminP,
+                            const std::string& formaP)
 {
     w.rozlTyp = rozlTyp;
     w.terminP = terminP;
@@ -58,7 +59,7 @@ std::unordered_map<std::string, Dokument> dokumentyKontrahenta(const std::string
             d.wartosc += FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(o).liczba();
             if (zaksiegowane && !d.zaksiegowany) {
                 d.zaksiegowany = true;
-                d.rozlTyp = static_cast<int>(o[ROZL_TYP].calkowita());
+                d.rozlTyp = TypRozrachunkuZ(o[ROZL_TYP]);
                 d.terminP = o[TERMIN_P];
                 d.formaP = o[FORMA_P];
             }
@@ -76,7 +77,7 @@ void zKlucza(WierszZaplatyKlienta& w, const KluczDokumentu& k)
     for (auto d = XQLDOKUMENTKSIEGOWY(k); d.otwarty() && d.XqlNext();) {
         if (d[ROZL_TYP].zero())
             continue;
-        zWierszaZaksiegowanego(w, static_cast<int>(d[ROZL_TYP].calkowita()), d[TERMIN_P], d[FORMA_P]);
+        zWierszaZaksiegowanego(w, TypRozrachunkuZ(d[ROZL_TYP]), d[TERMIN_P], d[FORMA_P]);
         break;
     }
 }
@@ -129,7 +130,7 @@ std::vector<WierszZaplatyKlienta> ZaplatyKlienta(const std::string& nazwaSkr)
             if (d->second.zaksiegowany)
                 zWierszaZaksiegowanego(w, d->second.rozlTyp, d->second.terminP, d->second.formaP);
         }
-        if (w.rozlTyp == 2) {
+        if (w.rozlTyp == TypRozrachunku::Zobowiazanie) {
             w.brutto = -w.brutto;
             w.wartoscZ = -w.wartoscZ;
             w.kwotaZ = -w.kwotaZ;

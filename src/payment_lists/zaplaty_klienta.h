@@ -11,14 +11,16 @@
 // payments asks nothing per row; only a payment whose document those rows do not hold (an
 // unposted stock document, say), or that names its document without a date, is looked up by key.
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "host/ledger/typ_rozrachunku.h"
 #include "host/values/data.h"
 #include "host/values/liczba.h"
 
 struct WierszZaplatyKlienta {
-    int rozlTyp = 9;   // 1 receivable, 2 payable, 9 no settled document found
+    std::optional<TypRozrachunku> rozlTyp{};   // none: no settled document found
     std::string numerDok{};
     Data data{};      // the document's date
     Data terminP{};   // empty when not found

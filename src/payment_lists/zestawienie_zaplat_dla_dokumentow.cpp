@@ -9,6 +9,7 @@
 #include "host/ledger/blok_pola.h"
 #include "host/ledger/funkcje_rozliczenia.h"
 #include "host/ledger/rozrachunek_dokumentu.h"
+#include "host/ledger/typ_rozrachunku.h"
 #include "host/ledger/typy_dokumentow.h"
 #include "host/registers/edycja_dziennika.h"
 #include "host/registers/wizytowka_klienta.h"
@@ -155,7 +156,9 @@ void ZestawienieZaplatDlaDokumentow::dodajKolumny()
         8, "Lp", Typ::Tekst);
     p.addColumn(
         [](const ObszarRoboczy& o) {
-            return Wartosc(std::string(o.eof() ? "" : o[ROZL_TYP] == Liczba(1) ? "Przychód" : "Koszt"));
+            return Wartosc(std::string(o.eof()                                                     ? ""
+                                       : TypRozrachunkuZ(o[ROZL_TYP]) == TypRozrachunku::Naleznosc ? "Przychód"
+                                                                                                   : "Koszt"));
         },
         8, "Typ", Typ::Tekst);
     // Wider than its mark needs, so that its header is not clipped.
@@ -413,7 +416,7 @@ Wydruk ZestawienieZaplatDlaDokumentow::wydruk()
     for (const auto r : Przegladarka->rekordy()) {
         if (!o.idzDo(r))
             continue;
-        auto& s = sumy[o[ROZL_TYP] == Liczba(1) ? 0 : 1];
+        auto& s = sumy[TypRozrachunkuZ(o[ROZL_TYP]) == TypRozrachunku::Naleznosc ? 0 : 1];
         s[0] += FunkcjeRozliczenia::wartoscRozrachunku(o);
         s[1] += FunkcjeRozliczenia::zaplacono(o);
         s[2] += FunkcjeRozliczenia::doZaplaty(o);

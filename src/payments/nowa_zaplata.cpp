@@ -31,7 +31,7 @@ std::shared_ptr<NowaZaplata> NowaZaplata::nowy(const std::string& nazwaSkr, cons
                                                const Data& dataDok, int rok, Okno* rodzic)
 {
     auto okno = std::make_shared<NowaZaplata>();
-    okno->klucz_ = {nazwaSkr, numerDok, dataDok, rok == 0 ? RokKsiegowy() : rok};
+    okno->klucz_ = {nazwaSkr, numerDok, dataDok, RokLubBiezacy(rok).numer()};
     okno->init(rodzic);
     return okno;
 }
@@ -46,7 +46,7 @@ bool NowaZaplata::init(Okno* rodzic)
         }
         dTerminP = dokument[TERMIN_P];
         cFormaP = dokument[FORMA_P];
-        nRozlTyp = static_cast<int>(dokument[ROZL_TYP].calkowita());
+        nRozlTyp = TypRozrachunkuZ(dokument[ROZL_TYP]);
         cWaluta = dokument[WALUTA];
         nKurs = dokument[KURS];
         cTabela = dokument[TABELA];
@@ -179,13 +179,13 @@ void NowaZaplata::zapiszZmiany()
     przyciskAnuluj_->disable();
 
     switch (Pole.forma->dokument()) {
-    case 1:
+    case DokumentFormyZaplaty::Przelew:
         if (Pytanie("Czy chcesz teraz wprowadzić przelew?"))
             wprowadzPrzelew();
         else
             wprowadzanieRoznicyKursowej();
         break;
-    case 2:
+    case DokumentFormyZaplaty::Kasa:
         wprowadzDokumentKasowy();
         break;
     default:
@@ -295,7 +295,7 @@ void NowaZaplata::wprowadzDokumentKasowy()
     kasa->ustawDateDokumentu(klucz_.dataDok);
     // The money moved on the payment's day, which need not be today.
     kasa->ustawDate(Pole.dataZaplaty->pobierzDana());
-    kasa->ustawSymbol(nRozlTyp == 1 ? "KP" : "KW");
+    kasa->ustawSymbol(nRozlTyp == TypRozrachunku::Naleznosc ? "KP" : "KW");
     kasa->bNaKoniec = [self, zapisano = flagaZapisu(*kasa)] {
         if (!*zapisano)
             bezDokumentu("dokumentu kasowego");
@@ -397,7 +397,7 @@ void NowaZaplata::pokazKonta(const WpisRejestru& wpis)
 
 bool NowaZaplata::rozlicz(const KluczDokumentu& klucz)
 {
-    const KluczDokumentu dokumentu{klucz.nazwaSkr, klucz.numerDok, klucz.dataDok, klucz.rokLubBiezacy()};
+    const KluczDokumentu dokumentu{klucz.nazwaSkr, klucz.numerDok, klucz.dataDok, klucz.rokLubBiezacy().numer()};
     Transakcja transakcja;
     Zaplata zaplata;
     zaplata.data = Dzisiaj();

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "host/ledger/klucz_dokumentu.h"
+#include "host/ledger/typ_rozrachunku.h"
 #include "host/registers/pola_rejestrow.h"
 #include "host/values/data.h"
 #include "host/values/liczba.h"
@@ -62,7 +63,7 @@ public:
 protected:
     // The document, as the posted-document cursor gave it.
     KluczDokumentu klucz_;
-    int nRozlTyp = 0;
+    TypRozrachunku nRozlTyp = TypRozrachunku::Brak;
     Data dTerminP;
     std::string cWaluta;
     Liczba nKurs;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -37,7 +38,7 @@ struct RozliczanyDokument {
     std::string forma{};
     std::string waluta{};
     Liczba kurs{};
-    int rozlTyp = -1;   // of its settlement rows: -1 before the first, 0 when they differ
+    std::optional<TypRozrachunku> rozlTyp{};   // of its settlement rows: Brak when they differ
     // Its settlement rows, those of DZIENNIK first, each table's by record number: the order
     // in which the paid amount is spread over them.
     std::vector<Wiersz> wiersze{};
@@ -155,11 +156,11 @@ void czytajRok(DokumentyRoku& dokumenty, int rok)
             return;
         d.wiersze.push_back({wpis, t.rekord(), FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(t).liczba(),
                              FunkcjeRozliczenia::zaplaconoWWalucie(t).liczba()});
-        const int typ = static_cast<int>(t[ROZL_TYP].calkowita());
-        d.rozlTyp = d.rozlTyp < 0 || d.rozlTyp == typ ? typ : 0;
+        const TypRozrachunku typ = TypRozrachunkuZ(t[ROZL_TYP]);
+        d.rozlTyp = !d.rozlTyp || *d.rozlTyp == typ ? typ : TypRozrachunku::Brak;
     };
 
-    auto dziennik = ObszarRoboczy::otworz("DZIENNIK", rok);
+    auto dziennik = ObszarRoboczy::otworz("DZIENNIK", Rok(rok));
     wierszeDokumentow(dziennik, PorzadekDziennika, DATA, pola, dokumenty, kazdy,
                       [&](RozliczanyDokument& d, const ObszarRoboczy& t) {
                           // Posted by a row of any settlement type; the first by record number
@@ -175,12 +176,12 @@ void czytajRok(DokumentyRoku& dokumenty, int rok)
                       });
     dziennik.ZamknijZbior();
 
-    auto wpisy = ObszarRoboczy::otworz("WPISY", rok);
+    auto wpisy = ObszarRoboczy::otworz("WPISY", Rok(rok));
     wierszeDokumentow(wpisy, PorzadekDziennika, DATA, pola, dokumenty, zaksiegowany,
                       [&](RozliczanyDokument& d, const ObszarRoboczy& t) { dolacz(d, t, true); });
     wpisy.ZamknijZbior();
 
-    auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", rok);
+    auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", Rok(rok));
     wierszeDokumentow(zaplaty, PorzadekZaplat, DATA_DOK, {NAZWA_SKR.id, NUMER_DOK.id, DATA_DOK.id, KWOTA.id}, dokumenty,
                       zaksiegowany, [](RozliczanyDokument& d, const ObszarRoboczy& t) { d.zaplacono += t[KWOTA]; });
 
@@ -196,11 +197,11 @@ void czytajRok(DokumentyRoku& dokumenty, int rok)
 void zaplacRok(DokumentyRoku& dokumenty, int rok, RozliczenieWszystkich::Wynik& wynik,
                std::vector<KluczDokumentu>& osobno)
 {
-    auto dziennik = ObszarRoboczy::otworz("DZIENNIK", rok);
-    auto wpisy = ObszarRoboczy::otworz("WPISY", rok);
+    auto dziennik = ObszarRoboczy::otworz("DZIENNIK", Rok(rok));
+    auto wpisy = ObszarRoboczy::otworz("WPISY", Rok(rok));
     dziennik.ForceFileLock();
     wpisy.ForceFileLock();
-    auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", rok);
+    auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", Rok(rok));
     dokumenty.wKolejnosci([&](RozliczanyDokument& d) {
         if (!d.zaksiegowany)
             return;
@@ -235,7 +236,7 @@ void zaplacRok(DokumentyRoku& dokumenty, int rok, RozliczenieWszystkich::Wynik& 
             w.zaplacono = czesci[i];
         }
         ++wynik.zaplacone;
-        wynik.rozliczone.emplace_back(d.klucz, d.rozlTyp);
+        wynik.rozliczone.emplace_back(d.klucz, d.rozlTyp.value_or(TypRozrachunku::Brak));
     });
 }
 
@@ -246,7 +247,7 @@ RozliczenieWszystkich::Wynik RozliczenieWszystkich::wykonaj(const std::vector<Kl
     std::map<int, std::vector<KluczDokumentu>> wgLat;
     std::vector<KluczDokumentu> osobno;
     for (const auto& k : klucze) {
-        const KluczDokumentu klucz{k.nazwaSkr, k.numerDok, k.dataDok, k.rokLubBiezacy()};
+        const KluczDokumentu klucz{k.nazwaSkr, k.numerDok, k.dataDok, k.rokLubBiezacy().numer()};
         // A key without a date names the rows of no date, but is posted by a row of any.
         (k.dataDok.pusta() ? osobno : wgLat[klucz.rok]).push_back(klucz);
     }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "host/ledger/klucz_dokumentu.h"
+#include "host/ledger/typ_rozrachunku.h"
 
 class RozliczenieWszystkich {
 public:
@@ -22,9 +23,9 @@ public:
     struct Wynik {
         int zaplacone = 0;
         // The documents paid over their journal rows, each once, with their texts as stored, and
-        // the settlement type of those rows (0 when they are of more than one): after the payment
-        // the value of those rows equals their paid amount.
-        std::vector<std::pair<KluczDokumentu, int>> rozliczone{};
+        // the settlement type of those rows (Brak when they are of more than one): after the
+        // payment the value of those rows equals their paid amount.
+        std::vector<std::pair<KluczDokumentu, TypRozrachunku>> rozliczone{};
         // Some document was settled alone, its figures resting on more than its journal rows.
         bool osobno = false;
     };

@@ -53,11 +53,11 @@ bool RozniceKursowe::waliduj(const std::string& walutaDokumentu, const std::stri
     return false;
 }
 
-Liczba RozniceKursowe::oblicz(int rozlTyp, const std::string& walutaDokumentu, const Liczba& kursDokumentu,
+Liczba RozniceKursowe::oblicz(TypRozrachunku rozlTyp, const std::string& walutaDokumentu, const Liczba& kursDokumentu,
                               const std::string& walutaZaplaty, const Liczba& kursZaplaty, const Liczba& kwota,
                               const Liczba& kwotaPln)
 {
-    const bool naleznosc = rozlTyp == 1;
+    const bool naleznosc = rozlTyp == TypRozrachunku::Naleznosc;
     // A rate of 0 is no rate at all: the host would leave the amount unconverted, and the
     // whole value would look like a difference.
     switch (para(walutaDokumentu, walutaZaplaty)) {
@@ -80,7 +80,7 @@ Liczba RozniceKursowe::oblicz(int rozlTyp, const std::string& walutaDokumentu, c
     return {};
 }
 
-std::string RozniceKursowe::tekstObliczenia(int rozlTyp, const std::string& walutaDokumentu,
+std::string RozniceKursowe::tekstObliczenia(TypRozrachunku rozlTyp, const std::string& walutaDokumentu,
                                             const Liczba& kursDokumentu, const std::string& walutaZaplaty,
                                             const Liczba& kursZaplaty, const Liczba& kwota, const Liczba& kwotaPln,
                                             const Liczba& roznica)
@@ -91,7 +91,7 @@ std::string RozniceKursowe::tekstObliczenia(int rozlTyp, const std::string& walu
     const std::string p = kwotaPln.polski(2);
     const std::string d = " = " + roznica.polski(2) + " PLN";
     auto poKursie = [&](const Liczba& kurs) { return a + " * " + kurs.polski(4) + " PLN/" + cd; };
-    const bool naleznosc = rozlTyp == 1;
+    const bool naleznosc = rozlTyp == TypRozrachunku::Naleznosc;
     switch (para(walutaDokumentu, walutaZaplaty)) {
     case Para::ZaplataWZlotych:
         return naleznosc ? p + " PLN - " + poKursie(kursDokumentu) + d
@@ -126,8 +126,8 @@ std::string RozniceKursowe::znajdzKonto(int kolumna)
     return wynik;
 }
 
-bool RozniceKursowe::wprowadz(const std::string& numerDok, int rozlTyp, const Data& dataZaplaty, const Liczba& roznica,
-                              const std::string& walutaDokumentu, const Liczba& kursDokumentu,
+bool RozniceKursowe::wprowadz(const std::string& numerDok, TypRozrachunku rozlTyp, const Data& dataZaplaty,
+                              const Liczba& roznica, const std::string& walutaDokumentu, const Liczba& kursDokumentu,
                               const std::string& walutaZaplaty, const Liczba& kursZaplaty, const Liczba& kwota,
                               const Liczba& kwotaPln, std::function<void()> naKoniec, std::function<void()> bezWpisu)
 {
@@ -210,7 +210,7 @@ bool RozniceKursowe::init(const ObszarRoboczy& platnosc, Okno* rodzic)
             return false;
         }
         dTerminP = dokument[TERMIN_P];
-        nRozlTyp = static_cast<int>(dokument[ROZL_TYP].calkowita());
+        nRozlTyp = TypRozrachunkuZ(dokument[ROZL_TYP]);
         cWaluta = dokument[WALUTA];
         nKurs = dokument[KURS];
         cTabela = dokument[TABELA];

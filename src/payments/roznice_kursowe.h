@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "host/ledger/typ_rozrachunku.h"
 #include "host/tables/obszar.h"
 #include "payments/okno_zaplaty.h"
 
@@ -28,10 +29,10 @@ public:
     // Whether a payment in `walutaZaplaty` may be entered against a document in
     // `walutaDokumentu`; when not, says why.
     static bool waliduj(const std::string& walutaDokumentu, const std::string& walutaZaplaty);
-    // The difference in złoty, positive a gain: receivables (type 1) gain when more złoty come
+    // The difference in złoty, positive a gain: receivables gain when more złoty come
     // in than were booked, payables when fewer go out. Unrounded; 0 where the currencies make
     // none.
-    static Liczba oblicz(int rozlTyp, const std::string& walutaDokumentu, const Liczba& kursDokumentu,
+    static Liczba oblicz(TypRozrachunku rozlTyp, const std::string& walutaDokumentu, const Liczba& kursDokumentu,
                          const std::string& walutaZaplaty, const Liczba& kursZaplaty, const Liczba& kwota,
                          const Liczba& kwotaPln);
     // The booking account of a ledger column from KONTA: the first whose column matches, one of
@@ -41,14 +42,15 @@ public:
     // `naKoniec` runs when that is over (at once when nothing is posted, else when the editor
     // closes). True when the editor was opened. `bezWpisu` runs first when the user wanted the
     // difference posted and no entry was made: the year refused it, or the editor closed unsaved.
-    static bool wprowadz(const std::string& numerDok, int rozlTyp, const Data& dataZaplaty, const Liczba& roznica,
-                         const std::string& walutaDokumentu, const Liczba& kursDokumentu,
+    static bool wprowadz(const std::string& numerDok, TypRozrachunku rozlTyp, const Data& dataZaplaty,
+                         const Liczba& roznica, const std::string& walutaDokumentu, const Liczba& kursDokumentu,
                          const std::string& walutaZaplaty, const Liczba& kursZaplaty, const Liczba& kwota,
                          const Liczba& kwotaPln, std::function<void()> naKoniec, std::function<void()> bezWpisu = {});
     // The text that shows how the difference was reckoned, as the entry's notes give it.
-    static std::string tekstObliczenia(int rozlTyp, const std::string& walutaDokumentu, const Liczba& kursDokumentu,
-                                       const std::string& walutaZaplaty, const Liczba& kursZaplaty, const Liczba& kwota,
-                                       const Liczba& kwotaPln, const Liczba& roznica);
+    static std::string tekstObliczenia(TypRozrachunku rozlTyp, const std::string& walutaDokumentu,
+                                       const Liczba& kursDokumentu, const std::string& walutaZaplaty,
+                                       const Liczba& kursZaplaty, const Liczba& kwota, const Liczba& kwotaPln,
+                                       const Liczba& roznica);
 
     bool polaWypelnione();
     void zapiszZmiany() override;

@@ -17,7 +17,7 @@ void ZapisZaplat::dopisz(const KluczDokumentu& dokument, const Zaplata& zaplata)
 void ZapisZaplat::dopisz(const std::vector<ZaplataDokumentu>& zaplaty)
 {
     Transakcja transakcja;
-    std::map<int, std::vector<const ZaplataDokumentu*>> wgLat;
+    std::map<Rok, std::vector<const ZaplataDokumentu*>> wgLat;
     for (const auto& z : zaplaty)
         wgLat[z.dokument.rokLubBiezacy()].push_back(&z);
     std::vector<KluczDokumentu> zaplacone;
@@ -26,7 +26,7 @@ void ZapisZaplat::dopisz(const std::vector<ZaplataDokumentu>& zaplaty)
         for (const auto* z : zaplatyRoku) {
             dopiszWiersz(tabela, z->dokument, z->zaplata);
             KluczDokumentu k = z->dokument;
-            k.rok = rok;
+            k.rok = rok.numer();
             if (std::find(zaplacone.begin(), zaplacone.end(), k) == zaplacone.end())
                 zaplacone.push_back(std::move(k));
         }

@@ -6,6 +6,7 @@
 #include "common/pozycja_w_porzadku.h"
 #include "compensation/edycja_kompensaty.h"
 #include "host/ledger/blok_pola.h"
+#include "host/ledger/typ_rozrachunku.h"
 #include "host/registers/edycja_dziennika.h"
 #include "host/registers/opcje.h"
 #include "host/registers/wizytowka_klienta.h"
@@ -309,9 +310,9 @@ void PlanRozliczeniaKontrahentow::wyszukajDokumentKsiegowy()
     for (const char* tabela : {"DZIENNIK", "WPISY"}) {
         auto dokument = ObszarRoboczy::zapytanie(
             std::string("FROM ") + tabela + " WHERE NAZWA_SKR={1} AND NUMER_DOK={2} AND DATA={3} AND ROZL_TYP<>{4}",
-            {wiersz[NAZWA_SKR], wiersz[NUMER_DOK], wiersz[DATA], Liczba()}, rok);
+            {wiersz[NAZWA_SKR], wiersz[NUMER_DOK], wiersz[DATA], NumerTypu(TypRozrachunku::Brak)}, Rok(rok));
         if (dokument.XqlNext()) {
-            auto tablica = ObszarRoboczy::otworz(tabela, rok);
+            auto tablica = ObszarRoboczy::otworz(tabela, Rok(rok));
             odswiezPoZamknieciu(
                 EdycjaDziennika::nowa("Podgląd dokumentu księgowego", tablica, dokument.rekord(), this));
             return;

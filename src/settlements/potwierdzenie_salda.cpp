@@ -81,7 +81,9 @@ void PotwierdzenieSalda::drawingAreaResize(Rozmiar stary, Rozmiar nowy)
     const int szerokosc = r.szerokosc - 20;
     oSaldo->przesun({10, 95}, {szerokosc, r.wysokosc - 95 - Naglowek.wysokosc - 20});
     oSaldoStopka->przesunPanel({10, 65}, {szerokosc, 30});
-    oSaldoOgolem->przesun({szerokosc - 100 - 20, 5}, {100, 20});
+    // As wide as the largest balance the field holds, at the right under the amounts.
+    const int saldo = oSaldoOgolem->szerokoscNajszerszej();
+    oSaldoOgolem->przesun({szerokosc - saldo - 20, 5}, {saldo, 20});
     oSaldo->przeskalujProporcjonalnie(1);
 }
 

@@ -7,6 +7,7 @@
 
 #include "common/otwarty_dokument_magazynowy.h"
 #include "host/ledger/funkcje_rozliczenia.h"
+#include "host/ledger/typ_rozrachunku.h"
 #include "host/ledger/waluta.h"
 #include "host/tables/enumerator_rekordow.h"
 #include "host/tables/obszar.h"
@@ -28,7 +29,7 @@ Liczba zaplaconoPoDniu(const KluczDokumentu& k, const Data& naDzien)
 {
     Liczba suma;
     auto q = ObszarRoboczy::zapytanie("FROM ZAPLATK WHERE NAZWA_SKR={1} AND NUMER_DOK={2} AND DATA_DOK={3}",
-                                      {Wartosc(k.nazwaSkr), Wartosc(k.numerDok), Wartosc(k.dataDok)}, k.rok);
+                                      {Wartosc(k.nazwaSkr), Wartosc(k.numerDok), Wartosc(k.dataDok)}, Rok(k.rok));
     while (q.XqlNext())
         if (q[DATA] > naDzien)
             suma += q[KWOTA];
@@ -37,12 +38,12 @@ Liczba zaplaconoPoDniu(const KluczDokumentu& k, const Data& naDzien)
 
 // What a receivable (+) or payable (−) journal row leaves open on the day, in złoty; the
 // payments after the day do not count yet.
-Liczba otwartaKwota(const ObszarRoboczy& r, int typ, const KluczDokumentu& k, const Data& naDzien)
+Liczba otwartaKwota(const ObszarRoboczy& r, TypRozrachunku typ, const KluczDokumentu& k, const Data& naDzien)
 {
     const Kwota wWalucie = F::wartoscRozrachunkuDokumentuWWalucie(k) - F::zaplaconoZaDokumentWWalucie(k)
                            + Kwota(zaplaconoPoDniu(k, naDzien), r[WALUTA]);
     const Liczba wZl = wWalucie.wZlotych(r[KURS]).liczba();
-    return typ == 2 ? -wZl : wZl;
+    return typ == TypRozrachunku::Zobowiazanie ? -wZl : wZl;
 }
 
 // A receivable of the journal by its key and year, so that a stock invoice of the same key is
@@ -66,11 +67,12 @@ void dodajDokumenty(const std::string& nazwaSkr, const Data& naDzien, std::vecto
         e.Otworz();
         while (e.Nastepny()) {
             const auto& r = e.obszar();
-            const int typ = static_cast<int>(r[ROZL_TYP].calkowita());
-            if ((typ != 1 && typ != 2) || !tegoKontrahenta(r, nazwaSkr))
+            const TypRozrachunku typ = TypRozrachunkuZ(r[ROZL_TYP]);
+            if ((typ != TypRozrachunku::Naleznosc && typ != TypRozrachunku::Zobowiazanie)
+                || !tegoKontrahenta(r, nazwaSkr))
                 continue;
             const KluczDokumentu k{r[NAZWA_SKR], r[NUMER_DOK], r[DATA], e.Rok()};
-            if (typ == 1)
+            if (typ == TypRozrachunku::Naleznosc)
                 naleznosci.insert(klucz(k.nazwaSkr, k.numerDok, k.dataDok, k.rok));
             if (r[DATA] > naDzien)
                 continue;
@@ -96,7 +98,8 @@ void dodajDokumentyMagazynowe(const std::string& nazwaSkr, const Data& naDzien, 
     e.Otworz();
     while (e.Nastepny()) {
         const auto& r = e.obszar();
-        if (!tegoKontrahenta(r, nazwaSkr) || !OtwartyDokumentMagazynowy(r, 1) || r[DATA_FAKT] > naDzien)
+        if (!tegoKontrahenta(r, nazwaSkr) || !OtwartyDokumentMagazynowy(r, TypRozrachunku::Naleznosc)
+            || r[DATA_FAKT] > naDzien)
             continue;
         if (naleznosci.contains(klucz(r[NAZWA_SKR], r[FAKTURA], r[DATA_FAKT], e.Rok())))
             continue;

@@ -88,7 +88,7 @@ namespace {
 // from its first row (the contractor is a part of its key), its value and paid amount in that
 // currency.
 struct DokumentRoku {
-    int typ = 0;
+    TypRozrachunku typ = TypRozrachunku::Brak;   // Brak until its first row is met
     int data = 0;
     std::string waluta;
     Liczba kurs;   // of its first row, as by key
@@ -105,14 +105,14 @@ public:
         dokumenty_.clear();
         numery_.wyczysc();
     }
-    DokumentRoku& dokument(int typ, std::string_view nazwaSkr, std::string_view numer, const Data& data)
+    DokumentRoku& dokument(TypRozrachunku typ, std::string_view nazwaSkr, std::string_view numer, const Data& data)
     {
         const auto [n, nowy] = numery_.numer(klucz(typ, nazwaSkr, numer, data));
         if (!nowy)
             return dokumenty_[n];
         return dokumenty_.emplace_back();
     }
-    bool jest(int typ, std::string_view nazwaSkr, std::string_view numer, const Data& data)
+    bool jest(TypRozrachunku typ, std::string_view nazwaSkr, std::string_view numer, const Data& data)
     {
         return numery_.znajdz(klucz(typ, nazwaSkr, numer, data)).has_value();
     }
@@ -124,10 +124,10 @@ public:
     }
 
 private:
-    std::string_view klucz(int typ, std::string_view nazwaSkr, std::string_view numer, const Data& data)
+    std::string_view klucz(TypRozrachunku typ, std::string_view nazwaSkr, std::string_view numer, const Data& data)
     {
         klucz_.wyczysc();
-        return klucz_.liczba(typ)
+        return klucz_.liczba(NumerTypu(typ))
             .czesc(bezOdstepowNaKoncu(nazwaSkr))
             .czesc(bezOdstepowNaKoncu(numer))
             .liczba(data.numer())
@@ -141,9 +141,10 @@ private:
 
 }   // namespace
 
-std::vector<SumaOtwartych> SumyOtwartych(int rozlTyp)
+std::vector<SumaOtwartych> SumyOtwartych(TypRozrachunku rozlTyp)
 {
-    const int drugi = rozlTyp == 1 ? 2 : 1;
+    const TypRozrachunku drugi =
+        rozlTyp == TypRozrachunku::Naleznosc ? TypRozrachunku::Zobowiazanie : TypRozrachunku::Naleznosc;
     Sumy<SumaOtwartych> sumy;
     const auto dodaj = [&sumy](std::string_view nazwaSkr, std::string_view waluta, const Liczba& wartosc,
                                const Liczba& zaplacono, const Liczba& pozostaloZl, int rok) {
@@ -166,12 +167,12 @@ std::vector<SumaOtwartych> SumyOtwartych(int rozlTyp)
             e.Otworz();
             while (e.Nastepny()) {
                 const auto& w = e.obszar();
-                const int typ = static_cast<int>(w[ROZL_TYP].calkowita());
+                const TypRozrachunku typ = TypRozrachunkuZ(w[ROZL_TYP]);
                 if (typ != rozlTyp && typ != drugi)
                     continue;
                 const auto k = F::kwotyWWalucie(w);
                 auto& d = rok.dokument(typ, w.wartosc(NAZWA_SKR.id).tekst(), w.wartosc(NUMER_DOK.id).tekst(), w[DATA]);
-                if (d.typ == 0) {
+                if (d.typ == TypRozrachunku::Brak) {
                     d.typ = typ;
                     d.waluta = kodWaluty(w.wartosc(WALUTA.id).tekst());
                     d.data = w[DATA].numer();
@@ -225,15 +226,15 @@ std::vector<SumaRozrachunkow> SumyRozrachunkow(std::optional<Data> od, std::opti
         e.Otworz();
         while (e.Nastepny()) {
             const auto& r = e.obszar();
-            const int typ = static_cast<int>(r[ROZL_TYP].calkowita());
-            if (typ == 0 || (od && r[DATA] < *od) || (do_ && r[DATA] > *do_))
+            const TypRozrachunku typ = TypRozrachunkuZ(r[ROZL_TYP]);
+            if (typ == TypRozrachunku::Brak || (od && r[DATA] < *od) || (do_ && r[DATA] > *do_))
                 continue;
             auto& s = sumy.wiersz(r, e.Rok());
-            if (typ == 1 || typ == 2) {
+            if (typ == TypRozrachunku::Naleznosc || typ == TypRozrachunku::Zobowiazanie) {
                 const auto k = F::kwotyWWalucie(r);
-                (typ == 1 ? s.nWartosc : s.zWartosc) += k.wartosc.liczba();
-                (typ == 1 ? s.nZaplacono : s.zZaplacono) += k.zaplacono.liczba();
-                (typ == 1 ? s.nPozostaloZl : s.zPozostaloZl) +=
+                (typ == TypRozrachunku::Naleznosc ? s.nWartosc : s.zWartosc) += k.wartosc.liczba();
+                (typ == TypRozrachunku::Naleznosc ? s.nZaplacono : s.zZaplacono) += k.zaplacono.liczba();
+                (typ == TypRozrachunku::Naleznosc ? s.nPozostaloZl : s.zPozostaloZl) +=
                     pozostaloWZlotych(k.wartosc.liczba(), k.zaplacono.liczba(), r.wartosc(WALUTA.id).tekst(), r[KURS]);
             }
         }

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "host/ledger/typ_rozrachunku.h"
 #include "host/values/data.h"
 #include "host/values/liczba.h"
 
@@ -45,6 +46,6 @@ struct SumaRozrachunkow {
     Liczba nPozostaloZl, zPozostaloZl;
 };
 
-// rozlTyp 1 receivables, 2 payables. In the order the documents first came.
-std::vector<SumaOtwartych> SumyOtwartych(int rozlTyp);
+// Receivables or payables. In the order the documents first came.
+std::vector<SumaOtwartych> SumyOtwartych(TypRozrachunku rozlTyp);
 std::vector<SumaRozrachunkow> SumyRozrachunkow(std::optional<Data> od, std::optional<Data> do_);

@@ -226,8 +226,8 @@ Terminarz& Terminarz::przygotuj(bool odswiezListe)
     return wypelnij(odswiezListe, [this] {
         auto& magazyn = Magazyn::biezacy();
         const auto przed = magazyn.wersjaDanych();
-        aWiersze = nRozlTyp == 1 ? FunkcjeRozliczenia::przygotujTerminarzNaleznosciWPamieci()
-                                 : FunkcjeRozliczenia::przygotujTerminarzZobowiazanWPamieci();
+        aWiersze = nRozlTyp == TypRozrachunku::Naleznosc ? FunkcjeRozliczenia::przygotujTerminarzNaleznosciWPamieci()
+                                                         : FunkcjeRozliczenia::przygotujTerminarzZobowiazanWPamieci();
         // The rows are read year by year: a write in between would leave them of no one moment.
         const auto po = magazyn.wersjaDanych();
         wersjaWierszy = przed && przed == po ? po : std::nullopt;

@@ -25,6 +25,7 @@
 #include "host/klasa.h"
 #include "host/ledger/funkcje_rozliczenia.h"
 #include "host/ledger/klucz_dokumentu.h"
+#include "host/ledger/typ_rozrachunku.h"
 #include "host/tables/magazyn.h"
 #include "host/windows/plan.h"
 #include "payments/rozliczenie_wszystkich.h"
@@ -42,8 +43,8 @@ struct PrzyciskTerminarza {
 // What makes a schedule the receivables or the payables one.
 struct OpisTerminarza {
     std::string tytul;
-    int numer = 0;     // the plan window's identifier
-    int rozlTyp = 1;   // 1 receivables, 2 payables
+    int numer = 0;   // the plan window's identifier
+    TypRozrachunku rozlTyp = TypRozrachunku::Naleznosc;
     int rejestr = 1;   // the register the transaction column names the type in
     int przyciskowWRzedzie = 6;
 };
@@ -75,7 +76,7 @@ public:
     void wyszukajDokument();
     std::string naPodstawieDokumentow() const;
 
-    int rozlTyp() const { return nRozlTyp; }
+    TypRozrachunku rozlTyp() const { return nRozlTyp; }
     // The current row stands on a document (not at the end of the list).
     bool naWierszu();
     // The current row's document key.
@@ -89,7 +90,7 @@ protected:
     std::vector<PrzyciskTerminarza> przyciskiPrzed();
     std::vector<PrzyciskTerminarza> przyciskiPo();
 
-    int nRozlTyp = 1;
+    TypRozrachunku nRozlTyp = TypRozrachunku::Naleznosc;
     Przycisk* oInne = nullptr;
 
 private:

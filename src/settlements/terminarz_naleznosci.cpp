@@ -22,9 +22,13 @@ bool TerminarzNaleznosci::init(Okno* rodzic)
                          [this] { odsetki(); }, &oOdsetki});
     for (auto& p : przyciskiPo())
         przyciski.push_back(std::move(p));
-    return Terminarz::init(
-        rodzic, {.tytul = "Terminarz należności", .numer = 147, .rozlTyp = 1, .rejestr = 1, .przyciskowWRzedzie = 6},
-        przyciski);
+    return Terminarz::init(rodzic,
+                           {.tytul = "Terminarz należności",
+                            .numer = 147,
+                            .rozlTyp = TypRozrachunku::Naleznosc,
+                            .rejestr = 1,
+                            .przyciskowWRzedzie = 6},
+                           przyciski);
 }
 
 void TerminarzNaleznosci::wezwanie(int wybor)

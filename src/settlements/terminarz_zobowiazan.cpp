@@ -13,9 +13,13 @@ bool TerminarzZobowiazan::init(Okno* rodzic)
     auto przyciski = przyciskiPrzed();
     for (auto& p : przyciskiPo())
         przyciski.push_back(std::move(p));
-    return Terminarz::init(
-        rodzic, {.tytul = "Terminarz zobowiązań", .numer = 146, .rozlTyp = 2, .rejestr = 5, .przyciskowWRzedzie = 5},
-        przyciski);
+    return Terminarz::init(rodzic,
+                           {.tytul = "Terminarz zobowiązań",
+                            .numer = 146,
+                            .rozlTyp = TypRozrachunku::Zobowiazanie,
+                            .rejestr = 5,
+                            .przyciskowWRzedzie = 5},
+                           przyciski);
 }
 
 const OpisKlasy* TERMINARZZOBOWIAZAN()

@@ -5,7 +5,7 @@ std::shared_ptr<ZestawienieNaleznosci> ZestawienieNaleznosci::nowy(Okno* rodzic)
     auto z = std::make_shared<ZestawienieNaleznosci>();
     if (!z->init(rodzic, {.tytul = "Zestawienie należności",
                           .numer = 227,
-                          .rozlTyp = 1,
+                          .rozlTyp = TypRozrachunku::Naleznosc,
                           .czekaj = "Trwa generowanie zestawienia należności...",
                           .szerokoscKontrahenta = 30,
                           .porzadekWaluty = 0}))

@@ -13,12 +13,13 @@
 
 #include "common/filtr_listy.h"
 #include "host/klasa.h"
+#include "host/ledger/typ_rozrachunku.h"
 #include "host/windows/plan.h"
 
 struct OpisZestawienia {
     std::string tytul;
     int numer = 0;
-    int rozlTyp = 1;
+    TypRozrachunku rozlTyp = TypRozrachunku::Naleznosc;
     std::string czekaj;              // the wait window's text
     int szerokoscKontrahenta = 30;   // of the "Kontrahent" column
     int porzadekWaluty = 0;          // the order a click on "Waluta" sorts by

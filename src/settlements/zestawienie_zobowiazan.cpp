@@ -5,7 +5,7 @@ std::shared_ptr<ZestawienieZobowiazan> ZestawienieZobowiazan::nowy(Okno* rodzic)
     auto z = std::make_shared<ZestawienieZobowiazan>();
     if (!z->init(rodzic, {.tytul = "Zestawienie zobowiązań",
                           .numer = 145,
-                          .rozlTyp = 2,
+                          .rozlTyp = TypRozrachunku::Zobowiazanie,
                           .czekaj = "Trwa generowanie zestawienia zobowiązań...",
                           .szerokoscKontrahenta = 35,
                           .porzadekWaluty = 1}))

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "host/ledger/funkcje_rozliczenia.h"
+#include "host/ledger/typ_rozrachunku.h"
 #include "host/tables/obszar.h"
 #include "host/tables/pola.h"
 #include "host/values/tekst.h"
@@ -11,8 +12,6 @@
 #include "transfer_export/walidacja_przelewow.h"
 
 namespace {
-
-constexpr int Zobowiazanie = 2;
 
 // Past this many contractors one pass over the register is cheaper than a query for each.
 constexpr std::size_t KontrahenciNaJednoPrzejscie = 64;
@@ -36,7 +35,7 @@ EksportZaplat::EksportZaplat() : EksportPlikuPrzelewow("Trwa zbieranie informacj
 void EksportZaplat::dodaj(const ObszarRoboczy& rekord)
 {
     const Liczba doZaplaty = FunkcjeRozliczenia::doZaplaty(rekord).liczba();
-    if (doZaplaty.zero() || rekord[ROZL_TYP] != Liczba(Zobowiazanie))
+    if (doZaplaty.zero() || TypRozrachunkuZ(rekord[ROZL_TYP]) != TypRozrachunku::Zobowiazanie)
         return;
     aDane.push_back({.data = Dzisiaj(),
                      .kwota = doZaplaty,

@@ -10,7 +10,6 @@ namespace {
 constexpr std::size_t DlugoscTekstu = 100;
 constexpr int CyfryKwoty = 10;
 constexpr int MiejscaKwoty = 2;
-constexpr int KlawiszDelete = 65582;
 
 // At most ten digits before the point and two after it.
 bool kwotaMiesciSie(const Liczba& kwota)
@@ -64,8 +63,8 @@ PrzegladarkaPolecenPrzelewu::PrzegladarkaPolecenPrzelewu(ObszarRysowania& obszar
     };
     // Delete stands for the dialog's remove key, which asks before a row goes.
     Okno* okno = &dialog;
-    l.keyboard = [okno](int klawisz) {
-        if (klawisz != KlawiszDelete)
+    l.keyboard = [okno](Klawisz klawisz) {
+        if (klawisz != Klawisz::Delete)
             return false;
         okno->wyslijKlawisz(Klawisz::F8);
         return true;

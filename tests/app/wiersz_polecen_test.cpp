@@ -122,7 +122,7 @@ protected:
     {
         return uruchom({"--data", miejsce(), "--year", "2026", "--today", "2026-03-01", "--import", tabela, sciezka});
     }
-    static std::int64_t wierszy(int rok) { return ObszarRoboczy::zapytanie("FROM ZAPLATK", {}, rok).policz(); }
+    static std::int64_t wierszy(int rok) { return ObszarRoboczy::zapytanie("FROM ZAPLATK", {}, Rok(rok)).policz(); }
 
     fs::path pliki_ = NowyKatalog();
     int licznik_ = 0;
@@ -140,7 +140,7 @@ TEST_P(ImportZWierszaPolecen, WierszeTrafiajaDoTabeliIDoSwoichLat)
     EXPECT_EQ(w.bledy, "");
     otworzPonownie();
     EXPECT_EQ(wierszy(2026), 3);
-    auto r2025 = ObszarRoboczy::zapytanie("FROM ZAPLATK", {}, 2025);
+    auto r2025 = ObszarRoboczy::zapytanie("FROM ZAPLATK", {}, Rok(2025));
     ASSERT_TRUE(r2025.XqlNext());
     EXPECT_EQ(r2025[NAZWA_SKR], "ALFA");
     EXPECT_EQ(r2025[KWOTA], Liczba(100));

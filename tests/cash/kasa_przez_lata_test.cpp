@@ -225,7 +225,7 @@ TEST_P(KasaPrzezLata, ZapisWRokuPoprzednimPrzenosiSaldoNaNastepny)
     EXPECT_EQ(SaldaKasy(2025), kasa({{"1000", "1000"}, {"300", "1300"}, {"-100", "1200"}, {"-200", "1000"}}));
     EXPECT_EQ(SaldaKasy(2026), kasa({{"1000", "1000"}, {"50", "1050"}, {"400", "1450"}, {"-522.18", "927.82"}}));
     {
-        auto k = ObszarRoboczy::otworz("KASA", 2026);
+        auto k = ObszarRoboczy::otworz("KASA", Rok(2026));
         k.ustawPorzadek(1);
         ASSERT_TRUE(k.idzNaPoczatek());
         k.ForceRecLock();

@@ -5,7 +5,7 @@
 
 std::int64_t DopiszKase(const DokumentKasyTestowy& d)
 {
-    auto k = d.rok ? ObszarRoboczy::otworz("KASA", d.rok) : OtworzZbior("KASA");
+    auto k = d.rok ? ObszarRoboczy::otworz("KASA", Rok(d.rok)) : OtworzZbior("KASA");
     k.RecAppend();
     k.ustaw(DATA, d.data);
     k.ustaw(GODZINA, Liczba(d.godzina));
@@ -37,7 +37,7 @@ void UstawNumeracjeKasy(int sposob)
 std::vector<KwotaISaldo> SaldaKasy(int rok)
 {
     std::vector<KwotaISaldo> w;
-    auto k = rok ? ObszarRoboczy::otworz("KASA", rok) : OtworzZbior("KASA");
+    auto k = rok ? ObszarRoboczy::otworz("KASA", Rok(rok)) : OtworzZbior("KASA");
     k.ustawPorzadek(1);
     for (bool jest = k.idzNaPoczatek(); jest; jest = k.pomin())
         w.push_back({k[KWOTA], k[SALDO]});

@@ -205,7 +205,7 @@ TEST_P(Kompensata, KsiegujeWRokuKazdegoDokumentuIZapisujeDokument)
     for (const auto& p : {Platnosc{"A", 2025, "100"}, Platnosc{"B", 2026, "40"}, Platnosc{"C", 2026, "100"},
                           Platnosc{"K", 2026, "-40"}}) {
         SCOPED_TRACE(p.numer);
-        auto z = ObszarRoboczy::otworz("ZAPLATK", p.rok);
+        auto z = ObszarRoboczy::otworz("ZAPLATK", Rok(p.rok));
         bool jest = false;
         for (bool r = z.idzNaPoczatek(); r; r = z.pomin())
             if (z[NUMER_DOK] == p.numer && z[UWAGI] != "") {   // not the payment B had before

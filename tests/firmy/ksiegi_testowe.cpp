@@ -34,7 +34,7 @@ KsiegiFirmy OdczytajKsiegi()
     k.lata = Magazyn::biezacy().lata();
     for (int rok : k.lata) {
         for (const char* tabela : {"DZIENNIK", "WPISY"})
-            kazdy(ObszarRoboczy::otworz(tabela, rok), [&](ObszarRoboczy& o) {
+            kazdy(ObszarRoboczy::otworz(tabela, Rok(rok)), [&](ObszarRoboczy& o) {
                 k.dziennik.push_back({.zaksiegowany = std::string(tabela) == "DZIENNIK",
                                       .rok = o.rokRekordu(),
                                       .lp = static_cast<int>(o[LP].calkowita()),
@@ -55,7 +55,7 @@ KsiegiFirmy OdczytajKsiegi()
                                       .tabelaD = o[TABELA_D],
                                       .typFakt = static_cast<int>(o[TYP_FAKT].calkowita())});
             });
-        kazdy(ObszarRoboczy::otworz("ZAPLATK", rok), [&](ObszarRoboczy& o) {
+        kazdy(ObszarRoboczy::otworz("ZAPLATK", Rok(rok)), [&](ObszarRoboczy& o) {
             k.zaplaty.push_back({.rok = o.rokRekordu(),
                                  .nazwaSkr = o[NAZWA_SKR],
                                  .numerDok = o[NUMER_DOK],
@@ -66,7 +66,7 @@ KsiegiFirmy OdczytajKsiegi()
                                  .waluta = o[WALUTA],
                                  .kurs = o[KURS]});
         });
-        kazdy(ObszarRoboczy::otworz("OBROTYD", rok), [&](ObszarRoboczy& o) {
+        kazdy(ObszarRoboczy::otworz("OBROTYD", Rok(rok)), [&](ObszarRoboczy& o) {
             k.magazyn.push_back({.rok = o.rokRekordu(),
                                  .symbol = o[SYMBOL],
                                  .numer = static_cast<int>(o[NUMER].calkowita()),
@@ -78,7 +78,7 @@ KsiegiFirmy OdczytajKsiegi()
                                  .wartoscF = o[WARTOSC_F],
                                  .wartoscZ = o[WARTOSC_Z]});
         });
-        kazdy(ObszarRoboczy::otworz("KASA", rok), [&](ObszarRoboczy& o) {
+        kazdy(ObszarRoboczy::otworz("KASA", Rok(rok)), [&](ObszarRoboczy& o) {
             k.kasa.push_back({.rok = o.rokRekordu(),
                               .data = o[DATA],
                               .godzina = static_cast<int>(o[GODZINA].calkowita()),

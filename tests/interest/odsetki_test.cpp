@@ -52,7 +52,7 @@ std::vector<OkresOdsetek> Zapisane(const KluczDokumentu& k, int rok = 2026)
 
 int WszystkichZapisanych()
 {
-    return static_cast<int>(ObszarRoboczy::otworz("ODSETKI", 2026).policz());
+    return static_cast<int>(ObszarRoboczy::otworz("ODSETKI", Rok(2026)).policz());
 }
 
 std::vector<OkresOdsetek> Podglad(const KluczDokumentu& k, const Data& naDzien)

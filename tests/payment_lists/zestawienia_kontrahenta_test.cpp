@@ -299,7 +299,7 @@ TEST_P(ZestawieniaKontrahenta, ZaplatyKlientaZDokumentami)
     DopiszPlatnosc({"ALFA", "BRAK/1", dzien(1, 4), 2026}, L("5"), dzien(9, 4));
 
     struct Oczekiwany {
-        int rozlTyp;
+        std::optional<TypRozrachunku> rozlTyp;
         const char* numer;
         const char* wartosc;
         const char* zaplacono;
@@ -309,15 +309,15 @@ TEST_P(ZestawieniaKontrahenta, ZaplatyKlientaZDokumentami)
     };
     const Data termin = dzien(16, 3);
     const Oczekiwany oczekiwane[] = {
-        {1, "FV/9/2025", "200", "200", "200", termin, "przelew"},
-        {9, "BRAK/1", "0", "5", "5", Data(), ""},
-        {9, "FA/1", "60", "15", "15", Data(), ""},
-        {1, "FE/1", "10", "10", "10", termin, "przelew"},
-        {2, "FK/7", "-30", "-30", "-30", termin, "przelew"},
-        {1, "FV/1", "150", "130", "100", termin, ""},
-        {1, "FV/1", "150", "130", "30", termin, ""},
-        {1, "FV/6", "60", "60", "60", dzien(20, 3), "przelew"},
-        {9, "FW/1", "70", "20", "20", Data(), ""},
+        {TypRozrachunku::Naleznosc, "FV/9/2025", "200", "200", "200", termin, "przelew"},
+        {std::nullopt, "BRAK/1", "0", "5", "5", Data(), ""},
+        {std::nullopt, "FA/1", "60", "15", "15", Data(), ""},
+        {TypRozrachunku::Naleznosc, "FE/1", "10", "10", "10", termin, "przelew"},
+        {TypRozrachunku::Zobowiazanie, "FK/7", "-30", "-30", "-30", termin, "przelew"},
+        {TypRozrachunku::Naleznosc, "FV/1", "150", "130", "100", termin, ""},
+        {TypRozrachunku::Naleznosc, "FV/1", "150", "130", "30", termin, ""},
+        {TypRozrachunku::Naleznosc, "FV/6", "60", "60", "60", dzien(20, 3), "przelew"},
+        {std::nullopt, "FW/1", "70", "20", "20", Data(), ""},
     };
     const auto wiersze = ZaplatyKlienta("ALFA");
     ASSERT_EQ(wiersze.size(), std::size(oczekiwane));

@@ -24,7 +24,7 @@ protected:
     // The single payment row of a year's table.
     static ObszarRoboczy jedynaPlatnosc(int rok)
     {
-        auto z = ObszarRoboczy::otworz("ZAPLATK", rok);
+        auto z = ObszarRoboczy::otworz("ZAPLATK", Rok(rok));
         EXPECT_EQ(z.policz(), 1);
         return z;
     }
@@ -222,12 +222,12 @@ std::vector<std::string> stanKsiag(std::initializer_list<int> lata)
     std::vector<std::string> platnosci;
     for (const int rok : lata) {
         for (const char* tabela : {"DZIENNIK", "WPISY", "OBROTYD"}) {
-            auto t = ObszarRoboczy::otworz(tabela, rok);
+            auto t = ObszarRoboczy::otworz(tabela, Rok(rok));
             t.ustawPorzadek(0);
             for (bool jest = t.idzNaPoczatek(); jest; jest = t.pomin())
                 stan.push_back(std::string(tabela) + " " + std::to_string(t.rekord()) + " " + t[WARTOSC_Z].tekst());
         }
-        auto z = ObszarRoboczy::otworz("ZAPLATK", rok);
+        auto z = ObszarRoboczy::otworz("ZAPLATK", Rok(rok));
         for (bool jest = z.idzNaPoczatek(); jest; jest = z.pomin())
             platnosci.push_back(std::to_string(rok) + " " + z[NAZWA_SKR] + "|" + z[NUMER_DOK] + "|" + z[DATA_DOK].iso()
                                 + "|" + z[DATA].iso() + "|" + z[KWOTA].tekst() + "|" + z[FORMA_P] + "|" + z[WALUTA]

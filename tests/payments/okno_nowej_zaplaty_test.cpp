@@ -69,7 +69,7 @@ protected:
     static ObszarRoboczy platnosci(const WierszDokumentu& w)
     {
         return XQL("FROM ZAPLATK WHERE ROK={1} AND NAZWA_SKR={2} AND NUMER_DOK={3} AND DATA_DOK={4}",
-                   {KluczWiersza(w).rokLubBiezacy(), w.nazwaSkr, w.numerDok, w.data});
+                   {KluczWiersza(w).rokLubBiezacy().numer(), w.nazwaSkr, w.numerDok, w.data});
     }
 
     SterownikTestowy u;

@@ -15,13 +15,15 @@
 namespace {
 
 using RK = RozniceKursowe;
+constexpr auto N = TypRozrachunku::Naleznosc;
+constexpr auto Z = TypRozrachunku::Zobowiazanie;
 
 TEST(RozniceKursowe, ParaWalutIRoznica)
 {
     SterownikTestowy u;
     struct Przypadek {
         const char* opis;
-        int typ;
+        TypRozrachunku typ;
         const char* cd;
         const char* rd;
         const char* cp;
@@ -33,24 +35,24 @@ TEST(RozniceKursowe, ParaWalutIRoznica)
         const char* tekst;
     };
     const Przypadek przypadki[] = {
-        {"both home", 1, "", "0", "PLN", "0", "100", "0", "0", "", ""},
-        {"receivable paid in złoty: more came in", 1, "EUR", "4.3", "PLN", "0", "100", "440", "10", "",
+        {"both home", N, "", "0", "PLN", "0", "100", "0", "0", "", ""},
+        {"receivable paid in złoty: more came in", N, "EUR", "4.3", "PLN", "0", "100", "440", "10", "",
          "440,00 PLN - 100,00 EUR * 4,3000 PLN/EUR = 10,00 PLN"},
-        {"thousands in groups, as the fields show them", 1, "EUR", "4.2", "PLN", "0", "2000", "8497.2", "97.2", "",
+        {"thousands in groups, as the fields show them", N, "EUR", "4.2", "PLN", "0", "2000", "8497.2", "97.2", "",
          "8 497,20 PLN - 2 000,00 EUR * 4,2000 PLN/EUR = 97,20 PLN"},
-        {"payable paid in złoty: more went out", 2, "EUR", "4.3", "", "0", "100", "440", "-10", "",
+        {"payable paid in złoty: more went out", Z, "EUR", "4.3", "", "0", "100", "440", "-10", "",
          "100,00 EUR * 4,3000 PLN/EUR - 440,00 PLN = -10,00 PLN"},
-        {"receivable in euro at a higher rate gains", 1, "EUR", "4.3", "EUR", "4.35", "100", "0", "5", "",
+        {"receivable in euro at a higher rate gains", N, "EUR", "4.3", "EUR", "4.35", "100", "0", "5", "",
          "100,00 EUR * 4,3500 PLN/EUR - 100,00 EUR * 4,3000 PLN/EUR = 5,00 PLN"},
-        {"the same for a payable loses; type 0 is a payable", 0, "EUR", "4.3", "EUR", "4.35", "100", "0", "-5", "",
-         "100,00 EUR * 4,3000 PLN/EUR - 100,00 EUR * 4,3500 PLN/EUR = -5,00 PLN"},
-        {"a home document paid in a foreign currency", 1, "PLN", "0", "EUR", "4.3", "100", "0", "0",
+        {"the same for a payable loses; type 0 is a payable", TypRozrachunku::Brak, "EUR", "4.3", "EUR", "4.35", "100",
+         "0", "-5", "", "100,00 EUR * 4,3000 PLN/EUR - 100,00 EUR * 4,3500 PLN/EUR = -5,00 PLN"},
+        {"a home document paid in a foreign currency", N, "PLN", "0", "EUR", "4.3", "100", "0", "0",
          "Nie można wprowadzić zapłaty w innej walucie niż \"PLN\".", ""},
-        {"two foreign currencies: the code as passed", 1, "EUR ", "4.3", "USD", "3.9", "100", "0", "0",
+        {"two foreign currencies: the code as passed", N, "EUR ", "4.3", "USD", "3.9", "100", "0", "0",
          "Nie można wprowadzić zapłaty w innej walucie niż waluta dokumentu \"EUR \" lub \"PLN\".", ""},
-        {"no payment rate is no difference", 1, "EUR", "4.3", "EUR", "0", "100", "0", "0", "",
+        {"no payment rate is no difference", N, "EUR", "4.3", "EUR", "0", "100", "0", "0", "",
          "100,00 EUR * 0,0000 PLN/EUR - 100,00 EUR * 4,3000 PLN/EUR = 0,00 PLN"},
-        {"a correction's negative payment", 1, "EUR", "4.3", "EUR", "4.35", "-100", "0", "-5", "",
+        {"a correction's negative payment", N, "EUR", "4.3", "EUR", "4.35", "-100", "0", "-5", "",
          "-100,00 EUR * 4,3500 PLN/EUR - -100,00 EUR * 4,3000 PLN/EUR = -5,00 PLN"},
     };
     for (const auto& p : przypadki) {
@@ -90,18 +92,18 @@ protected:
 
 TEST_P(PostingRoznic, BezPostinguBlokBiegnieOdRazu)
 {
-    EXPECT_FALSE(RK::wprowadz("FV/1", 1, Data::zDnia(2026, 5, 4), Liczba(), "EUR", L("4.3"), "EUR", L("4.3"), L("100"),
+    EXPECT_FALSE(RK::wprowadz("FV/1", N, Data::zDnia(2026, 5, 4), Liczba(), "EUR", L("4.3"), "EUR", L("4.3"), L("100"),
                               Liczba(), blok()));
     EXPECT_EQ(naKoniec, 1) << "no question for a zero difference";
 
     u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?", false);
-    EXPECT_FALSE(RK::wprowadz("FV/1", 1, Data::zDnia(2026, 5, 4), L("5"), "EUR", L("4.3"), "EUR", L("4.35"), L("100"),
+    EXPECT_FALSE(RK::wprowadz("FV/1", N, Data::zDnia(2026, 5, 4), L("5"), "EUR", L("4.3"), "EUR", L("4.35"), L("100"),
                               Liczba(), blok()));
     EXPECT_EQ(naKoniec, 2);
 
     u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?");
     u.oczekuj('N', "Proszę zaksięgować różnicę kursową w 2025 roku.");
-    EXPECT_FALSE(RK::wprowadz("FV/1", 1, Data::zDnia(2025, 12, 30), L("5"), "EUR", L("4.3"), "EUR", L("4.35"), L("100"),
+    EXPECT_FALSE(RK::wprowadz("FV/1", N, Data::zDnia(2025, 12, 30), L("5"), "EUR", L("4.3"), "EUR", L("4.35"), L("100"),
                               Liczba(), blok()));
     EXPECT_EQ(naKoniec, 3);
     EXPECT_FALSE(u.otwarte("Księgowanie różnic kursowych"));
@@ -144,7 +146,7 @@ TEST_P(PostingRoznic, KontoKolumnyIWpisRoznicy)
 
     // A loss: the expense column's account, the amount positive, the calculation in the notes.
     u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?");
-    EXPECT_TRUE(RK::wprowadz(" FV/9 ", 2, Data::zDnia(2026, 5, 4), L("-5"), "EUR", L("4.3"), "EUR", L("4.35"), L("100"),
+    EXPECT_TRUE(RK::wprowadz(" FV/9 ", Z, Data::zDnia(2026, 5, 4), L("-5"), "EUR", L("4.3"), "EUR", L("4.35"), L("100"),
                              Liczba(), blok()));
     auto& wpis = u.okno("Księgowanie różnic kursowych");
     EXPECT_EQ(u.odczytaj(wpis, "Konto księgowe"), "750");
@@ -167,7 +169,7 @@ TEST_P(PostingRoznic, KontoKolumnyIWpisRoznicy)
     // At a flat rate no account is looked for, and the loss keeps its sign.
     UstawRyczalt(true);
     u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?");
-    EXPECT_TRUE(RK::wprowadz("FV/9", 2, Data::zDnia(2026, 5, 4), L("-5"), "EUR", L("4.3"), "EUR", L("4.35"), L("100"),
+    EXPECT_TRUE(RK::wprowadz("FV/9", Z, Data::zDnia(2026, 5, 4), L("-5"), "EUR", L("4.3"), "EUR", L("4.35"), L("100"),
                              Liczba(), blok()));
     auto& ryczalt = u.okno("Księgowanie różnic kursowych");
     EXPECT_EQ(u.odczytaj(ryczalt, "Konto księgowe"), "");
@@ -183,7 +185,7 @@ TEST_P(PostingRoznic, KontoKolumnyIWpisRoznicy)
         konta.UsunRekord();
     u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?");
     u.oczekuj('N', "Nie można było odnaleźć odpowiedniego konta księgowego.");
-    EXPECT_TRUE(RK::wprowadz("FV/9", 1, Data::zDnia(2026, 5, 4), L("5"), "EUR", L("4.3"), "EUR", L("4.35"), L("100"),
+    EXPECT_TRUE(RK::wprowadz("FV/9", N, Data::zDnia(2026, 5, 4), L("5"), "EUR", L("4.3"), "EUR", L("4.35"), L("100"),
                              Liczba(), blok()));
     EXPECT_TRUE(u.otwarte("Księgowanie różnic kursowych"));
 }
@@ -251,7 +253,7 @@ TEST_P(PostingRoznic, OdmowaDlaZlotowkowegoIInnegoRoku)
     u.oczekuj('N', "Nie można wprowadzić różnicy kursowej dla dokumentu w walucie krajowej.");
     EXPECT_FALSE(RK::nowy(z)->otwarte());
 
-    auto s = ObszarRoboczy::otworz("ZAPLATK", 2025);
+    auto s = ObszarRoboczy::otworz("ZAPLATK", Rok(2025));
     ASSERT_TRUE(s.idzNaPoczatek());
     // Looked up in the current year only.
     u.oczekuj('N', "Nie można wprowadzić różnic kursowych dla tego dokumentu.");

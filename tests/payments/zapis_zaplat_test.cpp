@@ -50,7 +50,7 @@ TEST_P(ZapisZaplatTest, DopisujeWRokuDokumentuIUsuwa)
     EXPECT_EQ(F::zaplaconoZaDokumentWWalucie(KluczWiersza(eur1)), Kwota(L("130"), "EUR"));
 
     // Deleting the first payment of E leaves 10 EUR, on the first row.
-    auto z = ObszarRoboczy::otworz("ZAPLATK", 2026);
+    auto z = ObszarRoboczy::otworz("ZAPLATK", Rok(2026));
     std::int64_t pierwsza = -1;
     for (bool jest = z.idzNaPoczatek(); jest; jest = z.pomin())
         if (z[KWOTA] == L("120"))

@@ -107,7 +107,7 @@ TEST_P(Zestawienia, NaleznosciIZobowiazania)
             {.symbol = symbol, .nazwaSkr = "ALFA2", .faktura = faktura, .stan = stan, .wartoscF = L("1000")});
     DopiszDokumentMagazynowy({.symbol = "PZ", .nazwaSkr = "ALFA2", .faktura = "PZ/1", .wartoscF = L("15")});
 
-    const auto n = SumyOtwartych(1);
+    const auto n = SumyOtwartych(TypRozrachunku::Naleznosc);
     ASSERT_EQ(n.size(), 3U);
     // The rows come year by year; the window orders them by contractor and currency.
     const auto wiersz = [&n](const std::string& nazwaSkr, const std::string& waluta) {
@@ -121,7 +121,7 @@ TEST_P(Zestawienia, NaleznosciIZobowiazania)
     EXPECT_EQ(wiersz("ALFA", "EUR").zaplacono, L("50"));
     EXPECT_EQ(wiersz("ALFA2", "").wartosc, L("70"));
     EXPECT_EQ(wiersz("ALFA2", "").rok, 2025);
-    const auto z = SumyOtwartych(2);
+    const auto z = SumyOtwartych(TypRozrachunku::Zobowiazanie);
     ASSERT_EQ(z.size(), 1U);
     EXPECT_EQ(z[0].nazwaSkr, "ALFA2");
     EXPECT_EQ(z[0].wartosc, L("15"));
@@ -219,7 +219,7 @@ TEST_P(Zestawienia, FiltrPorownujeKwotyWZlotych)
     // An unposted foreign stock invoice: 100 EUR at 4.5.
     DopiszDokumentMagazynowy(
         {.nazwaSkr = "ALFA2", .faktura = "FA/E", .wartoscF = L("100"), .waluta = "EUR", .kurs = L("4.5")});
-    const auto n = SumyOtwartych(1);
+    const auto n = SumyOtwartych(TypRozrachunku::Naleznosc);
     const auto zl = [](const std::vector<SumaOtwartych>& sumy, const std::string& nazwaSkr, const std::string& waluta) {
         for (const auto& s : sumy)
             if (s.nazwaSkr == nazwaSkr && s.waluta == waluta)
@@ -229,7 +229,7 @@ TEST_P(Zestawienia, FiltrPorownujeKwotyWZlotych)
     EXPECT_EQ(zl(n, "ALFA", "EUR"), L("860"));
     EXPECT_EQ(zl(n, "ALFA", ""), L("500"));
     EXPECT_EQ(zl(n, "ALFA2", "EUR"), L("450"));
-    EXPECT_EQ(zl(SumyOtwartych(2), "ALFA", "HUF"), L("1070"));
+    EXPECT_EQ(zl(SumyOtwartych(TypRozrachunku::Zobowiazanie), "ALFA", "HUF"), L("1070"));
 
     // The rows each window shows under a filter, by contractor and currency.
     const auto wiersze = [this](Okno& o) {
@@ -412,7 +412,7 @@ TEST_P(Zestawienia, JedenDokumentLiczySieRaz)
         t.RecUnlock();
     }
     // The statement of receivables: 999 + 300 + 50 owed, 300 + 150 paid.
-    const auto n = SumyOtwartych(1);
+    const auto n = SumyOtwartych(TypRozrachunku::Naleznosc);
     ASSERT_EQ(n.size(), 1U);
     EXPECT_EQ(n[0].wartosc, L("1349"));
     EXPECT_EQ(n[0].zaplacono, L("450"));

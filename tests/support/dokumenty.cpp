@@ -18,7 +18,7 @@ Liczba L(const char* tekst)
 
 std::int64_t DopiszWiersz(const std::string& tabela, const WierszDokumentu& w)
 {
-    auto t = ObszarRoboczy::otworz(tabela, rokLub(w.rok));
+    auto t = ObszarRoboczy::otworz(tabela, Rok(rokLub(w.rok)));
     t.RecAppend();
     t.ustaw(NAZWA_SKR, w.nazwaSkr);
     t.ustaw(NUMER_DOK, w.numerDok);
@@ -38,7 +38,7 @@ std::int64_t DopiszWiersz(const std::string& tabela, const WierszDokumentu& w)
 
 std::int64_t DopiszDokumentMagazynowy(const DokumentMagazynowy& d)
 {
-    auto t = ObszarRoboczy::otworz("OBROTYD", rokLub(d.rok));
+    auto t = ObszarRoboczy::otworz("OBROTYD", Rok(rokLub(d.rok)));
     t.RecAppend();
     t.ustaw(SYMBOL, d.symbol);
     t.ustaw(NAZWA_SKR, d.nazwaSkr);
@@ -97,7 +97,7 @@ KluczDokumentu KluczWiersza(const WierszDokumentu& w)
 
 Liczba ZaplaconoWDzienniku(const std::string& tabela, std::int64_t rekord, int rok)
 {
-    auto t = ObszarRoboczy::otworz(tabela, rokLub(rok));
+    auto t = ObszarRoboczy::otworz(tabela, Rok(rokLub(rok)));
     if (!t.idzDo(rekord))
         throw BladMagazynu("brak rekordu");
     return t[WARTOSC_Z];
@@ -105,5 +105,5 @@ Liczba ZaplaconoWDzienniku(const std::string& tabela, std::int64_t rekord, int r
 
 int LiczbaPlatnosci(int rok)
 {
-    return static_cast<int>(ObszarRoboczy::otworz("ZAPLATK", rokLub(rok)).policz());
+    return static_cast<int>(ObszarRoboczy::otworz("ZAPLATK", Rok(rokLub(rok))).policz());
 }

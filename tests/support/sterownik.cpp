@@ -147,12 +147,8 @@ Okno& SterownikTestowy::okno(const std::string& tytul)
             // ROZ_ZRZUTY names a directory for a picture of every window a test looks at.
             if (const char* katalog = std::getenv("ROZ_ZRZUTY"))
                 zrzut(*o, std::string(katalog) + "/" + tytul + ".png");
-            for (const auto& b : bledyUkladu(*o)) {
-                if (znaneWartosci_ && b.starts_with("wartość "))
-                    znaneWartosci_->push_back(tytul + ": " + b);
-                else
-                    ADD_FAILURE() << tytul << ": " << b;
-            }
+            for (const auto& b : bledyUkladu(*o))
+                ADD_FAILURE() << tytul << ": " << b;
             return *o;
         }
     throw std::runtime_error("Nie ma otwartego okna \"" + tytul + "\"");

@@ -58,10 +58,6 @@ public:
     // The layout check: a list of what is wrong, empty when nothing. It needs no script, so a
     // test that answers its dialogs itself may check the windows it meets.
     static std::vector<std::string> bledyUkladu(Okno& okno);
-    // Values that do not fit their field or column are gathered in `wartosci` instead of failing
-    // the test: for a fixture whose values go beyond what the windows are laid out for, whose
-    // test reports them (nullptr: they fail again).
-    void zbierajNiemieszczaceSie(std::vector<std::string>* wartosci) { znaneWartosci_ = wartosci; }
     // A screenshot of the window, for looking at it; a bare file name goes into the directory
     // ROZ_ZRZUTY names, and is not made without it.
     void zrzut(Okno& okno, const std::string& plik);
@@ -79,5 +75,4 @@ private:
     std::deque<Oczekiwany> oczekiwane_;
     std::vector<std::string> pokazane_;
     std::vector<std::shared_ptr<Okno>> trzymane_;
-    std::vector<std::string>* znaneWartosci_ = nullptr;
 };

@@ -470,7 +470,7 @@ TEST_P(DwaStanowiska, ZaplataWidziZaplateDrugiegoStanowiska)
         // Undone for the next case: the other workstation's payments of this document go.
         okno->destroy();
         Transakcja t;
-        auto z = ObszarRoboczy::otworz("ZAPLATK", RokBiezacy);
+        auto z = ObszarRoboczy::otworz("ZAPLATK", Rok(RokBiezacy));
         for (bool jest = z.idzNaPoczatek(); jest; jest = z.pomin())
             if (z[NUMER_DOK] == FV1.numerDok && z[NAZWA_SKR] == "ALFA") {
                 z.RecLock();

@@ -204,7 +204,7 @@ std::vector<DokumentKsiegi> DokumentyKsiegi()
 {
     std::vector<DokumentKsiegi> wynik;
     for (int rok : {RokPoprzedni, RokBiezacy}) {
-        auto d = ObszarRoboczy::otworz("DZIENNIK", rok);
+        auto d = ObszarRoboczy::otworz("DZIENNIK", Rok(rok));
         for (bool jest = d.idzNaPoczatek(); jest; jest = d.pomin()) {
             if (d[ROZL_TYP].zero())
                 continue;
@@ -227,12 +227,12 @@ void sprawdzZaplacono(const std::vector<DokumentKsiegi>& dokumenty, std::vector<
 {
     std::map<std::string, Liczba> zaplaty;
     for (int rok : {RokPoprzedni, RokBiezacy}) {
-        auto z = ObszarRoboczy::otworz("ZAPLATK", rok);
+        auto z = ObszarRoboczy::otworz("ZAPLATK", Rok(rok));
         for (bool jest = z.idzNaPoczatek(); jest; jest = z.pomin())
             zaplaty[tekstKlucza({z[NAZWA_SKR], z[NUMER_DOK], z[DATA_DOK], rok})] += z[KWOTA];
         std::map<std::string, Liczba> wWierszach;
         for (const char* tabela : {"DZIENNIK", "WPISY"}) {
-            auto d = ObszarRoboczy::otworz(tabela, rok);
+            auto d = ObszarRoboczy::otworz(tabela, Rok(rok));
             for (bool jest = d.idzNaPoczatek(); jest; jest = d.pomin())
                 if (!d[ROZL_TYP].zero())
                     wWierszach[tekstKlucza({d[NAZWA_SKR], d[NUMER_DOK], d[DATA], rok})] += d[WARTOSC_Z];
@@ -255,7 +255,7 @@ void sprawdzKaseIBank(std::vector<std::string>& bledy)
     std::optional<Liczba> zamkniecie;   // the year before's, when it had cash
     for (int rok : Magazyn::biezacy().lata()) {
         const std::string nazwa = "KASA " + std::to_string(rok);
-        auto k = ObszarRoboczy::otworz("KASA", rok);
+        auto k = ObszarRoboczy::otworz("KASA", Rok(rok));
         k.ustawPorzadek(1);
         if (!k.idzNaPoczatek()) {
             zamkniecie.reset();
@@ -320,7 +320,7 @@ std::map<std::string, Dokument> dokumentyKsiag()
     const auto waluta = [](const std::string& kod) { return Waluta::krajowa(kod) ? std::string() : Przytnij(kod); };
     for (int rok : Magazyn::biezacy().lata()) {
         for (const char* tabela : {"DZIENNIK", "WPISY"}) {
-            auto d = ObszarRoboczy::otworz(tabela, rok);
+            auto d = ObszarRoboczy::otworz(tabela, Rok(rok));
             for (bool jest = d.idzNaPoczatek(); jest; jest = d.pomin()) {
                 const int typ = static_cast<int>(d[ROZL_TYP].calkowita());
                 if (typ == 0)
@@ -329,9 +329,11 @@ std::map<std::string, Dokument> dokumentyKsiag()
                 wynik.try_emplace(tekstDokumentu(typ, k), Dokument{k, typ, waluta(d[WALUTA]), d[TERMIN_P]});
             }
         }
-        auto o = ObszarRoboczy::otworz("OBROTYD", rok);
+        auto o = ObszarRoboczy::otworz("OBROTYD", Rok(rok));
         for (bool jest = o.idzNaPoczatek(); jest; jest = o.pomin()) {
-            const int typ = SymbolRodzaju(o[SYMBOL], 1) ? 1 : SymbolRodzaju(o[SYMBOL], 2) ? 2 : 0;
+            const int typ = SymbolRodzaju(o[SYMBOL], TypRozrachunku::Naleznosc)      ? 1
+                            : SymbolRodzaju(o[SYMBOL], TypRozrachunku::Zobowiazanie) ? 2
+                                                                                     : 0;
             if (typ == 0 || !o[STAN].zero() || Przytnij(o[FAKTURA]).empty())
                 continue;
             const KluczDokumentu k{PrzytnijPrawo(o[NAZWA_SKR]), PrzytnijPrawo(o[FAKTURA]), o[DATA_FAKT], rok};
@@ -423,7 +425,7 @@ void sprawdzTerminarzeIZestawienia(const std::map<std::string, Dokument>& dokume
                 || (d.rozlTyp == drugi && !d.magazynowy && d.nadplata() && d.klucz.dataDok > PoczatekNadplat))
                 wgDokumentow[{d.klucz.nazwaSkr, d.waluta}] += d.pozostalo();
         std::map<std::pair<std::string, std::string>, Liczba> wZestawieniu;
-        for (const auto& s : SumyOtwartych(typ))
+        for (const auto& s : SumyOtwartych(static_cast<TypRozrachunku>(typ)))
             wZestawieniu[{s.nazwaSkr, s.waluta}] += s.wartosc - s.zaplacono;
         for (const auto& [klucz, kwota] : wgDokumentow)
             if (wZestawieniu[klucz] != kwota)
@@ -458,7 +460,10 @@ void sprawdzTerminarzeIZestawienia(const std::map<std::string, Dokument>& dokume
         Liczba wCentrum;
         for (const auto& w : ZbudujRozrachunki({.kontrahent = kontrahent}).wiersze)
             if (Waluta::krajowa(w.waluta))
-                wCentrum += (w.wartosc - w.zaplacono) * (w.rozlTyp == 1 ? 1 : w.rozlTyp == 2 ? -1 : 0);
+                wCentrum += (w.wartosc - w.zaplacono)
+                            * (w.rozlTyp == TypRozrachunku::Naleznosc      ? 1
+                               : w.rozlTyp == TypRozrachunku::Zobowiazanie ? -1
+                                                                           : 0);
         if (wCentrum != ksiegowe)
             bledy.push_back(std::string("rozrachunki z kontrahentami ") + kontrahent + ": " + wCentrum.tekst()
                             + ", terminarze " + ksiegowe.tekst());
@@ -507,9 +512,9 @@ void sprawdzDatyINumery(std::vector<std::string>& bledy)
                 bledy.push_back(nazwa + ": rekord " + std::to_string(o.rekord()) + " bez daty");
     };
     for (int rok : {RokPoprzedni, RokBiezacy}) {
-        auto z = ObszarRoboczy::otworz("ZAPLATK", rok);
+        auto z = ObszarRoboczy::otworz("ZAPLATK", Rok(rok));
         bezDaty(z, DATA, "ZAPLATK " + std::to_string(rok));
-        auto k = ObszarRoboczy::otworz("KASA", rok);
+        auto k = ObszarRoboczy::otworz("KASA", Rok(rok));
         bezDaty(k, DATA, "KASA " + std::to_string(rok));
         std::map<std::string, int> numery;
         for (bool jest = k.idzNaPoczatek(); jest; jest = k.pomin()) {
@@ -556,7 +561,7 @@ std::string ZrzutDanych()
         std::vector<std::string> wiersze;
         const std::vector<int> lata = t.roczna ? Magazyn::biezacy().lata() : std::vector<int>{0};
         for (int rok : lata) {
-            auto o = t.roczna ? ObszarRoboczy::otworz(t.nazwa, rok) : ObszarRoboczy::otworz(t.nazwa);
+            auto o = t.roczna ? ObszarRoboczy::otworz(t.nazwa, Rok(rok)) : ObszarRoboczy::otworz(t.nazwa);
             for (bool jest = o.idzNaPoczatek(); jest; jest = o.pomin()) {
                 std::string w = t.nazwa;
                 for (std::size_t i = 0; i < t.pola.size(); ++i)

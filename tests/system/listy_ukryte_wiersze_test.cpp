@@ -351,7 +351,7 @@ std::vector<std::string> wierszeZWartoscia(const std::string& pole, const std::s
         const auto k = static_cast<std::size_t>(jest - t.pola.begin());
         const std::vector<int> lata = t.roczna ? Magazyn::biezacy().lata() : std::vector<int>{0};
         for (int rok : lata) {
-            auto o = t.roczna ? ObszarRoboczy::otworz(t.nazwa, rok) : ObszarRoboczy::otworz(t.nazwa);
+            auto o = t.roczna ? ObszarRoboczy::otworz(t.nazwa, Rok(rok)) : ObszarRoboczy::otworz(t.nazwa);
             for (bool e = o.idzNaPoczatek(); e; e = o.pomin()) {
                 if (Przytnij(o.wartoscKolumny(static_cast<int>(k)).pokaz()) != wartosc)
                     continue;

@@ -204,18 +204,7 @@ TEST_P(Wydruki, KazdyWydrukFirmyPrzykladowej)
 TEST_P(Wydruki, KazdyWydrukNajdluzszychWartosci)
 {
     ZapiszFirmeNajdluzszychWartosci(Dzisiaj());
-    // The printouts hold every value whole. The windows they are printed from are laid out for
-    // nine-digit amounts and cut some of these longest ones (ten-digit amounts, a 50-character
-    // account name, 40-character numbers in a full list): those are reported here, not failed,
-    // until the windows widen for them too.
-    std::vector<std::string> wOknach;
-    u.zbierajNiemieszczaceSie(&wOknach);
     drukujWszystko(KontrahentNajdluzszy(Salon), "-najdluzsze");
-    u.zbierajNiemieszczaceSie(nullptr);
-    std::string opis;
-    for (const auto& w : wOknach)
-        opis += w + "\n";
-    RecordProperty("okna", opis);
 }
 
 // The totals of a printout: its total rows, by the text of the currency column.

@@ -204,7 +204,8 @@ bool KwotyRozrachunku::nadplata() const
 KwotyRozrachunku FunkcjeRozliczenia::kwotyWWalucie(const ObszarRoboczy& rekord)
 {
     const auto f = FiguryWiersza::kwoty(rekord);
-    return {f.wartoscKwota(), f.zaplaconoKwota()};
+    const Kwota wartosc = f.wartoscKwota();
+    return {wartosc, wartosc.wTejWalucie(f.zaplacono)};
 }
 
 std::vector<int> FunkcjeRozliczenia::polaKwot()
@@ -274,10 +275,10 @@ std::string FunkcjeRozliczenia::przedstawicielHandlowy(std::string_view nazwaSkr
 
 std::vector<WierszTerminarza> FunkcjeRozliczenia::przygotujTerminarzNaleznosciWPamieci()
 {
-    return TerminarzWPamieci(1).zbuduj();
+    return TerminarzWPamieci(TypRozrachunku::Naleznosc).zbuduj();
 }
 
 std::vector<WierszTerminarza> FunkcjeRozliczenia::przygotujTerminarzZobowiazanWPamieci()
 {
-    return TerminarzWPamieci(2).zbuduj();
+    return TerminarzWPamieci(TypRozrachunku::Zobowiazanie).zbuduj();
 }

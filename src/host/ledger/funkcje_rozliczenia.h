@@ -162,8 +162,8 @@ public:
 // rows in DZIENNIK of that year, by record number, standing on the first (nastepny() steps them,
 // its first call staying there; a field written on a locked row reaches the stored document), or
 // a closed area when the document is not posted. Without a date the contractor and number alone
-// name it. Year 0, or a year without data, finds nothing.
-ObszarRoboczy XQLDOKUMENTKSIEGOWY(int rok, std::string_view nazwaSkr, std::string_view numerDok,
+// name it. A year without data finds nothing.
+ObszarRoboczy XQLDOKUMENTKSIEGOWY(Rok rok, std::string_view nazwaSkr, std::string_view numerDok,
                                   const Data& dataDok = Data());
 inline ObszarRoboczy XQLDOKUMENTKSIEGOWY(const KluczDokumentu& k)
 {

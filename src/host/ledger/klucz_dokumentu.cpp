@@ -2,7 +2,7 @@
 
 #include "host/tables/magazyn.h"
 
-int KluczDokumentu::rokLubBiezacy() const
+Rok KluczDokumentu::rokLubBiezacy() const
 {
-    return rok != 0 ? rok : RokKsiegowy();
+    return RokLubBiezacy(rok);
 }

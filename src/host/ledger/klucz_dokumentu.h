@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/values/data.h"
+#include "host/values/rok.h"
 
 struct KluczDokumentu {
     std::string nazwaSkr;   // NAZWA_SKR, the contractor's short name
@@ -13,6 +14,6 @@ struct KluczDokumentu {
     int rok = 0;            // ROK; 0 means the current accounting year
 
     // The year, with 0 read as the current accounting year.
-    int rokLubBiezacy() const;
+    Rok rokLubBiezacy() const;
     friend bool operator==(const KluczDokumentu&, const KluczDokumentu&) = default;
 };

@@ -56,6 +56,9 @@ public:
     Kwota operator-(const Kwota& b) const;
     Kwota& operator+=(const Kwota& b) { return *this = *this + b; }
     Kwota& operator-=(const Kwota& b) { return *this = *this - b; }
+    // Another figure of the same currency, without reading the code again: for a walk that
+    // builds two amounts of every row.
+    Kwota wTejWalucie(const Liczba& wartosc) const { return {wartosc, kod_}; }
     // A share or a sign: the same currency.
     Kwota operator*(const Liczba& mnoznik) const { return {wartosc_ * mnoznik, kod_}; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/ledger/kursy.h"
+#include "host/ledger/typ_rozrachunku.h"
 #include "host/tables/magazyn.h"
 #include "host/tables/pola.h"
 #include "host/values/tekst.h"
@@ -22,7 +23,7 @@ bool rokZDanymi(int rok)
 
 KluczDokumentu znormalizowany(const KluczDokumentu& k)
 {
-    return {PrzytnijPrawo(k.nazwaSkr), PrzytnijPrawo(k.numerDok), k.dataDok, k.rokLubBiezacy()};
+    return {PrzytnijPrawo(k.nazwaSkr), PrzytnijPrawo(k.numerDok), k.dataDok, k.rokLubBiezacy().numer()};
 }
 
 // Walks the ZAPLATK rows of one document, in payment-date order.
@@ -32,7 +33,7 @@ void zaplaty(const KluczDokumentu& klucz, Krok krok)
     const KluczDokumentu k = znormalizowany(klucz);
     if (!rokZDanymi(k.rok))
         return;
-    auto z = ObszarRoboczy::otworz("ZAPLATK", k.rok);
+    auto z = ObszarRoboczy::otworz("ZAPLATK", Rok(k.rok));
     z.ustawPorzadek(PorzadekZaplat);
     for (bool jest = z.szukaj({k.nazwaSkr, k.numerDok, k.dataDok}); jest; jest = z.pomin(1)) {
         if (z[NAZWA_SKR] != k.nazwaSkr || z[NUMER_DOK] != k.numerDok || z[DATA_DOK] != k.dataDok)
@@ -47,15 +48,15 @@ RozrachunekDokumentu::RozrachunekDokumentu(const KluczDokumentu& klucz, Zakres z
 {
     if (!rokZDanymi(klucz_.rok))
         return;
-    dziennik_ = ObszarRoboczy::otworz("DZIENNIK", klucz_.rok);
+    dziennik_ = ObszarRoboczy::otworz("DZIENNIK", Rok(klucz_.rok));
     czytaj(dziennik_, PorzadekDziennika, false);
     if (zakres == Zakres::TylkoZaksiegowane)
         return;
-    wpisy_ = ObszarRoboczy::otworz("WPISY", klucz_.rok);
+    wpisy_ = ObszarRoboczy::otworz("WPISY", Rok(klucz_.rok));
     czytaj(wpisy_, PorzadekDziennika, false);
     if (!wiersze_.empty() || klucz_.numerDok.empty())
         return;
-    obroty_ = ObszarRoboczy::otworz("OBROTYD", klucz_.rok);
+    obroty_ = ObszarRoboczy::otworz("OBROTYD", Rok(klucz_.rok));
     czytaj(obroty_, PorzadekObrotow, true);
     magazynowy_ = !wiersze_.empty();
 }
@@ -69,7 +70,7 @@ void RozrachunekDokumentu::czytaj(ObszarRoboczy& tabela, int porzadek, bool maga
         // A text key matches the beginning of a field; the document is the rows equal to it.
         if (tabela[NAZWA_SKR] != klucz_.nazwaSkr || tabela[numer] != klucz_.numerDok || tabela[data] != klucz_.dataDok)
             break;
-        if (magazyn ? !tabela[STAN].zero() : tabela[ROZL_TYP].zero())
+        if (magazyn ? !tabela[STAN].zero() : TypRozrachunkuZ(tabela[ROZL_TYP]) == TypRozrachunku::Brak)
             continue;
         const auto f = FiguryWiersza::z(tabela);
         if (wiersze_.empty()) {

@@ -67,9 +67,9 @@ struct Dokument {
 // The documents of one year, each found by its key's number: short name, number and date. One
 // object serves every year in turn, so that the memory of the year before is used again rather
 // than given back and asked for anew.
-class Rok {
+class DokumentyRoku {
 public:
-    explicit Rok(int rozlTyp) : rozlTyp_(rozlTyp) {}
+    explicit DokumentyRoku(TypRozrachunku rozlTyp) : rozlTyp_(rozlTyp) {}
 
     // Starts the documents of another year; the lookup keeps the size the year before needed.
     void zacznij(int rok)
@@ -80,8 +80,9 @@ public:
     }
     void czytajDziennik(bool zaksiegowane)
     {
-        auto t = ObszarRoboczy::zapytanie(
-            zaksiegowane ? "FROM DZIENNIK WHERE ROZL_TYP={1}" : "FROM WPISY WHERE ROZL_TYP={1}", {rozlTyp_}, rok_);
+        auto t = ObszarRoboczy::zapytanie(zaksiegowane ? "FROM DZIENNIK WHERE ROZL_TYP={1}"
+                                                       : "FROM WPISY WHERE ROZL_TYP={1}",
+                                          {NumerTypu(rozlTyp_)}, Rok(rok_));
         t.czytajTylkoPola(NAZWA_SKR, NUMER_DOK, DATA, BRUTTO, WARTOSC_R, WARTOSC_Z, VAT, WALUTA, KURS, TERMIN_P,
                           FORMA_P, TYP_FAKT, UWAGI, NOTATKI);
         for (bool jest = t.idzNaPoczatek(); jest; jest = t.pomin(1)) {
@@ -103,13 +104,13 @@ public:
     // keeps their figures; the stock document only adds to the count of what the row rests on.
     void czytajObroty()
     {
-        auto t = ObszarRoboczy::zapytanie("FROM OBROTYD WHERE STAN={1}", {0}, rok_);
+        auto t = ObszarRoboczy::zapytanie("FROM OBROTYD WHERE STAN={1}", {0}, Rok(rok_));
         t.czytajTylkoPola(SYMBOL, NAZWA_SKR, FAKTURA, DATA_FAKT, TERMIN, FORMA_P, TYP_FAKT, WALUTA, KURS, VAT,
                           WARTOSC_F, WARTOSC_Z, UWAGI);
         for (bool jest = t.idzNaPoczatek(); jest; jest = t.pomin(1)) {
             const std::string symbol = Przytnij(t[SYMBOL]);
-            const bool rodzaj =
-                rozlTyp_ == 1 ? TerminarzWPamieci::symbolSprzedazy(symbol) : TerminarzWPamieci::symbolZakupu(symbol);
+            const bool rodzaj = rozlTyp_ == TypRozrachunku::Naleznosc ? TerminarzWPamieci::symbolSprzedazy(symbol)
+                                                                      : TerminarzWPamieci::symbolZakupu(symbol);
             if (!rodzaj || Przytnij(t[FAKTURA]).empty())
                 continue;
             Dokument& d = dokument(t, FAKTURA, DATA_FAKT);
@@ -182,7 +183,7 @@ private:
     }
 
     int rok_ = 0;
-    int rozlTyp_;
+    TypRozrachunku rozlTyp_;
     std::vector<Dokument> dokumenty_;   // in the order first met, by their keys' numbers
     NumeryKluczy numery_;
     KluczZCzesci klucz_;
@@ -195,7 +196,7 @@ bool jedenZ(std::string_view symbol, std::initializer_list<std::string_view> sym
 
 }   // namespace
 
-TerminarzWPamieci::TerminarzWPamieci(int rozlTyp) : rozlTyp_(rozlTyp) {}
+TerminarzWPamieci::TerminarzWPamieci(TypRozrachunku rozlTyp) : rozlTyp_(rozlTyp) {}
 
 bool TerminarzWPamieci::symbolSprzedazy(std::string_view symbol)
 {
@@ -212,7 +213,7 @@ std::vector<WierszTerminarza> TerminarzWPamieci::zbuduj() const
     const Kontrahenci kontrahenci = czytajKontrahentow();
     const auto lata = Magazyn::biezacy().lata();
     std::vector<WierszTerminarza> wynik;
-    Rok r(rozlTyp_);
+    DokumentyRoku r(rozlTyp_);
     for (std::size_t i = 0; i < lata.size(); ++i) {
         r.zacznij(lata[i]);
         r.czytajDziennik(true);

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "host/ledger/funkcje_rozliczenia.h"
+#include "host/ledger/typ_rozrachunku.h"
 
 class TerminarzWPamieci {
 public:
-    // ROZL_TYP 1 gives the receivables with the sales stock documents, 2 the payables with
-    // the purchase ones.
-    explicit TerminarzWPamieci(int rozlTyp);
+    // The receivables come with the sales stock documents, the payables with the purchase ones.
+    explicit TerminarzWPamieci(TypRozrachunku rozlTyp);
     std::vector<WierszTerminarza> zbuduj() const;
 
     // The stock document kinds of the receivables and of the payables.
@@ -23,5 +23,5 @@ public:
     static bool symbolZakupu(std::string_view symbol);
 
 private:
-    int rozlTyp_;
+    TypRozrachunku rozlTyp_;
 };

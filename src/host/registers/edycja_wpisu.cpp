@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "host/ledger/typ_rozrachunku.h"
 #include "host/ledger/typy_dokumentow.h"
 #include "host/registers/pola_rejestrow.h"
 #include "host/tables/magazyn.h"
@@ -63,7 +64,7 @@ std::int64_t nastepnaLp(int rok)
 {
     std::int64_t lp = 0;
     for (const char* tabela : Dziennik) {
-        auto t = ObszarRoboczy::otworz(tabela, rok);
+        auto t = ObszarRoboczy::otworz(tabela, Rok(rok));
         t.ustawPorzadek(PorzadekLp);
         if (t.idzNaKoniec())
             lp = std::max<std::int64_t>(lp, t[LP].calkowita());
@@ -78,7 +79,7 @@ std::string EdycjaWpisu::nastepnyDowodWewnetrzny(int rok)
     long long n = 0;
     if (rokZDanymi(rok))
         for (const char* tabela : Dziennik) {
-            auto t = ObszarRoboczy::otworz(tabela, rok);
+            auto t = ObszarRoboczy::otworz(tabela, Rok(rok));
             t.ustawPorzadek(PorzadekNumeru);
             // The order puts every number that begins with "DW" together, whatever its case.
             for (bool jest = t.szukaj({Wartosc(std::string("DW"))}, true); jest; jest = t.pomin()) {
@@ -334,7 +335,10 @@ void EdycjaWpisu::ZapiszZmiany()
     auto& w = Workspace();
     const Liczba kwota = kwota_->pobierzDana();
     const int nrRejestru = rejestr();
-    const int rozlTyp = !rozliczany_ ? 0 : nrRejestru == 1 ? 1 : nrRejestru == 5 ? 2 : 0;
+    const TypRozrachunku rozlTyp = !rozliczany_      ? TypRozrachunku::Brak
+                                   : nrRejestru == 1 ? TypRozrachunku::Naleznosc
+                                   : nrRejestru == 5 ? TypRozrachunku::Zobowiazanie
+                                                     : TypRozrachunku::Brak;
     w.ustaw(LP, Liczba(lp_));
     w.ustaw(DATA, data_->pobierzDana());
     w.ustaw(DATA_KS, dataKs_->pobierzDana());
@@ -347,8 +351,8 @@ void EdycjaWpisu::ZapiszZmiany()
     w.ustaw(KWOTA, kwota);
     w.ustaw(NETTO, kwota);
     w.ustaw(BRUTTO, kwota);
-    w.ustaw(ROZL_TYP, rozlTyp);
-    if (rozlTyp != 0) {
+    w.ustaw(ROZL_TYP, NumerTypu(rozlTyp));
+    if (rozlTyp != TypRozrachunku::Brak) {
         w.ustaw(WARTOSC_R, kwota);
         w.ustaw(TERMIN_P, data_->pobierzDana());
     }

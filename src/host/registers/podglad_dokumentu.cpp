@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "host/ledger/typ_rozrachunku.h"
 #include "host/tables/obszar.h"
 #include "host/tables/pola.h"
 #include "host/values/tekst.h"
@@ -34,10 +35,11 @@ std::string waluta(const std::string& kod)
     return Przytnij(kod).empty() ? std::string("PLN") : Przytnij(kod);
 }
 
-std::string rodzaj(const Liczba& rozlTyp)
+std::string rodzaj(TypRozrachunku t)
 {
-    const auto t = rozlTyp.calkowita();
-    return t == 1 ? "należność" : t == 2 ? "zobowiązanie" : "bez rozrachunku";
+    return t == TypRozrachunku::Naleznosc      ? "należność"
+           : t == TypRozrachunku::Zobowiazanie ? "zobowiązanie"
+                                               : "bez rozrachunku";
 }
 
 // The window: the document's header as labelled read-only fields and, for a journal document,
@@ -80,7 +82,7 @@ std::shared_ptr<PodgladDokumentu> pokaz(const std::string& tytul, const std::vec
 
 std::shared_ptr<PodgladDokumentu> PodgladDokumentu::ksiegowy(const KluczDokumentu& klucz, Okno* rodzic)
 {
-    const int rok = klucz.rokLubBiezacy();
+    const Rok rok = klucz.rokLubBiezacy();
     for (const char* tabela : {"DZIENNIK", "WPISY"}) {
         auto q = ObszarRoboczy::zapytanie(
             std::string("FROM ") + tabela + " WHERE NAZWA_SKR={1} AND NUMER_DOK={2} AND DATA={3}",
@@ -92,10 +94,10 @@ std::shared_ptr<PodgladDokumentu> PodgladDokumentu::ksiegowy(const KluczDokument
                 linie = {{"Numer dokumentu", q[NUMER_DOK]},
                          {"Kontrahent", q[NAZWA_SKR]},
                          {"Data dokumentu", q[DATA].tekst()},
-                         {"Rok księgowy", std::to_string(rok)},
+                         {"Rok księgowy", std::to_string(rok.numer())},
                          {"Termin płatności", q[TERMIN_P].tekst()},
                          {"Forma płatności", q[FORMA_P]},
-                         {"Rozrachunek", rodzaj(q[ROZL_TYP])},
+                         {"Rozrachunek", rodzaj(TypRozrachunkuZ(q[ROZL_TYP]))},
                          {"Waluta i kurs",
                           waluta(q[WALUTA]) + (Przytnij(q[WALUTA]).empty() ? "" : " " + q[KURS].polski(4, false))},
                          {"Stan", std::string(tabela) == "DZIENNIK" ? "zaksięgowany" : "wprowadzony, niezaksięgowany"}};
@@ -105,23 +107,23 @@ std::shared_ptr<PodgladDokumentu> PodgladDokumentu::ksiegowy(const KluczDokument
             return pokaz("Dokument księgowy " + Przytnij(klucz.numerDok), linie, std::move(wiersze), rodzic);
     }
     Niepowodzenie("Nie znaleziono dokumentu " + Przytnij(klucz.numerDok) + " kontrahenta " + Przytnij(klucz.nazwaSkr)
-                  + " z dnia " + klucz.dataDok.tekst() + " w roku " + std::to_string(rok) + ".");
+                  + " z dnia " + klucz.dataDok.tekst() + " w roku " + std::to_string(rok.numer()) + ".");
     return nullptr;
 }
 
 std::shared_ptr<PodgladDokumentu> PodgladDokumentu::magazynowy(const KluczDokumentu& klucz, Okno* rodzic)
 {
-    const int rok = klucz.rokLubBiezacy();
+    const Rok rok = klucz.rokLubBiezacy();
     auto q = ObszarRoboczy::zapytanie("FROM OBROTYD WHERE NAZWA_SKR={1} AND FAKTURA={2} AND DATA_FAKT={3}",
                                       {Wartosc(klucz.nazwaSkr), Wartosc(klucz.numerDok), Wartosc(klucz.dataDok)}, rok);
     if (!q.XqlNext()) {
         Niepowodzenie("Nie znaleziono dokumentu magazynowego z fakturą " + Przytnij(klucz.numerDok) + " kontrahenta "
-                      + Przytnij(klucz.nazwaSkr) + " z dnia " + klucz.dataDok.tekst() + " w roku " + std::to_string(rok)
-                      + ".");
+                      + Przytnij(klucz.nazwaSkr) + " z dnia " + klucz.dataDok.tekst() + " w roku "
+                      + std::to_string(rok.numer()) + ".");
         return nullptr;
     }
     const std::vector<Linia> linie = {
-        {"Dokument", Przytnij(q[SYMBOL]) + " " + q[NUMER].polski(0, false) + "/" + std::to_string(rok)},
+        {"Dokument", Przytnij(q[SYMBOL]) + " " + q[NUMER].polski(0, false) + "/" + std::to_string(rok.numer())},
         {"Data dokumentu", q[DATA].tekst()},
         {"Kontrahent", q[NAZWA_SKR]},
         {"Faktura", q[FAKTURA]},

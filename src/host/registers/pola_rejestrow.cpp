@@ -41,10 +41,10 @@ ObszarRoboczy forma(const std::string& nazwa)
 }
 }   // namespace
 
-int PoleFormyZaplaty::dokument() const
+DokumentFormyZaplaty PoleFormyZaplaty::dokument() const
 {
     const auto f = forma(pobierzDana());
-    return f ? static_cast<int>(f[DOKUMENT].calkowita()) : 0;
+    return f ? static_cast<DokumentFormyZaplaty>(f[DOKUMENT].calkowita()) : DokumentFormyZaplaty::Brak;
 }
 
 bool PoleFormyZaplaty::rozliczCalosc() const

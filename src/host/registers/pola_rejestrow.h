@@ -1,6 +1,7 @@
 #pragma once
 // The fields of the host's registers, each a picker typed ahead over its register.
 
+#include "host/registers/dokument_formy_zaplaty.h"
 #include "host/windows/pole_wyboru.h"
 
 class Przycisk;
@@ -33,9 +34,9 @@ class PoleWaluty : public PoleWyboru {
 };
 class PoleFormyZaplaty : public PoleWyboru {
 public:
-    // Of the chosen form: the document a payment in it makes (1 a transfer, 2 a cash document,
-    // 0 none), and whether choosing it pays the whole remainder.
-    int dokument() const;
+    // Of the chosen form: the document a payment in it makes (Brak for a form that is not in
+    // the register), and whether choosing it pays the whole remainder.
+    DokumentFormyZaplaty dokument() const;
     bool rozliczCalosc() const;
 
 private:

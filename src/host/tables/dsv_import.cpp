@@ -382,7 +382,7 @@ bool DsvImport::zapisz()
                 return *domyslny;
             auto it = lata.find(rok);
             if (it == lata.end())
-                it = lata.emplace(rok, ObszarRoboczy::otworz(opis.nazwa, rok)).first;
+                it = lata.emplace(rok, ObszarRoboczy::otworz(opis.nazwa, Rok(rok))).first;
             return it->second;
         };
         try {

@@ -25,7 +25,7 @@ bool EnumeratorRekordow::otworzRok()
     while (indeksRoku_ < lata_.size()) {
         rok_ = lata_[indeksRoku_++];
         if (!SQL.empty() && Magazyn::biezacy().sql()) {
-            obszar_ = ObszarRoboczy::zapytanie(SQL, {}, rok_);
+            obszar_ = ObszarRoboczy::zapytanie(SQL, {}, ::Rok(rok_));
             if (!TylkoPola.empty())
                 obszar_.czytajTylko(TylkoPola);
             if (obszar_.XqlNext())
@@ -33,7 +33,7 @@ bool EnumeratorRekordow::otworzRok()
             continue;
         }
         // Opened on no record: the seek or the walk from the top is its first read.
-        obszar_ = ObszarRoboczy::doPrzejscia(tabela_, rok_, porzadek_);
+        obszar_ = ObszarRoboczy::doPrzejscia(tabela_, ::Rok(rok_), porzadek_);
         if (!TylkoPola.empty())
             obszar_.czytajTylko(TylkoPola);
         const bool jest = Seek ? obszar_.szukaj(*Seek) : obszar_.idzNaPoczatek();

@@ -613,6 +613,14 @@ int RokKsiegowy()
 {
     return Magazyn::biezacy().rokKsiegowy();
 }
+Rok BiezacyRokKsiegowy()
+{
+    return Rok(RokKsiegowy());
+}
+Rok RokLubBiezacy(int rok)
+{
+    return rok != 0 ? Rok(rok) : BiezacyRokKsiegowy();
+}
 std::string KatalogKorzenia()
 {
     return Magazyn::biezacy().katalogKorzenia();

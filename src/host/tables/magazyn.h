@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/tables/sql/polaczenie.h"
+#include "host/values/rok.h"
 
 struct OpisTabeli;
 class Blokady;
@@ -129,6 +130,10 @@ private:
 };
 
 int RokKsiegowy();
+// The accounting year in use, as a year.
+Rok BiezacyRokKsiegowy();
+// A stored or given year, with 0 read as the accounting year in use.
+Rok RokLubBiezacy(int rok);
 std::string KatalogKorzenia();
 // XDLISSQLTABLE: true when the table lives in the SQL database (one table for all years).
 bool XDLISSQLTABLE(std::string_view tabela);

@@ -66,27 +66,27 @@ ObszarRoboczy ObszarRoboczy::otworz(std::string_view nazwaLubSciezka)
 
 namespace {
 // A table of the given year, in order 1, standing on no record.
-std::unique_ptr<ObszarRoboczy::Stan> stanTabeliRoku(std::string_view nazwa, int rok)
+std::unique_ptr<ObszarRoboczy::Stan> stanTabeliRoku(std::string_view nazwa, Rok rok)
 {
     auto& m = Magazyn::biezacy();
     const auto cel = m.rozwiaz(nazwa);
     auto s = std::make_unique<ObszarRoboczy::Stan>();
     s->opis = bezWlasnosci(cel.tabela);
     s->magazyn = &m;
-    s->lok = m.lokalizacja(*cel.tabela, cel.tabela->roczna ? std::optional<int>(rok) : std::nullopt);
+    s->lok = m.lokalizacja(*cel.tabela, cel.tabela->roczna ? std::optional<int>(rok.numer()) : std::nullopt);
     s->przygotuj();
     return s;
 }
 }   // namespace
 
-ObszarRoboczy ObszarRoboczy::otworz(std::string_view nazwa, int rok)
+ObszarRoboczy ObszarRoboczy::otworz(std::string_view nazwa, Rok rok)
 {
     ObszarRoboczy o(stanTabeliRoku(nazwa, rok));
     o.idzNaPoczatek();
     return o;
 }
 
-ObszarRoboczy ObszarRoboczy::doPrzejscia(std::string_view nazwa, int rok, int porzadek)
+ObszarRoboczy ObszarRoboczy::doPrzejscia(std::string_view nazwa, Rok rok, int porzadek)
 {
     auto s = stanTabeliRoku(nazwa, rok);
     s->ustawPorzadek(porzadek);
@@ -106,14 +106,14 @@ ObszarRoboczy::Stan* stanZapytania(ObszarRoboczy::Stan& s, ZapytanieSql& z)
 }
 }   // namespace
 
-ObszarRoboczy ObszarRoboczy::zapytanie(std::string_view tekst, const std::vector<Wartosc>& wartosci, int rok)
+ObszarRoboczy ObszarRoboczy::zapytanie(std::string_view tekst, const std::vector<Wartosc>& wartosci, Rok rok)
 {
     auto& m = Magazyn::biezacy();
     auto z = PrzetlumaczZapytanie(tekst, wartosci);
     auto s = std::make_unique<Stan>();
     s->opis = bezWlasnosci(z.tabela);
     s->magazyn = &m;
-    s->lok = m.lokalizacja(*z.tabela, z.tabela->roczna ? std::optional<int>(rok) : std::nullopt);
+    s->lok = m.lokalizacja(*z.tabela, z.tabela->roczna ? std::optional<int>(rok.numer()) : std::nullopt);
     stanZapytania(*s, z);
     ObszarRoboczy o(std::move(s));
     o.idzNaPoczatek();

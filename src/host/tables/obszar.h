@@ -22,6 +22,7 @@
 #include "host/tables/opis_tabeli.h"
 #include "host/tables/pole.h"
 #include "host/tables/wyrazenie.h"
+#include "host/values/rok.h"
 
 class ObszarRoboczy {
 public:
@@ -32,16 +33,16 @@ public:
 
     // OTWORZZBIOR: a table by name (any case) or year path, on its first record in order 1.
     static ObszarRoboczy otworz(std::string_view nazwaLubSciezka);
-    // A table of the given year.
-    static ObszarRoboczy otworz(std::string_view nazwa, int rok);
+    // A table of the given year (a table without years ignores it).
+    static ObszarRoboczy otworz(std::string_view nazwa, Rok rok);
     // A table of the given year in the given order, standing on no record and having read none,
     // for a seek or a walk from the top that follows at once.
-    static ObszarRoboczy doPrzejscia(std::string_view nazwa, int rok, int porzadek);
+    static ObszarRoboczy doPrzejscia(std::string_view nazwa, Rok rok, int porzadek);
     // XQL: "[SELECT * ]FROM TABLE [WHERE condition]" with {n} standing for the n-th value.
     // Positioned on the first row; XqlNext() then gives the rows, its first call the first.
     static ObszarRoboczy zapytanie(std::string_view tekst, const std::vector<Wartosc>& wartosci);
     // The same, limited to the rows of one year of a yearly table.
-    static ObszarRoboczy zapytanie(std::string_view tekst, const std::vector<Wartosc>& wartosci, int rok);
+    static ObszarRoboczy zapytanie(std::string_view tekst, const std::vector<Wartosc>& wartosci, Rok rok);
     // A new, empty temporary table of the given declaration, in memory, of its own.
     static ObszarRoboczy tymczasowa(const OpisTabeli& opis);
     static ObszarRoboczy tymczasowa(std::string_view nazwaDeklaracji);

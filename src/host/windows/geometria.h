@@ -13,11 +13,23 @@ struct Rozmiar {
     int wysokosc = 0;
 };
 
-// Keys as the module names them: 65536 plus the virtual key code for function keys.
+// Keys as the module names them: 65536 plus the virtual key code for a named key, Shift+Tab
+// 131081; a key that types a character is that character's code, which no name here takes.
 enum class Klawisz : int {
     Brak = 0,
+    Tab = 9,
     Enter = 13,
     Esc = 27,
+    PageUp = 65569,
+    PageDown = 65570,
+    End = 65571,
+    Home = 65572,
+    Lewo = 65573,
+    Gora = 65574,
+    Prawo = 65575,
+    Dol = 65576,
+    Insert = 65581,
+    Delete = 65582,
     F1 = 65648,
     F2 = 65649,
     F3 = 65650,
@@ -28,6 +40,7 @@ enum class Klawisz : int {
     F8 = 65655,
     F9 = 65656,
     F10 = 65657,
+    ShiftTab = 131081,
 };
 
 // The name of a key as a button shows it: "F2", "Esc".

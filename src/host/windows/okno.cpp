@@ -32,6 +32,44 @@
 
 namespace {
 
+// The Qt key of a key as the module names it; a function key past F10 by its number, and Enter
+// for a character, which no window takes as a shortcut.
+QKeyCombination kombinacjaKlawisza(Klawisz klawisz)
+{
+    const int k = static_cast<int>(klawisz);
+    if (k >= static_cast<int>(Klawisz::F1) && k < static_cast<int>(Klawisz::F1) + 24)
+        return static_cast<Qt::Key>(Qt::Key_F1 + (k - static_cast<int>(Klawisz::F1)));
+    switch (klawisz) {
+    case Klawisz::Esc:
+        return Qt::Key_Escape;
+    case Klawisz::Tab:
+        return Qt::Key_Tab;
+    case Klawisz::ShiftTab:
+        return QKeyCombination(Qt::ShiftModifier, Qt::Key_Backtab);
+    case Klawisz::PageUp:
+        return Qt::Key_PageUp;
+    case Klawisz::PageDown:
+        return Qt::Key_PageDown;
+    case Klawisz::End:
+        return Qt::Key_End;
+    case Klawisz::Home:
+        return Qt::Key_Home;
+    case Klawisz::Lewo:
+        return Qt::Key_Left;
+    case Klawisz::Gora:
+        return Qt::Key_Up;
+    case Klawisz::Prawo:
+        return Qt::Key_Right;
+    case Klawisz::Dol:
+        return Qt::Key_Down;
+    case Klawisz::Insert:
+        return Qt::Key_Insert;
+    case Klawisz::Delete:
+        return Qt::Key_Delete;
+    default:
+        return Qt::Key_Return;
+    }
+}
 std::vector<std::shared_ptr<Okno>>& otwarteOkna()
 {
     static std::vector<std::shared_ptr<Okno>> okna;
@@ -484,11 +522,7 @@ void Okno::skrot(Klawisz klawisz, std::function<void()> akcja, const std::string
 {
     if (!impl_->dialog || klawisz == Klawisz::Brak)
         return;
-    const int k = static_cast<int>(klawisz);
-    const QKeySequence sekwencja = k >= 65648 ? QKeySequence(Qt::Key_F1 + (k - 65648))
-                                   : k == 27  ? QKeySequence(Qt::Key_Escape)
-                                              : QKeySequence(Qt::Key_Return);
-    auto* s = new QShortcut(sekwencja, impl_->dialog);
+    auto* s = new QShortcut(QKeySequence(kombinacjaKlawisza(klawisz)), impl_->dialog);
     s->setContext(Qt::WindowShortcut);
     if (!opis.empty())
         s->setProperty(WlasnoscOpisuKlawisza, QString::fromStdString(opis));
@@ -502,15 +536,12 @@ void Okno::wyslijKlawisz(Klawisz klawisz)
 {
     if (!impl_->dialog || klawisz == Klawisz::Brak)
         return;
-    const int k = static_cast<int>(klawisz);
-    const auto klucz = k >= 65648 ? static_cast<Qt::Key>(Qt::Key_F1 + (k - 65648))
-                       : k == 27  ? Qt::Key_Escape
-                                  : Qt::Key_Return;
+    const QKeyCombination kombinacja = kombinacjaKlawisza(klawisz);
     QWidget* cel = QApplication::focusWidget();
     if (!cel || !impl_->dialog->isAncestorOf(cel))
         cel = impl_->dialog;
     // Not spontaneous, so the application tries the window's shortcuts before the widget.
-    QCoreApplication::postEvent(cel, new QKeyEvent(QEvent::KeyPress, klucz, Qt::NoModifier));
+    QCoreApplication::postEvent(cel, new QKeyEvent(QEvent::KeyPress, kombinacja.key(), kombinacja.keyboardModifiers()));
 }
 
 Okno* Okno::rodzic() const
@@ -586,6 +617,30 @@ const char* NazwaKlawisza(Klawisz klawisz)
         return "F9";
     case Klawisz::F10:
         return "F10";
+    case Klawisz::Tab:
+        return "Tab";
+    case Klawisz::ShiftTab:
+        return "Shift+Tab";
+    case Klawisz::PageUp:
+        return "PgUp";
+    case Klawisz::PageDown:
+        return "PgDn";
+    case Klawisz::End:
+        return "End";
+    case Klawisz::Home:
+        return "Home";
+    case Klawisz::Lewo:
+        return "←";
+    case Klawisz::Gora:
+        return "↑";
+    case Klawisz::Prawo:
+        return "→";
+    case Klawisz::Dol:
+        return "↓";
+    case Klawisz::Insert:
+        return "Ins";
+    case Klawisz::Delete:
+        return "Del";
     }
     return "";
 }

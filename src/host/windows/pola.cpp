@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QStyle>
 
 #include <algorithm>
 #include <cctype>
@@ -68,6 +70,45 @@ private:
     PoleTekstowe& pole_;
 };
 
+// The layout units that hold `piksele` in the font in use: never fewer pixels once scaled back.
+int jednostkiNaPiksele(int piksele)
+{
+    int j = ZPikseli(piksele);
+    while (NaPiksele(j) < piksele)
+        ++j;
+    return j;
+}
+
+// The pixels a one-line field takes around its text: its frame, its margins, and the two pixels
+// each side that a line edit keeps free.
+int ramkaPola(const QLineEdit& e)
+{
+    const int ramka = e.hasFrame() ? e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &e) : 0;
+    const QMargins m = e.textMargins();
+    return 2 * ramka + m.left() + m.right() + 4;
+}
+
+// The unit of an amount field stands inside its right end and follows it when the field is
+// resized.
+class JednostkaPola : public QObject {
+public:
+    JednostkaPola(QLineEdit* pole, QLabel* jednostka) : QObject(jednostka), jednostka_(jednostka)
+    {
+        pole->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize) {
+            const QSize s = static_cast<QResizeEvent*>(e)->size();
+            jednostka_->setGeometry(s.width() - jednostka_->width() - 2, 0, jednostka_->width(), s.height());
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QLabel* jednostka_;
+};
+
 Rozmiar domyslny(Rozmiar r, int szerokosc)
 {
     return {r.szerokosc ? r.szerokosc : szerokosc, r.wysokosc ? r.wysokosc : 20};
@@ -90,6 +131,12 @@ void PoleEdycji::zgloszWyjscie() const
 {
     if (bWyjscie)
         bWyjscie();
+}
+
+int SzerokoscPola(std::string_view tekst)
+{
+    const QLineEdit probne;
+    return jednostkiNaPiksele(probne.fontMetrics().horizontalAdvance(Q(tekst)) + ramkaPola(probne) + 1);
 }
 
 // ---- text ----
@@ -323,6 +370,17 @@ void PoleLiczby::wyczysc()
     linia(*this)->setText(QString());
 }
 
+int PoleLiczby::szerokoscNajszerszej() const
+{
+    std::string najszersza = minus_ ? "-" : "";
+    najszersza += std::string(static_cast<std::size_t>(std::max(1, cyfry_)), '9');
+    if (miejsca_ > 0)
+        najszersza += "." + std::string(static_cast<std::size_t>(miejsca_), '9');
+    const auto* e = qobject_cast<QLineEdit*>(impl_->widget.data());
+    const QString tekst = Q(Liczba::zTekstu(najszersza).polski(miejsca_));
+    return jednostkiNaPiksele(e->fontMetrics().horizontalAdvance(tekst) + ramkaPola(*e) + 1);
+}
+
 bool PoleLiczby::pusta() const
 {
     return Przytnij(S(qobject_cast<QLineEdit*>(impl_->widget.data())->text())).empty();
@@ -379,6 +437,7 @@ void PoleZlotowki::ustawSymbol(const std::string& symbol)
     const int szer = l->sizeHint().width() + 4;
     e->setTextMargins(0, 0, szer, 0);
     l->setGeometry(e->width() - szer - 2, 0, szer, e->height());
+    new JednostkaPola(e, l);
     l->show();
 }
 

@@ -11,6 +11,10 @@
 #include "host/values/zegar.h"
 #include "host/windows/pole_edycji.h"
 
+// The width, in layout units, in which a one-line field shows `tekst` whole in the font in use:
+// for a field laid out for the longest value it may show.
+int SzerokoscPola(std::string_view tekst);
+
 // POLETEKSTOWE: one line of text, at most `dlugosc` characters typed (0: no limit).
 class PoleTekstowe : public PoleEdycji {
 public:
@@ -83,6 +87,10 @@ public:
     bool poprawna(std::string& powod) const override;
     int cyfry() const { return cyfry_; }
     int miejsca() const { return miejsca_; }
+    // The width, in layout units, in which the field shows its widest value whole in the font in
+    // use: all its digits, its decimals and a minus sign when allowed, with the unit it shows
+    // now. A window lays the field out in it, so that no amount the field holds is cut.
+    int szerokoscNajszerszej() const;
 
 protected:
     friend class ObszarRysowania;

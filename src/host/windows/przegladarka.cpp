@@ -244,7 +244,11 @@ void PrzegladarkaBazowa::dopasuj()
     // no longer fit, try again.
     if (dostepne <= p_->niedopasowanaPrzy && !wystaje)
         return;
-    p_->dopasowana = dopasujKolumny(w, kolumny_, p_->bazowe, dostepne, widoczne, komorka);
+    // A column is never narrower than its total.
+    std::vector<int> bazowe = p_->bazowe;
+    for (std::size_t k = 0; k < bazowe.size() && k < p_->naSumy.size(); ++k)
+        bazowe[k] = std::max(bazowe[k], p_->naSumy[k]);
+    p_->dopasowana = dopasujKolumny(w, kolumny_, bazowe, dostepne, widoczne, komorka);
     if (!p_->dopasowana)
         p_->niedopasowanaPrzy = dostepne;
 }
@@ -292,6 +296,23 @@ void PrzegladarkaBazowa::odswiezSumy()
         if (kolumny_[c].sumowana)
             sumowane.push_back(c);
     const std::vector<Liczba> wartosci = policzSumy(sumowane);
+    // A total is never cut: a column narrower than its total is fitted again with the room the
+    // total needs.
+    QFont gruba = sumy->font();
+    gruba.setBold(true);
+    const QFontMetrics fm(gruba);
+    p_->naSumy.assign(kolumny_.size(), 0);
+    bool szersze = false;
+    for (std::size_t i = 0; i < sumowane.size(); ++i) {
+        const std::size_t c = sumowane[i];
+        p_->naSumy[c] = fm.horizontalAdvance(QString::fromStdString(wartosci[i].polski(kolumny_[c].miejsca))) + 8;
+        szersze = szersze || p_->naSumy[c] > p_->widok->columnWidth(static_cast<int>(c));
+    }
+    if (szersze && p_->szerokosciUstalone) {
+        p_->dopasowana = false;
+        p_->niedopasowanaPrzy = -1;
+        dopasuj();
+    }
     std::size_t nastepna = 0;
     for (std::size_t c = 0; c < kolumny_.size(); ++c) {
         sumy->setColumnWidth(static_cast<int>(c), p_->widok->columnWidth(static_cast<int>(c)));
@@ -301,8 +322,6 @@ void PrzegladarkaBazowa::odswiezSumy()
                                  : QString());
         pozycja->setTextAlignment(kolumny_[c].sumowana ? Qt::AlignRight | Qt::AlignVCenter
                                                        : Qt::AlignLeft | Qt::AlignVCenter);
-        QFont gruba = pozycja->font();
-        gruba.setBold(true);
         pozycja->setFont(gruba);
         sumy->setItem(0, static_cast<int>(c), pozycja);
     }
@@ -514,8 +533,12 @@ void PrzegladarkaBazowa::ustawWiersz(std::size_t wiersz)
     const auto biezacy = p_->widok->currentIndex();
     const int kolumna = komorkowy_ && biezacy.isValid() ? biezacy.column() : 0;
     const auto i = p_->model->index(static_cast<int>(wiersz), kolumna);
+    const int gora = p_->widok->rowAt(0);
     p_->widok->setCurrentIndex(i);
     p_->widok->scrollTo(i);
+    // Rows brought into sight (a list that opens at its end) are fitted to as a refill's are.
+    if (p_->widok->rowAt(0) != gora)
+        dopasuj();
     przejdzDo(wiersz);
 }
 
@@ -565,8 +588,12 @@ void PrzegladarkaBazowa::ustawKomorke(std::size_t wiersz, std::size_t kolumna)
     if (wiersz >= p_->model->wiersze_ || kolumna >= kolumny_.size())
         return;
     const auto i = p_->model->index(static_cast<int>(wiersz), static_cast<int>(kolumna));
+    const int gora = p_->widok->rowAt(0);
     p_->widok->setCurrentIndex(i);
     p_->widok->scrollTo(i);
+    // Rows brought into sight (a list that opens at its end) are fitted to as a refill's are.
+    if (p_->widok->rowAt(0) != gora)
+        dopasuj();
     przejdzDo(wiersz);
 }
 

@@ -79,9 +79,8 @@ public:
     std::size_t biezacaKolumna() const;   // 0-based
     void ustawKomorke(std::size_t wiersz, std::size_t kolumna);
     // A key pressed in the list (not inside an open cell editor), before the list's own handling,
-    // by the module's codes: a named key is 65536 plus its virtual-key code (Delete 65582), Tab 9,
-    // Shift+Tab 131081, Enter 13, Esc 27, a character its code. True when the key was taken.
-    std::function<bool(int klawisz)> keyboard;
+    // as the module names keys (a character by its code). True when the key was taken.
+    std::function<bool(Klawisz klawisz)> keyboard;
     // The list's popup menu, opened by the right mouse button, the Menu key or Shift+F10 on the
     // list: its items are asked for each time, so that they fit the row the list stands on.
     std::function<std::vector<PozycjaMenu>()> menuPodreczne;

@@ -58,6 +58,7 @@ struct PrzegladarkaImpl {
     bool utworzona = false;
     bool szerokosciUstalone = false;   // the columns have the widths they were built with
     std::vector<int> bazowe;           // those widths
+    std::vector<int> naSumy;           // the room each column's total needs, 0 for none
     bool dopasowana = false;           // fitted to the list by its first rows
     int niedopasowanaPrzy = -1;        // the room in which fitting last failed
     std::uint64_t odczytow = 0;        // refreshAll calls so far

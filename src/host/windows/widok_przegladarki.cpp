@@ -7,46 +7,44 @@
 
 namespace {
 
-// A Qt key as the module names keys: a named key 65536 plus its virtual-key code, Tab 9 and
-// Shift+Tab 131081, Enter 13, Esc 27, a character its code; 0 for a key it has no code for.
-int kodKlawisza(const QKeyEvent& e)
+// A Qt key as the module names keys; Brak for a key it has no name or character for.
+Klawisz kodKlawisza(const QKeyEvent& e)
 {
-    constexpr int Nazwany = 65536;
     const int k = e.key();
     if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
-        return Nazwany + 0x70 + (k - Qt::Key_F1);
+        return static_cast<Klawisz>(static_cast<int>(Klawisz::F1) + (k - Qt::Key_F1));
     switch (k) {
     case Qt::Key_Tab:
-        return e.modifiers() & Qt::ShiftModifier ? 131081 : 9;
+        return e.modifiers() & Qt::ShiftModifier ? Klawisz::ShiftTab : Klawisz::Tab;
     case Qt::Key_Backtab:
-        return 131081;
+        return Klawisz::ShiftTab;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return 13;
+        return Klawisz::Enter;
     case Qt::Key_Escape:
-        return 27;
+        return Klawisz::Esc;
     case Qt::Key_PageUp:
-        return Nazwany + 0x21;
+        return Klawisz::PageUp;
     case Qt::Key_PageDown:
-        return Nazwany + 0x22;
+        return Klawisz::PageDown;
     case Qt::Key_End:
-        return Nazwany + 0x23;
+        return Klawisz::End;
     case Qt::Key_Home:
-        return Nazwany + 0x24;
+        return Klawisz::Home;
     case Qt::Key_Left:
-        return Nazwany + 0x25;
+        return Klawisz::Lewo;
     case Qt::Key_Up:
-        return Nazwany + 0x26;
+        return Klawisz::Gora;
     case Qt::Key_Right:
-        return Nazwany + 0x27;
+        return Klawisz::Prawo;
     case Qt::Key_Down:
-        return Nazwany + 0x28;
+        return Klawisz::Dol;
     case Qt::Key_Insert:
-        return Nazwany + 0x2D;
+        return Klawisz::Insert;
     case Qt::Key_Delete:
-        return Nazwany + 0x2E;
+        return Klawisz::Delete;
     default:
-        return e.text().isEmpty() ? 0 : static_cast<int>(e.text().at(0).unicode());
+        return e.text().isEmpty() ? Klawisz::Brak : static_cast<Klawisz>(e.text().at(0).unicode());
     }
 }
 
@@ -65,10 +63,10 @@ protected:
             return;
         }
         if (p_.keyboard) {
-            const int kod = kodKlawisza(*e);
+            const Klawisz kod = kodKlawisza(*e);
             auto akcja = p_.keyboard;
             bool wziety = false;
-            if (kod && WykonajBezpiecznie([&] { wziety = akcja(kod); }) && wziety) {
+            if (kod != Klawisz::Brak && WykonajBezpiecznie([&] { wziety = akcja(kod); }) && wziety) {
                 e->accept();
                 return;
             }

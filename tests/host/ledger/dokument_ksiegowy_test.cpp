@@ -21,7 +21,7 @@ TEST_P(DokumentKsiegowy, ZnajdujeWierszeZaksiegowanegoDokumentuRokuIZapisujeWNic
     DopiszWiersz("DZIENNIK", {.brutto = L("7"), .rok = 2025});
     DopiszWiersz("WPISY", {.numerDok = "W/1"});
 
-    auto d = XQLDOKUMENTKSIEGOWY(RokKsiegowy(), "ALFA", "FV/1", w.data);
+    auto d = XQLDOKUMENTKSIEGOWY(BiezacyRokKsiegowy(), "ALFA", "FV/1", w.data);
     ASSERT_TRUE(d);
     EXPECT_EQ(d.rekord(), pierwszy);
     EXPECT_EQ(d[FORMA_P], "gotówka");
@@ -40,15 +40,18 @@ TEST_P(DokumentKsiegowy, ZnajdujeWierszeZaksiegowanegoDokumentuRokuIZapisujeWNic
     }
     EXPECT_EQ(ZaplaconoWDzienniku("DZIENNIK", pierwszy), L("12.5"));
 
-    EXPECT_EQ(XQLDOKUMENTKSIEGOWY(2025, "ALFA", "FV/1", w.data)[BRUTTO], L("7"));
-    EXPECT_TRUE(XQLDOKUMENTKSIEGOWY(RokKsiegowy(), "ALFA", "FV/1"));   // without a date
+    EXPECT_EQ(XQLDOKUMENTKSIEGOWY(Rok(2025), "ALFA", "FV/1", w.data)[BRUTTO], L("7"));
+    EXPECT_TRUE(XQLDOKUMENTKSIEGOWY(BiezacyRokKsiegowy(), "ALFA", "FV/1"));   // without a date
     const KluczDokumentu brakujace[] = {{"ALFA", "FV/1", w.data, 2019},
                                         {"ALFA", "FV/1", w.data + 1, 0},
                                         {"ALFA", "W/1", w.data, 0},
                                         {"ALF", "FV/1", w.data, 0}};
     for (const auto& k : brakujace)
         EXPECT_FALSE(XQLDOKUMENTKSIEGOWY(k).otwarty()) << k.numerDok << " " << k.rok << ": nothing to close";
-    EXPECT_FALSE(XQLDOKUMENTKSIEGOWY(0, "ALFA", "FV/1", w.data).otwarty());
+    // ROK 0 of a key is the current year, resolved before the cursor is asked; the cursor
+    // itself takes only a real year.
+    EXPECT_EQ(XQLDOKUMENTKSIEGOWY(KluczDokumentu{"ALFA", "FV/1", w.data, 0}).rekord(), pierwszy);
+    EXPECT_THROW(XQLDOKUMENTKSIEGOWY(Rok(0), "ALFA", "FV/1", w.data), std::invalid_argument);
     const auto lata = Magazyn::biezacy().lata();
     EXPECT_EQ(std::count(lata.begin(), lata.end(), 2019), 0) << "asking makes no year";
 }

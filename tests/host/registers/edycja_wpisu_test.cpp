@@ -19,7 +19,7 @@ const char* const Tytul = "Księgowanie różnic kursowych";
 
 void wiersz(const char* tabela, int lp, const std::string& numer, int rok = 2026)
 {
-    auto t = ObszarRoboczy::otworz(tabela, rok);
+    auto t = ObszarRoboczy::otworz(tabela, Rok(rok));
     t.RecAppend();
     t.ustaw(LP, lp);
     t.ustaw(NUMER_DOK, numer);

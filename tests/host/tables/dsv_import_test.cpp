@@ -246,12 +246,12 @@ TEST_P(ImportDsv, KolumnaRokKierujeWierszeDoIchLatINieznanaKolumnaToBlad)
                               ";GAMMA;3/2026;2026-01-11;2026-01-12;-5\n")))
         << i.blad();
     EXPECT_EQ(i.podsumowanie(), "Zaimportowano 3 wiersze do ZAPLATK.");
-    auto r2025 = ObszarRoboczy::zapytanie("FROM ZAPLATK", {}, 2025);
+    auto r2025 = ObszarRoboczy::zapytanie("FROM ZAPLATK", {}, Rok(2025));
     ASSERT_TRUE(r2025.XqlNext());
     EXPECT_EQ(r2025[NAZWA_SKR], "ALFA");
     EXPECT_EQ(r2025.rokRekordu(), 2025);
     EXPECT_FALSE(r2025.XqlNext());
-    auto r2026 = ObszarRoboczy::otworz("ZAPLATK", 2026);
+    auto r2026 = ObszarRoboczy::otworz("ZAPLATK", Rok(2026));
     EXPECT_EQ(r2026.policz(), 2);
 
     const struct {

@@ -410,10 +410,10 @@ TEST_P(Tabele, WierszeWieluKluczyJakZakresKazdego)
     const Data marzec = Data::zDnia(2026, 3, 1);
     {
         // Another year's row of the same key stays out of the year's table.
-        auto inny = ObszarRoboczy::otworz("ZAPLATK", 2025);
+        auto inny = ObszarRoboczy::otworz("ZAPLATK", Rok(2025));
         dopiszZaplate(inny, "ALFA", "7", 9999, marzec);
     }
-    auto z = ObszarRoboczy::otworz("ZAPLATK", 2026);
+    auto z = ObszarRoboczy::otworz("ZAPLATK", Rok(2026));
     for (int i = 0; i < 300; ++i)
         for (int j = 0; j < i % 3; ++j)
             dopiszZaplate(z, i % 2 ? "ALFA" : "BETA", std::to_string(i), 10 * i + j, marzec);
@@ -584,7 +584,7 @@ TEST_P(Tabele, TransakcjaWszystkoAlboNicTakzeMiedzyLatami)
         zewnetrzna.zatwierdz();
     }
     otworzPonownie();
-    auto z = ObszarRoboczy::otworz("ZAPLATK", 2026);
+    auto z = ObszarRoboczy::otworz("ZAPLATK", Rok(2026));
     EXPECT_EQ(nazwy(z), std::vector<std::string>{"ALFA"});
     auto stary = OtworzZbior(korzen + "/2024/ZAPLATK");
     EXPECT_EQ(nazwy(stary), std::vector<std::string>{"GAMMA"});

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
@@ -146,6 +148,68 @@ TEST(UkladOkna, KolumnaRosnieDlaWierszyKtorePrzyszlyPozniejIWartoscWKolumnieSieM
     widok->setColumnWidth(1, 20);
     const auto waskie = u.bledyUkladu(o);
     EXPECT_TRUE(jest(waskie, "nie mieści się w kolumnie \"Kwota\"")) << wszystkie(waskie);
+}
+
+// A figure field laid out in the width it names for its widest value shows that value whole,
+// its unit inside its right end however the field was resized.
+TEST(UkladOkna, PoleLiczbyWSzerokosciNajszerszejMiesciKazdaSwojaWartosc)
+{
+    SterownikTestowy u;
+    struct Przypadek {
+        int cyfry, miejsca;
+        bool minus;
+        const char* symbol;
+        const char* wartosc;
+    };
+    const Przypadek przypadki[] = {
+        {9, 2, true, "zł", "-999999999.99"}, {12, 2, true, "EUR", "-888888888888.88"},
+        {10, 2, false, "", "9999999999.99"}, {6, 4, false, "%", "999999.9999"},
+        {5, 0, false, "", "99999"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.wartosc);
+        auto okno = std::make_shared<OknoModalne>();
+        okno->init({420, 80}, "Najszersza");
+        auto& o = okno->drawingArea();
+        o.dodaj<Napis>(Pozycja{10, 40}, "Kwota");
+        auto& pole = o.dodaj<PoleZlotowki>(Pozycja{100, 40}, Rozmiar{50, 20}, p.symbol);
+        pole.Ustaw(p.cyfry, p.miejsca, p.minus);
+        pole.przesun(pole.pozycja(), {pole.szerokoscNajszerszej(), 20});
+        pole.ustawDana(Liczba::zTekstu(p.wartosc));
+        pole.disable();
+        okno->show();
+        const auto bledy = u.bledyUkladu(*okno);
+        EXPECT_TRUE(bledy.empty()) << wszystkie(bledy);
+        auto* e = qobject_cast<QLineEdit*>(pole.impl().widget.data());
+        ASSERT_NE(e, nullptr);
+        if (auto* jednostka = e->findChild<QLabel*>("symbol")) {
+            EXPECT_LE(jednostka->geometry().right(), e->width());
+            EXPECT_GE(jednostka->geometry().left(), e->width() - e->textMargins().right() - 2);
+        }
+        okno->destroy();
+    }
+}
+
+// A figure column is as wide as its total, and a list that opens at its end fits its columns to
+// the rows it then shows, not to its first ones.
+TEST(UkladOkna, KolumnaMiesciSumeIWierszeListyOtwartejNaKoncu)
+{
+    SterownikTestowy u;
+    std::vector<std::pair<std::string, Liczba>> wiersze(200, {"FV/1", Liczba::zTekstu("999999999.99")});
+    wiersze.back().first = "FV/2026/12/0001/KOREKTA/ODDZIAŁ/WIELKOPOLSKA";
+    auto okno = std::make_shared<OknoModalne>();
+    okno->init({500, 200}, "Na końcu");
+    auto& lista = okno->drawingArea().dodaj<Przegladarka>(Pozycja{5, 40}, Rozmiar{490, 150});
+    lista.liczba = [&] { return wiersze.size(); };
+    lista.addColumn([&](std::size_t i) { return Wartosc(wiersze[i].first); }, 10, "Numer", Typ::Tekst);
+    lista.addColumn([&](std::size_t i) { return Wartosc(wiersze[i].second); }, 13, "Kwota", Typ::Liczba);
+    lista.kolumnaSumowana(1);
+    lista.create();
+    okno->show();
+    lista.skoczNaKoniec();
+    QApplication::processEvents();
+    const auto bledy = u.bledyUkladu(*okno);
+    EXPECT_TRUE(bledy.empty()) << wszystkie(bledy);
 }
 
 }   // namespace
