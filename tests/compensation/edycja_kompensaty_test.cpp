@@ -210,6 +210,8 @@ TEST_P(OknaKompensaty, OdmowyRozliczeniaZostawiajaOknoINumeracja)
     okno->oblicz();
     EXPECT_TRUE(okno->oZobowiazaniaRazem->pusta()) << okno->oZobowiazaniaRazem->pobierzDana().polski(2);
     EXPECT_EQ(okno->oZobowiazaniaRazem->symbol(), "");
+    if (const char* zrzuty = std::getenv("ROZ_ZRZUTY"))
+        u.zrzut(o, std::string(zrzuty) + "/kompensata-dwie-waluty.png");
     okno->listy().zobowiazania[1].rozlicz = L("0");
     zlote.rozlicz = L("20");
     euro.rozlicz = L("0");
