@@ -74,6 +74,10 @@ std::vector<int> polaDziennika()
 // settlement functions convert them.
 Liczba pozostaloWZlotych(const Liczba& wartosc, const Liczba& zaplacono, std::string_view waluta, const Liczba& kurs)
 {
+    // Most rows are in złoty, or have no rate, and stay as they are: a long walk spares them
+    // reading the code again.
+    if (kurs.zero() || Waluta::krajowa(waluta))
+        return wartosc - zaplacono;
     return (Kwota(wartosc, waluta).wZlotych(kurs) - Kwota(zaplacono, waluta).wZlotych(kurs)).liczba();
 }
 
