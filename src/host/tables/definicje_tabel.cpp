@@ -409,19 +409,22 @@ std::vector<OpisTabeli> zbudujTabele()
          .porzadki = {wg("TERMIN_P"), wg("NUMER_DOK"), wg("NAZWA_SKR"), wg("DATA")}},
 
         // Statement of receivables or payables: open sums per contractor and currency.
+        // POZOST_ZL: the remainder in złoty, which the filter's bounds in złoty compare.
         {.nazwa = "ZDLUZN",
          .roczna = false,
          .tymczasowa = true,
          .pola = {Rok(), C("NAZWA_SKR", NazwaSkr), C("WALUTA", Waluta), Kwota("BRUTTO"), Kwota("WARTOSC_Z"),
-                  Kwota("POZOSTALO")},
+                  Kwota("POZOSTALO"), Kwota("POZOST_ZL")},
          .porzadki = {wg("NAZWA_SKR", "WALUTA"), wg("POZOSTALO"), wg("BRUTTO")}},
 
-        // Statement of settlements: receivables (N_) and payables (Z_) per contractor and currency.
+        // Statement of settlements: receivables (N_) and payables (Z_) per contractor and currency;
+        // …_POZOS_ZL the remainders in złoty, for the filter.
         {.nazwa = "ZROZRACH",
          .roczna = false,
          .tymczasowa = true,
          .pola = {Rok(), C("NAZWA_SKR", NazwaSkr), C("WALUTA", Waluta), Kwota("N_BRUTTO"), Kwota("N_WARTSC_Z"),
-                  Kwota("N_POZOSTAL"), Kwota("Z_BRUTTO"), Kwota("Z_WARTSC_Z"), Kwota("Z_POZOSTAL")},
+                  Kwota("N_POZOSTAL"), Kwota("Z_BRUTTO"), Kwota("Z_WARTSC_Z"), Kwota("Z_POZOSTAL"), Kwota("N_POZOS_ZL"),
+                  Kwota("Z_POZOS_ZL")},
          .porzadki = {wg("NAZWA_SKR", "WALUTA"), wg("N_POZOSTAL"), wg("N_BRUTTO"), wg("Z_POZOSTAL"), wg("Z_BRUTTO")}},
     };
 }
