@@ -95,7 +95,7 @@ struct DokumentRoku {
     TypRozrachunku typ = TypRozrachunku::Brak;   // Brak until its first row is met
     int data = 0;
     std::string waluta;
-    Liczba kurs;   // of its first row, as by key
+    std::uint32_t kurs = 0;   // of its first row, as by key: its place in the year's rates, 0 for none
     Liczba wartosc;
     Liczba zaplacono;
 };
@@ -161,6 +161,8 @@ std::vector<SumaOtwartych> SumyOtwartych(TypRozrachunku rozlTyp)
     DokumentyRoku rok;
     for (const int r : Magazyn::biezacy().lata()) {
         rok.zacznij();
+        // The rates of the year's foreign documents; the first stands for none.
+        std::vector<Liczba> kursy(1);
         // A document is its rows of the year in DZIENNIK and WPISY together, counted once, by
         // what the whole of it is: a part paid on one row and owed on another is one debt.
         for (const char* tabela : {"DZIENNIK", "WPISY"}) {
@@ -180,7 +182,10 @@ std::vector<SumaOtwartych> SumyOtwartych(TypRozrachunku rozlTyp)
                     d.typ = typ;
                     d.waluta = kodWaluty(w.wartosc(WALUTA.id).tekst());
                     d.data = w[DATA].numer();
-                    d.kurs = w[KURS];
+                    if (const Liczba kurs = w[KURS]; !kurs.zero() && Waluta::obca(d.waluta)) {
+                        d.kurs = static_cast<std::uint32_t>(kursy.size());
+                        kursy.push_back(kurs);
+                    }
                 }
                 d.wartosc += k.wartosc.liczba();
                 d.zaplacono += k.zaplacono.liczba();
@@ -191,10 +196,11 @@ std::vector<SumaOtwartych> SumyOtwartych(TypRozrachunku rozlTyp)
         const auto& dokumenty = rok.dokumenty();
         for (std::size_t n = 0; n < dokumenty.size(); ++n) {
             const auto& d = dokumenty[n];
-            const KwotyRozrachunku k{Kwota(d.wartosc, d.waluta), Kwota(d.zaplacono, d.waluta)};
+            const Kwota wartosc(d.wartosc, d.waluta);
+            const KwotyRozrachunku k{wartosc, wartosc.wTejWalucie(d.zaplacono)};
             if ((d.typ == rozlTyp && k.niedoplata()) || (d.typ == drugi && k.nadplata() && d.data > poczatekNadplat))
                 dodaj(rok.nazwaSkr(n), d.waluta, d.wartosc, d.zaplacono,
-                      pozostaloWZlotych(d.wartosc, d.zaplacono, d.waluta, d.kurs), r);
+                      pozostaloWZlotych(d.wartosc, d.zaplacono, d.waluta, kursy[d.kurs]), r);
         }
         // An unposted stock invoice counts only for a key that no journal document of its side
         // has in its year: the journal's figures of that key stand, as they do everywhere else.
@@ -238,11 +244,19 @@ std::vector<SumaRozrachunkow> SumyRozrachunkow(std::optional<Data> od, std::opti
                 const auto k = F::kwotyWWalucie(r);
                 (typ == TypRozrachunku::Naleznosc ? s.nWartosc : s.zWartosc) += k.wartosc.liczba();
                 (typ == TypRozrachunku::Naleznosc ? s.nZaplacono : s.zZaplacono) += k.zaplacono.liczba();
-                (typ == TypRozrachunku::Naleznosc ? s.nPozostaloZl : s.zPozostaloZl) +=
-                    pozostaloWZlotych(k.wartosc.liczba(), k.zaplacono.liczba(), r.wartosc(WALUTA.id).tekst(), r[KURS]);
+                // A home row's remainder is its own; the group's is reckoned once, below.
+                if (!k.wartosc.krajowa())
+                    (typ == TypRozrachunku::Naleznosc ? s.nPozostaloZl : s.zPozostaloZl) +=
+                        (k.wartosc.wZlotych(r[KURS]) - k.zaplacono.wZlotych(r[KURS])).liczba();
             }
         }
         e.Zamknij();
     }
-    return sumy.wynik();
+    auto wynik = sumy.wynik();
+    for (auto& s : wynik)
+        if (Waluta::krajowa(s.waluta)) {
+            s.nPozostaloZl = s.nWartosc - s.nZaplacono;
+            s.zPozostaloZl = s.zWartosc - s.zZaplacono;
+        }
+    return wynik;
 }
