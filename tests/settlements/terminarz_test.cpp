@@ -563,6 +563,8 @@ TEST_P(Terminarze, ObceDokumentyWZlotych)
     EXPECT_EQ(l.sumaKolumny(zaplacono), "293,90");
     EXPECT_EQ(l.sumaKolumny(pozostalo), "788,01");
     zrzut(o, "terminarz-obce-waluty");
+    t->Przegladarka->ustawKomorke(0, pozostalo);
+    zrzut(o, "terminarz-obce-waluty-kwoty");
 
     // The printout: the same złoty figures and totals.
     u.klawisz(o, Klawisz::F5);
@@ -583,6 +585,7 @@ TEST_P(Terminarze, ObceDokumentyWZlotych)
     auto& e = u.okno("Zapłata za dokument");
     EXPECT_TRUE(u.zaznaczone(e, "Mechanizm podzielonej płatności"));
     EXPECT_EQ(u.odczytaj(e, "Kwota VAT"), "98,90");
+    zrzut(e, "przelew-obcej-faktury");
     u.klawisz(e, Klawisz::Esc);
     t->destroy();
 }
