@@ -681,6 +681,7 @@ TEST_P(Terminarze, RozliczonyWWalucieDokumentu)
         }
         // The printout: late by the document's currency too.
         u.klawisz(o, Klawisz::F5);
+        ZachowajWydruk(OstatniPodglad(), "terminarz-forinty.pdf");
         const Wydruk& w = OstatniWydruk();
         ASSERT_EQ(w.wiersze().size(), l.liczbaWierszy() + 2);
         for (std::size_t r = 0; r < l.liczbaWierszy(); ++r)
