@@ -421,7 +421,7 @@ TEST_P(Zestawienia, JedenDokumentLiczySieRaz)
     ASSERT_EQ(t.size(), 3U);
     Liczba wTerminarzu;
     for (const auto& w : t)
-        wTerminarzu += w.brutto - w.wartoscZ;
+        wTerminarzu += (w.brutto - w.zaplaconoWZlotych()).liczba();
     EXPECT_EQ(wTerminarzu, L("899"));
     // The balance confirmation: each document once.
     const std::vector<PozycjaSalda> pozycje = {

@@ -400,8 +400,8 @@ void sprawdzTerminarzeIZestawienia(const std::map<std::string, Dokument>& dokume
             if (!d->second.waluta.empty())
                 continue;
             auto& o = otwarte[d->second.klucz.nazwaSkr];
-            const Liczba reszta = w.brutto - w.wartoscZ;
-            const bool niedoplata = KwotyRozrachunku{Kwota::zl(w.brutto), Kwota::zl(w.wartoscZ)}.niedoplata();
+            const Liczba reszta = (w.brutto - w.zaplaconoWZlotych()).liczba();
+            const bool niedoplata = KwotyRozrachunku{w.wartoscR, w.wartoscZ}.niedoplata();
             auto& suma = d->second.magazynowy ? (typ == 1 ? o.naleznosciMagazynowe : o.zobowiazaniaMagazynowe)
                          : typ == 1           ? (niedoplata ? o.naleznosciNiedoplacone : o.naleznosciNadplacone)
                                               : (niedoplata ? o.zobowiazaniaNiedoplacone : o.zobowiazaniaNadplacone);

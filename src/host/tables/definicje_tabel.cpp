@@ -379,8 +379,11 @@ std::vector<OpisTabeli> zbudujTabele()
                   Kwota("BRUTTO"), Kwota("WARTOSC_Z"), Kwota("KWOTA_Z"), D("DATA_Z"), C("UWAGI", Uwagi)},
          .porzadki = {wg("DATA"), wg("NUMER_DOK"), wg("DATA_Z")}},
 
-        // Payment schedule rows as the settlement functions deliver them, in złoty, with the
-        // contractor's sales representative and the counts of documents a row rests on.
+        // Payment schedule rows as the settlement functions deliver them, with the contractor's
+        // sales representative and the counts of documents a row rests on. BRUTTO and VAT are in
+        // złoty; like a journal row, a row holds its value WARTOSC_R and paid amount WARTOSC_Z in
+        // the document's currency with its WALUTA and KURS, so that the settlement functions tell
+        // settled in that currency and give the złoty figures at the rate.
         {.nazwa = "TERMIND",
          .roczna = false,
          .tymczasowa = true,
@@ -405,7 +408,10 @@ std::vector<OpisTabeli> zbudujTabele()
                   N("TYP_FAKT", 3),
                   N("WPISY", 5),
                   N("DZIENNIK", 5),
-                  N("OBROTYD", 5)},
+                  N("OBROTYD", 5),
+                  Kwota("WARTOSC_R"),
+                  C("WALUTA", Waluta),
+                  Kurs("KURS")},
          .porzadki = {wg("TERMIN_P"), wg("NUMER_DOK"), wg("NAZWA_SKR"), wg("DATA")}},
 
         // Statement of receivables or payables: open sums per contractor and currency.
