@@ -15,6 +15,7 @@
 #include "host/windows/przegladarka.h"
 #include "payment_lists/zestawienie_zaplat.h"
 #include "payments/nowa_zaplata.h"
+#include "settlements/rozrachunki_testowe.h"
 #include "support/cichy_serwer.h"
 #include "support/dokumenty.h"
 #include "support/magazyny.h"
@@ -510,26 +511,27 @@ TEST_P(OknoNowejZaplaty, DokumentWEuroMaKursOdRazu)
 
 // A foreign document paid in cash or by transfer: the till holds złoty, so the cash document
 // carries the złoty that moved (the sum typed in "Kwota w PLN", else the amount at the payment's
-// rate); a transfer order sends what moved, in its own currency. 1 000 EUR at the document's rate
-// 4,30, paid at 4,25.
+// rate); a transfer order sends what moved, in its own currency, and the split payment of the
+// document's type only in złoty. 1 000 EUR at the document's rate 4,30, paid at 4,25.
 TEST_P(OknoNowejZaplaty, ZaplataWalutowaWKasieWZlotychAWPrzelewieWSwojejWalucie)
 {
     struct Przypadek {
         const char* opis;
         int rozlTyp;
         const char* forma;
-        const char* kwotaPln;     // typed with "PLN" as the payment currency; nullptr: paid in euro
-        bool znowuEuro;           // then euro chosen again: the złoty typed no longer count
-        const char* pokazana;     // the amount the follow-up editor opens with
-        const char* oznaczenie;   // the cash symbol, or the transfer's currency ("" for złoty)
-        const char* zapisana;     // KWOTA stored in KASA or PRZELEWY
+        const char* kwotaPln;        // typed with "PLN" as the payment currency; nullptr: paid in euro
+        bool znowuEuro;              // then euro chosen again: the złoty typed no longer count
+        const char* pokazana;        // the amount the follow-up editor opens with
+        const char* oznaczenie;      // the cash symbol, or the transfer's currency ("" for złoty)
+        const char* zapisana;        // KWOTA stored in KASA or PRZELEWY
+        const char* vat = nullptr;   // a transfer's split-payment VAT; nullptr: none
     };
     const Przypadek przypadki[] = {
         {"a payable paid in cash with the złoty typed", 2, "gotówka", "4250", false, "4 250,00", "KW", "-4250"},
         {"a receivable paid in cash in euro", 1, "gotówka", nullptr, false, "4 250,00", "KP", "4250"},
         {"złoty typed, then euro again", 1, "gotówka", "4100", true, "4 250,00", "KP", "4250"},
         {"a payable sent by transfer in euro", 2, "przelew", nullptr, false, "1 000,00", "EUR", "1000"},
-        {"a payable sent by transfer in złoty", 2, "przelew", "4250", false, "4 250,00", "", "4250"},
+        {"a payable sent by transfer in złoty", 2, "przelew", "4250", false, "4 250,00", "", "4250", "795,00"},
     };
     int n = 0;
     for (const auto& p : przypadki) {
@@ -541,7 +543,8 @@ TEST_P(OknoNowejZaplaty, ZaplataWalutowaWKasieWZlotychAWPrzelewieWSwojejWalucie)
                                 .waluta = "EUR",
                                 .kurs = L("4.30"),
                                 .formaP = p.forma};
-        DopiszWiersz("DZIENNIK", w);
+        // A type under the split payment, with its VAT in złoty.
+        UstawTypDokumentu("DZIENNIK", DopiszWiersz("DZIENNIK", w), 1, L("795"));
         auto okno = otworz(w);
         auto& o = u.okno(Tytul);
         if (p.kwotaPln) {
@@ -575,6 +578,11 @@ TEST_P(OknoNowejZaplaty, ZaplataWalutowaWKasieWZlotychAWPrzelewieWSwojejWalucie)
             auto& e = u.okno("Wprowadzanie nowego przelewu");
             EXPECT_EQ(u.odczytaj(e, "Kwota"), p.pokazana);
             EXPECT_EQ(u.odczytaj(e, "Waluta"), p.oznaczenie);
+            EXPECT_EQ(u.zaznaczone(e, "Mechanizm podzielonej płatności"), p.vat != nullptr);
+            if (p.vat) {
+                EXPECT_EQ(u.odczytaj(e, "Kwota VAT"), p.vat);
+                u.wpisz(e, "NIP", "7251801126");
+            }
             u.wpisz(e, "Rachunek odbiorcy", "61 1090 1014 0000 0712 1981 2874");
             if (n == 4)
                 u.zrzut(e, "przelew-zaplaty-walutowej.png");
@@ -584,6 +592,7 @@ TEST_P(OknoNowejZaplaty, ZaplataWalutowaWKasieWZlotychAWPrzelewieWSwojejWalucie)
             ASSERT_TRUE(t);
             EXPECT_EQ(t[KWOTA], L(p.zapisana));
             EXPECT_EQ(t[WALUTA], p.oznaczenie);
+            EXPECT_EQ(t[PODZIELONA], p.vat != nullptr);
         }
         u.sprawdzOczekiwane();
         EXPECT_FALSE(u.otwarte(Tytul));
