@@ -20,7 +20,7 @@ bool UsunZaplate(const ZaplataDoUsuniecia& z)
     ZaplataWKasie wKasie{.zlote = std::nullopt, .data = z.data};
     bool jest = false;
     {
-        auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", z.dokument.rok);
+        auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", Rok(z.dokument.rok));
         jest = zaplaty.idzDo(z.rekord);
         if (jest)
             wKasie = ZaplataWKasie::czytaj(zaplaty);

@@ -645,7 +645,7 @@ TEST_P(OknoNowejZaplaty, DokumentKasowyZaplatyWalutowejIJegoZaplataOdnajdujaSie)
         const ZaplataWKasie wKasie = ZaplataWKasie::czytaj(z);
         const auto kasa = DokumentKasowyZaplaty(KluczWiersza(*w), wKasie);
         ASSERT_TRUE(kasa);
-        auto k = ObszarRoboczy::otworz("KASA", kasa->rok);
+        auto k = ObszarRoboczy::otworz("KASA", Rok(kasa->rok));
         ASSERT_TRUE(k.idzDo(kasa->rekord));
         const auto zaplata = ZaplataDokumentuKasowego(DokumentKasowy::czytaj(k), RokKsiegowy());
         ASSERT_TRUE(zaplata);
