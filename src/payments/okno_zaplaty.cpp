@@ -186,7 +186,7 @@ bool OknoZaplaty::polaPoprawne() const
     }
     if (obca() && Pole.kwotaPln->widoczna() && Pole.kwotaPln->pobierzDana().zero()
         && !Pole.kwota->pobierzDana().zero()) {
-        Niepowodzenie("Podaj kwotę zapłaty w złotych (\"Kwota w PLN\").");
+        Niepowodzenie("Pole \"Kwota w PLN\" musi być wypełnione.");
         Pole.kwotaPln->setInputFocus();
         return false;
     }

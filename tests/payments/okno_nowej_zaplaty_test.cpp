@@ -744,7 +744,7 @@ TEST_P(OknoNowejZaplaty, BezKursuZDniaZaplatyMowiToIBierzeWpisanyKurs)
 
         // In złoty instead, with no sum in złoty: refused too.
         u.wpisz(o, "Waluta rozliczenia", "PLN");
-        u.oczekuj('N', "Podaj kwotę zapłaty w złotych (\"Kwota w PLN\").");
+        u.oczekuj('N', "Pole \"Kwota w PLN\" musi być wypełnione.");
         u.klawisz(o, Klawisz::F2);
         u.sprawdzOczekiwane();
         EXPECT_TRUE(u.maFokus(o, "Kwota w PLN"));
