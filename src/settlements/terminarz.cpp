@@ -353,7 +353,7 @@ Terminarz& Terminarz::przelew()
     const PrzelewDokumentu dokument{.rozlTyp = nRozlTyp,
                                     .nazwaSkr = PrzytnijPrawo(t[NAZWA_SKR]),
                                     .numerDok = PrzytnijPrawo(t[NUMER_DOK]),
-                                    .kwota = FunkcjeRozliczenia::doZaplaty(t).liczba(),
+                                    .kwota = FunkcjeRozliczenia::doZaplaty(t),
                                     .vat = t[VAT],
                                     .typFakt = calkowita(t[TYP_FAKT])};
     auto edytor = EdycjaPrzelewu::nowy("Zapłata za dokument", this);
