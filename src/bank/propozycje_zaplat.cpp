@@ -6,14 +6,14 @@
 #include "host/tables/pola.h"
 #include "host/values/tekst.h"
 
-std::optional<DokumentOperacji> ZnajdzDokumentOperacji(const std::string& nazwaSkr, const std::string& numer, int rok)
+std::optional<DokumentOperacji> ZnajdzDokumentOperacji(const std::string& nazwaSkr, const std::string& numer, Rok rok)
 {
     if (Przytnij(nazwaSkr).empty() || Przytnij(numer).empty())
         return std::nullopt;
-    for (int r = rok; r >= rok - 10; --r) {
+    for (int r = rok.numer(); r >= rok.numer() - 10; --r) {
         auto dokument = XQLDOKUMENTKSIEGOWY(Rok(r), Przytnij(nazwaSkr), Przytnij(numer));
         if (dokument)
-            return DokumentOperacji{{Przytnij(nazwaSkr), Przytnij(numer), dokument[DATA], r},
+            return DokumentOperacji{{Przytnij(nazwaSkr), Przytnij(numer), dokument[DATA], Rok(r)},
                                     Przytnij(dokument[WALUTA])};
     }
     return std::nullopt;

@@ -244,7 +244,7 @@ void PlanKasy::usun()
             // document's.
             KluczDokumentu k = d.kluczDokumentu();
             if (zaplata)
-                k.rok = zaplata->rok;
+                k.rok = Rok(zaplata->rok);
             bool zaplataUsunieta = false;
             if (zZaplata) {
                 // The payment found before the question must still be the one that goes with this

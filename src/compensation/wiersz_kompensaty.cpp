@@ -110,7 +110,7 @@ ListyKompensaty wczytajOtwarteDokumenty(std::string_view nazwaSkr)
             const auto& r = e.obszar();
             const auto typ = TypRozrachunkuZ(r[ROZL_TYP]);
             if (typ == TypRozrachunku::Naleznosc && tegoKontrahenta(r, nazwaSkr))
-                naleznosci.insert(klucz(r[NAZWA_SKR], r[NUMER_DOK], r[DATA], e.Rok()));
+                naleznosci.insert(klucz(r[NAZWA_SKR], r[NUMER_DOK], r[DATA], e.Rok().numer()));
             if ((typ != TypRozrachunku::Naleznosc && typ != TypRozrachunku::Zobowiazanie)
                 || !tegoKontrahenta(r, nazwaSkr) || !F::nieRozliczony(r))
                 continue;
@@ -118,7 +118,7 @@ ListyKompensaty wczytajOtwarteDokumenty(std::string_view nazwaSkr)
             const bool korekta = r[BRUTTO].znak() < 0;
             const bool naleznosc = (typ == TypRozrachunku::Naleznosc) != korekta;
             (naleznosc ? listy.naleznosci : listy.zobowiazania)
-                .push_back(utworzWierszTabeli(r, e.Rok(), korekta ? -1 : 1));
+                .push_back(utworzWierszTabeli(r, e.Rok().numer(), korekta ? -1 : 1));
         }
         e.Zamknij();
     }
@@ -130,7 +130,7 @@ ListyKompensaty wczytajOtwarteDokumenty(std::string_view nazwaSkr)
         const auto& r = magazyn.obszar();
         if (dokumentSprzedazy(r[SYMBOL]) && r[STAN].zero() && !Przytnij(r[FAKTURA]).empty()
             && tegoKontrahenta(r, nazwaSkr) && F::nieRozliczony(r)
-            && !naleznosci.contains(klucz(r[NAZWA_SKR], r[FAKTURA], r[DATA_FAKT], magazyn.Rok())))
+            && !naleznosci.contains(klucz(r[NAZWA_SKR], r[FAKTURA], r[DATA_FAKT], magazyn.Rok().numer())))
             listy.naleznosci.push_back(utworzWierszTabeliZDokumentuMagazynowego(r));
     }
     magazyn.Zamknij();

@@ -148,7 +148,7 @@ const WierszKompensaty* ZaplacWierszeKompensaty(const ListyKompensaty& listy, co
     std::vector<ZaplataDokumentu> zaplaty;
     for (const auto* w : wiersze) {
         if (!w->rozlicz.zero())
-            zaplaty.push_back({{w->nazwaSkr, w->numerDok, w->dataDok, w->rok},
+            zaplaty.push_back({{w->nazwaSkr, w->numerDok, w->dataDok, Rok(w->rok)},
                                {.data = data, .kwota = w->rozlicz * w->znak, .uwagi = uwagi}});
         if (krok)
             krok();

@@ -47,7 +47,7 @@ struct Zasady {
 };
 
 // Keys as stored: without trailing blanks, and with the year they are looked up in.
-KluczDokumentu kluczWRoku(const KluczDokumentu& k, int rok)
+KluczDokumentu kluczWRoku(const KluczDokumentu& k, Rok rok)
 {
     return {PrzytnijPrawo(k.nazwaSkr), PrzytnijPrawo(k.numerDok), k.dataDok, rok};
 }
@@ -87,7 +87,7 @@ DokumentOdsetek czytajDokument(const KluczDokumentu& k)
 }
 
 // The receivables of a year with their payments, read in one pass over each table.
-PoKluczu<DokumentOdsetek> czytajDokumentyRoku(int rok)
+PoKluczu<DokumentOdsetek> czytajDokumentyRoku(Rok rok)
 {
     PoKluczu<DokumentOdsetek> dokumenty;
     {
@@ -135,7 +135,7 @@ std::vector<ZapisanyOkres> zapisaneOkresy(ObszarRoboczy& odsetki, const KluczDok
 }
 
 // Every stored period of a year by document, in record order.
-PoKluczu<std::vector<ZapisanyOkres>> zapisaneRoku(int rok)
+PoKluczu<std::vector<ZapisanyOkres>> zapisaneRoku(Rok rok)
 {
     PoKluczu<std::vector<ZapisanyOkres>> z;
     for (auto q = XQL("FROM ODSETKI WHERE ROK={1}", {rok}); q.XqlNext();)
@@ -169,24 +169,24 @@ void zastap(ObszarRoboczy& odsetki, const KluczDokumentu& k, const std::vector<Z
 
 }   // namespace
 
-std::vector<OkresOdsetek> Odsetki::nalicz(int nRok, const std::string& cNazwaSkr, const std::string& cNumerDok,
+std::vector<OkresOdsetek> Odsetki::nalicz(Rok nRok, const std::string& cNazwaSkr, const std::string& cNumerDok,
                                           const Data& dDataDok, std::optional<Data> dData, bool lPodglad)
 {
-    const auto klucz = kluczWRoku({cNazwaSkr, cNumerDok, dDataDok, 0}, nRok);
+    const auto klucz = kluczWRoku({cNazwaSkr, cNumerDok, dDataDok, nRok}, nRok);
     const auto zasady = Zasady::czytaj();
     auto okresy =
         OkresyOdsetek(czytajDokument(klucz), zasady.stawki, dData.value_or(Dzisiaj()), zasady.odDniaRoboczego);
     if (lPodglad)
         return okresy;
     Transakcja transakcja;
-    auto odsetki = ObszarRoboczy::otworz("ODSETKI", Rok(nRok));
+    auto odsetki = ObszarRoboczy::otworz("ODSETKI", nRok);
     zastap(odsetki, klucz, zapisaneOkresy(odsetki, klucz), okresy);
     odsetki.ZamknijZbior();
     transakcja.zatwierdz();
     return okresy;
 }
 
-void Odsetki::naliczIZapisz(int nRok, const std::vector<KluczDokumentu>& dokumenty, const Data& dData,
+void Odsetki::naliczIZapisz(Rok nRok, const std::vector<KluczDokumentu>& dokumenty, const Data& dData,
                             const std::function<void()>& poDokumencie)
 {
     Transakcja transakcja;
@@ -195,7 +195,7 @@ void Odsetki::naliczIZapisz(int nRok, const std::vector<KluczDokumentu>& dokumen
     const auto zapisane = zapisaneRoku(nRok);
     const DokumentOdsetek zaden;
     const std::vector<ZapisanyOkres> brak;
-    auto odsetki = ObszarRoboczy::otworz("ODSETKI", Rok(nRok));
+    auto odsetki = ObszarRoboczy::otworz("ODSETKI", nRok);
     // A document listed once per journal row is reckoned once.
     std::unordered_set<KluczDokumentu, HashKlucza> policzone;
     for (const auto& dokument : dokumenty) {
@@ -237,7 +237,7 @@ struct KluczNoty {
 
 // Whether a settlement row of year `rok` goes into the note: of the document asked for (when
 // one is), unsettled when only those are wanted, due by the day and dated from the first day on.
-bool doNoty(const ObszarRoboczy& r, int rok, const std::optional<KluczDokumentu>& dokument, bool lZaplacone,
+bool doNoty(const ObszarRoboczy& r, Rok rok, const std::optional<KluczDokumentu>& dokument, bool lZaplacone,
             const Data& naDzien, const Data& odDnia)
 {
     if (dokument && rok != dokument->rok)

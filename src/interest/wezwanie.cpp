@@ -54,7 +54,7 @@ std::vector<WierszWezwania> Wezwanie::utworz(const std::string& cNazwaSkr, const
             const std::string numerDok = PrzytnijPrawo(r[NUMER_DOK]);
             if (jedenDokument && (numerDok != numer || r[DATA] != dDataDok))
                 continue;
-            const auto [it, nowy] = indeks.try_emplace({e.Rok(), numerDok, r[DATA].numer()}, dokumenty.size());
+            const auto [it, nowy] = indeks.try_emplace({e.Rok().numer(), numerDok, r[DATA].numer()}, dokumenty.size());
             if (nowy) {
                 const std::string waluta = r[WALUTA];
                 dokumenty.push_back({numerDok, r[DATA], r[TERMIN_P], Liczba(), Liczba(),
@@ -76,7 +76,7 @@ std::vector<WierszWezwania> Wezwanie::utworz(const std::string& cNazwaSkr, const
 std::shared_ptr<Wezwanie> Wezwanie::nowy(const std::string& cNazwaSkr, const std::optional<KluczDokumentu>& dokument,
                                          Okno* rodzic)
 {
-    if (dokument && !XQLDOKUMENTKSIEGOWY(dokument->rokLubBiezacy(), cNazwaSkr, dokument->numerDok, dokument->dataDok)) {
+    if (dokument && !XQLDOKUMENTKSIEGOWY(dokument->rok, cNazwaSkr, dokument->numerDok, dokument->dataDok)) {
         Niepowodzenie("Nie można wystawić wezwania do zapłaty dla niezaksięgowanej faktury.");
         return nullptr;
     }

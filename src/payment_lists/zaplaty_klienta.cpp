@@ -39,7 +39,7 @@ void zWierszaZaksiegowanego(WierszZaplatyKlienta& w, TypRozrachunku rozlTyp, con
 // The contractor's documents of the years from `odRoku` to `doRoku`, in one walk of its
 // settlement rows of DZIENNIK and then of WPISY. In the contractor's order a document's rows
 // of one table and year come together and by record number, so the first met is its first.
-std::unordered_map<std::string, Dokument> dokumentyKontrahenta(const std::string& nazwa, int odRoku, int doRoku)
+std::unordered_map<std::string, Dokument> dokumentyKontrahenta(const std::string& nazwa, Rok odRoku, Rok doRoku)
 {
     std::unordered_map<std::string, Dokument> dokumenty;
     for (const bool zaksiegowane : {true, false}) {
@@ -55,7 +55,7 @@ std::unordered_map<std::string, Dokument> dokumentyKontrahenta(const std::string
             // The seek matches by the key's beginning; the document's contractor is exactly it.
             if (o[ROZL_TYP].zero() || o[NAZWA_SKR] != nazwa)
                 continue;
-            auto& d = dokumenty[kluczRoku(nazwa, o[NUMER_DOK], o[DATA], e.Rok())];
+            auto& d = dokumenty[kluczRoku(nazwa, o[NUMER_DOK], o[DATA], e.Rok().numer())];
             d.wartosc += FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(o).liczba();
             if (zaksiegowane && !d.zaksiegowany) {
                 d.zaksiegowany = true;
@@ -90,11 +90,11 @@ std::vector<WierszZaplatyKlienta> ZaplatyKlienta(const std::string& nazwaSkr)
     if (Przytnij(nazwaSkr).empty())
         return wiersze;
     const std::string nazwa = PrzytnijPrawo(nazwaSkr);
-    std::vector<int> lata;   // each row's year
+    std::vector<Rok> lata;   // each row's year
     // A document's paid amount is the sum of its payments of its year, all of them met here.
     std::unordered_map<std::string, Liczba> zaplacono;
     EnumeratorRekordow e("ZAPLATK", 3);
-    e.DoRoku = RokKsiegowy();
+    e.DoRoku = BiezacyRokKsiegowy();
     e.Seek = std::vector<Wartosc>{Wartosc(nazwaSkr)};
     e.Otworz();
     while (e.Nastepny()) {
@@ -109,7 +109,7 @@ std::vector<WierszZaplatyKlienta> ZaplatyKlienta(const std::string& nazwaSkr)
                            .dataZ = z[DATA],
                            .uwagi = z[UWAGI]});
         lata.push_back(e.Rok());
-        zaplacono[kluczRoku(nazwa, z[NUMER_DOK], z[DATA_DOK], e.Rok())] += z[KWOTA];
+        zaplacono[kluczRoku(nazwa, z[NUMER_DOK], z[DATA_DOK], e.Rok().numer())] += z[KWOTA];
     }
     e.Zamknij();
     if (wiersze.empty())
@@ -119,7 +119,7 @@ std::vector<WierszZaplatyKlienta> ZaplatyKlienta(const std::string& nazwaSkr)
     const auto dokumenty = dokumentyKontrahenta(nazwa, lata.front(), lata.back());
     for (std::size_t i = 0; i < wiersze.size(); ++i) {
         auto& w = wiersze[i];
-        const std::string klucz = kluczRoku(nazwa, w.numerDok, w.data, lata[i]);
+        const std::string klucz = kluczRoku(nazwa, w.numerDok, w.data, lata[i].numer());
         const auto d = w.data.pusta() ? dokumenty.end() : dokumenty.find(klucz);
         if (d == dokumenty.end()) {
             zKlucza(w, {nazwa, w.numerDok, w.data, lata[i]});

@@ -73,7 +73,7 @@ void dodajDokumenty(const std::string& nazwaSkr, const Data& naDzien, std::vecto
                 continue;
             const KluczDokumentu k{r[NAZWA_SKR], r[NUMER_DOK], r[DATA], e.Rok()};
             if (typ == TypRozrachunku::Naleznosc)
-                naleznosci.insert(klucz(k.nazwaSkr, k.numerDok, k.dataDok, k.rok));
+                naleznosci.insert(klucz(k.nazwaSkr, k.numerDok, k.dataDok, k.rok.numer()));
             if (r[DATA] > naDzien)
                 continue;
             const Liczba kwota = otwartaKwota(r, typ, k, naDzien);
@@ -101,7 +101,7 @@ void dodajDokumentyMagazynowe(const std::string& nazwaSkr, const Data& naDzien, 
         if (!tegoKontrahenta(r, nazwaSkr) || !OtwartyDokumentMagazynowy(r, TypRozrachunku::Naleznosc)
             || r[DATA_FAKT] > naDzien)
             continue;
-        if (naleznosci.contains(klucz(r[NAZWA_SKR], r[FAKTURA], r[DATA_FAKT], e.Rok())))
+        if (naleznosci.contains(klucz(r[NAZWA_SKR], r[FAKTURA], r[DATA_FAKT], e.Rok().numer())))
             continue;
         const Kwota kwota = F::wartoscRozrachunkuWWalucie(r) - F::zaplaconoWWalucie(r);
         pozycje.push_back({Przytnij(r[FAKTURA]), r[DATA_FAKT], kwota.wZlotych(r[KURS]).liczba()});

@@ -41,7 +41,7 @@ void dopiszForme(const std::string& nazwa, int dokument)
 
 std::string tekstKlucza(const KluczDokumentu& k)
 {
-    return k.nazwaSkr + " " + k.numerDok + " " + k.dataDok.tekst() + " " + std::to_string(k.rok);
+    return k.nazwaSkr + " " + k.numerDok + " " + k.dataDok.tekst() + " " + std::to_string(k.rok.numer());
 }
 
 // A running balance over the rows of an area in its order: SALDO is the one before plus KWOTA.
@@ -147,7 +147,7 @@ void ZalozFirme()
 
 void ZalozKaseIDokumentyOsobliwe()
 {
-    const KluczDokumentu fv1{"ALFA", "FV/1/2025", Data::zDnia(2025, 10, 2), RokPoprzedni};
+    const KluczDokumentu fv1{"ALFA", "FV/1/2025", Data::zDnia(2025, 10, 2), Rok(RokPoprzedni)};
     DopiszPlatnosc(fv1, 230, Data::zDnia(2025, 10, 10));
     F::aktualizujZaplacono(fv1);
     DopiszKase({.symbol = "BO",
@@ -208,7 +208,7 @@ std::vector<DokumentKsiegi> DokumentyKsiegi()
         for (bool jest = d.idzNaPoczatek(); jest; jest = d.pomin()) {
             if (d[ROZL_TYP].zero())
                 continue;
-            const KluczDokumentu k{d[NAZWA_SKR], d[NUMER_DOK], d[DATA], rok};
+            const KluczDokumentu k{d[NAZWA_SKR], d[NUMER_DOK], d[DATA], Rok(rok)};
             if (std::any_of(wynik.begin(), wynik.end(), [&](const DokumentKsiegi& w) { return w.klucz == k; }))
                 continue;
             wynik.push_back({k, static_cast<int>(d[ROZL_TYP].calkowita()), d[WALUTA], {}});
@@ -229,13 +229,13 @@ void sprawdzZaplacono(const std::vector<DokumentKsiegi>& dokumenty, std::vector<
     for (int rok : {RokPoprzedni, RokBiezacy}) {
         auto z = ObszarRoboczy::otworz("ZAPLATK", Rok(rok));
         for (bool jest = z.idzNaPoczatek(); jest; jest = z.pomin())
-            zaplaty[tekstKlucza({z[NAZWA_SKR], z[NUMER_DOK], z[DATA_DOK], rok})] += z[KWOTA];
+            zaplaty[tekstKlucza({z[NAZWA_SKR], z[NUMER_DOK], z[DATA_DOK], Rok(rok)})] += z[KWOTA];
         std::map<std::string, Liczba> wWierszach;
         for (const char* tabela : {"DZIENNIK", "WPISY"}) {
             auto d = ObszarRoboczy::otworz(tabela, Rok(rok));
             for (bool jest = d.idzNaPoczatek(); jest; jest = d.pomin())
                 if (!d[ROZL_TYP].zero())
-                    wWierszach[tekstKlucza({d[NAZWA_SKR], d[NUMER_DOK], d[DATA], rok})] += d[WARTOSC_Z];
+                    wWierszach[tekstKlucza({d[NAZWA_SKR], d[NUMER_DOK], d[DATA], Rok(rok)})] += d[WARTOSC_Z];
         }
         for (const auto& [klucz, zaplacono] : wWierszach)
             if (zaplacono != zaplaty[klucz])
@@ -325,7 +325,7 @@ std::map<std::string, Dokument> dokumentyKsiag()
                 const int typ = static_cast<int>(d[ROZL_TYP].calkowita());
                 if (typ == 0)
                     continue;
-                const KluczDokumentu k{PrzytnijPrawo(d[NAZWA_SKR]), PrzytnijPrawo(d[NUMER_DOK]), d[DATA], rok};
+                const KluczDokumentu k{PrzytnijPrawo(d[NAZWA_SKR]), PrzytnijPrawo(d[NUMER_DOK]), d[DATA], Rok(rok)};
                 wynik.try_emplace(tekstDokumentu(typ, k), Dokument{k, typ, waluta(d[WALUTA]), d[TERMIN_P]});
             }
         }
@@ -336,7 +336,7 @@ std::map<std::string, Dokument> dokumentyKsiag()
                                                                                      : 0;
             if (typ == 0 || !o[STAN].zero() || Przytnij(o[FAKTURA]).empty())
                 continue;
-            const KluczDokumentu k{PrzytnijPrawo(o[NAZWA_SKR]), PrzytnijPrawo(o[FAKTURA]), o[DATA_FAKT], rok};
+            const KluczDokumentu k{PrzytnijPrawo(o[NAZWA_SKR]), PrzytnijPrawo(o[FAKTURA]), o[DATA_FAKT], Rok(rok)};
             wynik.try_emplace(tekstDokumentu(typ, k), Dokument{k, typ, waluta(o[WALUTA]), o[TERMIN], true});
         }
     }
@@ -389,7 +389,7 @@ void sprawdzTerminarzeIZestawienia(const std::map<std::string, Dokument>& dokume
         for (const auto& w :
              typ == 1 ? F::przygotujTerminarzNaleznosciWPamieci() : F::przygotujTerminarzZobowiazanWPamieci()) {
             const std::string tekst =
-                tekstDokumentu(typ, {PrzytnijPrawo(w.nazwaSkr), PrzytnijPrawo(w.numerDok), w.data, w.rok});
+                tekstDokumentu(typ, {PrzytnijPrawo(w.nazwaSkr), PrzytnijPrawo(w.numerDok), w.data, Rok(w.rok)});
             if (!wiersze.insert(tekst).second)
                 bledy.push_back(std::string(nazwa) + ": dwa wiersze " + tekst);
             const auto d = dokumenty.find(tekst);

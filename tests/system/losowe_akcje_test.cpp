@@ -326,7 +326,7 @@ private:
 
     static std::string nazwa(const KluczDokumentu& k)
     {
-        return k.numerDok + " " + k.nazwaSkr + " " + std::to_string(k.rok);
+        return k.numerDok + " " + k.nazwaSkr + " " + std::to_string(k.rok.numer());
     }
 
     // How far the document's paid amount runs beyond its value, in the direction of the value

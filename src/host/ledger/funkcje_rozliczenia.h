@@ -179,5 +179,5 @@ ObszarRoboczy XQLDOKUMENTKSIEGOWY(Rok rok, std::string_view nazwaSkr, std::strin
                                   const Data& dataDok = Data());
 inline ObszarRoboczy XQLDOKUMENTKSIEGOWY(const KluczDokumentu& k)
 {
-    return XQLDOKUMENTKSIEGOWY(k.rokLubBiezacy(), k.nazwaSkr, k.numerDok, k.dataDok);
+    return XQLDOKUMENTKSIEGOWY(k.rok, k.nazwaSkr, k.numerDok, k.dataDok);
 }

@@ -11,7 +11,7 @@ void EnumeratorRekordow::Otworz()
     Zamknij();
     lata_.clear();
     for (int rok : Magazyn::biezacy().lata())
-        if ((!OdRoku || rok >= *OdRoku) && (!DoRoku || rok <= *DoRoku))
+        if ((!OdRoku || rok >= OdRoku->numer()) && (!DoRoku || rok <= DoRoku->numer()))
             lata_.push_back(rok);
     indeksRoku_ = 0;
     otwarty_ = true;

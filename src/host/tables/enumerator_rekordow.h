@@ -14,8 +14,8 @@ class EnumeratorRekordow {
 public:
     explicit EnumeratorRekordow(std::string tabela, int porzadek = 0);
 
-    std::optional<int> OdRoku;
-    std::optional<int> DoRoku;
+    std::optional<::Rok> OdRoku;
+    std::optional<::Rok> DoRoku;
     std::optional<std::vector<Wartosc>> Seek;
     std::string SQL;
     // Only these fields are read (ObszarRoboczy::czytajTylko), for a long walk over a few of
@@ -26,7 +26,7 @@ public:
     // The next record, current in obszar(); false after the last.
     bool Nastepny();
     // The year of the current record's table.
-    int Rok() const { return rok_; }
+    ::Rok Rok() const { return ::Rok(rok_); }
     ObszarRoboczy& obszar() { return obszar_; }
     void Zamknij();
 

@@ -510,7 +510,7 @@ TEST_P(Tabele, ZapytanieIRokDokumentu)
     e.Otworz();
     std::vector<int> lata;
     while (e.Nastepny())
-        lata.push_back(e.Rok());
+        lata.push_back(e.Rok().numer());
     EXPECT_EQ(lata, (std::vector<int>{2019, 2026}));
     e.Seek = std::vector<Wartosc>{Wartosc("")};
     e.Otworz();
@@ -518,7 +518,7 @@ TEST_P(Tabele, ZapytanieIRokDokumentu)
     EnumeratorRekordow s("ZAPLATK", 3);
     s.SQL = XQLPARSE("SELECT * FROM ZAPLATK WHERE NAZWA_SKR={1}", {"ALFA"});
     s.Seek = std::vector<Wartosc>{Wartosc("ALFA")};
-    s.DoRoku = 2020;
+    s.DoRoku = Rok(2020);
     s.Otworz();
     ASSERT_TRUE(s.Nastepny());
     EXPECT_EQ(s.obszar()[KWOTA], Liczba(100));
@@ -917,7 +917,7 @@ TEST_P(Lata, DwanascieLatPracujeTakJakJeden)
     e.Otworz();
     int rok = 2015;
     while (e.Nastepny()) {
-        EXPECT_EQ(e.Rok(), rok);
+        EXPECT_EQ(e.Rok().numer(), rok);
         const bool zmieniony = rok == 2015 || rok == 2020 || rok == 2026;
         EXPECT_EQ(e.obszar()[KWOTA], Liczba(zmieniony ? rok + 1 : rok));
         ++rok;
