@@ -36,7 +36,7 @@ bool tegoKontrahenta(const ObszarRoboczy& rekord, std::string_view nazwaSkr)
 
 }   // namespace
 
-WierszKompensaty utworzWierszTabeli(const ObszarRoboczy& rekord, int rok, int znak)
+WierszKompensaty utworzWierszTabeli(const ObszarRoboczy& rekord, Rok rok, int znak)
 {
     return {.numerDok = rekord[NUMER_DOK],
             .rozlicz = Liczba(),
@@ -118,7 +118,7 @@ ListyKompensaty wczytajOtwarteDokumenty(std::string_view nazwaSkr)
             const bool korekta = r[BRUTTO].znak() < 0;
             const bool naleznosc = (typ == TypRozrachunku::Naleznosc) != korekta;
             (naleznosc ? listy.naleznosci : listy.zobowiazania)
-                .push_back(utworzWierszTabeli(r, e.Rok().numer(), korekta ? -1 : 1));
+                .push_back(utworzWierszTabeli(r, e.Rok(), korekta ? -1 : 1));
         }
         e.Zamknij();
     }

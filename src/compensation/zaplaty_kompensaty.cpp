@@ -26,7 +26,7 @@ std::vector<const WierszKompensaty*> wKolejnosci(const ListyKompensaty& listy)
 
 bool moznaSzukac(const WierszKompensaty& w, const std::vector<int>& lata)
 {
-    return !Przytnij(w.numerDok).empty() && w.rok != 0 && std::find(lata.begin(), lata.end(), w.rok) != lata.end();
+    return !Przytnij(w.numerDok).empty() && w.rok && std::find(lata.begin(), lata.end(), w.rok->numer()) != lata.end();
 }
 
 // The first journal row of a posted document: its record number (0: none).
@@ -88,13 +88,13 @@ std::vector<Pierwszy> pierwszeWiersze(ObszarRoboczy& dziennik, const std::vector
 }
 
 // The rows that can be sought, by year.
-std::map<int, std::vector<const WierszKompensaty*>> wgLat(const std::vector<const WierszKompensaty*>& wiersze)
+std::map<Rok, std::vector<const WierszKompensaty*>> wgLat(const std::vector<const WierszKompensaty*>& wiersze)
 {
     const auto lata = Magazyn::biezacy().lata();
-    std::map<int, std::vector<const WierszKompensaty*>> wynik;
+    std::map<Rok, std::vector<const WierszKompensaty*>> wynik;
     for (const auto* w : wiersze)
         if (moznaSzukac(*w, lata))
-            wynik[w->rok].push_back(w);
+            wynik[*w->rok].push_back(w);
     return wynik;
 }
 
@@ -105,7 +105,7 @@ const WierszKompensaty* PierwszyNiezaksiegowany(const ListyKompensaty& listy, co
     const auto wiersze = wKolejnosci(listy);
     std::unordered_map<const WierszKompensaty*, bool> zaksiegowany;
     for (const auto& [rok, roku] : wgLat(wiersze)) {
-        auto dziennik = ObszarRoboczy::otworz("DZIENNIK", Rok(rok));
+        auto dziennik = ObszarRoboczy::otworz("DZIENNIK", rok);
         const auto pierwsze = pierwszeWiersze(dziennik, roku);
         for (std::size_t i = 0; i < roku.size(); ++i)
             zaksiegowany[roku[i]] = pierwsze[i].rekord != 0;
@@ -133,7 +133,7 @@ const WierszKompensaty* ZaplacWierszeKompensaty(const ListyKompensaty& listy, co
     // removed meanwhile makes the whole compensation write nothing.
     std::unordered_set<const WierszKompensaty*> zaksiegowane;
     for (const auto& [rok, roku] : wgLat(placone)) {
-        auto dziennik = ObszarRoboczy::otworz("DZIENNIK", Rok(rok));
+        auto dziennik = ObszarRoboczy::otworz("DZIENNIK", rok);
         const auto pierwsze = pierwszeWiersze(dziennik, roku);
         for (std::size_t i = 0; i < roku.size(); ++i)
             if (pierwsze[i].rekord != 0)
@@ -148,7 +148,7 @@ const WierszKompensaty* ZaplacWierszeKompensaty(const ListyKompensaty& listy, co
     std::vector<ZaplataDokumentu> zaplaty;
     for (const auto* w : wiersze) {
         if (!w->rozlicz.zero())
-            zaplaty.push_back({{w->nazwaSkr, w->numerDok, w->dataDok, Rok(w->rok)},
+            zaplaty.push_back({{w->nazwaSkr, w->numerDok, w->dataDok, *w->rok},
                                {.data = data, .kwota = w->rozlicz * w->znak, .uwagi = uwagi}});
         if (krok)
             krok();

@@ -612,7 +612,7 @@ bool KompensujLosowo(std::mt19937& los)
     auto wybierz = [&](const std::vector<WierszKompensaty>& lista, int rok) -> const WierszKompensaty* {
         std::vector<const WierszKompensaty*> pasujace;
         for (const auto& w : lista)
-            if (w.ksiegowy() && w.waluta.empty() && w.doRozliczenia() > 0 && (rok == 0 || w.rok == rok))
+            if (w.ksiegowy() && w.waluta.empty() && w.doRozliczenia() > 0 && (rok == 0 || w.rok->numer() == rok))
                 pasujace.push_back(&w);
         return pasujace.empty() ? nullptr : pasujace[los() % pasujace.size()];
     };
