@@ -216,7 +216,7 @@ TEST_P(Kompensata, KsiegujeWRokuKazdegoDokumentuIZapisujeDokument)
                 EXPECT_EQ(z[NAZWA_SKR], "ALFA");
                 EXPECT_EQ(z[FORMA_P], "");
                 EXPECT_EQ(z[WALUTA], "");
-                EXPECT_EQ(z.rokRekordu(), p.rok);
+                EXPECT_EQ(z.rokRekordu(), Rok(p.rok));
             }
         EXPECT_TRUE(jest);
     }

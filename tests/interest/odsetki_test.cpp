@@ -198,7 +198,7 @@ TEST_P(NaliczanieOdsetek, ZapisZastepujeOkresyDokumentuIZostawiaInne)
     {
         auto q = XQL("FROM ODSETKI WHERE NUMER_DOK={1}", {"FV/A"});
         ASSERT_TRUE(q.XqlNext());
-        EXPECT_EQ(q.rokRekordu(), 2026);
+        EXPECT_EQ(q.rokRekordu(), Rok(2026));
         EXPECT_EQ(q[NAZWA_SKR], "ALFA");
         EXPECT_EQ(q[DATA_DOK], a.data);
     }

@@ -135,7 +135,7 @@ TEST_P(PelneRozliczenie, DokumentZeszlegoRokuIRokPominiety)
 
     ASSERT_TRUE(NowaZaplata::rozlicz({"ALFA", "S", biezacy.data, BiezacyRokKsiegowy()}));   // the current year
     EXPECT_EQ(jedynaPlatnosc(2026)[KWOTA], L("70"));
-    EXPECT_EQ(jedynaPlatnosc(2026).rokRekordu(), 2026);
+    EXPECT_EQ(jedynaPlatnosc(2026).rokRekordu(), Rok(2026));
     EXPECT_EQ(ZaplaconoWDzienniku("DZIENNIK", rekordBiezacy), L("70"));
     EXPECT_EQ(LiczbaPlatnosci(2025), 1);
 }

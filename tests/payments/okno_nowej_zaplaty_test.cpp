@@ -117,7 +117,7 @@ TEST_P(OknoNowejZaplaty, ZaplataZlotowkowaWRokuDokumentuIBlokiPoZapisie)
 
     auto z = platnosci(w);
     ASSERT_TRUE(z);
-    EXPECT_EQ(z.rokRekordu(), 2025);
+    EXPECT_EQ(z.rokRekordu(), Rok(2025));
     EXPECT_EQ(z[KWOTA], L("40"));
     EXPECT_EQ(z[DATA], Data::zDnia(2026, 5, 4));
     EXPECT_EQ(z[FORMA_P], "kompensata");

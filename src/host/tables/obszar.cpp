@@ -210,20 +210,24 @@ const OpisTabeli& ObszarRoboczy::opis() const
 {
     return s_->t();
 }
-int ObszarRoboczy::rok() const
+std::optional<Rok> ObszarRoboczy::rok() const
 {
-    return s_->lok.rokDopisania;
+    if (s_->lok.rokDopisania == 0)
+        return std::nullopt;
+    return Rok(s_->lok.rokDopisania);
 }
 
-int ObszarRoboczy::rokRekordu() const
+std::optional<Rok> ObszarRoboczy::rokRekordu() const
 {
     s_->rozstrzygnij();
     const int k = s_->opis->indeksPola("ROK");
     if (k >= 0 && !s_->eof) {
         const auto r = s_->biezacy.wiersz[static_cast<std::size_t>(k)].liczba();
         if (!r.zero())
-            return static_cast<int>(r.calkowita());
+            return Rok(static_cast<int>(r.calkowita()));
     }
+    if (s_->tymczasowa && k >= 0)
+        return BiezacyRokKsiegowy();
     return rok();
 }
 

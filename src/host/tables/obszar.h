@@ -54,10 +54,12 @@ public:
     void ZamknijZbior();
 
     const OpisTabeli& opis() const;
-    // The year of the table that was opened (0 for a table without years).
-    int rok() const;
-    // The year of the current record: its ROK, or the table's year.
-    int rokRekordu() const;
+    // The year of the table that was opened; none for a table without years or a temporary one.
+    std::optional<Rok> rok() const;
+    // The year of the current record: its ROK, or the table's year. A temporary row's ROK 0 is
+    // the current accounting year, as a row copied without a year means. None for a table without
+    // years.
+    std::optional<Rok> rokRekordu() const;
 
     // Navigation. Each returns true when it stands on a record afterwards.
     void ustawPorzadek(int porzadek);

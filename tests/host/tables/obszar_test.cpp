@@ -53,7 +53,7 @@ TEST_P(Tabele, RekordJestZapisanyDopieroPrzyOdblokowaniu)
     ASSERT_TRUE(inny);
     EXPECT_EQ(inny[NAZWA_SKR], "ALFA");
     EXPECT_EQ(inny[KWOTA], Liczba::zTekstu("12.34"));
-    EXPECT_EQ(inny.rokRekordu(), 2026);
+    EXPECT_EQ(inny.rokRekordu(), Rok(2026));
     EXPECT_TRUE(inny[DATA_DOK].pusta());
 }
 
@@ -483,7 +483,7 @@ TEST_P(Tabele, ZapytanieIRokDokumentu)
     auto drugi = OtworzZbior(korzen + "//2019//ZAPLATK");
     ASSERT_TRUE(drugi);
     EXPECT_EQ(drugi[KWOTA], Liczba(100));
-    EXPECT_EQ(drugi.rokRekordu(), 2019);
+    EXPECT_EQ(drugi.rokRekordu(), Rok(2019));
     drugi.ZamknijZbior();
     EXPECT_THROW(OtworzZbior(korzen + "/../2019/ZAPLATK"), BladMagazynu);
     EXPECT_THROW(OtworzZbior("/etc/2019/ZAPLATK"), BladMagazynu);
@@ -523,6 +523,34 @@ TEST_P(Tabele, ZapytanieIRokDokumentu)
     ASSERT_TRUE(s.Nastepny());
     EXPECT_EQ(s.obszar()[KWOTA], Liczba(100));
     EXPECT_FALSE(s.Nastepny());
+}
+
+// Where a record's year comes from: a yearly table's own year, a row's stored ROK, and in a
+// temporary copy a ROK of 0, which names the accounting year in use; a table without years has
+// none, so no year is made up for it.
+TEST_P(Tabele, RokRekorduZTabeliZWierszaIZZeraKopii)
+{
+    auto stary = ObszarRoboczy::otworz("ZAPLATK", Rok(2019));
+    dopiszZaplate(stary, "ALFA", "F/1", 100, Data::zDnia(2019, 5, 5));
+    EXPECT_EQ(stary.rok(), Rok(2019));
+    EXPECT_EQ(stary.rokRekordu(), Rok(2019));
+
+    auto kopia = ObszarRoboczy::tymczasowa("ZZAPLAT");
+    EXPECT_FALSE(kopia.rok());
+    for (const auto& [rok, oczekiwany] : {std::pair{0, 2026}, std::pair{2019, 2019}}) {
+        kopia.RecAppend();
+        kopia.ustaw(ROK, Liczba(rok));
+        kopia.ustaw(NUMER_DOK, "F/1");
+        kopia.RecUnlock();
+        EXPECT_EQ(kopia.rokRekordu(), Rok(oczekiwany)) << rok;
+    }
+
+    auto bezLat = ObszarRoboczy::otworz("WALUTY");
+    bezLat.RecAppend();
+    bezLat.ustaw(WALUTA, "EUR");
+    bezLat.RecUnlock();
+    EXPECT_FALSE(bezLat.rok());
+    EXPECT_FALSE(bezLat.rokRekordu());
 }
 
 TEST_P(Tabele, BlokadaWykluczaInnyObszarIProcesIZnikaZProcesem)
