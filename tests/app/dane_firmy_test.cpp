@@ -64,7 +64,7 @@ protected:
         Opcje o;
         o.dane = GetParam() == RodzajTestu::PostgreSQL ? adres_ : (katalog_ / "firma").string();
         o.pliki = GetParam() == RodzajTestu::Pliki;
-        o.rok = 2026;
+        o.rok = Rok(2026);
         return o;
     }
     fs::path katalog_ = NowyKatalog();
