@@ -63,7 +63,7 @@ void dodajDokumenty(const std::string& nazwaSkr, const Data& naDzien, std::vecto
 {
     for (const char* tabela : {"DZIENNIK", "WPISY"}) {
         EnumeratorRekordow e(tabela, 2);
-        e.Seek = std::vector<Wartosc>{Wartosc(nazwaSkr)};
+        e.Zakres = std::vector<Wartosc>{Wartosc(nazwaSkr)};
         e.Otworz();
         while (e.Nastepny()) {
             const auto& r = e.obszar();
@@ -94,7 +94,7 @@ void dodajDokumentyMagazynowe(const std::string& nazwaSkr, const Data& naDzien, 
                               const Naleznosci& naleznosci)
 {
     EnumeratorRekordow e("OBROTYD", 10);
-    e.Seek = std::vector<Wartosc>{Wartosc(nazwaSkr)};
+    e.Zakres = std::vector<Wartosc>{Wartosc(nazwaSkr)};
     e.Otworz();
     while (e.Nastepny()) {
         const auto& r = e.obszar();
