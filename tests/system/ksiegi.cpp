@@ -398,21 +398,26 @@ std::map<std::string, Dokument> dokumentyKsiag()
 void sprawdzKaseZaplat(const std::map<std::string, Dokument>& dokumenty, const std::vector<ZloteZaplaty>& wpisane,
                        std::vector<std::string>& bledy)
 {
+    std::map<std::string, const Dokument*> wgKlucza;
+    for (const auto& [tekst, d] : dokumenty)
+        if (!d.magazynowy)
+            wgKlucza[tekstKlucza(d.klucz)] = &d;
     std::map<std::string, std::vector<Kwota>> wKasie;   // by key without the year: the cash KWOTA each payment asks
-    for (const auto& [tekst, d] : dokumenty) {
-        if (d.magazynowy)
-            continue;
-        const KluczDokumentu& k = d.klucz;
-        auto& kwoty = wKasie[k.nazwaSkr + " " + k.numerDok + " " + k.dataDok.tekst()];
-        auto z = XQL("FROM ZAPLATK WHERE ROK={1} AND NAZWA_SKR={2} AND NUMER_DOK={3} AND DATA_DOK={4}",
-                     {k.rok, k.nazwaSkr, k.numerDok, k.dataDok});
-        while (z.XqlNext()) {
+    for (int rok : Magazyn::biezacy().lata()) {
+        auto z = ObszarRoboczy::otworz("ZAPLATK", Rok(rok));
+        for (bool jest = z.idzNaPoczatek(); jest; jest = z.pomin()) {
+            const KluczDokumentu k{PrzytnijPrawo(z[NAZWA_SKR]), PrzytnijPrawo(z[NUMER_DOK]), z[DATA_DOK], rok};
+            const auto d = wgKlucza.find(tekstKlucza(k));
+            if (d == wgKlucza.end())
+                continue;
             const auto wpis = std::find_if(wpisane.begin(), wpisane.end(), [&](const ZloteZaplaty& w) {
-                return w.rok == k.rok && w.rekord == z.rekord() && w.kwota == z[KWOTA];
+                return w.rok == rok && w.rekord == z.rekord() && w.kwota == z[KWOTA];
             });
+            const Dokument& dokument = *d->second;
             const Kwota zlote =
-                wpis != wpisane.end() ? Kwota::zl(wpis->zlote) : Kwota(z[KWOTA], d.waluta).wZlotych(z[KURS]);
-            kwoty.push_back(d.rozlTyp == 2 ? -zlote : zlote);
+                wpis != wpisane.end() ? Kwota::zl(wpis->zlote) : Kwota(z[KWOTA], dokument.waluta).wZlotych(z[KURS]);
+            wKasie[k.nazwaSkr + " " + k.numerDok + " " + k.dataDok.tekst()].push_back(dokument.rozlTyp == 2 ? -zlote
+                                                                                                            : zlote);
         }
     }
     for (int rok : Magazyn::biezacy().lata()) {
