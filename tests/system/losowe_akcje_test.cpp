@@ -26,6 +26,7 @@
 #include "cash/edycja_kasy.h"
 #include "cash/plan_kasy.h"
 #include "host/ledger/funkcje_rozliczenia.h"
+#include "host/ledger/kwota.h"
 #include "host/tables/magazyn.h"
 #include "host/tables/pola.h"
 #include "host/values/zegar.h"
@@ -215,7 +216,7 @@ private:
             for (const auto& [rekord, kwotaZaplaty] : zaplatyDokumentu(d.klucz))
                 if (!przed.contains(rekord))
                     wpisane_.push_back({d.klucz.rok, rekord, kwotaZaplaty, *zlote});
-        return "zapłata " + kwota.tekst(2) + " " + d.waluta + (zlote ? " (" + zlote->tekst(2) + " zł)" : "") + " "
+        return "zapłata " + Kwota(kwota, d.waluta).tekst() + (zlote ? " (" + Kwota::zl(*zlote).tekst() + ")" : "") + " "
                + forma + " za " + d.klucz.numerDok + " " + std::to_string(d.klucz.rok);
     }
 
