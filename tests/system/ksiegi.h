@@ -35,6 +35,16 @@ struct DokumentKsiegi {
 };
 std::vector<DokumentKsiegi> DokumentyKsiegi();
 
+// The złoty that a payment moved, as the user typed them in the payment window ("Kwota w PLN"),
+// for the payment row of that year and record; its KWOTA too, so that a record number that
+// another payment takes later is not read as this one.
+struct ZloteZaplaty {
+    int rok = 0;
+    std::int64_t rekord = 0;
+    Liczba kwota;
+    Liczba zlote;
+};
+
 // Every way in which the books disagree with themselves, each said in a line; empty when none:
 // - a document's paid amount, in its rows and as the functions read it, is the sum of its payments
 //   in its own currency, and no payment names another currency than its document's;
@@ -55,15 +65,6 @@ std::vector<DokumentKsiegi> DokumentyKsiegi();
 // - no reminder lists a document that is not an underpaid receivable past its due date;
 // - no payment, cash document, bank operation or compensation is without its date, and no cash
 //   or compensation number is taken twice.
-// The złoty that a payment moved, as the user typed them in the payment window ("Kwota w PLN"),
-// for the payment row of that year and record; its KWOTA too, so that a record number that
-// another payment takes later is not read as this one.
-struct ZloteZaplaty {
-    int rok = 0;
-    std::int64_t rekord = 0;
-    Liczba kwota;
-    Liczba zlote;
-};
 std::vector<std::string> NiezgodnosciKsiag(const std::vector<ZloteZaplaty>& wpisane = {});
 
 // All company data as sorted text lines, record numbers left out: equal for equal books

@@ -193,14 +193,16 @@ private:
             u_.wpisz(o, "Kwota w PLN", zlote->polski(2, false));
         }
         placony_ = {d.klucz, kwota};
-        static const std::vector<Pomylka> pomylki = {
-            {"Data zapłaty", "99-99-2026", "Niepoprawna data"},      {"Data zapłaty", "", "musi być wypełnione"},
-            {"Data zapłaty", "20260615", "Niepoprawna data"},        {"Kwota zapłaty", "12,3,4abc", "nie jest liczbą"},
-            {"Kwota zapłaty", "1,234", "Za dużo cyfr po przecinku"}, {"Kwota w PLN", "12,3,4abc", "nie jest liczbą"}};
+        static const std::vector<Pomylka> pomylki = {{"Data zapłaty", "99-99-2026", "Niepoprawna data"},
+                                                     {"Data zapłaty", "", "musi być wypełnione"},
+                                                     {"Data zapłaty", "20260615", "Niepoprawna data"},
+                                                     {"Kwota zapłaty", "12,3,4abc", "nie jest liczbą"},
+                                                     {"Kwota zapłaty", "1,234", "Za dużo cyfr po przecinku"}};
+        static const std::vector<Pomylka> pomylkiPln = {{"Kwota w PLN", "12,3,4abc", "nie jest liczbą"}};
         const int pole = static_cast<int>(los_() % (zlote ? 3 : 2));
         if (!(pole == 0   ? pomylSie(o, pomylki, "Data zapłaty", Dzisiaj().tekst())
               : pole == 1 ? pomylSie(o, pomylki, "Kwota zapłaty", kwota.polski(2, false))
-                          : pomylSie(o, pomylki, "Kwota w PLN", zlote->polski(2, false)))) {
+                          : pomylSie(o, pomylkiPln, "Kwota w PLN", zlote->polski(2, false)))) {
             placony_.reset();
             return "zapłata z pomyłką";
         }
