@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "host/ledger/kwota.h"
 #include "host/ledger/typ_rozrachunku.h"
+#include "host/ledger/waluta.h"
 #include "host/tables/magazyn.h"
 #include "host/tables/obszar.h"
 #include "host/tables/pola.h"
@@ -29,12 +31,13 @@ constexpr const char* ZaplatyDokumentu =
     "FROM ZAPLATK WHERE ROK={1} AND NAZWA_SKR={2} AND NUMER_DOK={3} AND DATA_DOK={4}";
 constexpr const char* KasaDokumentu = "FROM KASA WHERE ROK={1} AND NAZWA_SKR={2} AND NUMER_DOK={3} AND DATA_DOK={4}";
 
-// The first row of a query on the document's key in one year that carries the amount.
-std::optional<std::int64_t> pierwszyZKwota(const char* zapytanie, const KluczDokumentu& k, int rok, const Liczba& kwota)
+// The first row of a query on the document's key in one year that `pasuje` takes.
+template <typename Pasuje>
+std::optional<std::int64_t> pierwszy(const char* zapytanie, const KluczDokumentu& k, int rok, Pasuje pasuje)
 {
     auto q = XQL(zapytanie, {rok, k.nazwaSkr, k.numerDok, k.dataDok});
     while (q.XqlNext())
-        if (q[KWOTA] == kwota)
+        if (pasuje(q))
             return q.rekord();
     return std::nullopt;
 }
@@ -48,6 +51,25 @@ std::vector<int> lataDanych()
 
 }   // namespace
 
+ZaplataWKasie ZaplataWKasie::z(const Liczba& kwota, std::string_view waluta, const Liczba& kurs, const Data& data)
+{
+    if (Waluta::krajowa(waluta))
+        return {kwota, data};
+    if (kurs.zero())
+        return {std::nullopt, data};
+    return {Kwota(kwota, waluta).wZlotych(kurs).liczba(), data};
+}
+
+ZaplataWKasie ZaplataWKasie::czytaj(const ObszarRoboczy& zaplata)
+{
+    return z(zaplata[KWOTA], zaplata[WALUTA], zaplata[KURS], zaplata[DATA]);
+}
+
+bool ZaplataWKasie::pasuje(const Liczba& kwotaKasy, const Data& dataKasy) const
+{
+    return zlote ? kwotaKasy == *zlote : dataKasy == data;
+}
+
 std::optional<RekordRoku> ZaplataDokumentuKasowego(const DokumentKasowy& d, int rokKasy)
 {
     if (Przytnij(d.numerDok).empty() && Przytnij(d.nazwaSkr).empty())
@@ -59,18 +81,24 @@ std::optional<RekordRoku> ZaplataDokumentuKasowego(const DokumentKasowy& d, int 
             continue;
         const KluczDokumentu k{d.nazwaSkr, d.numerDok, d.dataDok, rok};
         const Liczba kwotaZaplaty = typRozliczenia(k) == TypRozrachunku::Zobowiazanie ? -d.kwota : d.kwota;
-        if (const auto rekord = pierwszyZKwota(ZaplatyDokumentu, k, rok, kwotaZaplaty))
+        const auto zapisuje = [&](const ObszarRoboczy& q) {
+            return ZaplataWKasie::czytaj(q).pasuje(kwotaZaplaty, d.data);
+        };
+        if (const auto rekord = pierwszy(ZaplatyDokumentu, k, rok, zapisuje))
             return RekordRoku{rok, *rekord};
     }
     return std::nullopt;
 }
 
-std::optional<RekordRoku> DokumentKasowyZaplaty(const KluczDokumentu& klucz, const Liczba& kwotaZaplaty,
-                                                const Data& dataZaplaty)
+std::optional<RekordRoku> DokumentKasowyZaplaty(const KluczDokumentu& klucz, const ZaplataWKasie& zaplata)
 {
     const int rokDokumentu = klucz.rokLubBiezacy().numer();
     const KluczDokumentu k{klucz.nazwaSkr, klucz.numerDok, klucz.dataDok, rokDokumentu};
-    const Liczba kwotaKasy = typRozliczenia(k) == TypRozrachunku::Zobowiazanie ? -kwotaZaplaty : kwotaZaplaty;
+    const bool zobowiazanie = typRozliczenia(k) == TypRozrachunku::Zobowiazanie;
+    const auto zapisuje = [&](const ObszarRoboczy& q) {
+        return zaplata.pasuje(zobowiazanie ? -q[KWOTA] : q[KWOTA], q[DATA]);
+    };
+    const Data& dataZaplaty = zaplata.data;
     const auto lata = lataDanych();
     std::vector<int> kolejnosc;
     for (const int rok : {dataZaplaty.pusta() ? 0 : dataZaplaty.rok(), rokDokumentu})
@@ -82,7 +110,7 @@ std::optional<RekordRoku> DokumentKasowyZaplaty(const KluczDokumentu& klucz, con
         if (rok > rokDokumentu && std::find(kolejnosc.begin(), kolejnosc.end(), rok) == kolejnosc.end())
             kolejnosc.push_back(rok);
     for (const int rok : kolejnosc)
-        if (const auto rekord = pierwszyZKwota(KasaDokumentu, k, rok, kwotaKasy))
+        if (const auto rekord = pierwszy(KasaDokumentu, k, rok, zapisuje))
             return RekordRoku{rok, *rekord};
     return std::nullopt;
 }

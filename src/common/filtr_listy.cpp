@@ -53,7 +53,8 @@ std::string FiltrListy::opisWarunkow() const
                           ? w.pozycje[static_cast<std::size_t>(n - 1)]
                           : std::string();
         } else if (v.typ() == Typ::Liczba) {
-            wartosc = w.rodzaj == RodzajPolaFiltru::Kwota ? v.liczba().polski(2) : v.liczba().polski(0, false);
+            // An amount names its currency, as its field does: a list of rows in euro is bounded in złoty.
+            wartosc = w.rodzaj == RodzajPolaFiltru::Kwota ? v.liczba().polski(2) + " zł" : v.liczba().polski(0, false);
         } else {
             wartosc = v.pokaz();
         }

@@ -28,6 +28,6 @@ void UstawPrzelewDokumentu(EdycjaPrzelewu& przelew, const PrzelewDokumentu& d)
     // The whole number, however long, so that the transfer names its document.
     przelew.ustawTytulem(d.numerDok);
     przelew.ustawDokument(d.nazwaSkr, d.numerDok);
-    if (FunkcjeMagazynu::MechanizmPodzielonejPlatnosci(d.typFakt))
+    if (FunkcjeMagazynu::MechanizmPodzielonejPlatnosci(d.typFakt) && d.kwota.krajowa())
         przelew.ustawPodzielonaPlatnosc(d.vat, NipPodzielonejPlatnosci(d.rozlTyp, d.nazwaSkr));
 }

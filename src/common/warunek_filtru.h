@@ -21,7 +21,7 @@ enum class RodzajPolaFiltru {
     Kontrahent,       // the contractor picker, its short name
     Tekst,            // a line of text
     Liczba,           // a whole number of `cyfry` digits
-    Kwota,            // an amount in złoty, with a minus sign allowed
+    Kwota,            // an amount in złoty, with a minus sign allowed; its fragment compares a field in złoty
     FormaPlatnosci,   // the payment-form picker, its name
     Przedstawiciel,   // the sales-representative picker, its code
 };

@@ -36,17 +36,38 @@ const KolumnaListy KolumnyListy[] = {
     {"Termin\rzapłaty", 10, Typ::Data, [](const WierszKompensaty& w) { return Wartosc(w.terminP); }},
 };
 
-// The currency the totals are in: that of the rows with an amount, else of the documents
-// listed, when it is one; the home currency otherwise.
-std::string walutaSum(const ListyKompensaty& listy)
+// The currencies a side's total may be in: those of its rows with an amount, else of its
+// documents listed; the window's, both sides together, when the side has none.
+std::vector<std::string> walutySumy(const std::vector<WierszKompensaty>& strona, const ListyKompensaty& listy)
 {
-    auto waluty = walutyRozliczen(listy);
+    const auto dokumentow = [](const std::vector<WierszKompensaty>& lista, std::vector<std::string>& waluty) {
+        for (const auto& w : lista)
+            if (!w.pusty() && std::find(waluty.begin(), waluty.end(), w.waluta) == waluty.end())
+                waluty.push_back(w.waluta);
+    };
+    auto waluty = walutyRozliczen({strona, {}});
     if (waluty.empty())
-        for (const auto* lista : {&listy.naleznosci, &listy.zobowiazania})
-            for (const auto& w : *lista)
-                if (!w.pusty() && std::find(waluty.begin(), waluty.end(), w.waluta) == waluty.end())
-                    waluty.push_back(w.waluta);
-    return waluty.size() == 1 ? waluty.front() : std::string();
+        dokumentow(strona, waluty);
+    if (waluty.empty())
+        waluty = walutyRozliczen(listy);
+    if (waluty.empty()) {
+        dokumentow(listy.naleznosci, waluty);
+        dokumentow(listy.zobowiazania, waluty);
+    }
+    return waluty;
+}
+
+// A side's total in its one currency. Amounts in two currencies have no sum: the field shows
+// none rather than euro added to złoty, and posting says why it refuses them.
+void pokazSume(PoleZlotowki& pole, const std::vector<WierszKompensaty>& strona, const ListyKompensaty& listy)
+{
+    const auto waluty = walutySumy(strona, listy);
+    const bool jednaWaluta = walutyRozliczen({strona, {}}).size() <= 1;
+    pole.ustawSymbol(jednaWaluta && waluty.size() <= 1 ? Waluta::symbol(waluty.empty() ? "" : waluty.front()) : "");
+    if (jednaWaluta)
+        pole.ustawDana(sumaRozliczen(strona));
+    else
+        pole.wyczysc();
 }
 
 }   // namespace
@@ -238,13 +259,10 @@ void EdycjaKompensaty::wczytajPonownie()
 
 void EdycjaKompensaty::oblicz()
 {
-    const std::string symbol = Waluta::symbol(walutaSum(listy_));
-    oNaleznosciRazem->ustawSymbol(symbol);
-    oZobowiazaniaRazem->ustawSymbol(symbol);
+    pokazSume(*oNaleznosciRazem, listy_.naleznosci, listy_);
+    pokazSume(*oZobowiazaniaRazem, listy_.zobowiazania, listy_);
     // Another unit may take more room.
     uloz();
-    oNaleznosciRazem->ustawDana(sumaRozliczen(listy_.naleznosci));
-    oZobowiazaniaRazem->ustawDana(sumaRozliczen(listy_.zobowiazania));
 }
 
 void EdycjaKompensaty::edycja(::Przegladarka& przegladarka, std::vector<WierszKompensaty>& lista)

@@ -182,7 +182,8 @@ WynikKsiegowania zaksiegujKompensate(const DokumentKompensaty& d, const std::fun
         return odmowa(Odmowa::Zmieniony, "Nie można wprowadzić kompensaty, ponieważ dokument " + Przytnij(w->numerDok)
                                              + " został w międzyczasie zmieniony na innym stanowisku: do rozliczenia "
                                                "pozostało "
-                                             + teraz.polski() + ", a nie " + pokazane.polski()
+                                             + Kwota(teraz, w->waluta).tekst() + ", a nie "
+                                             + Kwota(pokazane, w->waluta).tekst()
                                              + ".\r\n\r\nDokumenty kontrahenta zostały wczytane ponownie; ustal "
                                                "kwoty rozliczeń jeszcze raz.");
 

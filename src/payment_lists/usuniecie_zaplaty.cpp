@@ -15,8 +15,18 @@ bool UsunZaplate(const ZaplataDoUsuniecia& z)
     if (!Pytanie("Czy jesteś pewien, że chcesz usunąć zapłatę za fakturę w kwocie " + z.kwota.tekst(2) + " " + waluta
                  + "?"))
         return false;
-    const auto kasa = DokumentKasowyZaplaty(z.dokument, z.kwota, z.data);
-    const bool zKasa = kasa && Pytanie("Czy chcesz usunąć także powiązany dokument kasowy?");
+    // Its cash document carries the złoty that moved, reckoned from the payment row as stored;
+    // a row already gone has none, and the transaction below finds it gone.
+    ZaplataWKasie wKasie{.zlote = std::nullopt, .data = z.data};
+    bool jest = false;
+    {
+        auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", Rok(z.dokument.rok));
+        jest = zaplaty.idzDo(z.rekord);
+        if (jest)
+            wKasie = ZaplataWKasie::czytaj(zaplaty);
+    }
+    const auto kasa = DokumentKasowyZaplaty(z.dokument, wKasie);
+    const bool zKasa = jest && kasa && Pytanie("Czy chcesz usunąć także powiązany dokument kasowy?");
     Transakcja transakcja;
     {
         auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", Rok(z.dokument.rok));
@@ -27,7 +37,7 @@ bool UsunZaplate(const ZaplataDoUsuniecia& z)
     if (!ZapisZaplat::usun(z.dokument, z.rekord))
         return false;
     // The cash document asked about, if it is still the payment's: it may be gone, or another.
-    if (zKasa && DokumentKasowyZaplaty(z.dokument, z.kwota, z.data) == kasa) {
+    if (zKasa && DokumentKasowyZaplaty(z.dokument, wKasie) == kasa) {
         const Liczba zamkniecie = ZamkniecieKasy(kasa->rok);
         auto dokumenty = ObszarRoboczy::otworz("KASA", Rok(kasa->rok));
         if (dokumenty.idzDo(kasa->rekord)) {

@@ -72,10 +72,10 @@ bool NowaZaplata::init(Okno* rodzic)
         }
     };
     zbudujPrzyciski("Naciśnij jeśli chcesz wprowadzić zapłatę", "Naciśnij jeśli chcesz zrezygnować z zapłaty");
-    // A foreign document's payment is reckoned at once at the rate of the day before the
-    // payment date, so that it is never stored without a rate.
-    zmianaWaluty(true);
     show();
+    // A foreign document's payment is reckoned at once at the rate of the day before the
+    // payment date, over the window shown: a day with no rate is said so there.
+    zmianaWaluty(true);
     return true;
 }
 
@@ -275,7 +275,7 @@ void NowaZaplata::wprowadzPrzelew()
     UstawPrzelewDokumentu(*przelew, {.rozlTyp = nRozlTyp,
                                      .nazwaSkr = klucz_.nazwaSkr,
                                      .numerDok = klucz_.numerDok,
-                                     .kwota = Pole.kwota->pobierzDana(),
+                                     .kwota = kwotaPrzelewu(),
                                      .vat = nVAT,
                                      .typFakt = nTypFakt});
     przelew->bNaKoniec = [self, zapisano = flagaZapisu(*przelew)] {
@@ -283,6 +283,28 @@ void NowaZaplata::wprowadzPrzelew()
             bezDokumentu("przelewu");
         self->wprowadzanieRoznicyKursowej();
     };
+}
+
+Kwota NowaZaplata::kwotaZaplaty() const
+{
+    return {Pole.kwota->pobierzDana(), cWaluta};
+}
+
+bool NowaZaplata::wZlotych() const
+{
+    return obca() && Waluta::krajowa(Pole.waluta->pobierzDana());
+}
+
+Kwota NowaZaplata::kwotaWZlotych() const
+{
+    if (wZlotych())
+        return Kwota::zl(Pole.kwotaPln->pobierzDana());
+    return kwotaZaplaty().wZlotych(obca() ? Pole.kurs->pobierzDana() : Liczba());
+}
+
+Kwota NowaZaplata::kwotaPrzelewu() const
+{
+    return wZlotych() ? kwotaWZlotych() : kwotaZaplaty();
 }
 
 void NowaZaplata::wprowadzDokumentKasowy()
@@ -293,7 +315,9 @@ void NowaZaplata::wprowadzDokumentKasowy()
         bezDokumentu("dokumentu kasowego");
         return wprowadzanieRoznicyKursowej();
     }
-    kasa->ustawKwote(Pole.kwota->pobierzDana());
+    // The till holds złoty: the cash document carries the złoty that moved, not the amount in
+    // the document's currency.
+    kasa->ustawKwote(kwotaWZlotych().liczba());
     kasa->ustawUwagi(Pole.uwagi->pobierzDana());
     kasa->ustawKontrahenta(klucz_.nazwaSkr);
     kasa->ustawNumerDokumentu(klucz_.numerDok);

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "host/ledger/klucz_dokumentu.h"
+#include "host/ledger/kwota.h"
 #include "host/tables/obszar.h"
 #include "host/values/data.h"
 #include "host/values/liczba.h"
@@ -83,6 +84,16 @@ private:
     Zapis zapiszZaplate();
     void wprowadzPrzelew();
     void wprowadzDokumentKasowy();
+    // The amount paid, in the document's currency.
+    Kwota kwotaZaplaty() const;
+    // A foreign document paid in złoty: "Kwota w PLN" holds what was paid.
+    bool wZlotych() const;
+    // The złoty that moved: the sum typed in "Kwota w PLN" for a payment in złoty, else the
+    // amount at the payment's rate, rounded once (a home document's amount as it stands).
+    Kwota kwotaWZlotych() const;
+    // What a transfer sends: the złoty of a payment in złoty, else the amount in the document's
+    // currency.
+    Kwota kwotaPrzelewu() const;
 
     std::string cFormaP;
     int nTypFakt = 0;

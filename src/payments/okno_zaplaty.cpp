@@ -1,6 +1,7 @@
 #include "payments/okno_zaplaty.h"
 
 #include "host/ledger/waluta.h"
+#include "host/values/tekst.h"
 #include "host/windows/dialogi.h"
 #include "payments/roznice_kursowe.h"
 
@@ -122,9 +123,14 @@ void OknoZaplaty::zmianaWaluty(bool pobierz)
         return;
     const std::string waluta = Pole.waluta->pobierzDana();
     const bool krajowa = Waluta::krajowa(waluta);
-    if (pobierz)
+    if (pobierz) {
         Pole.kurs->pobierzZDniaPoprzedzajacego();
-    else if (krajowa)
+        // A day before the first rate of the table: the user is told so and types the rate.
+        if (!krajowa && Pole.kurs->pobierzDana().zero())
+            Powiadomienie("Tabela kursów nie ma kursu waluty " + Przytnij(waluta)
+                          + " z dnia poprzedzającego datę zapłaty " + Pole.dataZaplaty->pobierzDana().tekst()
+                          + ". Wpisz kurs zapłaty.");
+    } else if (krajowa)
         Pole.kurs->ustawDana(Liczba());
 
     if (krajowa) {
@@ -171,6 +177,19 @@ bool OknoZaplaty::polaPoprawne() const
             continue;
         Niepowodzenie(powod);
         pole->setInputFocus();
+        return false;
+    }
+    // A payment in a foreign currency is reckoned at its rate, one in złoty by the sum paid:
+    // without them it would be stored at no rate, and its cash document would hold no złoty.
+    if (obca() && Pole.kurs->widoczna() && Pole.kurs->pobierzDana() <= Liczba(0)) {
+        Niepowodzenie("Podaj kurs zapłaty w walucie " + Przytnij(Pole.waluta->pobierzDana()) + ".");
+        Pole.kurs->setInputFocus();
+        return false;
+    }
+    if (obca() && Pole.kwotaPln->widoczna() && Pole.kwotaPln->pobierzDana().zero()
+        && !Pole.kwota->pobierzDana().zero()) {
+        Niepowodzenie("Pole \"Kwota w PLN\" musi być wypełnione.");
+        Pole.kwotaPln->setInputFocus();
         return false;
     }
     return true;

@@ -63,10 +63,22 @@ std::vector<int> pola(std::vector<int> p, std::initializer_list<int> wlasne)
     return p;
 }
 
-// A journal walk reads the row's key to the statement, its date and type, and its amounts.
+// A journal walk reads the row's key to the statement, its date and type, and its amounts with
+// the rate that turns them into złoty.
 std::vector<int> polaDziennika()
 {
-    return pola(F::polaKwot(), {NAZWA_SKR.id, WALUTA.id, DATA.id, ROZL_TYP.id});
+    return pola(F::polaKwot(), {NAZWA_SKR.id, WALUTA.id, DATA.id, ROZL_TYP.id, KURS.id});
+}
+
+// What remains, in złoty: the value and the paid amount each converted at the rate, as the
+// settlement functions convert them.
+Liczba pozostaloWZlotych(const Liczba& wartosc, const Liczba& zaplacono, std::string_view waluta, const Liczba& kurs)
+{
+    // Most rows are in złoty, or have no rate, and stay as they are: a long walk spares them
+    // reading the code again.
+    if (kurs.zero() || Waluta::krajowa(waluta))
+        return wartosc - zaplacono;
+    return (Kwota(wartosc, waluta).wZlotych(kurs) - Kwota(zaplacono, waluta).wZlotych(kurs)).liczba();
 }
 
 // 1 January 2018: overpaid documents of the other side count only when dated after it.
@@ -83,6 +95,7 @@ struct DokumentRoku {
     TypRozrachunku typ = TypRozrachunku::Brak;   // Brak until its first row is met
     int data = 0;
     std::string waluta;
+    std::uint32_t kurs = 0;   // of its first row, as by key: its place in the year's rates, 0 for none
     Liczba wartosc;
     Liczba zaplacono;
 };
@@ -138,15 +151,18 @@ std::vector<SumaOtwartych> SumyOtwartych(TypRozrachunku rozlTyp)
         rozlTyp == TypRozrachunku::Naleznosc ? TypRozrachunku::Zobowiazanie : TypRozrachunku::Naleznosc;
     Sumy<SumaOtwartych> sumy;
     const auto dodaj = [&sumy](std::string_view nazwaSkr, std::string_view waluta, const Liczba& wartosc,
-                               const Liczba& zaplacono, int rok) {
+                               const Liczba& zaplacono, const Liczba& pozostaloZl, int rok) {
         auto& s = sumy.wiersz(nazwaSkr, waluta, rok);
         s.rok = rok;
         s.wartosc += wartosc;
         s.zaplacono += zaplacono;
+        s.pozostaloZl += pozostaloZl;
     };
     DokumentyRoku rok;
     for (const int r : Magazyn::biezacy().lata()) {
         rok.zacznij();
+        // The rates of the year's foreign documents; the first stands for none.
+        std::vector<Liczba> kursy(1);
         // A document is its rows of the year in DZIENNIK and WPISY together, counted once, by
         // what the whole of it is: a part paid on one row and owed on another is one debt.
         for (const char* tabela : {"DZIENNIK", "WPISY"}) {
@@ -166,6 +182,10 @@ std::vector<SumaOtwartych> SumyOtwartych(TypRozrachunku rozlTyp)
                     d.typ = typ;
                     d.waluta = kodWaluty(w.wartosc(WALUTA.id).tekst());
                     d.data = w[DATA].numer();
+                    if (const Liczba kurs = w[KURS]; !kurs.zero() && Waluta::obca(d.waluta)) {
+                        d.kurs = static_cast<std::uint32_t>(kursy.size());
+                        kursy.push_back(kurs);
+                    }
                 }
                 d.wartosc += k.wartosc.liczba();
                 d.zaplacono += k.zaplacono.liczba();
@@ -176,9 +196,11 @@ std::vector<SumaOtwartych> SumyOtwartych(TypRozrachunku rozlTyp)
         const auto& dokumenty = rok.dokumenty();
         for (std::size_t n = 0; n < dokumenty.size(); ++n) {
             const auto& d = dokumenty[n];
-            const KwotyRozrachunku k{Kwota(d.wartosc, d.waluta), Kwota(d.zaplacono, d.waluta)};
+            const Kwota wartosc(d.wartosc, d.waluta);
+            const KwotyRozrachunku k{wartosc, wartosc.wTejWalucie(d.zaplacono)};
             if ((d.typ == rozlTyp && k.niedoplata()) || (d.typ == drugi && k.nadplata() && d.data > poczatekNadplat))
-                dodaj(rok.nazwaSkr(n), d.waluta, d.wartosc, d.zaplacono, r);
+                dodaj(rok.nazwaSkr(n), d.waluta, d.wartosc, d.zaplacono,
+                      pozostaloWZlotych(d.wartosc, d.zaplacono, d.waluta, kursy[d.kurs]), r);
         }
         // An unposted stock invoice counts only for a key that no journal document of its side
         // has in its year: the journal's figures of that key stand, as they do everywhere else.
@@ -194,7 +216,7 @@ std::vector<SumaOtwartych> SumyOtwartych(TypRozrachunku rozlTyp)
                 continue;
             const auto k = F::kwotyWWalucie(w);
             dodaj(w.wartosc(NAZWA_SKR.id).tekst(), kodWaluty(w.wartosc(WALUTA.id).tekst()), k.wartosc.liczba(),
-                  k.zaplacono.liczba(), w[DATA_FAKT].rok());
+                  k.zaplacono.liczba(), F::doZaplaty(w).liczba(), w[DATA_FAKT].rok());
         }
         e.Zamknij();
     }
@@ -222,9 +244,19 @@ std::vector<SumaRozrachunkow> SumyRozrachunkow(std::optional<Data> od, std::opti
                 const auto k = F::kwotyWWalucie(r);
                 (typ == TypRozrachunku::Naleznosc ? s.nWartosc : s.zWartosc) += k.wartosc.liczba();
                 (typ == TypRozrachunku::Naleznosc ? s.nZaplacono : s.zZaplacono) += k.zaplacono.liczba();
+                // A home row's remainder is its own; the group's is reckoned once, below.
+                if (!k.wartosc.krajowa())
+                    (typ == TypRozrachunku::Naleznosc ? s.nPozostaloZl : s.zPozostaloZl) +=
+                        (k.wartosc.wZlotych(r[KURS]) - k.zaplacono.wZlotych(r[KURS])).liczba();
             }
         }
         e.Zamknij();
     }
-    return sumy.wynik();
+    auto wynik = sumy.wynik();
+    for (auto& s : wynik)
+        if (Waluta::krajowa(s.waluta)) {
+            s.nPozostaloZl = s.nWartosc - s.nZaplacono;
+            s.zPozostaloZl = s.zWartosc - s.zZaplacono;
+        }
+    return wynik;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The sums of the statements, per contractor and currency, apart for every currency and never
 // converted; the home currency, whatever code a document stores for it, is the empty code.
+// Beside them each remainder in złoty (each document's, or row's, at its own rate, as the
+// settlement functions convert it), which a bound in złoty is compared with.
 //
 // SumyOtwartych (the statements of receivables and payables): for receivables, each journal
 // document of every year (its rows of that year in DZIENNIK and WPISY summed, as the settlement
@@ -32,6 +34,7 @@ struct SumaOtwartych {
     std::string waluta;
     Liczba wartosc;
     Liczba zaplacono;
+    Liczba pozostaloZl;
 };
 
 struct SumaRozrachunkow {
@@ -40,6 +43,7 @@ struct SumaRozrachunkow {
     std::string waluta;
     Liczba nWartosc, nZaplacono;
     Liczba zWartosc, zZaplacono;
+    Liczba nPozostaloZl, zPozostaloZl;
 };
 
 // Receivables or payables. In the order the documents first came.

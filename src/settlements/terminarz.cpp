@@ -206,11 +206,11 @@ void Terminarz::dopisz(const WierszTerminarza& w)
     t.ustaw(NIP_KOD, w.nipKod);
     t.ustaw(NIP, w.nip);
     t.ustaw(DATA, w.data);
-    t.ustaw(BRUTTO, w.brutto);
-    t.ustaw(VAT, w.vat);
+    t.ustaw(BRUTTO, w.brutto.liczba());
+    t.ustaw(VAT, w.vat.liczba());
     t.ustaw(FORMA_P, w.formaP);
     t.ustaw(TERMIN_P, w.terminP);
-    t.ustaw(WARTOSC_Z, w.wartoscZ);
+    t.ustaw(WARTOSC_Z, w.wartoscZ.liczba());
     t.ustaw(PRZED_HAND, przedstawicielHandlowy(w.nazwaSkr));
     t.ustaw(UWAGI, w.uwagi);
     t.ustaw(NOTATKI, w.notatki);
@@ -218,6 +218,9 @@ void Terminarz::dopisz(const WierszTerminarza& w)
     t.ustaw(WPISY, Liczba(w.wpisy));
     t.ustaw(DZIENNIK, Liczba(w.dziennik));
     t.ustaw(OBROTYD, Liczba(w.obrotyd));
+    t.ustaw(WARTOSC_R, w.wartoscR.liczba());
+    t.ustaw(WALUTA, w.wartoscR.krajowa() ? std::string() : w.wartoscR.waluta());
+    t.ustaw(KURS, w.kurs);
     t.RecUnlock();
 }
 
@@ -303,13 +306,13 @@ Terminarz& Terminarz::odswiez(std::int64_t rekord)
     if (!t.idzDo(rekord))
         return *this;
     const KluczDokumentu klucz = kluczWiersza();
-    // Settled is equal in the document's currency: in złoty a foreign remainder of a grosz
-    // could round away. The row keeps its figures in złoty.
+    // Settled is equal in the document's currency: in złoty a foreign remainder of less than a
+    // grosz rounds away. The row keeps its paid amount in that currency, as the fill wrote it.
     const Kwota wartosc = FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(klucz);
     const Kwota zaplacono = FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(klucz);
     if (wartosc != zaplacono) {
         t.RecLock();
-        t.ustaw(WARTOSC_Z, FunkcjeRozliczenia::zaplaconoZaDokument(klucz).liczba());
+        t.ustaw(WARTOSC_Z, zaplacono.liczba());
         t.RecUnlock();
     } else {
         t.UsunRekord();
@@ -350,7 +353,7 @@ Terminarz& Terminarz::przelew()
     const PrzelewDokumentu dokument{.rozlTyp = nRozlTyp,
                                     .nazwaSkr = PrzytnijPrawo(t[NAZWA_SKR]),
                                     .numerDok = PrzytnijPrawo(t[NUMER_DOK]),
-                                    .kwota = FunkcjeRozliczenia::doZaplaty(t).liczba(),
+                                    .kwota = FunkcjeRozliczenia::doZaplaty(t),
                                     .vat = t[VAT],
                                     .typFakt = calkowita(t[TYP_FAKT])};
     auto edytor = EdycjaPrzelewu::nowy("Zapłata za dokument", this);

@@ -1,8 +1,9 @@
 #pragma once
 // Terminarz: the base of the two payment schedules, the receivables schedule and the payables
 // schedule. It owns what they share: the temporary table TERMIND filled from the settlement
-// functions' schedule rows (one per open document of any year, in złoty) with each
-// contractor's sales representative; the seven-condition filter, kept across every refill;
+// functions' schedule rows (one per open document of any year, its columns in złoty, settled
+// told in the document's currency) with each contractor's sales representative; the
+// seven-condition filter, kept across every refill;
 // and the actions on the current row: payment through the payment window, after which the
 // row is read again and goes when the document is settled; the transfer order preset from the
 // row; the contractor card; the source document; search; print; and settle-all of every row the

@@ -22,7 +22,7 @@ Wartosc walutaWiersza(const ObszarRoboczy& r)
 
 }   // namespace
 
-ZestawienieOtwartych::ZestawienieOtwartych() : filtr(FiltrZestawienia({{"POZOSTALO", "Pozostało do zapłaty"}})) {}
+ZestawienieOtwartych::ZestawienieOtwartych() : filtr(FiltrZestawienia({{"POZOST_ZL", "Pozostało do zapłaty"}})) {}
 
 bool ZestawienieOtwartych::init(Okno* rodzic, OpisZestawienia opis)
 {
@@ -67,6 +67,7 @@ ZestawienieOtwartych& ZestawienieOtwartych::przygotuj()
             t.ustaw(BRUTTO, s.wartosc);
             t.ustaw(WARTOSC_Z, s.zaplacono);
             t.ustaw(POZOSTALO, s.wartosc - s.zaplacono);
+            t.ustaw(POZOST_ZL, s.pozostaloZl);
             t.RecUnlock();
         }
     });

@@ -25,7 +25,7 @@ Wartosc walutaWiersza(const ObszarRoboczy& r)
 }   // namespace
 
 ZestawienieRozrachunkow::ZestawienieRozrachunkow()
-    : filtr(FiltrZestawienia({{"N_POZOSTAL", "Należności do zapłaty"}, {"Z_POZOSTAL", "Zobowiązania do zapłaty"}}))
+    : filtr(FiltrZestawienia({{"N_POZOS_ZL", "Należności do zapłaty"}, {"Z_POZOS_ZL", "Zobowiązania do zapłaty"}}))
 {}
 
 std::shared_ptr<ZestawienieRozrachunkow> ZestawienieRozrachunkow::nowy(Okno* rodzic)
@@ -134,6 +134,8 @@ ZestawienieRozrachunkow& ZestawienieRozrachunkow::przygotuj(std::optional<Data> 
             t.ustaw(Z_BRUTTO, s.zWartosc);
             t.ustaw(Z_WARTSC_Z, s.zZaplacono);
             t.ustaw(Z_POZOSTAL, s.zWartosc - s.zZaplacono);
+            t.ustaw(N_POZOS_ZL, s.nPozostaloZl);
+            t.ustaw(Z_POZOS_ZL, s.zPozostaloZl);
             t.RecUnlock();
         }
     });

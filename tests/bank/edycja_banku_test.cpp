@@ -125,6 +125,8 @@ TEST_P(OperacjaBankowa, WydatekWalutaIPonownaEdycja)
     std::vector<std::string> kwoty;
     zamknijZaplate(kwoty, 2);
     u.oczekuj('P', "za dokument FE/1 w kwocie 100,00 EUR?");
+    // The firm has no euro rates: the payment window says so.
+    u.oczekuj('W', "Tabela kursów nie ma kursu waluty EUR");
     u.oczekuj('P', "Czy chcesz anulować wprowadzanie nowej zapłaty?");
     u.oczekuj('P', "za dokument FV/2 w kwocie 80,00 zł?");
     u.oczekuj('P', "Czy chcesz anulować wprowadzanie nowej zapłaty?");

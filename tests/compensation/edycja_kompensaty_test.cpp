@@ -198,8 +198,21 @@ TEST_P(OknaKompensaty, OdmowyRozliczeniaZostawiajaOknoINumeracja)
     zlote.rozlicz = L("10");
     euro.rozlicz = L("10");
     okno->oblicz();
+    // Each total in its own side's currency: 10 zł against 10 EUR, never 10 zł on both.
+    EXPECT_EQ(okno->oNaleznosciRazem->symbol(), "zł");
+    EXPECT_EQ(okno->oZobowiazaniaRazem->symbol(), "EUR");
+    EXPECT_EQ(okno->oZobowiazaniaRazem->pobierzDana(), L("10"));
     u.oczekuj('N', "różnych walutach (PLN, EUR)");
     u.nacisnij(o, "Rozlicz");
+    // A side with amounts in two currencies has no sum to show: euro is not added to złoty.
+    ASSERT_EQ(okno->listy().zobowiazania[1].numerDok, "FZ/120");
+    okno->listy().zobowiazania[1].rozlicz = L("5");
+    okno->oblicz();
+    EXPECT_TRUE(okno->oZobowiazaniaRazem->pusta()) << okno->oZobowiazaniaRazem->pobierzDana().polski(2);
+    EXPECT_EQ(okno->oZobowiazaniaRazem->symbol(), "");
+    if (const char* zrzuty = std::getenv("ROZ_ZRZUTY"))
+        u.zrzut(o, std::string(zrzuty) + "/kompensata-dwie-waluty.png");
+    okno->listy().zobowiazania[1].rozlicz = L("0");
     zlote.rozlicz = L("20");
     euro.rozlicz = L("0");
     okno->oblicz();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "compensation/dokument_kompensaty.h"
+#include "host/ledger/funkcje_rozliczenia.h"
 #include "host/tables/pola.h"
 #include "support/dokumenty.h"
 #include "support/magazyny.h"
@@ -334,6 +335,51 @@ TEST_P(Kompensata, KazdaOdmowaNicNieZapisuje)
         EXPECT_EQ(wynik.odmowa, p.odmowa);
         EXPECT_NE(wynik.komunikat.find(p.komunikat), std::string::npos) << wynik.komunikat;
         nicNieZapisano(przed);
+    }
+}
+
+// What a refusal says of amounts names the currency of the rows: the difference of the totals,
+// and the remainder of a document another workstation paid meanwhile, in złoty or in euro.
+TEST_P(Kompensata, OdmowyNazywajaWaluteRozliczen)
+{
+    struct Przypadek {
+        const char* waluta;
+        const char* kurs;
+        const char* roznica;
+        const char* zmieniony;
+    };
+    for (const auto& p :
+         {Przypadek{"", "0", "Różnica wynosi -20,00 zł.", "pozostało 70,00 zł, a nie 100,00 zł."},
+          Przypadek{"EUR", "4.3", "Różnica wynosi -20,00 EUR.", "pozostało 70,00 EUR, a nie 100,00 EUR."}}) {
+        SCOPED_TRACE(p.waluta);
+        const std::string n = std::string("N/") + p.kurs;
+        const std::string z = std::string("Z/") + p.kurs;
+        const WierszDokumentu naleznosc{
+            .numerDok = n, .brutto = L("430"), .wartoscR = L("100"), .waluta = p.waluta, .kurs = L(p.kurs)};
+        DopiszWiersz("DZIENNIK", naleznosc);
+        DopiszWiersz("DZIENNIK", {.numerDok = z,
+                                  .rozlTyp = 2,
+                                  .brutto = L("430"),
+                                  .wartoscR = L("100"),
+                                  .waluta = p.waluta,
+                                  .kurs = L(p.kurs)});
+        auto d = dokument(std::string(p.waluta).empty() ? 1 : 2);
+        // Only this pass's two documents.
+        std::erase_if(d.listy.naleznosci, [&](const WierszKompensaty& w) { return w.numerDok != n; });
+        std::erase_if(d.listy.zobowiazania, [&](const WierszKompensaty& w) { return w.numerDok != z; });
+        wiersz(d.listy.naleznosci, n).rozlicz = L("80");
+        wiersz(d.listy.zobowiazania, z).rozlicz = L("100");
+        auto wynik = zaksiegujKompensate(d);
+        EXPECT_EQ(wynik.odmowa, Odmowa::RozneSumy);
+        EXPECT_NE(wynik.komunikat.find(p.roznica), std::string::npos) << wynik.komunikat;
+
+        // Another workstation pays 30 of the receivable after the lists were loaded.
+        wiersz(d.listy.naleznosci, n).rozlicz = L("100");
+        DopiszPlatnosc(KluczWiersza(naleznosc), L("30"));
+        FunkcjeRozliczenia::aktualizujZaplacono(KluczWiersza(naleznosc));
+        wynik = zaksiegujKompensate(d);
+        EXPECT_EQ(wynik.odmowa, Odmowa::Zmieniony);
+        EXPECT_NE(wynik.komunikat.find(p.zmieniony), std::string::npos) << wynik.komunikat;
     }
 }
 

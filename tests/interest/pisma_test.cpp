@@ -123,6 +123,137 @@ TEST_P(Pisma, WezwanieJakoListZKwotamiWWalutach)
         fs::copy_file(OstatniPodglad(), fs::path(k) / "wezwanie-do-zaplaty.pdf", fs::copy_options::overwrite_existing);
 }
 
+void DopiszKontoFirmy(const char* nazwa, const char* bank, const char* konto, const char* swift, const char* waluta)
+{
+    auto k = OtworzZbior("KONTAB");
+    k.RecAppend();
+    k.ustaw(NAZWA, std::string(nazwa));
+    k.ustaw(BANK, std::string(bank));
+    k.ustaw(KONTO, std::string(konto));
+    k.ustaw(SWIFT, std::string(swift));
+    k.ustaw(WALUTA, std::string(waluta));
+    k.RecUnlock();
+}
+
+void UstawFirmie(const PoleC& pole, const std::string& wartosc)
+{
+    auto f = OtworzZbior("FIRMA");
+    f.ForceRecLock();
+    f.ustaw(pole, wartosc);
+    f.RecUnlock();
+}
+
+std::string Linie(const std::vector<std::string>& linie)
+{
+    std::string t;
+    for (const auto& l : linie)
+        t += l + "\n";
+    return t;
+}
+
+WierszWezwania Dokument(const char* numer, const char* wartosc, const char* waluta)
+{
+    return {.numerDok = numer,
+            .data = D(2, 1),
+            .termin = D(2, 15),
+            .wartosc = L(wartosc),
+            .zaplacono = L("0"),
+            .waluta = waluta};
+}
+
+WierszWezwania Razem(const char* wartosc, const char* waluta)
+{
+    return {.numerDok = TekstRazem, .wartosc = L(wartosc), .zaplacono = L("0"), .waluta = waluta};
+}
+
+// A letter asks for each currency to the firm's account in that currency: the default one for
+// złoty, one of KONTAB for another; never euro to a złoty account. A contractor abroad gets the
+// IBAN and the SWIFT code. The interest note's interest is in złoty, to the złoty account.
+TEST_P(Pisma, KazdaWalutaNaRachunekFirmyWTejWalucie)
+{
+    const std::string zl = "Bank Spółdzielczy, nr rachunku 61 1090 1014 0000 0712 1981 2874";
+    const std::string eur = "Bank Euro, nr rachunku 27 1140 2004 0000 3702 1234 5678";
+    DopiszKontoFirmy("Konto złotowe", "Bank Spółdzielczy", "61109010140000071219812874", "GBWCPLPP", "");
+    DopiszKontoFirmy("Konto w euro", "Bank Euro", "27114020040000370212345678", "BREXPLPW", "EUR");
+    DopiszKontoFirmy("Konto w dolarach", "Bank Dolar", "83102010260000042270201111", "BPKOPLPW", "USD");
+    struct Przypadek {
+        const char* opis;
+        std::vector<WierszWezwania> wiersze;
+        std::vector<std::string> sa;
+        std::vector<std::string> niema;
+    };
+    const Przypadek przypadki[] = {
+        {"euro only: the euro account",
+         {Dokument("FE/1", "5250.96", "EUR"), Razem("5250.96", "EUR")},
+         {"Kwota do zapłaty: 5 250,96 EUR", "wezwania na nasz rachunek bankowy:\n" + eur + "\n"},
+         {"61 1090"}},
+        {"złoty only: the default account",
+         {Dokument("FV/1", "1000", "PLN"), Razem("1000", "PLN")},
+         {"na nasz rachunek bankowy:\n" + zl + "\n"},
+         {"27 1140"}},
+        {"two currencies: each amount to its own account",
+         {Dokument("FE/1", "100", "EUR"), Dokument("FV/1", "1500", "PLN"), Razem("100", "EUR"), Razem("1500", "PLN")},
+         {"Wzywamy do zapłaty powyższych kwot",
+          "na nasze rachunki bankowe:\n100,00 EUR: " + eur + "\n1 500,00 PLN: " + zl + "\n"},
+         {}},
+        {"a currency without an account is to be agreed, not sent to another account",
+         {Dokument("FC/1", "80", "CHF"), Dokument("FV/1", "10", "PLN"), Razem("80", "CHF"), Razem("10", "PLN")},
+         {"80,00 CHF: rachunek do uzgodnienia, prosimy o kontakt.\n10,00 PLN: " + zl},
+         {"CHF: Bank"}},
+        {"a single currency without an account names none",
+         {Dokument("FC/1", "80", "CHF"), Razem("80", "CHF")},
+         {"niniejszego wezwania.\n"},
+         {"61 1090", "27 1140", "83 1020"}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const std::string t = Linie(WydrukWezwaniaDoZaplaty("ALFA", p.wiersze).pismo->zakonczenie);
+        for (const auto& f : p.sa)
+            EXPECT_NE(t.find(f), std::string::npos) << f << "\n" << t;
+        for (const auto& f : p.niema)
+            EXPECT_EQ(t.find(f), std::string::npos) << f << "\n" << t;
+    }
+
+    // The window's reminder of ALFA, printed: its euro to the euro account.
+    Wezwanie::nowy("ALFA");
+    u.klawisz(u.okno("Wezwanie do zapłaty"), Klawisz::F5);
+    const std::string wydruk = Linie(OstatniWydruk().pismo->zakonczenie);
+    EXPECT_NE(wydruk.find("100,00 EUR: " + eur), std::string::npos) << wydruk;
+    EXPECT_NE(wydruk.find("1 500,00 PLN: " + zl), std::string::npos) << wydruk;
+    if (const char* k = std::getenv("ROZ_ZRZUTY"))
+        fs::copy_file(OstatniPodglad(), fs::path(k) / "wezwanie-dwa-rachunki.pdf",
+                      fs::copy_options::overwrite_existing);
+
+    // A contractor abroad pays by IBAN and SWIFT, the note's interest to the złoty account too.
+    {
+        auto k = XQL("FROM KLIENT WHERE NAZWA_SKR={1}", {std::string("ALFA")});
+        k.ForceRecLock();
+        k.ustaw(NIP_KOD, std::string("DE"));
+        k.RecUnlock();
+    }
+    const std::string iban = Linie(WydrukWezwaniaDoZaplaty("ALFA", przypadki[0].wiersze).pismo->zakonczenie);
+    EXPECT_NE(iban.find("Bank Euro, IBAN PL27 1140 2004 0000 3702 1234 5678, SWIFT BREXPLPW"), std::string::npos)
+        << iban;
+    // The euro account made the default: złoty go to the złoty account of the list.
+    UstawFirmie(BANK, "Bank Euro");
+    UstawFirmie(KONTO, "27114020040000370212345678");
+    UstawFirmie(SWIFT, "BREXPLPW");
+    UstawFirmie(WALUTA, "EUR");
+    const std::vector<WierszNoty> nota = {
+        {.numerDok = "FV/1", .data = D(2, 1), .wartosc = L("1000"), .odsetki = L("12.5"), .grupa = 1},
+        {.numerDok = TekstRazem, .odsetki = L("12.5"), .grupa = 1}};
+    const std::string n = Linie(WydrukNotyOdsetkowej("ALFA", nota).pismo->zakonczenie);
+    EXPECT_NE(n.find("na nasz rachunek bankowy:\nBank Spółdzielczy, IBAN PL61 1090 1014 0000 0712 1981 2874, "
+                     "SWIFT GBWCPLPP\n"),
+              std::string::npos)
+        << n;
+    const std::string e = Linie(WydrukWezwaniaDoZaplaty("ALFA", przypadki[2].wiersze).pismo->zakonczenie);
+    EXPECT_NE(e.find("100,00 EUR: Bank Euro, IBAN PL27 1140 2004 0000 3702 1234 5678, SWIFT BREXPLPW\n1 500,00 PLN: "
+                     "Bank Spółdzielczy, IBAN PL61 1090 1014 0000 0712 1981 2874, SWIFT GBWCPLPP"),
+              std::string::npos)
+        << e;
+}
+
 // Where the addressee's name stands on the sheet, in millimetres from its top-left corner.
 std::pair<double, double> MiejsceAdresata(const fs::path& pdf)
 {

@@ -6,12 +6,16 @@
 #include <chrono>
 #include <functional>
 
+#include "cash/plan_kasy.h"
+#include "cash/zaplata_dokumentu_kasowego.h"
 #include "host/ledger/funkcje_rozliczenia.h"
 #include "host/registers/opcje.h"
 #include "host/tables/pola.h"
 #include "host/values/zegar.h"
 #include "host/windows/przegladarka.h"
+#include "payment_lists/zestawienie_zaplat.h"
 #include "payments/nowa_zaplata.h"
+#include "settlements/rozrachunki_testowe.h"
 #include "support/cichy_serwer.h"
 #include "support/dokumenty.h"
 #include "support/magazyny.h"
@@ -503,6 +507,265 @@ TEST_P(OknoNowejZaplaty, DokumentWEuroMaKursOdRazu)
     EXPECT_EQ(z[TABELA_D], Data::zDnia(2026, 4, 30));
     ASSERT_EQ(naOK.size(), 1U);
     EXPECT_EQ(naOK[0], L("40")) << "in the document's currency";
+}
+
+// A foreign document paid in cash or by transfer: the till holds złoty, so the cash document
+// carries the złoty that moved (the sum typed in "Kwota w PLN", else the amount at the payment's
+// rate); a transfer order sends what moved, in its own currency, and the split payment of the
+// document's type only in złoty. 1 000 EUR at the document's rate 4,30, paid at 4,25.
+TEST_P(OknoNowejZaplaty, ZaplataWalutowaWKasieWZlotychAWPrzelewieWSwojejWalucie)
+{
+    struct Przypadek {
+        const char* opis;
+        int rozlTyp;
+        const char* forma;
+        const char* kwotaPln;        // typed with "PLN" as the payment currency; nullptr: paid in euro
+        bool znowuEuro;              // then euro chosen again: the złoty typed no longer count
+        const char* pokazana;        // the amount the follow-up editor opens with
+        const char* oznaczenie;      // the cash symbol, or the transfer's currency ("" for złoty)
+        const char* zapisana;        // KWOTA stored in KASA or PRZELEWY
+        const char* vat = nullptr;   // a transfer's split-payment VAT; nullptr: none
+    };
+    const Przypadek przypadki[] = {
+        {"a payable paid in cash with the złoty typed", 2, "gotówka", "4250", false, "4 250,00", "KW", "-4250"},
+        {"a receivable paid in cash in euro", 1, "gotówka", nullptr, false, "4 250,00", "KP", "4250"},
+        {"złoty typed, then euro again", 1, "gotówka", "4100", true, "4 250,00", "KP", "4250"},
+        {"a payable sent by transfer in euro", 2, "przelew", nullptr, false, "1 000,00", "EUR", "1000"},
+        {"a payable sent by transfer in złoty", 2, "przelew", "4250", false, "4 250,00", "", "4250", "795,00"},
+    };
+    int n = 0;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const WierszDokumentu w{.numerDok = "RE/EUR/" + std::to_string(++n) + "/2026",
+                                .rozlTyp = p.rozlTyp,
+                                .brutto = L("4300"),
+                                .wartoscR = L("1000"),
+                                .waluta = "EUR",
+                                .kurs = L("4.30"),
+                                .formaP = p.forma};
+        // A type under the split payment, with its VAT in złoty.
+        UstawTypDokumentu("DZIENNIK", DopiszWiersz("DZIENNIK", w), 1, L("795"));
+        auto okno = otworz(w);
+        auto& o = u.okno(Tytul);
+        if (p.kwotaPln) {
+            u.wpisz(o, "Waluta rozliczenia", "PLN");
+            u.wpisz(o, "Kwota w PLN", p.kwotaPln);
+        }
+        if (p.znowuEuro) {
+            u.wpisz(o, "Waluta rozliczenia", "EUR");
+            okno->Pole.waluta->itemSelected();
+        }
+        const bool kasa = std::string(p.forma) == "gotówka";
+        u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+        if (!kasa)
+            u.oczekuj('P', "Czy chcesz teraz wprowadzić przelew?");
+        u.nacisnij(o, "OK");
+        u.sprawdzOczekiwane();
+        if (kasa) {
+            auto& e = u.okno("Wprowadzanie nowego dokumentu kasowego");
+            EXPECT_EQ(u.odczytaj(e, "Kwota"), p.pokazana);
+            EXPECT_EQ(u.odczytaj(e, "Numer"), p.oznaczenie);
+            if (n == 1)
+                u.zrzut(e, "kasa-zaplaty-walutowej.png");
+            u.oczekuj('P', "Czy chcesz wydrukować dokument kasowy teraz?", false);
+            u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?", false);
+            u.klawisz(e, Klawisz::F2);
+            auto k = XQL("FROM KASA WHERE ROK={1} AND NUMER_DOK={2}", {RokKsiegowy(), w.numerDok});
+            ASSERT_TRUE(k);
+            EXPECT_EQ(k[SYMBOL], p.oznaczenie);
+            EXPECT_EQ(k[KWOTA], L(p.zapisana));
+        } else {
+            auto& e = u.okno("Wprowadzanie nowego przelewu");
+            EXPECT_EQ(u.odczytaj(e, "Kwota"), p.pokazana);
+            EXPECT_EQ(u.odczytaj(e, "Waluta"), p.oznaczenie);
+            EXPECT_EQ(u.zaznaczone(e, "Mechanizm podzielonej płatności"), p.vat != nullptr);
+            if (p.vat) {
+                EXPECT_EQ(u.odczytaj(e, "Kwota VAT"), p.vat);
+                u.wpisz(e, "NIP", "7251801126");
+            }
+            u.wpisz(e, "Rachunek odbiorcy", "61 1090 1014 0000 0712 1981 2874");
+            if (n == 4)
+                u.zrzut(e, "przelew-zaplaty-walutowej.png");
+            u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?", false);
+            u.klawisz(e, Klawisz::F2);
+            auto t = XQL("FROM PRZELEWY WHERE NUMER_DOK={1}", {w.numerDok});
+            ASSERT_TRUE(t);
+            EXPECT_EQ(t[KWOTA], L(p.zapisana));
+            EXPECT_EQ(t[WALUTA], p.oznaczenie);
+            EXPECT_EQ(t[PODZIELONA], p.vat != nullptr);
+        }
+        u.sprawdzOczekiwane();
+        EXPECT_FALSE(u.otwarte(Tytul));
+        auto z = platnosci(w);
+        ASSERT_TRUE(z);
+        EXPECT_EQ(z[KWOTA], L("1000")) << "the payment itself stays in euro";
+    }
+}
+
+// The cash document of a foreign payment is found again from the payment, and the payment from
+// it, by what each now holds: a payment at its rate by its złoty, a payment made in złoty
+// (stored without a rate, its złoty not kept with it) by its day.
+TEST_P(OknoNowejZaplaty, DokumentKasowyZaplatyWalutowejIJegoZaplataOdnajdujaSie)
+{
+    const auto zaplac = [this](const WierszDokumentu& w, const char* kwotaPln) {
+        DopiszWiersz("DZIENNIK", w);
+        auto okno = otworz(w);
+        auto& o = u.okno(Tytul);
+        if (kwotaPln) {
+            u.wpisz(o, "Waluta rozliczenia", "PLN");
+            u.wpisz(o, "Kwota w PLN", kwotaPln);
+        }
+        u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+        u.nacisnij(o, "OK");
+        u.oczekuj('P', "Czy chcesz wydrukować dokument kasowy teraz?", false);
+        u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?", false);
+        u.klawisz(u.okno("Wprowadzanie nowego dokumentu kasowego"), Klawisz::F2);
+        u.sprawdzOczekiwane();
+    };
+    const auto euro = [](const char* numer, int rozlTyp) {
+        return WierszDokumentu{.numerDok = numer,
+                               .rozlTyp = rozlTyp,
+                               .brutto = L("4300"),
+                               .wartoscR = L("1000"),
+                               .waluta = "EUR",
+                               .kurs = L("4.30"),
+                               .formaP = "gotówka"};
+    };
+    const WierszDokumentu wEuro = euro("RE/EUR/5/2026", 2);
+    const WierszDokumentu wZlotych = euro("FE/7/2026", 1);
+    zaplac(wEuro, nullptr);
+    zaplac(wZlotych, "4260.55");
+    ASSERT_EQ(LiczbaPlatnosci(), 2);
+
+    // The look-ups by themselves, both ways, and a day that is not the payment's.
+    for (const auto* w : {&wEuro, &wZlotych}) {
+        SCOPED_TRACE(w->numerDok);
+        auto z = platnosci(*w);
+        ASSERT_TRUE(z);
+        const ZaplataWKasie wKasie = ZaplataWKasie::czytaj(z);
+        const auto kasa = DokumentKasowyZaplaty(KluczWiersza(*w), wKasie);
+        ASSERT_TRUE(kasa);
+        auto k = ObszarRoboczy::otworz("KASA", Rok(kasa->rok));
+        ASSERT_TRUE(k.idzDo(kasa->rekord));
+        const auto zaplata = ZaplataDokumentuKasowego(DokumentKasowy::czytaj(k), RokKsiegowy());
+        ASSERT_TRUE(zaplata);
+        EXPECT_EQ(zaplata->rekord, z.rekord());
+        ZaplataWKasie innegoDnia = wKasie;
+        innegoDnia.data = Data::zDnia(2026, 5, 3);
+        EXPECT_EQ(DokumentKasowyZaplaty(KluczWiersza(*w), innegoDnia).has_value(), wKasie.zlote.has_value());
+    }
+
+    // Deleting the euro payment from the payments list offers its KW of 4 250,00 zł.
+    {
+        auto lista = ZestawienieZaplat::nowy(nullptr);
+        auto& okno = u.okno("Zestawienie zapłat");
+        auto& p = *lista->Przegladarka;
+        for (std::size_t i = 0; i < p.liczbaWierszy(); ++i) {
+            p.ustawWiersz(i);
+            if (lista->WorkSpace()[NUMER_DOK] == wEuro.numerDok)
+                break;
+        }
+        ASSERT_EQ(lista->WorkSpace()[NUMER_DOK], wEuro.numerDok);
+        u.oczekuj('P', "usunąć zapłatę za fakturę w kwocie 1000.00 EUR?");
+        u.oczekuj('P', "Czy chcesz usunąć także powiązany dokument kasowy?");
+        u.nacisnij(okno, "Usuń");
+        u.sprawdzOczekiwane();
+        lista->destroy();
+    }
+    EXPECT_FALSE(platnosci(wEuro));
+    EXPECT_FALSE(XQL("FROM KASA WHERE ROK={1} AND NUMER_DOK={2}", {RokKsiegowy(), wEuro.numerDok}));
+
+    // Deleting the KP of 4 260,55 zł from the cash register offers the payment made in złoty.
+    {
+        auto plan = PlanKasy::nowy(nullptr);
+        auto& okno = u.okno("Kasa");
+        auto& p = *plan->Przegladarka;
+        ASSERT_EQ(p.liczbaWierszy(), 1U);
+        p.ustawWiersz(0);
+        EXPECT_EQ(plan->WorkSpace()[KWOTA], L("4260.55"));
+        u.oczekuj('P', "Czy naprawdę chcesz usunąć dokument KP 1/2026");
+        u.oczekuj('P', "Czy chcesz usunąć także powiązaną z dokumentem kasowym zapłatę za dokument?");
+        u.nacisnij(okno, "Usuń");
+        u.sprawdzOczekiwane();
+        plan->destroy();
+    }
+    EXPECT_FALSE(platnosci(wZlotych));
+    EXPECT_EQ(LiczbaPlatnosci(), 0);
+    EXPECT_EQ(FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(KluczWiersza(wZlotych)).liczba(), L("0"));
+}
+
+// A foreign payment on a day before the first rate of the rate table: the window says so, at
+// opening or when the date is typed, refuses OK until a rate is typed and stores that rate. A
+// payment in złoty likewise wants its sum in złoty.
+TEST_P(OknoNowejZaplaty, BezKursuZDniaZaplatyMowiToIBierzeWpisanyKurs)
+{
+    struct Przypadek {
+        const char* opis;
+        Data dzisiaj;
+        const char* dataZaplaty;   // typed; nullptr: today's
+        const char* dzien;         // the day the notice names
+    };
+    const Przypadek przypadki[] = {
+        {"opened on a day with no rate yet", Data::zDnia(2026, 4, 20), nullptr, "20-04-2026"},
+        {"a date typed before the first rate", Data::zDnia(2026, 5, 4), "15-04-2026", "15-04-2026"},
+    };
+    int n = 0;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        UstawDzisiaj(p.dzisiaj);
+        const WierszDokumentu w{.numerDok = "EB/" + std::to_string(++n),
+                                .data = Data::zDnia(2026, 4, 2),
+                                .brutto = L("430"),
+                                .wartoscR = L("100"),
+                                .waluta = "EUR",
+                                .kurs = L("4.30"),
+                                .formaP = "kompensata"};
+        DopiszWiersz("DZIENNIK", w);
+        const std::string brak = std::string("Tabela kursów nie ma kursu waluty EUR z dnia poprzedzającego datę "
+                                             "zapłaty ")
+                                 + p.dzien + ". Wpisz kurs zapłaty.";
+        if (!p.dataZaplaty)
+            u.oczekuj('W', brak);
+        auto okno = otworz(w);
+        auto& o = u.okno(Tytul);
+        u.sprawdzOczekiwane();
+        if (p.dataZaplaty) {
+            u.oczekuj('W', brak);
+            u.wpisz(o, "Data zapłaty", p.dataZaplaty);
+            u.sprawdzOczekiwane();
+        }
+        if (n == 1)
+            u.zrzut(o, "zaplata-bez-kursu.png");
+        u.oczekuj('N', "Podaj kurs zapłaty w walucie EUR.");
+        u.klawisz(o, Klawisz::F2);
+        u.sprawdzOczekiwane();
+        EXPECT_TRUE(u.maFokus(o, "Kurs"));
+        EXPECT_FALSE(platnosci(w));
+
+        // In złoty instead, with no sum in złoty: refused too.
+        u.wpisz(o, "Waluta rozliczenia", "PLN");
+        u.oczekuj('N', "Pole \"Kwota w PLN\" musi być wypełnione.");
+        u.klawisz(o, Klawisz::F2);
+        u.sprawdzOczekiwane();
+        EXPECT_TRUE(u.maFokus(o, "Kwota w PLN"));
+        EXPECT_FALSE(platnosci(w));
+
+        // Back to euro, the rate typed: stored as typed, from no table.
+        u.oczekuj('W', brak);
+        u.wpisz(o, "Waluta rozliczenia", "EUR");
+        okno->Pole.waluta->itemSelected();
+        u.sprawdzOczekiwane();
+        u.wpisz(o, "Kurs", "4,2876");
+        u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+        u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?", false);
+        u.klawisz(o, Klawisz::F2);
+        u.sprawdzOczekiwane();
+        EXPECT_FALSE(u.otwarte(Tytul));
+        auto z = platnosci(w);
+        ASSERT_TRUE(z);
+        EXPECT_EQ(z[KURS], L("4.2876"));
+        EXPECT_EQ(z[TABELA], "");
+    }
 }
 
 TEST_P(OknoNowejZaplaty, RoznicaKursowaZamykaOknoPoEdytorzeWpisu)

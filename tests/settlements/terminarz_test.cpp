@@ -8,6 +8,7 @@
 
 #include <QToolTip>
 
+#include <algorithm>
 #include <utility>
 
 #include "common/filtr_listy.h"
@@ -500,6 +501,199 @@ TEST_P(Terminarze, PrzelewNaleznosciIZobowiazania)
         u.klawisz(e, Klawisz::Esc);
         t->destroy();
     }
+}
+
+// A foreign document's row is in złoty in every złoty column, a posted one and a stock invoice
+// alike: value, VAT, paid and remainder, so that the totals add złoty alone and the split
+// payment of its transfer carries the VAT in złoty (a stock document keeps its VAT in its own
+// currency; a journal row in złoty).
+TEST_P(Terminarze, ObceDokumentyWZlotych)
+{
+    UstawFirme("Firma Testowa sp. z o.o.", "5260250274", true);
+    const auto m = DopiszDokumentMagazynowy({.faktura = "FE/8/2026",
+                                             .termin = dzien(20, 5),
+                                             .wartoscF = L("123"),
+                                             .wartoscZ = L("23"),
+                                             .waluta = "EUR",
+                                             .kurs = L("4.30")});
+    UstawTypDokumentu("OBROTYD", m, 1, L("23"));
+    const auto d = DopiszWiersz("DZIENNIK", {.nazwaSkr = "BETA",
+                                             .numerDok = "EX/1",
+                                             .brutto = L("430.01"),
+                                             .wartoscR = L("100"),
+                                             .wartoscZ = L("40"),
+                                             .waluta = "eur ",
+                                             .kurs = L("4.3001"),
+                                             .terminP = dzien(21, 5)});
+    UstawTypDokumentu("DZIENNIK", d, 1, L("80.41"));
+    DopiszWiersz("DZIENNIK", {.nazwaSkr = "GAMMA",
+                              .numerDok = "FV/1",
+                              .brutto = L("123"),
+                              .wartoscZ = L("23"),
+                              .terminP = dzien(22, 5),
+                              .vat = L("23")});
+    const auto katalog = NowyKatalog();
+    UstawPodgladDoKatalogu(katalog.string());
+    auto t = TerminarzNaleznosci::nowy();
+    auto& o = u.okno(Naleznosci);
+    auto& l = u.lista(o);
+    ASSERT_EQ(kolumna(o, Numer), (std::vector<std::string>{"FE/8/2026", "EX/1", "FV/1"}));
+    // With the VAT column, the columns after the value move one to the right.
+    const std::size_t vat = 7, zaplacono = Zaplacono + 1, pozostalo = Pozostalo + 1;
+    struct Oczekiwany {
+        const char* wartosc;
+        const char* vat;
+        const char* zaplacono;
+        const char* pozostalo;
+    };
+    const Oczekiwany wiersze[] = {
+        {"528,90", "98,90", "98,90", "430,00"},    // 123 and 23 EUR at 4,30
+        {"430,01", "80,41", "172,00", "258,01"},   // 100 and 40 EUR at 4,3001; VAT booked in złoty
+        {"123,00", "23,00", "23,00", "100,00"},
+    };
+    for (std::size_t r = 0; r < std::size(wiersze); ++r) {
+        SCOPED_TRACE(l.tekstKomorki(r, Numer));
+        EXPECT_EQ(l.tekstKomorki(r, Wartosc_), wiersze[r].wartosc);
+        EXPECT_EQ(l.tekstKomorki(r, vat), wiersze[r].vat);
+        EXPECT_EQ(l.tekstKomorki(r, zaplacono), wiersze[r].zaplacono);
+        EXPECT_EQ(l.tekstKomorki(r, pozostalo), wiersze[r].pozostalo);
+    }
+    EXPECT_EQ(l.sumaKolumny(Wartosc_), "1 081,91");
+    EXPECT_EQ(l.sumaKolumny(vat), "202,31");
+    EXPECT_EQ(l.sumaKolumny(zaplacono), "293,90");
+    EXPECT_EQ(l.sumaKolumny(pozostalo), "788,01");
+    zrzut(o, "terminarz-obce-waluty");
+    t->Przegladarka->ustawKomorke(0, pozostalo);
+    zrzut(o, "terminarz-obce-waluty-kwoty");
+
+    // The printout: the same złoty figures and totals.
+    u.klawisz(o, Klawisz::F5);
+    ZachowajWydruk(OstatniPodglad(), "terminarz-obce-waluty.pdf");
+    const Wydruk& w = OstatniWydruk();
+    ASSERT_EQ(w.wiersze().size(), 5U);
+    for (std::size_t r = 0; r < std::size(wiersze); ++r) {
+        EXPECT_EQ(w.wiersze()[r].komorki[5], wiersze[r].wartosc) << r;
+        EXPECT_EQ(w.wiersze()[r].komorki[6], wiersze[r].zaplacono) << r;
+        EXPECT_EQ(w.wiersze()[r].komorki[7], wiersze[r].pozostalo) << r;
+    }
+    EXPECT_EQ(w.wiersze()[3].komorki[5], "1 081,91");
+    UstawPodgladDoKatalogu("");
+
+    // The transfer of the stock invoice splits off its VAT in złoty.
+    u.wybierzWiersz(o, 0);
+    u.klawisz(o, Klawisz::F3);
+    auto& e = u.okno("Zapłata za dokument");
+    EXPECT_TRUE(u.zaznaczone(e, "Mechanizm podzielonej płatności"));
+    EXPECT_EQ(u.odczytaj(e, "Kwota VAT"), "98,90");
+    zrzut(e, "przelew-obcej-faktury");
+    u.klawisz(e, Klawisz::Esc);
+    t->destroy();
+}
+
+// Settled means value equals paid in the document's currency. The row's figures are in złoty,
+// where 0,01 HUF is less than a grosz: a HUF invoice paid 99,99 of 100,00 still owes, so its
+// row stays after the payment and after a refill, underpaid and late, never the green of a
+// settled one; one paid 100,01 is overpaid; one paid 100,00 goes. The same for a stock invoice.
+TEST_P(Terminarze, RozliczonyWWalucieDokumentu)
+{
+    DopiszKurs("HUF", dzien(30, 4), L("0.0123"));
+    const auto forint = [](const char* numer) {
+        return WierszDokumentu{.numerDok = numer,
+                               .brutto = L("1.23"),
+                               .wartoscR = L("100"),
+                               .waluta = "HUF",
+                               .kurs = L("0.0123"),
+                               .formaP = "przelew"};
+    };
+    const WierszDokumentu okno = forint("HUF/1");
+    DopiszWiersz("DZIENNIK", okno);
+    struct Przypadek {
+        const char* numer;
+        const char* zaplacono;   // HUF
+        bool magazynowy;
+        std::uint32_t tlo;   // 0: the row goes
+        const char* zwloka;
+    };
+    const Przypadek przypadki[] = {
+        {"HUF/2", "100.01", false, 0xDCE8FA, "0"},   // overpaid
+        {"HUF/3", "100", false, 0, ""},              // settled
+        {"HUF/M", "99.99", true, 0xFADBD8, "33"},    // the stock invoice, due on 1 April
+    };
+    for (const auto& p : przypadki) {
+        KluczDokumentu k;
+        if (p.magazynowy) {
+            DopiszDokumentMagazynowy({.faktura = p.numer,
+                                      .termin = dzien(1, 4),
+                                      .wartoscF = L("100"),
+                                      .waluta = "HUF",
+                                      .kurs = L("0.0123")});
+            k = {"ALFA", p.numer, dzien(1, 4), 0};
+        } else {
+            DopiszWiersz("DZIENNIK", forint(p.numer));
+            k = KluczWiersza(forint(p.numer));
+        }
+        DopiszPlatnosc(k, L(p.zaplacono));
+        FunkcjeRozliczenia::aktualizujZaplacono(k);
+    }
+    const auto katalog = NowyKatalog();
+    UstawPodgladDoKatalogu(katalog.string());
+    auto t = TerminarzNaleznosci::nowy();
+    auto& o = u.okno(Naleznosci);
+    // The payment window pays 99,99 HUF of the first one; the re-read keeps its row.
+    ASSERT_EQ(u.komorka(o, 0, Numer), "HUF/1");
+    u.wybierzWiersz(o, 0);
+    u.klawisz(o, Klawisz::F2);
+    auto& z = u.okno("Wprowadzenie nowej zapłaty");
+    EXPECT_EQ(u.odczytaj(z, "Kwota zapłaty"), "100,00");
+    u.wpisz(z, "Kwota zapłaty", "99,99");
+    u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+    u.oczekuj('P', "Czy chcesz teraz wprowadzić przelew?", false);
+    u.nacisnij(z, "OK");
+    EXPECT_FALSE(u.otwarte("Wprowadzenie nowej zapłaty"));
+    EXPECT_EQ(FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(KluczWiersza(okno)).liczba(), L("99.99"));
+    const auto sprawdz = [&](const char* kiedy) {
+        SCOPED_TRACE(kiedy);
+        auto& l = u.lista(o);
+        std::vector<std::string> numery{"HUF/1"};
+        for (const auto& p : przypadki)
+            if (p.tlo)
+                numery.emplace_back(p.numer);
+        std::ranges::sort(numery);
+        auto pokazane = kolumna(o, Numer);
+        std::ranges::sort(pokazane);
+        EXPECT_EQ(pokazane, numery);
+        for (std::size_t i = 0; i < l.liczbaWierszy(); ++i) {
+            const std::string numer = l.tekstKomorki(i, Numer);
+            SCOPED_TRACE(numer);
+            t->Przegladarka->ustawWiersz(i);
+            const auto kolor = t->Przegladarka->ColorBlock(t->WorkSpace()).tlo;
+            EXPECT_EQ(l.tekstKomorki(i, Wartosc_), "1,23");
+            if (numer == "HUF/1") {
+                EXPECT_EQ(kolor, 0xFADBD8U) << "underpaid and late";
+                EXPECT_EQ(l.tekstKomorki(i, Zwloka), "49");
+                EXPECT_EQ(l.tekstKomorki(i, Zaplacono), "1,23");
+            }
+            for (const auto& p : przypadki)
+                if (numer == p.numer) {
+                    EXPECT_EQ(kolor, p.tlo);
+                    EXPECT_EQ(l.tekstKomorki(i, Zwloka), p.zwloka);
+                }
+        }
+        // The printout: late by the document's currency too.
+        u.klawisz(o, Klawisz::F5);
+        ZachowajWydruk(OstatniPodglad(), "terminarz-forinty.pdf");
+        const Wydruk& w = OstatniWydruk();
+        ASSERT_EQ(w.wiersze().size(), l.liczbaWierszy() + 2);
+        for (std::size_t r = 0; r < l.liczbaWierszy(); ++r)
+            EXPECT_EQ(w.wiersze()[r].komorki[4], l.tekstKomorki(r, Zwloka) == "0" ? "" : l.tekstKomorki(r, Zwloka))
+                << w.wiersze()[r].komorki[0];
+    };
+    sprawdz("after the payment");
+    u.klawisz(o, Klawisz::F4);
+    sprawdz("after a refill");
+    zrzut(o, "terminarz-forinty");
+    UstawPodgladDoKatalogu("");
+    t->destroy();
 }
 
 TEST_P(Terminarze, DokumentZrodlowyIPisma)

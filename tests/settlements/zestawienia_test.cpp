@@ -137,7 +137,7 @@ TEST_P(Zestawienia, NaleznosciIZobowiazania)
     EXPECT_EQ(u.komorka(o, 1, 1), "EUR");
     zrzut(o, "zestawienie-naleznosci");
     okno->aktualizujFiltr(std::vector<bool>{true, true}, std::vector<Wartosc>{Wartosc(L("100")), Wartosc(L("140"))});
-    EXPECT_EQ(okno->WorkSpace().filtr(), "(.T.).AND.(POZOSTALO>=100).AND.(POZOSTALO<=140)");
+    EXPECT_EQ(okno->WorkSpace().filtr(), "(.T.).AND.(POZOST_ZL>=100).AND.(POZOST_ZL<=140)");
     EXPECT_EQ(u.lista(o).liczbaWierszy(), 1U);
     okno->aktualizujFiltr(std::vector<bool>{false, false});
     u.klawisz(o, Klawisz::F5);
@@ -196,6 +196,106 @@ TEST_P(Zestawienia, Rozrachunki)
     auto drugie = ZestawienieRozrachunkow::nowy();
     u.nacisnij(u.okno("Wybierz parametry zestawienia"), "Anuluj");
     EXPECT_FALSE(u.otwarte("Zestawienie rozrachunków"));
+}
+
+// The filters' bounds are in złoty ("zł" beside them), so a row in another currency passes by
+// its remainder in złoty, each document's at its own rate, never by its own figure: 200 EUR
+// left of 300 (860 zł) is "od 600 zł" and not "do 600 zł"; 100 000 HUF (1 070 zł) is not
+// "od 5 000 zł". In every statement and for each of its groups.
+TEST_P(Zestawienia, FiltrPorownujeKwotyWZlotych)
+{
+    const WierszDokumentu e{
+        .numerDok = "FE/1", .brutto = L("1290"), .wartoscR = L("300"), .waluta = "EUR", .kurs = L("4.3")};
+    DopiszWiersz("DZIENNIK", e);
+    zaplac(e, "100");
+    DopiszWiersz("DZIENNIK", {.numerDok = "FV/1", .brutto = L("500")});
+    DopiszWiersz("DZIENNIK", {.numerDok = "FH/1",
+                              .rozlTyp = 2,
+                              .brutto = L("1070"),
+                              .wartoscR = L("100000"),
+                              .waluta = "HUF",
+                              .kurs = L("0.0107")});
+    DopiszWiersz("DZIENNIK", {.numerDok = "FZ/1", .rozlTyp = 2, .brutto = L("3000")});
+    // An unposted foreign stock invoice: 100 EUR at 4.5.
+    DopiszDokumentMagazynowy(
+        {.nazwaSkr = "ALFA2", .faktura = "FA/E", .wartoscF = L("100"), .waluta = "EUR", .kurs = L("4.5")});
+    const auto n = SumyOtwartych(TypRozrachunku::Naleznosc);
+    const auto zl = [](const std::vector<SumaOtwartych>& sumy, const std::string& nazwaSkr, const std::string& waluta) {
+        for (const auto& s : sumy)
+            if (s.nazwaSkr == nazwaSkr && s.waluta == waluta)
+                return s.pozostaloZl;
+        return L("-1");
+    };
+    EXPECT_EQ(zl(n, "ALFA", "EUR"), L("860"));
+    EXPECT_EQ(zl(n, "ALFA", ""), L("500"));
+    EXPECT_EQ(zl(n, "ALFA2", "EUR"), L("450"));
+    EXPECT_EQ(zl(SumyOtwartych(TypRozrachunku::Zobowiazanie), "ALFA", "HUF"), L("1070"));
+
+    // The rows each window shows under a filter, by contractor and currency.
+    const auto wiersze = [this](Okno& o) {
+        std::vector<std::string> w;
+        for (std::size_t r = 0; r < u.lista(o).liczbaWierszy(); ++r)
+            w.push_back(u.komorka(o, r, 0) + " " + u.komorka(o, r, 1));
+        return w;
+    };
+    const auto zlote = [](std::initializer_list<const char*> kwoty) {
+        std::vector<Wartosc> w;
+        for (const char* k : kwoty)
+            w.emplace_back(L(k));
+        return w;
+    };
+    using Wiersze = std::vector<std::string>;
+    struct Przypadek {
+        const char* opis;
+        std::vector<bool> zaznacznik;
+        std::vector<Wartosc> filtr;
+        Wiersze naleznosci;     // the statement of receivables
+        Wiersze zobowiazania;   // of payables
+    };
+    const Przypadek otwarte[] = {
+        {"od 600 zł", {true, false}, zlote({"600", "0"}), {"ALFA EUR"}, {"ALFA PLN", "ALFA HUF"}},
+        {"do 600 zł", {false, true}, zlote({"0", "600"}), {"ALFA PLN", "ALFA2 EUR"}, {}},
+        {"od 5 000 zł", {true, false}, zlote({"5000", "0"}), {}, {}},
+        {"od 1 000 do 2 000 zł", {true, true}, zlote({"1000", "2000"}), {}, {"ALFA HUF"}},
+    };
+    auto nal = ZestawienieNaleznosci::nowy();
+    auto& on = u.okno("Zestawienie należności");
+    auto zob = ZestawienieZobowiazan::nowy();
+    auto& oz = u.okno("Zestawienie zobowiązań");
+    for (const auto& p : otwarte) {
+        SCOPED_TRACE(p.opis);
+        nal->aktualizujFiltr(p.zaznacznik, p.filtr);
+        EXPECT_EQ(wiersze(on), p.naleznosci);
+        zob->aktualizujFiltr(p.zaznacznik, p.filtr);
+        EXPECT_EQ(wiersze(oz), p.zobowiazania);
+    }
+    // The printout says the bound with its currency, since its rows are in several.
+    EXPECT_EQ(nal->filtr.opisWarunkow(), "Pozostało do zapłaty od 1 000,00 zł; Pozostało do zapłaty do 2 000,00 zł");
+    nal->destroy();
+    zob->destroy();
+
+    // The statement of settlements, receivables and payables apart.
+    auto roz = ZestawienieRozrachunkow::nowy();
+    u.nacisnij(u.okno("Wybierz parametry zestawienia"), "Utwórz");
+    auto& o = *roz;
+    struct PrzypadekRozrachunkow {
+        const char* opis;
+        std::vector<bool> zaznacznik;
+        std::vector<Wartosc> filtr;
+        Wiersze wiersze;
+    };
+    const PrzypadekRozrachunkow rozrachunki[] = {
+        {"receivables od 600 zł", {true, false, false, false}, zlote({"600", "0", "0", "0"}), {"ALFA EUR"}},
+        {"receivables do 600 zł", {false, true, false, false}, zlote({"0", "600", "0", "0"}), {"ALFA PLN", "ALFA HUF"}},
+        {"payables od 5 000 zł", {false, false, true, false}, zlote({"0", "0", "5000", "0"}), {}},
+        {"payables do 2 000 zł", {false, false, false, true}, zlote({"0", "0", "0", "2000"}), {"ALFA EUR", "ALFA HUF"}},
+    };
+    for (const auto& p : rozrachunki) {
+        SCOPED_TRACE(p.opis);
+        roz->aktualizujFiltr(p.zaznacznik, p.filtr);
+        EXPECT_EQ(wiersze(o), p.wiersze);
+    }
+    roz->destroy();
 }
 
 // As of a day: a receivable of 1000 with 400 paid the day before and 600 the day after is open by
@@ -321,7 +421,7 @@ TEST_P(Zestawienia, JedenDokumentLiczySieRaz)
     ASSERT_EQ(t.size(), 3U);
     Liczba wTerminarzu;
     for (const auto& w : t)
-        wTerminarzu += w.brutto - w.wartoscZ;
+        wTerminarzu += (w.brutto - w.zaplaconoWZlotych()).liczba();
     EXPECT_EQ(wTerminarzu, L("899"));
     // The balance confirmation: each document once.
     const std::vector<PozycjaSalda> pozycje = {

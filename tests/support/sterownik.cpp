@@ -11,6 +11,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -78,6 +80,123 @@ QWidget* poleObok(Okno& okno, const std::string& etykieta, std::size_t ktore = 0
             return wLinii[ktore].second;
     }
     return nullptr;
+}
+
+// A surface that draws nothing and keeps the texts painted on it, each with its place and width:
+// what a list's cell shows of its text, read from the cell's own painting rather than from a
+// measure of the text, so that whatever the painting cuts (an ellipsis, a second line out of
+// sight, the style's margins) is seen as the user sees it.
+class ZapisNapisow : public QPaintEngine {
+public:
+    struct Napis {
+        QString tekst;
+        QPointF gdzie;
+        qreal szerokosc;
+    };
+    ZapisNapisow() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice* /*urzadzenie*/) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState& /*stan*/) override {}
+    void drawPixmap(const QRectF& /*r*/, const QPixmap& /*p*/, const QRectF& /*zrodlo*/) override {}
+    void drawImage(const QRectF& /*r*/, const QImage& /*o*/, const QRectF& /*zrodlo*/,
+                   Qt::ImageConversionFlags /*flagi*/) override
+    {}
+    void drawTiledPixmap(const QRectF& /*r*/, const QPixmap& /*p*/, const QPointF& /*od*/) override {}
+    void drawPath(const QPainterPath& /*sciezka*/) override {}
+    void drawPolygon(const QPointF* /*p*/, int /*n*/, PolygonDrawMode /*tryb*/) override {}
+    void drawPolygon(const QPoint* /*p*/, int /*n*/, PolygonDrawMode /*tryb*/) override {}
+    void drawRects(const QRectF* /*r*/, int /*n*/) override {}
+    void drawRects(const QRect* /*r*/, int /*n*/) override {}
+    void drawLines(const QLineF* /*l*/, int /*n*/) override {}
+    void drawLines(const QLine* /*l*/, int /*n*/) override {}
+    void drawEllipse(const QRectF& /*r*/) override {}
+    void drawPoints(const QPointF* /*p*/, int /*n*/) override {}
+    void drawTextItem(const QPointF& p, const QTextItem& t) override { napisy.push_back({t.text(), p, t.width()}); }
+    Type type() const override { return QPaintEngine::User; }
+
+    std::vector<Napis> napisy;
+};
+
+// The surface of a list's cells, with the list's own resolution, so that its fonts are laid out
+// as on the screen.
+class PlotnoNapisow : public QPaintDevice {
+public:
+    explicit PlotnoNapisow(const QWidget& wzor) : wzor_(wzor) {}
+    QPaintEngine* paintEngine() const override { return &zapis; }
+    mutable ZapisNapisow zapis;
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth:
+            return wzor_.width();
+        case PdmHeight:
+            return wzor_.height();
+        case PdmWidthMM:
+            return wzor_.widthMM();
+        case PdmHeightMM:
+            return wzor_.heightMM();
+        case PdmNumColors:
+            return wzor_.colorCount();
+        case PdmDepth:
+            return wzor_.depth();
+        case PdmDpiX:
+            return wzor_.logicalDpiX();
+        case PdmDpiY:
+            return wzor_.logicalDpiY();
+        case PdmPhysicalDpiX:
+            return wzor_.physicalDpiX();
+        case PdmPhysicalDpiY:
+            return wzor_.physicalDpiY();
+        case PdmDevicePixelRatio:
+            return static_cast<int>(wzor_.devicePixelRatio());
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(wzor_.devicePixelRatio() * QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    const QWidget& wzor_;
+};
+
+// The options a list paints its cells with; the view's own way of making them is not public.
+struct OpcjeWidoku : QTableView {
+    using QTableView::initViewItemOption;
+};
+
+// Whether the cell, painted as the list paints it in a row that is `wyrozniony` (the current,
+// selected row of a list that has the focus) or not, shows its whole text on one line in its
+// column. The text may go without its trailing blanks.
+bool komorkaCala(QTableView* v, const QModelIndex& i, const QString& tekst, bool wyrozniony)
+{
+    QStyleOptionViewItem o;
+    (v->*(&OpcjeWidoku::initViewItemOption))(&o);
+    o.rect = v->visualRect(i);
+    o.state |= QStyle::State_Active;
+    if (wyrozniony)
+        o.state |= QStyle::State_Selected | QStyle::State_HasFocus;
+    else
+        o.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    PlotnoNapisow plotno(*v->viewport());
+    {
+        QPainter p(&plotno);
+        v->itemDelegateForIndex(i)->paint(&p, o, i);
+    }
+    QString pokazany;
+    for (const auto& n : plotno.zapis.napisy) {
+        if (n.gdzie.y() != plotno.zapis.napisy.front().gdzie.y() || n.gdzie.x() < o.rect.left()
+            || n.gdzie.x() + n.szerokosc > o.rect.right() + 1)
+            return false;
+        pokazany += n.tekst;
+    }
+    const auto bezKoncowych = [](QString t) {
+        while (!t.isEmpty() && t.back().isSpace())
+            t.chop(1);
+        return t;
+    };
+    return bezKoncowych(pokazany) == bezKoncowych(tekst);
 }
 
 }   // namespace
@@ -383,8 +502,9 @@ std::string nazwaPola(QWidget* d, QWidget* pole)
 }   // namespace
 
 // A value that does not fit: the text of a field that is only shown, or of an amount, wider than
-// the room its field gives it, or the text of a cell of a list wider than its column, in the rows
-// the list shows. Either is cut where the user reads it.
+// the room its field gives it, or the text of a cell of a list that its painting cuts, in the rows
+// the list shows, each painted as an ordinary row and as the current one. Either is cut where the
+// user reads it.
 void SterownikTestowy::bledyWartosci(QWidget* d, std::vector<std::string>& bledy)
 {
     for (auto* e : d->findChildren<QLineEdit*>()) {
@@ -422,7 +542,6 @@ void SterownikTestowy::bledyWartosci(QWidget* d, std::vector<std::string>& bledy
         if (v->window() != d || !v->isVisibleTo(d) || !v->model() || v->viewport()->height() <= 0)
             continue;
         auto* m = v->model();
-        const int margines = 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
         const int pierwszy = std::max(0, v->rowAt(0));
         int ostatni = v->rowAt(v->viewport()->height() - 1);
         if (ostatni < 0)
@@ -436,12 +555,14 @@ void SterownikTestowy::bledyWartosci(QWidget* d, std::vector<std::string>& bledy
                 const QString tekst = i.data(Qt::DisplayRole).toString();
                 if (tekst.isEmpty())
                     continue;
-                const QVariant czcionka = i.data(Qt::FontRole);
-                const QFontMetrics fm(czcionka.isValid() ? czcionka.value<QFont>() : v->font());
-                const int potrzeba = fm.horizontalAdvance(tekst) + margines;
-                if (potrzeba > v->columnWidth(k)) {
+                // Any row the list shows may become the current one, which is painted otherwise.
+                const bool zwykly = komorkaCala(v, i, tekst, false);
+                if (!zwykly || !komorkaCala(v, i, tekst, true)) {
+                    const QVariant czcionka = i.data(Qt::FontRole);
+                    const QFontMetrics fm(czcionka.isValid() ? czcionka.value<QFont>() : v->font());
                     bledy.push_back("wartość \"" + tekst.toStdString() + "\" nie mieści się w kolumnie \""
-                                    + naglowek.toStdString() + "\" (" + std::to_string(potrzeba) + " px, jest "
+                                    + naglowek.toStdString() + "\"" + (zwykly ? " w wierszu bieżącym" : "") + " ("
+                                    + std::to_string(fm.horizontalAdvance(tekst)) + " px tekstu, kolumna "
                                     + std::to_string(v->columnWidth(k)) + ")");
                     break;
                 }

@@ -504,7 +504,7 @@ TEST_P(DwaStanowiska, KompensataWidziZmianyDokumentow)
     // Answered no: without the check it would ask about printing what it posted.
     u.oczekuj('N',
               "dokument FV/3/2026 został w międzyczasie zmieniony na innym stanowisku: do rozliczenia pozostało "
-              "356,76, a nie 1 230,00",
+              "356,76 zł, a nie 1 230,00 zł",
               false);
     u.nacisnij(o, "Rozlicz");
     u.sprawdzOczekiwane();

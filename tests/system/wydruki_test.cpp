@@ -251,7 +251,7 @@ TEST_P(Wydruki, FiltrSlowamiISumyKazdejWaluty)
                                 std::vector<Wartosc>(4, Wartosc(Liczba(100))));
              return z;
          },
-         "Należności do zapłaty od 100,00",
+         "Należności do zapłaty od 100,00 zł",
          {2, 3, 4, 5, 6, 7},
          1},
     };

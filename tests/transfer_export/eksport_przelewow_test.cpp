@@ -176,7 +176,7 @@ TEST_P(EksportPrzelewowTest, PolecenieZEdytoraIZlyNumerKonta)
     auto& lista = u.okno("Polecenia przelewu");
     u.nacisnij(lista, "Nowy");
     auto& e = dynamic_cast<EdycjaPrzelewu&>(u.okno("Nowe polecenie przelewu"));
-    e.ustawKwote(L("62"));
+    e.ustawKwote(Kwota::zl(L("62")));
     e.ustawTytulem("FV 5/2026");
     e.ustawOdbiorce("ALFA");
     e.ustawZleceniodawce();

@@ -33,7 +33,11 @@
 #include "host/values/data.h"
 #include "host/values/liczba.h"
 
-// One open receivable or payable of the payment schedules, in złoty.
+// One open receivable or payable of the payment schedules. Its value and VAT are in złoty, for
+// the columns and totals; its value and paid amount are also kept as a journal row keeps them,
+// in the document's currency with its rate, so that settled, underpaid and late are told in
+// that currency (0,01 HUF owed is less than a grosz) and each złoty figure is reached by the
+// one conversion.
 struct WierszTerminarza {
     int rok = 0;
     std::string numerDok;
@@ -45,11 +49,11 @@ struct WierszTerminarza {
     std::string nipKod;
     std::string nip;
     Data data;
-    Liczba brutto;
-    Liczba vat;
+    Kwota brutto;   // the value, in złoty
+    Kwota vat;      // in złoty
     std::string formaP;
     Data terminP;
-    Liczba wartoscZ;
+    Kwota wartoscZ;   // paid so far, in the document's currency
     std::string uwagi;
     std::string notatki;
     int typFakt = 0;
@@ -58,6 +62,10 @@ struct WierszTerminarza {
     int wpisy = 0;
     int dziennik = 0;
     int obrotyd = 0;
+    Kwota wartoscR;   // the value, in the document's currency
+    Liczba kurs;      // the document's rate, złoty per unit
+
+    Kwota zaplaconoWZlotych() const { return wartoscZ.wZlotych(kurs); }
 };
 
 // Colours of a list row, as 0xRRGGBB. ColorBlock gives dark text on a pale background, so that

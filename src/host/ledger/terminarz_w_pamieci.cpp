@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "host/ledger/figury_wiersza.h"
-#include "host/ledger/kursy.h"
+#include "host/ledger/kwota.h"
 #include "host/tables/pola.h"
 #include "host/values/numery_kluczy.h"
 #include "host/values/tekst.h"
@@ -154,11 +154,15 @@ public:
             w.nipKod = dane.nipKod;
             w.nip = dane.nip;
             w.data = Data::zNumeru(d.data);
-            w.brutto = Kursy::przelicz(d.wartosc, d.kurs, d.waluta);
-            w.vat = d.vat;
+            // The one conversion of the document's figures: its value at its rate; the VAT of a
+            // journal row is booked in złoty, a stock document's in its own currency.
+            w.wartoscR = Kwota(d.wartosc, d.waluta);
+            w.kurs = d.kurs;
+            w.brutto = w.wartoscR.wZlotych(d.kurs);
+            w.vat = d.zDziennika ? Kwota::zl(d.vat) : Kwota(d.vat, d.waluta).wZlotych(d.kurs);
             w.formaP = d.formaP;
             w.terminP = d.terminP;
-            w.wartoscZ = Kursy::przelicz(d.zaplacono, d.kurs, d.waluta);
+            w.wartoscZ = Kwota(d.zaplacono, d.waluta);
             w.uwagi = d.uwagi;
             w.notatki = d.notatki;
             w.typFakt = d.typFakt;

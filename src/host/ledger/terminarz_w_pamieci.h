@@ -2,7 +2,8 @@
 // TerminarzWPamieci: the rows of a payment schedule, built in memory in one walk of each
 // year's tables, oldest year first. A row is one unsettled document of a year: the settlement
 // rows of its key in DZIENNIK and WPISY, or the unposted invoiced stock documents of a key that
-// no journal row has, summed from their own fields (no query per document) and shown in złoty.
+// no journal row has, summed from their own fields (no query per document), in the document's
+// currency; it is unsettled when they differ there, and its złoty figures are converted once.
 // The contractor's name and address come from KLIENT, read once. Internal to the ledger.
 
 #include <string>

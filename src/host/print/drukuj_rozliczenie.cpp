@@ -58,6 +58,26 @@ std::string numerRachunku(const std::string& konto)
     return t;
 }
 
+// "PL61 1090 1014 0000 0712 1981 2874": the account as a payer abroad needs it. A Polish
+// number gets its country letters; one stored with its own (an IBAN of another country) keeps
+// them; either is written in groups of four.
+std::string numerIban(const std::string& konto)
+{
+    std::string znaki;
+    for (char c : konto)
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            znaki += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (znaki.size() == 26 && std::all_of(znaki.begin(), znaki.end(), [](char c) { return std::isdigit(c); }))
+        znaki = "PL" + znaki;
+    else if (znaki.size() < 15 || !std::isalpha(static_cast<unsigned char>(znaki[0]))
+             || !std::isalpha(static_cast<unsigned char>(znaki[1])))
+        return Przytnij(konto);
+    std::string t;
+    for (std::size_t i = 0; i < znaki.size(); i += 4)
+        t += (t.empty() ? "" : " ") + znaki.substr(i, 4);
+    return t;
+}
+
 struct Kontrahent {
     std::string nazwa;
     std::string adres;
@@ -65,6 +85,8 @@ struct Kontrahent {
     std::string nip;
     std::string email;
     bool jest = false;
+    // A contractor with a foreign tax number's country: it pays by IBAN and SWIFT.
+    bool zagraniczny = false;
 };
 
 Kontrahent kontrahent(const std::string& nazwaSkr)
@@ -83,6 +105,8 @@ Kontrahent kontrahent(const std::string& nazwaSkr)
     k.miejscowosc = Przytnij(Przytnij(q[KOD]) + " " + Przytnij(q[MIASTO]));
     k.nip = Przytnij(Przytnij(q[NIP_KOD]) + " " + Przytnij(q[NIP]));
     k.email = q[EMAIL];
+    const std::string kraj = Przytnij(q[NIP_KOD]);
+    k.zagraniczny = !kraj.empty() && kraj != "PL" && kraj != "pl";
     return k;
 }
 
@@ -111,10 +135,10 @@ void umiescAdresata(Pismo& p, const Kontrahent& k)
     p.adresWysokosc = wy > 0 ? wy : 0;
 }
 
-// The firm as sender, the place and date, and the account it is paid to.
+// The firm as sender, the place and date; and whether the addressee pays from abroad.
 struct Nadawca {
     DaneFirmy firma;
-    std::string rachunek;   // "w banku X, nr 61 1090 …", empty when the firm has none
+    bool doZagranicy = false;
 };
 
 Nadawca nadawca(Pismo& p)
@@ -134,19 +158,45 @@ Nadawca nadawca(Pismo& p)
         p.nadawca.push_back(Przytnij(f.email));
     const std::string miejsce = Przytnij(f.miejscowosc);
     p.miejsceIData = (miejsce.empty() ? "" : miejsce + ", ") + "dnia " + Dzisiaj().tekst();
-    if (!Przytnij(f.konto).empty())
-        n.rachunek =
-            (Przytnij(f.bank).empty() ? "" : Przytnij(f.bank) + ", ") + "nr rachunku " + numerRachunku(f.konto);
     p.podpis = {"Z poważaniem", "", "", "..................................................", Przytnij(f.nazwa)};
     return n;
 }
 
-// The request to pay, and the account on a line of its own when the firm has one.
-std::vector<std::string> wezwanieDoWplaty(const Nadawca& n, const std::string& prosba)
+// The firm's account in the currency, as the letter names it: "Bank X, nr rachunku 61 1090 …"
+// for a payer at home, "Bank X, IBAN PL61 1090 …, SWIFT ABCDPLPW" for one abroad; empty when
+// the firm has no account in that currency.
+std::string rachunek(const Nadawca& n, const std::string& waluta)
 {
-    if (n.rachunek.empty())
-        return {prosba + "."};
-    return {prosba + " na nasz rachunek bankowy:", n.rachunek};
+    if (!Magazyn::otwarty())
+        return "";
+    const auto r = RachunekFirmyWWalucie(waluta);
+    if (!r)
+        return "";
+    const std::string bank = r->bank.empty() ? "" : r->bank + ", ";
+    if (!n.doZagranicy)
+        return bank + "nr rachunku " + numerRachunku(r->konto);
+    return bank + "IBAN " + numerIban(r->konto) + (r->swift.empty() ? "" : ", SWIFT " + r->swift);
+}
+
+// The request to pay what is owed in each currency, each to the firm's account in that
+// currency on a line of its own. A currency the firm has no account in is never sent to an
+// account of another: the letter says that the account is to be agreed.
+std::vector<std::string> wezwanieDoWplaty(const Nadawca& n, const std::string& prosba,
+                                          const std::vector<std::pair<std::string, Liczba>>& kwoty)
+{
+    if (kwoty.size() == 1) {
+        const std::string r = rachunek(n, kwoty.front().first);
+        if (r.empty())
+            return {prosba + "."};
+        return {prosba + " na nasz rachunek bankowy:", r};
+    }
+    std::vector<std::string> linie = {prosba + " na nasze rachunki bankowe:"};
+    for (const auto& [waluta, suma] : kwoty) {
+        const std::string r = rachunek(n, waluta);
+        linie.push_back(kwota(suma) + " " + waluta + ": "
+                        + (r.empty() ? "rachunek do uzgodnienia, prosimy o kontakt." : r));
+    }
+    return linie;
 }
 
 std::string stawka(const Liczba& s)
@@ -159,7 +209,9 @@ Wydruk pismo(const std::string& tytul, const std::string& nazwaSkr, Nadawca& n)
     Wydruk w(tytul);
     Pismo p;
     n = nadawca(p);
-    umiescAdresata(p, kontrahent(nazwaSkr));
+    const Kontrahent k = kontrahent(nazwaSkr);
+    n.doZagranicy = k.zagraniczny;
+    umiescAdresata(p, k);
     w.pismo = std::move(p);
     return w;
 }
@@ -234,7 +286,9 @@ Wydruk WydrukNotyOdsetkowej(const std::string& nazwaSkr, const std::vector<Wiers
         w.dodajSume({"Razem odsetki", "", "", "", "", "", "", "", "", kwota(razem)});
     w.pismo->zakonczenie = {"Łączna kwota odsetek do zapłaty: " + kwota(razem) + " zł",
                             "Słownie: " + KwotaSlownie(razem)};
-    for (auto& a : wezwanieDoWplaty(n, "Prosimy o wpłatę powyższej kwoty w terminie 7 dni od dnia otrzymania noty"))
+    // Interest is reckoned in złoty, so it is paid to the firm's złoty account.
+    for (auto& a : wezwanieDoWplaty(n, "Prosimy o wpłatę powyższej kwoty w terminie 7 dni od dnia otrzymania noty",
+                                    {{"PLN", razem}}))
         w.pismo->zakonczenie.push_back(std::move(a));
     return w;
 }
@@ -266,12 +320,22 @@ Wydruk WydrukWezwaniaDoZaplaty(const std::string& nazwaSkr, const std::vector<Wi
     }
     // Only what is owed is asked for: a currency that nets to nothing or less asks for nothing.
     std::string kwoty;
+    std::vector<std::pair<std::string, Liczba>> naleznosci;
     for (const auto& [waluta, suma] : doZaplaty)
-        if (suma.znak() > 0)
+        if (suma.znak() > 0) {
             kwoty += (kwoty.empty() ? "" : ", ") + kwota(suma) + " " + waluta;
+            naleznosci.emplace_back(waluta, suma);
+        }
     w.pismo->zakonczenie = {"Kwota do zapłaty: " + (kwoty.empty() ? kwota(Liczba()) + " PLN" : kwoty)};
-    for (auto& a : wezwanieDoWplaty(
-             n, "Wzywamy do zapłaty powyższej kwoty w terminie 7 dni od dnia otrzymania niniejszego wezwania"))
+    if (naleznosci.empty())
+        naleznosci.emplace_back("PLN", Liczba());
+    for (auto& a :
+         wezwanieDoWplaty(n,
+                          naleznosci.size() > 1 ? "Wzywamy do zapłaty powyższych kwot w terminie 7 dni od dnia "
+                                                  "otrzymania niniejszego wezwania"
+                                                : "Wzywamy do zapłaty powyższej kwoty w terminie 7 dni od "
+                                                  "dnia otrzymania niniejszego wezwania",
+                          naleznosci))
         w.pismo->zakonczenie.push_back(std::move(a));
     w.pismo->zakonczenie.emplace_back(
         "Jeżeli należność została już uregulowana, prosimy uznać niniejsze wezwanie za bezprzedmiotowe.");

@@ -7,7 +7,9 @@
 //   amount and remainder in their own currency, and the amount due in each currency.
 // Both are letters a firm posts: the firm as sender, the contractor's name and address placed
 // by the module settings FormatAdresuKontrahenta…, the firm's town and today's date, the table,
-// the amount due and the firm's default account to pay to. Printing shows the preview (or writes
+// the amount due and, for each currency it is due in, the firm's account in that currency
+// (RachunekFirmyWWalucie; the note's interest is in złoty), with its IBAN and SWIFT for a
+// contractor abroad (a tax number of another country). Printing shows the preview (or writes
 // a PDF when previews go to a directory). Sending mails the same letter as a PDF to the
 // contractor's e-mail address (Poczta), with the subject and body of the module settings
 // cNotaOdsetkowaMail… and cWezwanieDoZaplatyMail…, or a Polish default when they are empty.

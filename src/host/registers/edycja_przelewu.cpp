@@ -254,9 +254,11 @@ void EdycjaPrzelewu::poPodzielonej()
         tak ? p->enable() : p->disable();
 }
 
-void EdycjaPrzelewu::ustawKwote(const Liczba& kwota)
+void EdycjaPrzelewu::ustawKwote(const Kwota& kwota)
 {
-    kwota_->ustawDana(kwota);
+    kwota_->ustawDana(kwota.liczba());
+    waluta_->setData(kwota.krajowa() ? std::string() : kwota.waluta());
+    poWalucie();
     zapamietaj();
 }
 

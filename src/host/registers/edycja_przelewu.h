@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/ledger/kwota.h"
 #include "host/values/liczba.h"
 #include "host/windows/okno_edycji.h"
 
@@ -41,7 +42,8 @@ public:
     static std::shared_ptr<EdycjaPrzelewu> edycja(const std::string& tytul, ObszarRoboczy& przelewy,
                                                   std::int64_t rekord, Okno* rodzic = nullptr);
 
-    void ustawKwote(const Liczba& kwota);
+    // The amount with its currency, which the currency field then shows (empty for złoty).
+    void ustawKwote(const Kwota& kwota);
     // The recipient and the ordering party: a contractor by short name (its full name, address
     // and account from the register), or without one the firm itself (its default account).
     void ustawOdbiorce(const std::optional<std::string>& nazwaSkr = std::nullopt);

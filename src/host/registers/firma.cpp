@@ -1,5 +1,6 @@
 #include "host/registers/firma.h"
 
+#include "host/ledger/waluta.h"
 #include "host/tables/obszar.h"
 #include "host/tables/pola.h"
 #include "host/values/tekst.h"
@@ -46,4 +47,40 @@ DaneFirmy oFirma()
 bool Ryczalt()
 {
     return oFirma().ryczalt;
+}
+
+namespace {
+
+// Codes as the tables store them: blanks and letter case do not count, and the empty code is
+// the home one.
+bool tejSamejWaluty(std::string_view a, std::string_view b)
+{
+    if (Waluta::krajowa(a) || Waluta::krajowa(b))
+        return Waluta::krajowa(a) && Waluta::krajowa(b);
+    auto kod = [](std::string_view w) {
+        std::string t = Przytnij(std::string(w));
+        for (char& c : t)
+            if (c >= 'a' && c <= 'z')
+                c = static_cast<char>(c - 'a' + 'A');
+        return t;
+    };
+    return kod(a) == kod(b);
+}
+
+}   // namespace
+
+std::optional<RachunekFirmy> RachunekFirmyWWalucie(std::string_view waluta)
+{
+    const DaneFirmy f = oFirma();
+    if (!Przytnij(f.konto).empty() && tejSamejWaluty(f.waluta, waluta))
+        return RachunekFirmy{Przytnij(f.bank), Przytnij(f.konto), Przytnij(f.swift), Przytnij(f.waluta)};
+    auto k = OtworzZbior("KONTAB");
+    if (!k)
+        return std::nullopt;
+    constexpr int PorzadekNazwy = 3;
+    k.ustawPorzadek(PorzadekNazwy);
+    for (bool jest = k.idzNaPoczatek(); jest; jest = k.pomin())
+        if (!Przytnij(k[KONTO]).empty() && tejSamejWaluty(k[WALUTA], waluta))
+            return RachunekFirmy{Przytnij(k[BANK]), Przytnij(k[KONTO]), Przytnij(k[SWIFT]), Przytnij(k[WALUTA])};
+    return std::nullopt;
 }

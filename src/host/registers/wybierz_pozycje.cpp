@@ -48,8 +48,9 @@ void WybierzPozycje::wybierzRozrachunek(Zwrot zwrot, PoleWyboru* kontrahent)
     lista.addColumn([this](std::size_t i) { return Wartosc(wiersze_[i].numerDok); }, 18, "Numer dokumentu", Typ::Tekst);
     lista.addColumn([this](std::size_t i) { return Wartosc(wiersze_[i].data); }, 10, "Data", Typ::Data);
     lista.addColumn([this](std::size_t i) { return Wartosc(wiersze_[i].nazwaSkr); }, 16, "Kontrahent", Typ::Tekst);
-    lista.addColumn([this](std::size_t i) { return Wartosc(wiersze_[i].brutto); }, 13, "Wartość", Typ::Liczba);
-    lista.addColumn([this](std::size_t i) { return Wartosc(wiersze_[i].wartoscZ); }, 13, "Zapłacono", Typ::Liczba);
+    lista.addColumn([this](std::size_t i) { return Wartosc(wiersze_[i].brutto.liczba()); }, 13, "Wartość", Typ::Liczba);
+    lista.addColumn([this](std::size_t i) { return Wartosc(wiersze_[i].zaplaconoWZlotych().liczba()); }, 13,
+                    "Zapłacono", Typ::Liczba);
     lista.addColumn([this](std::size_t i) { return Wartosc(wiersze_[i].terminP); }, 10, "Termin", Typ::Data);
     lista.liczba = [this] { return wiersze_.size(); };
     lista.itemSelected = [this] { wybierz(); };

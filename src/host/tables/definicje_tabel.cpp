@@ -379,8 +379,11 @@ std::vector<OpisTabeli> zbudujTabele()
                   Kwota("BRUTTO"), Kwota("WARTOSC_Z"), Kwota("KWOTA_Z"), D("DATA_Z"), C("UWAGI", Uwagi)},
          .porzadki = {wg("DATA"), wg("NUMER_DOK"), wg("DATA_Z")}},
 
-        // Payment schedule rows as the settlement functions deliver them, in złoty, with the
-        // contractor's sales representative and the counts of documents a row rests on.
+        // Payment schedule rows as the settlement functions deliver them, with the contractor's
+        // sales representative and the counts of documents a row rests on. BRUTTO and VAT are in
+        // złoty; like a journal row, a row holds its value WARTOSC_R and paid amount WARTOSC_Z in
+        // the document's currency with its WALUTA and KURS, so that the settlement functions tell
+        // settled in that currency and give the złoty figures at the rate.
         {.nazwa = "TERMIND",
          .roczna = false,
          .tymczasowa = true,
@@ -405,23 +408,29 @@ std::vector<OpisTabeli> zbudujTabele()
                   N("TYP_FAKT", 3),
                   N("WPISY", 5),
                   N("DZIENNIK", 5),
-                  N("OBROTYD", 5)},
+                  N("OBROTYD", 5),
+                  Kwota("WARTOSC_R"),
+                  C("WALUTA", Waluta),
+                  Kurs("KURS")},
          .porzadki = {wg("TERMIN_P"), wg("NUMER_DOK"), wg("NAZWA_SKR"), wg("DATA")}},
 
         // Statement of receivables or payables: open sums per contractor and currency.
+        // POZOST_ZL: the remainder in złoty, which the filter's bounds in złoty compare.
         {.nazwa = "ZDLUZN",
          .roczna = false,
          .tymczasowa = true,
          .pola = {Rok(), C("NAZWA_SKR", NazwaSkr), C("WALUTA", Waluta), Kwota("BRUTTO"), Kwota("WARTOSC_Z"),
-                  Kwota("POZOSTALO")},
+                  Kwota("POZOSTALO"), Kwota("POZOST_ZL")},
          .porzadki = {wg("NAZWA_SKR", "WALUTA"), wg("POZOSTALO"), wg("BRUTTO")}},
 
-        // Statement of settlements: receivables (N_) and payables (Z_) per contractor and currency.
+        // Statement of settlements: receivables (N_) and payables (Z_) per contractor and currency;
+        // …_POZOS_ZL the remainders in złoty, for the filter.
         {.nazwa = "ZROZRACH",
          .roczna = false,
          .tymczasowa = true,
          .pola = {Rok(), C("NAZWA_SKR", NazwaSkr), C("WALUTA", Waluta), Kwota("N_BRUTTO"), Kwota("N_WARTSC_Z"),
-                  Kwota("N_POZOSTAL"), Kwota("Z_BRUTTO"), Kwota("Z_WARTSC_Z"), Kwota("Z_POZOSTAL")},
+                  Kwota("N_POZOSTAL"), Kwota("Z_BRUTTO"), Kwota("Z_WARTSC_Z"), Kwota("Z_POZOSTAL"), Kwota("N_POZOS_ZL"),
+                  Kwota("Z_POZOS_ZL")},
          .porzadki = {wg("NAZWA_SKR", "WALUTA"), wg("N_POZOSTAL"), wg("N_BRUTTO"), wg("Z_POZOSTAL"), wg("Z_BRUTTO")}},
     };
 }

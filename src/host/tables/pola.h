@@ -57,6 +57,7 @@ inline const PoleC NUMER_DOK5{"NUMER_DOK5"};
 inline const PoleN NUM_KASY{"NUM_KASY"};
 inline const PoleN N_BRUTTO{"N_BRUTTO"};
 inline const PoleN N_POZOSTAL{"N_POZOSTAL"};
+inline const PoleN N_POZOS_ZL{"N_POZOS_ZL"};
 inline const PoleN N_WARTSC_Z{"N_WARTSC_Z"};
 inline const PoleN OBROTYD{"OBROTYD"};
 inline const PoleD OD{"OD"};
@@ -65,6 +66,7 @@ inline const PoleN OPOZNIENIE{"OPOZNIENIE"};
 inline const PoleC OSOBA_FAKT{"OSOBA_FAKT"};
 inline const PoleL PODZIELONA{"PODZIELONA"};
 inline const PoleN POZOSTALO{"POZOSTALO"};
+inline const PoleN POZOST_ZL{"POZOST_ZL"};
 inline const PoleC PRZED_HAND{"PRZED_HAND"};
 inline const PoleC P_BANK{"P_BANK"};
 inline const PoleC P_KONTO{"P_KONTO"};
@@ -111,6 +113,7 @@ inline const PoleC ZMI_UZYTK{"ZMI_UZYTK"};
 inline const PoleL ZZDDPTOR{"ZZDDPTOR"};
 inline const PoleN Z_BRUTTO{"Z_BRUTTO"};
 inline const PoleN Z_POZOSTAL{"Z_POZOSTAL"};
+inline const PoleN Z_POZOS_ZL{"Z_POZOS_ZL"};
 inline const PoleN Z_WARTSC_Z{"Z_WARTSC_Z"};
 
 // Constants named <table>_<field>, for a field whose bare name cannot serve.

@@ -365,6 +365,11 @@ void PoleLiczby::ustawDana(const Liczba& liczba)
     linia(*this)->setText(Q(liczba.polski(miejsca_)));
 }
 
+void PoleLiczby::wyczysc()
+{
+    linia(*this)->setText(QString());
+}
+
 int PoleLiczby::szerokoscNajszerszej() const
 {
     std::string najszersza = minus_ ? "-" : "";

@@ -81,6 +81,8 @@ public:
     void Ustaw(int cyfry, int miejsca, bool minus);
     Liczba pobierzDana() const;
     void ustawDana(const Liczba& liczba);
+    // Shows no number: for a figure that cannot be given, rather than a wrong one.
+    void wyczysc();
     bool pusta() const override;
     bool poprawna(std::string& powod) const override;
     int cyfry() const { return cyfry_; }

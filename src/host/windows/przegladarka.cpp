@@ -19,13 +19,13 @@ namespace {
 // Whether a cell of the column may be wider than `szerokosc`: a text may; a figure or a date
 // column as wide as its widest possible value (a ten-digit amount with its minus) needs no
 // reading, which for a figure may mean reckoning it.
-bool mozeWystawac(const KolumnaPrzegladarki& c, int szerokosc, const QFontMetrics& fm)
+bool mozeWystawac(const KolumnaPrzegladarki& c, int szerokosc, const MiaraKomorek& miara)
 {
     const QString najszersza = c.typ == Typ::Liczba
                                    ? QString::fromStdString(Liczba::zTekstu("-9999999999.99").polski(c.miejsca))
                                : c.typ == Typ::Data ? QString("00-00-0000")
                                                     : QString();
-    return c.typ == Typ::Tekst || najszersza.isEmpty() || fm.horizontalAdvance(najszersza) + 8 > szerokosc;
+    return c.typ == Typ::Tekst || najszersza.isEmpty() || miara.szerokosc(najszersza) > szerokosc;
 }
 
 // Fits the columns to the list, when it has rows, by the rows it shows then. A text column needs
@@ -44,7 +44,7 @@ bool dopasujKolumny(QTableView* w, const std::vector<KolumnaPrzegladarki>& kolum
 {
     if (wierszy == 0 || dostepne <= 0)
         return false;
-    const QFontMetrics fm(w->font());
+    const MiaraKomorek miara(*w, w->font());
     const QFontMetrics naglowki(w->horizontalHeader()->font());
     const int margines = 2 * w->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, w->horizontalHeader()) + 4;
     const std::size_t n = kolumny.size();
@@ -56,13 +56,13 @@ bool dopasujKolumny(QTableView* w, const std::vector<KolumnaPrzegladarki>& kolum
         szerokosc[k] = k < bazowe.size() ? bazowe[k] : w->columnWidth(static_cast<int>(k));
     std::vector<bool> czytana(n);
     for (std::size_t k = 0; k < n; ++k)
-        czytana[k] = mozeWystawac(kolumny[k], szerokosc[k], fm);
+        czytana[k] = mozeWystawac(kolumny[k], szerokosc[k], miara);
     // Read row by row: a row's cells are read from one record.
     std::vector<int> komorki(n, 0);
     for (std::size_t r = 0; r < wierszy; ++r)
         for (std::size_t k = 0; k < n; ++k)
             if (czytana[k])
-                komorki[k] = std::max(komorki[k], fm.horizontalAdvance(QString::fromStdString(tekst(r, k))) + 8);
+                komorki[k] = std::max(komorki[k], miara.szerokosc(QString::fromStdString(tekst(r, k))));
     for (std::size_t k = 0; k < n; ++k) {
         int p = komorki[k];
         if (kolumny[k].typ == Typ::Tekst) {
@@ -104,12 +104,12 @@ bool komorkaWystaje(QTableView* w, const std::vector<KolumnaPrzegladarki>& kolum
                     const std::function<std::string(std::size_t, std::size_t)>& tekst)
 {
     const std::size_t kolumn = kolumny.size();
-    const QFontMetrics fm(w->font());
-    const int najszerszy = std::max(1, fm.maxWidth());
+    const MiaraKomorek miara(*w, w->font());
+    const int najszerszy = std::max(1, QFontMetrics(w->font()).maxWidth());
     std::vector<int> szerokosci(kolumn, 0);   // 0: a column not to read
     for (std::size_t k = 0; k < kolumn; ++k) {
         const int jest = w->columnWidth(static_cast<int>(k));
-        if (!w->isColumnHidden(static_cast<int>(k)) && mozeWystawac(kolumny[k], jest, fm))
+        if (!w->isColumnHidden(static_cast<int>(k)) && mozeWystawac(kolumny[k], jest, miara))
             szerokosci[k] = jest;
     }
     for (std::size_t r = 0; r < wierszy; ++r)
@@ -118,10 +118,11 @@ bool komorkaWystaje(QTableView* w, const std::vector<KolumnaPrzegladarki>& kolum
             if (jest == 0)
                 continue;
             const QString t = QString::fromStdString(tekst(r, k));
-            // Most cells are short: one that fits at the widest letter is not laid out.
-            if (t.size() * najszerszy + 8 <= jest)
+            // Most cells are short: one that fits at the widest letter, with room for one more
+            // for an overhang of its last, is not laid out.
+            if ((t.size() + 1) * najszerszy + miara.obok() <= jest)
                 continue;
-            if (fm.horizontalAdvance(t) + 8 > jest)
+            if (miara.szerokosc(t) > jest)
                 return true;
         }
     return false;
@@ -300,12 +301,12 @@ void PrzegladarkaBazowa::odswiezSumy()
     // total needs.
     QFont gruba = sumy->font();
     gruba.setBold(true);
-    const QFontMetrics fm(gruba);
+    const MiaraKomorek miara(*sumy, gruba);
     p_->naSumy.assign(kolumny_.size(), 0);
     bool szersze = false;
     for (std::size_t i = 0; i < sumowane.size(); ++i) {
         const std::size_t c = sumowane[i];
-        p_->naSumy[c] = fm.horizontalAdvance(QString::fromStdString(wartosci[i].polski(kolumny_[c].miejsca))) + 8;
+        p_->naSumy[c] = miara.szerokosc(QString::fromStdString(wartosci[i].polski(kolumny_[c].miejsca)));
         szersze = szersze || p_->naSumy[c] > p_->widok->columnWidth(static_cast<int>(c));
     }
     if (szersze && p_->szerokosciUstalone) {

@@ -4,6 +4,7 @@
 // edits), the widgets it is made of, and the view that takes its keys. Not a public header.
 
 #include <QAbstractTableModel>
+#include <QFont>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTableWidget>
@@ -73,3 +74,20 @@ QTableView* NowyWidokPrzegladarki(PrzegladarkaBazowa& p, QWidget* rodzic);
 
 // The painter of a list's cells: the style's own, with a cell of one line of text laid out once.
 QStyledItemDelegate* NowyRysownikKomorek(QObject* rodzic);
+
+// The room a list's cells take beside their text, as every row paints them, the current and
+// selected ones included: the style's margin on either side of the text, and the grid line each
+// cell gives up. Lists measure their columns by this alone.
+class MiaraKomorek {
+public:
+    MiaraKomorek(const QTableView& widok, const QFont& czcionka);
+    // The width of a column that shows the text whole on one line: the text laid out as a cell lays
+    // it out, which may reach past the font's advance where its last letter overhangs, rounded up.
+    int szerokosc(const QString& tekst) const;
+    // What a column takes beside its text.
+    int obok() const { return obok_; }
+
+private:
+    QFont czcionka_;
+    int obok_;
+};

@@ -9,6 +9,31 @@
 
 namespace {
 
+// The margin the style keeps on either side of a cell's text, inside the cell.
+int marginesTekstu(const QStyle* s, const QWidget* w)
+{
+    return s->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+}
+
+// The width of the text on one line as a cell lays it out.
+qreal szerokoscLinii(const QString& tekst, const QFont& czcionka)
+{
+    QTextLayout uklad(tekst, czcionka);
+    QTextOption opcja;
+    opcja.setWrapMode(QTextOption::ManualWrap);
+    uklad.setTextOption(opcja);
+    uklad.beginLayout();
+    QTextLine linia = uklad.createLine();
+    qreal szerokosc = 0;
+    if (linia.isValid()) {
+        // The whole text on the line, however wide.
+        linia.setNumColumns(static_cast<int>(tekst.size()));
+        szerokosc = linia.naturalTextWidth();
+    }
+    uklad.endLayout();
+    return szerokosc;
+}
+
 // A list's cell of one line of text, painted as the style paints it, to the pixel, but with the
 // text laid out once. The style lays a cell's text out about five times (for its size, its place,
 // its elision and its drawing), which made painting a window's list cost more than reading its
@@ -34,7 +59,7 @@ public:
             s->drawControl(QStyle::CE_ItemViewItem, &o, p, w);
             return;
         }
-        const int margines = s->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+        const int margines = marginesTekstu(s, w);
 
         QTextOption opcjaTekstu;
         opcjaTekstu.setWrapMode(o.features & QStyleOptionViewItem::WrapText ? QTextOption::WordWrap
@@ -87,4 +112,15 @@ public:
 QStyledItemDelegate* NowyRysownikKomorek(QObject* rodzic)
 {
     return new RysowanieKomorek(rodzic);
+}
+
+// A cell gives its text its rectangle less the margins; the view takes the grid line off the
+// column's width for the rectangle.
+MiaraKomorek::MiaraKomorek(const QTableView& widok, const QFont& czcionka)
+    : czcionka_(czcionka), obok_(2 * marginesTekstu(widok.style(), &widok) + (widok.showGrid() ? 1 : 0))
+{}
+
+int MiaraKomorek::szerokosc(const QString& tekst) const
+{
+    return static_cast<int>(std::ceil(szerokoscLinii(tekst, czcionka_))) + obok_;
 }

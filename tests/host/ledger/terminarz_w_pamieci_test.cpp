@@ -1,4 +1,5 @@
-// The payment schedule rows: one per unsettled document of any year, in złoty.
+// The payment schedule rows: one per unsettled document of any year, in złoty and in the
+// document's currency.
 
 #include <gtest/gtest.h>
 
@@ -68,23 +69,27 @@ TEST_P(Terminarz, JedenWierszNaNierozliczonyDokumentKazdegoRoku)
     EXPECT_EQ(otwarta.nazwaPel, "Alfa sp. z o.o.");
     EXPECT_EQ(otwarta.miasto, "Kraków");
     EXPECT_EQ(otwarta.data, Data::zDnia(2026, 3, 2));
-    EXPECT_EQ(otwarta.brutto, L("170"));
-    EXPECT_EQ(otwarta.wartoscZ, L("110"));
-    EXPECT_EQ(otwarta.vat, L("28.05"));
+    EXPECT_EQ(otwarta.brutto, Kwota::zl(L("170")));
+    EXPECT_EQ(otwarta.wartoscZ, Kwota::zl(L("110")));
+    EXPECT_EQ(otwarta.vat, Kwota::zl(L("28.05")));
     EXPECT_EQ(otwarta.terminP, Data::zDnia(2026, 3, 20));
     EXPECT_EQ(otwarta.formaP, "przelew");
     EXPECT_EQ(otwarta.dziennik, 2);
     EXPECT_EQ(otwarta.wpisy, 1);
     EXPECT_EQ(otwarta.obrotyd, 1);
-    EXPECT_EQ(n[3].brutto, L("430.01"));   // in złoty
-    EXPECT_EQ(n[3].wartoscZ, L("172"));
-    EXPECT_EQ(n[4].brutto, L("-30"));
+    EXPECT_EQ(n[3].brutto, Kwota::zl(L("430.01")));   // in złoty
+    EXPECT_EQ(n[3].zaplaconoWZlotych(), Kwota::zl(L("172")));
+    // and in the document's currency, with its rate
+    EXPECT_EQ(n[3].wartoscR, Kwota(L("100"), "EUR"));
+    EXPECT_EQ(n[3].wartoscZ, Kwota(L("40"), "EUR"));
+    EXPECT_EQ(n[3].kurs, L("4.3001"));
+    EXPECT_EQ(n[4].brutto, Kwota::zl(L("-30")));
     EXPECT_EQ(n[5].nazwaPel, "");
     const auto& magazynowy = n[6];
     EXPECT_EQ(magazynowy.data, Data::zDnia(2026, 4, 1));
     EXPECT_EQ(magazynowy.terminP, Data::zDnia(2026, 4, 15));
-    EXPECT_EQ(magazynowy.brutto, L("200"));
-    EXPECT_EQ(magazynowy.wartoscZ, L("50"));
+    EXPECT_EQ(magazynowy.brutto, Kwota::zl(L("200")));
+    EXPECT_EQ(magazynowy.wartoscZ, Kwota::zl(L("50")));
     EXPECT_EQ(magazynowy.dziennik + magazynowy.wpisy, 0);
     EXPECT_EQ(magazynowy.obrotyd, 1);
 

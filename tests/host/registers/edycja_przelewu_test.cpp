@@ -56,7 +56,7 @@ protected:
     {
         auto e = EdycjaPrzelewu::nowy(Tytul);
         EXPECT_TRUE(e);
-        e->ustawKwote(L("1230"));
+        e->ustawKwote(Kwota::zl(L("1230")));
         e->ustawOdbiorce("ALFA");
         e->ustawZleceniodawce();
         e->ustawTytulem(tytulem);
@@ -129,7 +129,7 @@ TEST_P(EdycjaPrzelewuTest, ZapisujePrzelewZUstawieniamiIPoprawkamiUzytkownika)
 TEST_P(EdycjaPrzelewuTest, NaleznoscBezPodzielonejPlatnosci)
 {
     auto e = EdycjaPrzelewu::nowy(Tytul);
-    e->ustawKwote(L("99,99"));
+    e->ustawKwote(Kwota::zl(L("99,99")));
     e->ustawOdbiorce();
     e->ustawZleceniodawce("ALFA");
     e->ustawTytulem("FS/7");

@@ -212,6 +212,40 @@ TEST(UkladOkna, KolumnaMiesciSumeIWierszeListyOtwartejNaKoncu)
     EXPECT_TRUE(bledy.empty()) << wszystkie(bledy);
 }
 
+// A list fitted to its rows shows each text whole, to the pixel, in every row the current one
+// included, and each total whole under its column: a text whose last letter reaches past the
+// font's advance too, which a measure by the advance alone gave a pixel too little. A column a
+// pixel narrower is reported by the layout check, which reads the cells from their painting.
+TEST(UkladOkna, KolumnaDopasowanaMiesciTekstWKazdymWierszuAPikselWezszaNie)
+{
+    SterownikTestowy u;
+    const char* const teksty[] = {"FV/1/01/2025/KOREKTA/ODDZIAŁ/WIELKOPOLSK",
+                                  "TW/307/2026/KOREKTA/ODDZIAŁ/WIELKOPOLSKA", "SALON KREDENSIK WYPOSAŻENIE WN",
+                                  "FK/1/03/2025"};
+    for (const char* tekst : teksty) {
+        SCOPED_TRACE(tekst);
+        auto okno = std::make_shared<OknoModalne>();
+        okno->init({560, 200}, "Dopasowana");
+        auto& lista = okno->drawingArea().dodaj<Przegladarka>(Pozycja{5, 40}, Rozmiar{550, 150});
+        lista.liczba = [] { return std::size_t{3}; };
+        lista.addColumn([tekst](std::size_t) { return Wartosc(std::string(tekst)); }, 4, "Numer", Typ::Tekst);
+        lista.addColumn([](std::size_t) { return Wartosc(Liczba::zTekstu("3333333333.33")); }, 4, "Kwota", Typ::Liczba);
+        lista.kolumnaSumowana(1);
+        lista.create();
+        okno->show();
+        lista.setInputFocus();
+        QApplication::processEvents();
+        const auto bledy = u.bledyUkladu(*okno);
+        EXPECT_TRUE(bledy.empty()) << wszystkie(bledy);
+
+        auto* widok = lista.impl().widget->findChild<QTableView*>();
+        widok->setColumnWidth(0, widok->columnWidth(0) - 1);
+        const auto waskie = u.bledyUkladu(*okno);
+        EXPECT_TRUE(jest(waskie, "nie mieści się w kolumnie \"Numer\"")) << wszystkie(waskie);
+        okno->destroy();
+    }
+}
+
 }   // namespace
 
 namespace {
