@@ -21,9 +21,8 @@ std::optional<DokumentOperacji> ZnajdzDokumentOperacji(const std::string& nazwaS
 
 Liczba ProponowanaKwota(const KluczDokumentu& dokument, const Liczba& pozostalo)
 {
-    const Liczba reszta = (FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(dokument)
-                           - FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(dokument))
-                              .liczba();
+    const auto kwoty = FunkcjeRozliczenia::kwotyDokumentuWWalucie(dokument);
+    const Liczba reszta = (kwoty.wartosc - kwoty.zaplacono).liczba();
     return Zaokraglij(std::min(pozostalo, reszta));
 }
 

@@ -191,8 +191,7 @@ WynikKsiegowania zaksiegujKompensate(const DokumentKompensaty& d, const std::fun
     // is; a row the compensation does not settle pays nothing. The paid amounts follow from the
     // payments by the ledger's rule, as after any other payment.
     const std::string uwagi = "Kompensata " + pelenNumer(d.numer);
-    if (const auto* w = ZaplacWierszeKompensaty(d.listy, d.data, uwagi, zrob))
-        return niezaksiegowany(*w);
+    ZaplacWierszeKompensaty(d.listy, d.data, uwagi, zrob);
 
     DokumentKompensaty zapisany = d;
     zapisany.waluta = waluty.empty() ? std::string() : waluty.front();

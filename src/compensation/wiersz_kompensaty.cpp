@@ -104,7 +104,7 @@ ListyKompensaty wczytajOtwarteDokumenty(std::string_view nazwaSkr)
     };
     for (const char* tabela : {"DZIENNIK", "WPISY"}) {
         EnumeratorRekordow e(tabela, 2);
-        e.Seek = std::vector<Wartosc>{Wartosc(std::string(nazwaSkr))};
+        e.Zakres = std::vector<Wartosc>{Wartosc(std::string(nazwaSkr))};
         e.Otworz();
         while (e.Nastepny()) {
             const auto& r = e.obszar();
@@ -124,7 +124,7 @@ ListyKompensaty wczytajOtwarteDokumenty(std::string_view nazwaSkr)
     }
 
     EnumeratorRekordow magazyn("OBROTYD", 10);
-    magazyn.Seek = std::vector<Wartosc>{Wartosc(std::string(nazwaSkr))};
+    magazyn.Zakres = std::vector<Wartosc>{Wartosc(std::string(nazwaSkr))};
     magazyn.Otworz();
     while (magazyn.Nastepny()) {
         const auto& r = magazyn.obszar();

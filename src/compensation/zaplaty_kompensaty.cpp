@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "host/tables/magazyn.h"
 #include "host/tables/pola.h"
@@ -119,30 +118,10 @@ const WierszKompensaty* PierwszyNiezaksiegowany(const ListyKompensaty& listy, co
     return nullptr;
 }
 
-const WierszKompensaty* ZaplacWierszeKompensaty(const ListyKompensaty& listy, const Data& data,
-                                                const std::string& uwagi, const std::function<void()>& krok)
+void ZaplacWierszeKompensaty(const ListyKompensaty& listy, const Data& data, const std::string& uwagi,
+                             const std::function<void()>& krok)
 {
     const auto wiersze = wKolejnosci(listy);
-    // A row the compensation does not settle pays nothing and is not looked up.
-    std::vector<const WierszKompensaty*> placone;
-    for (const auto* w : wiersze)
-        if (!w->rozlicz.zero())
-            placone.push_back(w);
-
-    // Each paid row's document is sought again just before the payments are written: one
-    // removed meanwhile makes the whole compensation write nothing.
-    std::unordered_set<const WierszKompensaty*> zaksiegowane;
-    for (const auto& [rok, roku] : wgLat(placone)) {
-        auto dziennik = ObszarRoboczy::otworz("DZIENNIK", rok);
-        const auto pierwsze = pierwszeWiersze(dziennik, roku);
-        for (std::size_t i = 0; i < roku.size(); ++i)
-            if (pierwsze[i].rekord != 0)
-                zaksiegowane.insert(roku[i]);
-    }
-    for (const auto* w : placone)
-        if (!zaksiegowane.contains(w))
-            return w;
-
     // The payment keeps the empty form, currency and rate of a new payment row: it moves no
     // money, and its amount is in the document's currency as every KWOTA is.
     std::vector<ZaplataDokumentu> zaplaty;
@@ -155,5 +134,4 @@ const WierszKompensaty* ZaplacWierszeKompensaty(const ListyKompensaty& listy, co
     }
     // The one writer of payments, in the caller's transaction: the paid amounts follow from them.
     ZapisZaplat::dopisz(zaplaty);
-    return nullptr;
 }

@@ -41,15 +41,14 @@ std::vector<WierszWezwania> Wezwanie::utworz(const std::string& cNazwaSkr, const
     std::map<std::tuple<int, std::string, int>, std::size_t> indeks;
     for (const char* tabela : {"DZIENNIK", "WPISY"}) {
         EnumeratorRekordow e(tabela, 2);
-        e.Seek = std::vector<Wartosc>{nazwa};
+        e.Zakres = std::vector<Wartosc>{nazwa};
         auto pola = FunkcjeRozliczenia::polaNaRekordzie();
         pola.push_back(ROZL_TYP.id);
         e.TylkoPola = pola;
         e.Otworz();
         while (e.Nastepny()) {
             const auto& r = e.obszar();
-            // The seek meets longer names that begin so; the reminder is one contractor's.
-            if (TypRozrachunkuZ(r[ROZL_TYP]) != TypRozrachunku::Naleznosc || PrzytnijPrawo(r[NAZWA_SKR]) != nazwa)
+            if (TypRozrachunkuZ(r[ROZL_TYP]) != TypRozrachunku::Naleznosc)
                 continue;
             const std::string numerDok = PrzytnijPrawo(r[NUMER_DOK]);
             if (jedenDokument && (numerDok != numer || r[DATA] != dDataDok))

@@ -67,7 +67,7 @@ public:
     {
         EnumeratorRekordow e(tabela, jedenKontrahent_ ? 2 : 0);
         if (jedenKontrahent_)
-            e.Seek = std::vector<Wartosc>{Wartosc(p_.kontrahent)};
+            e.Zakres = std::vector<Wartosc>{Wartosc(p_.kontrahent)};
         if (p_.tylkoObecnyRok) {
             e.OdRoku = Rok(rokKsiegowy_);
             e.DoRoku = Rok(rokKsiegowy_ + 1);
@@ -104,7 +104,7 @@ private:
     void zbierzZaplatyKontrahenta()
     {
         EnumeratorRekordow z("ZAPLATK", 3);
-        z.Seek = std::vector<Wartosc>{Wartosc(p_.kontrahent)};
+        z.Zakres = std::vector<Wartosc>{Wartosc(p_.kontrahent)};
         if (p_.tylkoObecnyRok) {
             z.OdRoku = Rok(rokKsiegowy_);
             z.DoRoku = Rok(rokKsiegowy_ + 1);
@@ -154,9 +154,6 @@ private:
     bool liczySie(const ObszarRoboczy& o, TypRozrachunku typ) const
     {
         if (typ == TypRozrachunku::Brak)
-            return false;
-        // The seek matches by the key's beginning; the document's contractor is exactly it.
-        if (jedenKontrahent_ && o[NAZWA_SKR] != PrzytnijPrawo(p_.kontrahent))
             return false;
         return !p_.tylkoObecnyRok || o[DATA].rok() == rokKsiegowy_;
     }

@@ -46,14 +46,13 @@ std::unordered_map<std::string, Dokument> dokumentyKontrahenta(const std::string
         EnumeratorRekordow e(zaksiegowane ? "DZIENNIK" : "WPISY", 2);
         e.OdRoku = odRoku;
         e.DoRoku = doRoku;
-        e.Seek = std::vector<Wartosc>{Wartosc(nazwa)};
+        e.Zakres = std::vector<Wartosc>{Wartosc(nazwa)};
         e.TylkoPola = FunkcjeRozliczenia::polaNaRekordzie();
         e.TylkoPola.insert(e.TylkoPola.end(), {ROZL_TYP.id, FORMA_P.id});
         e.Otworz();
         while (e.Nastepny()) {
             const auto& o = e.obszar();
-            // The seek matches by the key's beginning; the document's contractor is exactly it.
-            if (o[ROZL_TYP].zero() || o[NAZWA_SKR] != nazwa)
+            if (o[ROZL_TYP].zero())
                 continue;
             auto& d = dokumenty[kluczRoku(nazwa, o[NUMER_DOK], o[DATA], e.Rok().numer())];
             d.wartosc += FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(o).liczba();
@@ -95,13 +94,10 @@ std::vector<WierszZaplatyKlienta> ZaplatyKlienta(const std::string& nazwaSkr)
     std::unordered_map<std::string, Liczba> zaplacono;
     EnumeratorRekordow e("ZAPLATK", 3);
     e.DoRoku = BiezacyRokKsiegowy();
-    e.Seek = std::vector<Wartosc>{Wartosc(nazwaSkr)};
+    e.Zakres = std::vector<Wartosc>{Wartosc(nazwaSkr)};
     e.Otworz();
     while (e.Nastepny()) {
         const auto& z = e.obszar();
-        // The seek matches by the key's beginning; the payment's contractor is exactly it.
-        if (z[NAZWA_SKR] != nazwa)
-            continue;
         wiersze.push_back({.numerDok = z[NUMER_DOK],
                            .data = z[DATA_DOK],
                            .formaP = z[FORMA_P],

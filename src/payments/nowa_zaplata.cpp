@@ -81,8 +81,9 @@ bool NowaZaplata::init(Okno* rodzic)
 
 bool NowaZaplata::wypelnijPola()
 {
-    const Liczba wartosc = FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(*klucz_).liczba();
-    const Liczba zaplacono = FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(*klucz_).liczba();
+    const auto kwoty = FunkcjeRozliczenia::kwotyDokumentuWWalucie(*klucz_);
+    const Liczba wartosc = kwoty.wartosc.liczba();
+    const Liczba zaplacono = kwoty.zaplacono.liczba();
     const Liczba reszta = wartosc - zaplacono;
     if (reszta.zero()
         && !Pytanie("Faktura " + Przytnij(klucz_->numerDok) + " kontrahenta " + Przytnij(klucz_->nazwaSkr) + " z dnia "
@@ -215,8 +216,9 @@ NowaZaplata::Zapis NowaZaplata::zapiszZaplate()
     try {
         Transakcja transakcja;
         zaksiegowany = static_cast<bool>(XQLDOKUMENTKSIEGOWY(*klucz_));
-        wartosc = FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(*klucz_).liczba();
-        zaplacono = FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(*klucz_).liczba();
+        const auto kwoty = FunkcjeRozliczenia::kwotyDokumentuWWalucie(*klucz_);
+        wartosc = kwoty.wartosc.liczba();
+        zaplacono = kwoty.zaplacono.liczba();
         // Written only on the figures the user was asked about; otherwise rolled back here.
         if (zaksiegowany && wartosc == nWartosc && zaplacono == nZaplacono) {
             ZapisZaplat::dopisz(*klucz_, zaplata);
@@ -442,9 +444,8 @@ bool NowaZaplata::rozlicz(const KluczDokumentu& klucz)
 
     // The remainder in the document's currency, as KWOTA holds it; an overpaid document gets a
     // negative payment that brings it back to its value.
-    zaplata.kwota = (FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(dokumentu)
-                     - FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(dokumentu))
-                        .liczba();
+    const auto kwoty = FunkcjeRozliczenia::kwotyDokumentuWWalucie(dokumentu);
+    zaplata.kwota = (kwoty.wartosc - kwoty.zaplacono).liczba();
     if (zaplata.kwota.zero())
         return false;
 

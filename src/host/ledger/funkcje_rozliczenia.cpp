@@ -117,6 +117,12 @@ Kwota FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(const KluczDokumentu& kluc
     return d.wWalucie(d.zaplacono());
 }
 
+KwotyRozrachunku FunkcjeRozliczenia::kwotyDokumentuWWalucie(const KluczDokumentu& klucz)
+{
+    const RozrachunekDokumentu d(klucz);
+    return {d.wWalucie(d.wartosc()), d.wWalucie(d.zaplacono())};
+}
+
 void FunkcjeRozliczenia::aktualizujZaplacono(const KluczDokumentu& klucz)
 {
     Transakcja transakcja;

@@ -96,6 +96,9 @@ TEST_P(Rozliczenia, DokumentWWalucieIKorekta)
             DopiszPlatnosc(k, L(p.zaplacono));
         EXPECT_EQ(F::wartoscRozrachunkuDokumentuWWalucie(k), Kwota(L(p.wartoscWWalucie), p.wiersz.waluta));
         EXPECT_EQ(F::zaplaconoZaDokumentWWalucie(k), Kwota(L(p.zaplacono), p.wiersz.waluta));
+        const auto razem = F::kwotyDokumentuWWalucie(k);
+        EXPECT_EQ(razem.wartosc, Kwota(L(p.wartoscWWalucie), p.wiersz.waluta));
+        EXPECT_EQ(razem.zaplacono, Kwota(L(p.zaplacono), p.wiersz.waluta));
         EXPECT_EQ(F::wartoscRozrachunkuDokumentu(k), Kwota::zl(L(p.wartoscPln)));
         EXPECT_EQ(F::zaplaconoZaDokument(k), Kwota::zl(L(p.zaplaconoPln)));
         EXPECT_EQ(F::doZaplatyDokument(k), Kwota::zl(L(p.doZaplaty)));
@@ -110,6 +113,7 @@ TEST_P(Rozliczenia, KluczTylkoNiezaksiegowanegoDokumentuMagazynowego)
     const KluczDokumentu k{"ALFA", "FA/7", Data::zDnia(2026, 4, 1), BiezacyRokKsiegowy()};
     EXPECT_EQ(F::wartoscRozrachunkuDokumentuWWalucie(k), Kwota(L("200"), "EUR"));
     EXPECT_EQ(F::zaplaconoZaDokumentWWalucie(k), Kwota(L("50"), "EUR"));
+    EXPECT_EQ(F::kwotyDokumentuWWalucie(k).zaplacono, Kwota(L("50"), "EUR"));
     EXPECT_EQ(F::wartoscRozrachunkuDokumentu(k), Kwota::zl(L("900")));
     EXPECT_EQ(F::doZaplatyDokument(k), Kwota::zl(L("675")));
     EXPECT_EQ(F::wartoscRozrachunkuDokumentuTylkoZaksiegowanaWWalucie(k), Kwota(L("0"), "PLN"));

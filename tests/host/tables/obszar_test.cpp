@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <set>
 
 #include "host/tables/enumerator_rekordow.h"
@@ -551,6 +553,67 @@ TEST_P(Tabele, RokRekorduZTabeliZWierszaIZZeraKopii)
     bezLat.RecUnlock();
     EXPECT_FALSE(bezLat.rok());
     EXPECT_FALSE(bezLat.rokRekordu());
+}
+
+// A scope of the enumerator yields the rows of exactly that key, oldest year first and within a
+// year in the order, as ustawZakres of each year's table would; on a server the years are read
+// together, and a row written or deleted during the walk is still seen as it is then.
+TEST_P(Tabele, ZakresEnumeratoraDajeWierszeKluczaRokPoRoku)
+{
+    struct Wiersz {
+        int rok;
+        const char* kto;
+        const char* numer;
+        int kwota;
+    };
+    // Appended out of the order, so that neither record numbers nor years give it.
+    const Wiersz wiersze[] = {{2026, "ALFA", "F/2", 1}, {2024, "ALFABET", "F/1", 2}, {2026, "ALFA", "F/1", 3},
+                              {2024, "ALFA", "F/9", 4}, {2025, "BETA", "F/1", 5},    {2024, "ALFA", "F/3", 6},
+                              {2025, "ALF", "F/1", 7},  {2026, "ALFA", "F/1", 8}};
+    for (const auto& w : wiersze) {
+        auto z = ObszarRoboczy::otworz("ZAPLATK", Rok(w.rok));
+        dopiszZaplate(z, w.kto, w.numer, Liczba(w.kwota), Data::zDnia(w.rok, 3, 1));
+    }
+    const auto przejdz = [](std::optional<int> od, std::optional<int> do_, const std::string& kto,
+                            const std::function<void(EnumeratorRekordow&)>& poPierwszym = {}) {
+        EnumeratorRekordow e("ZAPLATK", 3);
+        e.Zakres = std::vector<Wartosc>{Wartosc(kto)};
+        e.OdRoku = od ? std::optional(Rok(*od)) : std::nullopt;
+        e.DoRoku = do_ ? std::optional(Rok(*do_)) : std::nullopt;
+        e.Otworz();
+        std::vector<std::pair<int, int>> w;
+        while (e.Nastepny()) {
+            w.emplace_back(e.Rok().numer(), static_cast<int>(e.obszar()[KWOTA].calkowita()));
+            if (w.size() == 1 && poPierwszym)
+                poPierwszym(e);
+        }
+        e.Zamknij();
+        return w;
+    };
+    using W = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(przejdz({}, {}, "ALFA"), (W{{2024, 6}, {2024, 4}, {2026, 3}, {2026, 8}, {2026, 1}}));
+    EXPECT_EQ(przejdz(2025, {}, "ALFA"), (W{{2026, 3}, {2026, 8}, {2026, 1}}));
+    EXPECT_EQ(przejdz({}, 2025, "ALF"), (W{{2025, 7}}));
+    EXPECT_EQ(przejdz({}, {}, ""), W{});
+    EXPECT_EQ(przejdz({}, {}, "GAMMA"), W{});
+
+    // During the walk another area rewrites a later row and deletes another.
+    const auto zmien = [](EnumeratorRekordow&) {
+        auto z = ObszarRoboczy::otworz("ZAPLATK", Rok(2026));
+        z.ustawPorzadek(3);
+        for (bool jest = z.idzNaPoczatek(); jest; jest = z.pomin()) {
+            if (z[NAZWA_SKR] != "ALFA")
+                continue;
+            z.ForceRecLock();
+            if (z[KWOTA] == Liczba(8)) {
+                z.UsunRekord();
+                continue;
+            }
+            z.ustaw(KWOTA, z[KWOTA] * Liczba(10));
+            z.RecUnlock();
+        }
+    };
+    EXPECT_EQ(przejdz({}, {}, "ALFA", zmien), (W{{2024, 6}, {2024, 4}, {2026, 30}, {2026, 10}}));
 }
 
 TEST_P(Tabele, BlokadaWykluczaInnyObszarIProcesIZnikaZProcesem)
