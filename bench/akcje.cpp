@@ -109,7 +109,8 @@ void wybierzDokumentPrzelewem()
 // save question answered yes and any follow-up declined.
 void zaplacWOknie()
 {
-    UstawOdpowiadacza([](char, const std::string& tekst) { return tekst.find("nową zapłatę") != std::string::npos; });
+    UstawOdpowiadacza(
+        [](RodzajDialogu, const std::string& tekst) { return tekst.find("nową zapłatę") != std::string::npos; });
     auto okno = NowaZaplata::nowy(klucz->nazwaSkr, klucz->numerDok, klucz->dataDok, klucz->rok);
     okno->zapiszZmiany();
     const bool zamkniete = !okno->otwarte();
@@ -314,7 +315,7 @@ std::shared_ptr<EdycjaKasy> edytorKasy;
 void przygotujDokumentKasowy()
 {
     otworzKase();
-    UstawOdpowiadacza([](char, const std::string&) { return false; });
+    UstawOdpowiadacza([](RodzajDialogu, const std::string&) { return false; });
     kasa->nowy();
     for (auto& o : Okno::otwarte())
         if (auto e = std::dynamic_pointer_cast<EdycjaKasy>(o))
@@ -549,7 +550,7 @@ void przygotujRozliczenieWszystkich()
 
 void rozliczWszystkie()
 {
-    UstawOdpowiadacza([](char, const std::string&) { return true; });
+    UstawOdpowiadacza([](RodzajDialogu, const std::string&) { return true; });
     terminarzDoRozliczenia->rozlicz();
     UstawOdpowiadacza(nullptr);
     if (terminarzDoRozliczenia->Przegladarka->liczbaWierszy() > 1000)
@@ -638,7 +639,7 @@ void sprawdzPlik(std::size_t wierszy)
 
 void eksportujZaplaty()
 {
-    UstawOdpowiadacza([](char, const std::string&) { return true; });
+    UstawOdpowiadacza([](RodzajDialogu, const std::string&) { return true; });
     EksportZaplat e;
     // The user marks the payables to pay; an overpaid one would be refused.
     for (bool jest = listaZaplat.idzNaPoczatek(); jest; jest = listaZaplat.pomin())
@@ -679,7 +680,7 @@ void dopiszPolecenia()
 
 void eksportujPolecenia()
 {
-    UstawOdpowiadacza([](char, const std::string&) { return true; });
+    UstawOdpowiadacza([](RodzajDialogu, const std::string&) { return true; });
     EksportPrzelewow e;
     auto p = OtworzZbior("PRZELEWY");
     przyjmijDialog<OknoEksportuPrzelewow>([](OknoEksportuPrzelewow&) {});

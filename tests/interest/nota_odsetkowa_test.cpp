@@ -166,7 +166,7 @@ TEST_P(NotaOdsetkowa, PrzeliczenieBezDniaNaliczeniaOdmowione)
                                            std::pair{"99-99-2026", "99-99-2026"}}) {
         SCOPED_TRACE(tekst);
         u.wpisz(nota, "Data naliczenia", tekst);
-        u.oczekuj('N', komunikat);
+        u.oczekuj(RodzajDialogu::Niepowodzenie, komunikat);
         u.klawisz(nota, Klawisz::F4);
         u.sprawdzOczekiwane();
         EXPECT_EQ(&u.okno("Nota odsetkowa"), &nota) << "the same note stays";
@@ -189,9 +189,9 @@ TEST_P(NotaOdsetkowa, PrzeliczenieBezDniaNaliczeniaOdmowione)
 
 TEST_P(NotaOdsetkowa, BezOdsetekNieMaOknaTylkoKomunikat)
 {
-    u.oczekuj('N', "Tworzenie noty odsetkowej dla danego dokumentu jest zbędne.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Tworzenie noty odsetkowej dla danego dokumentu jest zbędne.");
     EXPECT_FALSE(Odsetki::nowy("ALFA", KluczDokumentu{"ALFA", "FV/2", D(3, 3), Rok(2026)}, D(4, 10), D(3, 1)));
-    u.oczekuj('N', "Kontrahent BETA nie zalega na dzień 10-04-2026 z płatnościami.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Kontrahent BETA nie zalega na dzień 10-04-2026 z płatnościami.");
     EXPECT_FALSE(Odsetki::nowy("BETA", std::nullopt, D(4, 10), D(3, 1)));
     u.sprawdzOczekiwane();
     EXPECT_FALSE(u.otwarte("Nota odsetkowa"));

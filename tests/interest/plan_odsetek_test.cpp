@@ -158,7 +158,7 @@ TEST_P(PrzegladOdsetek, DialogOdmawiaDatSpozaRoku)
     plan->rozpocznij(plan->dataOd(), plan->dataDo());
     auto& dialog = u.okno("Naliczanie odsetek");
     u.wpisz(dialog, "Od dnia", "31-12-2025");
-    u.oczekuj('N', "Nie można utworzyć odsetek dla tak zdefiniowanych dat.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Nie można utworzyć odsetek dla tak zdefiniowanych dat.");
     u.nacisnij(dialog, "OK");
     u.sprawdzOczekiwane();
     EXPECT_EQ(u.odczytaj(dialog, "Od dnia"), "31-12-2025");

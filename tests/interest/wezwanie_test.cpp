@@ -114,9 +114,9 @@ TEST_P(WezwanieDoZaplaty, OknoPokazujeSumyTylkoReszta)
 
 TEST_P(WezwanieDoZaplaty, BezZaleglosciKomunikatAlboNic)
 {
-    u.oczekuj('N', "Nie można wystawić wezwania do zapłaty dla niezaksięgowanej faktury.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Nie można wystawić wezwania do zapłaty dla niezaksięgowanej faktury.");
     EXPECT_FALSE(Wezwanie::nowy("ALFA", KluczDokumentu{"ALFA", "FV/3", D(5, 4), Rok(2026)}));
-    u.oczekuj('N', "Kontrahent BETA nie zalega obecnie z płatnościami.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Kontrahent BETA nie zalega obecnie z płatnościami.");
     EXPECT_FALSE(Wezwanie::nowy("BETA"));
     u.sprawdzOczekiwane();
     // A posted document that is not overdue: no window and not a word.
@@ -140,7 +140,7 @@ TEST_P(WezwanieDoZaplaty, NadplataNigdyNieJestDlugiem)
     DopiszWiersz(
         "DZIENNIK",
         {.nazwaSkr = "GAMMA", .numerDok = "FK/1", .data = D(10, 21), .brutto = L("-246"), .terminP = D(11, 4)});
-    u.oczekuj('N', "Kontrahent GAMMA nie zalega obecnie z płatnościami.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Kontrahent GAMMA nie zalega obecnie z płatnościami.");
     EXPECT_FALSE(Wezwanie::nowy("GAMMA"));
     EXPECT_FALSE(Wezwanie::nowy("GAMMA", KluczDokumentu{"GAMMA", "FV/8", D(10, 8), Rok(2026)}));
     u.sprawdzOczekiwane();

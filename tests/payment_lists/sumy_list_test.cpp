@@ -260,7 +260,7 @@ protected:
         u.klawisz(okno, Klawisz::F2);
         auto& zaplata = u.okno("Wprowadzenie nowej zapłaty");
         u.wpisz(zaplata, "Kwota zapłaty", kwota);
-        u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+        u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wprowadzić nową zapłatę?");
         u.klawisz(zaplata, Klawisz::F2);
         ASSERT_FALSE(u.otwarte("Wprowadzenie nowej zapłaty"));
     }

@@ -106,12 +106,12 @@ TEST_P(ZestawieniaKontrahenta, WszystkieZaplatyFiltrIUsuniecie)
     EXPECT_EQ(kolumna(p, 1), (std::vector<std::string>{"FE/1", "FK/7"}));
 
     p.ustawWiersz(1);
-    u.oczekuj('P', "Czy jesteś pewien, że chcesz usunąć zapłatę za fakturę w kwocie 30.00 zł?");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy jesteś pewien, że chcesz usunąć zapłatę za fakturę w kwocie 30.00 zł?");
     u.klawisz(okno, Klawisz::F8);
     EXPECT_EQ(kolumna(p, 1), (std::vector<std::string>{"FE/1"}));
     EXPECT_EQ(FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(KluczWiersza(koszt)).liczba(), Liczba());
     p.ustawWiersz(0);
-    u.oczekuj('P', "w kwocie 10.00 zł?", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "w kwocie 10.00 zł?", false);
     u.klawisz(okno, Klawisz::F8);
     EXPECT_EQ(LiczbaPlatnosci(2026), 2);
 }
@@ -156,7 +156,7 @@ TEST_P(ZestawieniaKontrahenta, HistoriaSumaOstatniaIPrzeliczonaPodFiltrem)
     u.klawisz(lista, Klawisz::F2);
     auto& zaplata = u.okno("Wprowadzenie nowej zapłaty");
     u.wpisz(zaplata, "Kwota zapłaty", "20");
-    u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wprowadzić nową zapłatę?");
     u.klawisz(zaplata, Klawisz::F2);
     EXPECT_EQ(kolumna(p, 2), (std::vector<std::string>{"FV/1", ""}));
     EXPECT_EQ(p.tekstKomorki(1, zaplacono), "120,00");

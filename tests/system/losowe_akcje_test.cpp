@@ -53,11 +53,12 @@ public:
     Ksiegowa(unsigned ziarno) : los_(ziarno)
     {
         // After the driver's own answerer: this one answers as a careful user would.
-        UstawOdpowiadacza([this](char rodzaj, const std::string& tekst) {
+        UstawOdpowiadacza([this](RodzajDialogu rodzaj, const std::string& tekst) {
             // A refusal of what the bookkeeper mistyped on purpose is what should come.
-            if (rodzaj == 'N' && !odmowy_.empty() && tekst.find(odmowy_.front()) != std::string::npos)
+            if (rodzaj == RodzajDialogu::Niepowodzenie && !odmowy_.empty()
+                && tekst.find(odmowy_.front()) != std::string::npos)
                 odmowy_.erase(odmowy_.begin());
-            else if (rodzaj == 'N')
+            else if (rodzaj == RodzajDialogu::Niepowodzenie)
                 bledy_.push_back(tekst);
             if (tekst.find("przelew?") != std::string::npos || tekst.find("różnicę kursową") != std::string::npos
                 || tekst.find("wydrukować") != std::string::npos)
