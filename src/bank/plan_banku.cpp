@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <map>
 
 #include "bank/czytnik_csv.h"
 #include "bank/edycja_banku.h"
@@ -113,7 +112,7 @@ std::shared_ptr<PlanBanku> PlanBanku::nowy(Okno* rodzic)
 
 bool PlanBanku::init(Okno* rodzic)
 {
-    migracja();
+    PrzypiszKontaOperacji();
     if (!Init(rodzic, {795, 500}, "Bank", 50, 137))
         return false;
     oZbiornik = &drawingArea().dodaj<PanelSkalowany>(Pozycja{}, zbiornik_);
@@ -470,56 +469,6 @@ void PlanBanku::jpk()
         return;
     }
     generator->nowy("JPK_WB");
-}
-
-std::size_t PlanBanku::migracja()
-{
-    const std::string domyslne = Przytnij(oFirma().konto);
-    // Only a row whose account is empty (when the firm has one to give) or begins with a blank
-    // needs it; one query finds whether there is any, so that an up-to-date register is not walked.
-    {
-        auto q = domyslne.empty() ? XQL("FROM BANK WHERE KONTO LIKE {1}", {Wartosc(std::string(" %"))})
-                                  : XQL("FROM BANK WHERE KONTO={1} OR KONTO LIKE {2}",
-                                        {Wartosc(std::string()), Wartosc(std::string(" %"))});
-        if (!q.XqlNext())
-            return 0;
-    }
-    std::map<std::string, Data> zmienione;
-    {
-        Transakcja transakcja;
-        std::vector<std::pair<std::int64_t, std::string>> zmiany;
-        {
-            auto bank = OtworzZbior("BANK");
-            bank.ustawPorzadek(0);
-            bank.czytajTylkoPola(KONTO, DATA);
-            for (bool jest = bank.idzNaPoczatek(); jest; jest = bank.pomin()) {
-                const std::string k = bank[KONTO];
-                const std::string nowe = Przytnij(k).empty() ? domyslne : Przytnij(k);
-                if (nowe == k || nowe.empty())
-                    continue;
-                zmiany.emplace_back(bank.rekord(), nowe);
-                auto [i, dodane] = zmienione.emplace(nowe, bank[DATA]);
-                if (!dodane)
-                    i->second = std::min(i->second, bank[DATA]);
-            }
-        }
-        if (zmiany.empty())
-            return 0;
-        auto bank = OtworzZbior("BANK");
-        bank.ustawPorzadek(0);
-        for (const auto& [rekord, k] : zmiany) {
-            // A row that another workstation holds keeps its account until the next opening.
-            if (!bank.idzDo(rekord) || !bank.RecLock())
-                continue;
-            bank.ustaw(KONTO, k);
-            bank.RecUnlock();
-        }
-        bank.ZamknijZbior();
-        for (const auto& [k, od] : zmienione)
-            PrzeliczSaldaBanku(k, od);
-        transakcja.zatwierdz();
-    }
-    return zmienione.size();
 }
 
 const OpisKlasy* PLANBANKU()

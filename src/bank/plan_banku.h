@@ -60,9 +60,6 @@ public:
     // window), then the list read again.
     void setInputFocus() override;
 
-    // Gives operations without an account (and with blanks before it) the firm's default
-    // account, or the account trimmed. Returns the earliest date changed per account.
-    static std::size_t migracja();
     // "FV/1, FV/3": the numbers the row names, trimmed, empty ones left out.
     static std::string zaplataZaDokument(const ObszarRoboczy& o);
 
