@@ -14,6 +14,7 @@
 #include "bank/plan_kont_bankowych.h"
 #include "bank/pole_konta_bankowego.h"
 #include "bank/saldo_banku.h"
+#include "common/miesiac_ksiegowy.h"
 #include "common/okno_filtru.h"
 #include "common/wizytowka_wiersza.h"
 #include "host/pliki/blad_pliku.h"
@@ -60,15 +61,6 @@ std::string zmianyOperacji(const std::vector<std::pair<std::string, std::string>
     return zmiany;
 }
 
-// The accounting month: today's within the accounting year, else its first or its last month.
-int miesiacKsiegowy()
-{
-    const Data dzis = Dzisiaj();
-    if (dzis.rok() == RokKsiegowy())
-        return dzis.miesiac();
-    return dzis.rok() < RokKsiegowy() ? 1 : 12;
-}
-
 Wartosc kwotaLubNic(const Liczba& kwota, bool przychod)
 {
     if (przychod)
@@ -94,7 +86,7 @@ constexpr int ZaKontem = 30;
 
 }   // namespace
 
-PlanBanku::PlanBanku() : filtr(FiltrBanku(RokKsiegowy(), miesiacKsiegowy(), [this] { return konto(); })) {}
+PlanBanku::PlanBanku() : filtr(FiltrBanku(RokKsiegowy(), MiesiacKsiegowy(), [this] { return konto(); })) {}
 
 std::shared_ptr<PlanBanku> PlanBanku::nowy(Okno* rodzic)
 {
@@ -205,14 +197,6 @@ void PlanBanku::setInputFocus()
     Plan::setInputFocus();
 }
 
-bool PlanBanku::naWierszu()
-{
-    if (!Przegladarka || WorkSpace().eof() || Przegladarka->liczbaWierszy() == 0)
-        return false;
-    const auto& r = Przegladarka->rekordy();
-    return std::find(r.begin(), r.end(), WorkSpace().rekord()) != r.end();
-}
-
 void PlanBanku::zmianaKonta()
 {
     // The accounts may have been edited in the list the field opens.
@@ -241,7 +225,7 @@ void PlanBanku::nowy()
 
 void PlanBanku::edytuj()
 {
-    if (!naWierszu())
+    if (!naPokazanymWierszu())
         return;
     const Data bylo = WorkSpace()[DATA];
     auto edytor = EdycjaBanku::nowy("Edycja wprowadzonej operacji", WorkSpace(), WorkSpace().rekord(), this);
@@ -300,7 +284,7 @@ RozliczenieBankuDoDruku PlanBanku::rozliczenie()
 
 void PlanBanku::wizytowka()
 {
-    if (naWierszu())
+    if (naPokazanymWierszu())
         WizytowkaWiersza(WorkSpace()[NAZWA_SKR], this);
 }
 
@@ -314,7 +298,7 @@ void PlanBanku::usun()
 
 void PlanBanku::usunWiersz()
 {
-    if (!naWierszu())
+    if (!naPokazanymWierszu())
         return;
     auto& o = WorkSpace();
     const std::int64_t rekord = o.rekord();

@@ -70,7 +70,6 @@ private:
     using Plan::edytuj;
     using Plan::nowy;
     bool init(Okno* rodzic);
-    bool naWierszu();
     void usunWiersz();
     void usunZaznaczone();
 

@@ -6,6 +6,7 @@
 #include "cash/filtr_kasy.h"
 #include "cash/saldo_kasy.h"
 #include "cash/zaplata_dokumentu_kasowego.h"
+#include "common/miesiac_ksiegowy.h"
 #include "common/okno_egzemplarzy.h"
 #include "common/okno_filtru.h"
 #include "common/wizytowka_wiersza.h"
@@ -20,15 +21,6 @@
 #include "payments/zapis_zaplat.h"
 
 namespace {
-
-// The accounting month: today's within the accounting year, else its first or its last month.
-int miesiacKsiegowy()
-{
-    const Data dzis = Dzisiaj();
-    if (dzis.rok() == RokKsiegowy())
-        return dzis.miesiac();
-    return dzis.rok() < RokKsiegowy() ? 1 : 12;
-}
 
 Wartosc kwotaLubNic(const Liczba& kwota)
 {
@@ -55,7 +47,7 @@ std::string zmianyDokumentu(const DokumentKasowy& byl, const DokumentKasowy& jes
 
 }   // namespace
 
-PlanKasy::PlanKasy() : filtr(FiltrKasy(RokKsiegowy(), miesiacKsiegowy())) {}
+PlanKasy::PlanKasy() : filtr(FiltrKasy(RokKsiegowy(), MiesiacKsiegowy())) {}
 
 std::shared_ptr<PlanKasy> PlanKasy::nowy(Okno* rodzic)
 {
@@ -103,14 +95,6 @@ bool PlanKasy::init(Okno* rodzic)
     return true;
 }
 
-bool PlanKasy::naWierszu()
-{
-    if (!Przegladarka || WorkSpace().eof() || Przegladarka->liczbaWierszy() == 0)
-        return false;
-    const auto& r = Przegladarka->rekordy();
-    return std::find(r.begin(), r.end(), WorkSpace().rekord()) != r.end();
-}
-
 void PlanKasy::pokazRekord(std::int64_t rekord)
 {
     const auto& r = Przegladarka->rekordy();
@@ -139,7 +123,7 @@ void PlanKasy::nowy()
 
 void PlanKasy::edytuj()
 {
-    if (!naWierszu())
+    if (!naPokazanymWierszu())
         return;
     const MiejsceWKasie bylo = DokumentKasowy::czytaj(WorkSpace()).miejsce();
     auto edytor = EdycjaKasy::nowy("Edycja dokumentu kasowego", WorkSpace(), WorkSpace().rekord(), this);
@@ -194,7 +178,7 @@ void PlanKasy::drukujKPKW()
     // print itself then refuses, so nothing is printed for a row the list does not show.
     OknoEgzemplarzy::pokaz(
         [this](int egzemplarzy) {
-            if (!naWierszu()) {
+            if (!naPokazanymWierszu()) {
                 Niepowodzenie("Nie wybrano dokumentu kasowego do wydruku.");
                 return;
             }
@@ -205,13 +189,13 @@ void PlanKasy::drukujKPKW()
 
 void PlanKasy::wizytowka()
 {
-    if (naWierszu())
+    if (naPokazanymWierszu())
         WizytowkaWiersza(WorkSpace()[NAZWA_SKR], this);
 }
 
 void PlanKasy::usun()
 {
-    if (!naWierszu())
+    if (!naPokazanymWierszu())
         return;
     const int rok = RokKsiegowy();
     const auto d = DokumentKasowy::czytaj(WorkSpace());

@@ -46,8 +46,6 @@ private:
     using Plan::edytuj;
     using Plan::nowy;
     bool init(Okno* rodzic);
-    // The list stands on a row it shows.
-    bool naWierszu();
     RozliczenieKasyDoDruku rozliczenie();
     void pokazRekord(std::int64_t rekord);
 };
