@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "bank/czytnik_csv.h"
+#include "bank/drukuj_banki.h"
 #include "bank/edycja_banku.h"
 #include "bank/edycja_konta_bankowego.h"
 #include "bank/filtr_banku.h"
@@ -19,7 +20,6 @@
 #include "common/wizytowka_wiersza.h"
 #include "host/pliki/blad_pliku.h"
 #include "host/pliki/odczyt_pliku.h"
-#include "host/print/drukuj_banki.h"
 #include "host/registers/firma.h"
 #include "host/registers/generator_jpk.h"
 #include "host/rejestr_klas.h"

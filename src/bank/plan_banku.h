@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "bank/drukuj_banki.h"
 #include "common/filtr_listy.h"
 #include "host/klasa.h"
-#include "host/print/drukuj_banki.h"
 #include "host/print/wydruk.h"
 #include "host/windows/plan.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cash/drukuj_kase.h"
 #include "cash/edycja_kasy.h"
 #include "cash/filtr_kasy.h"
 #include "cash/saldo_kasy.h"
@@ -11,7 +12,6 @@
 #include "common/okno_filtru.h"
 #include "common/wizytowka_wiersza.h"
 #include "host/ledger/funkcje_rozliczenia.h"
-#include "host/print/drukuj_kase.h"
 #include "host/tables/magazyn.h"
 #include "host/tables/pola.h"
 #include "host/tables/transakcja.h"

@@ -1,4 +1,4 @@
-#include "host/print/drukuj_banki.h"
+#include "bank/drukuj_banki.h"
 
 #include "host/print/wydruk.h"
 

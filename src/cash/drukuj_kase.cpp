@@ -1,4 +1,4 @@
-#include "host/print/drukuj_kase.h"
+#include "cash/drukuj_kase.h"
 
 #include <algorithm>
 
