@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "bank/czytnik_csv.h"
-#include "bank/drukuj_banki.h"
 #include "bank/edycja_banku.h"
 #include "bank/edycja_konta_bankowego.h"
 #include "bank/filtr_banku.h"
@@ -20,6 +19,7 @@
 #include "common/wizytowka_wiersza.h"
 #include "host/pliki/blad_pliku.h"
 #include "host/pliki/odczyt_pliku.h"
+#include "host/print/wydruk_listy.h"
 #include "host/registers/firma.h"
 #include "host/registers/generator_jpk.h"
 #include "host/rejestr_klas.h"
@@ -66,6 +66,39 @@ Wartosc kwotaLubNic(const Liczba& kwota, bool przychod)
     if (przychod)
         return kwota.znak() >= 0 ? Wartosc(kwota) : Wartosc();
     return kwota.znak() < 0 ? Wartosc(-kwota) : Wartosc();
+}
+
+// A column of the register: what the list shows, and how the register listing prints it. The
+// listing prints every column but the remarks, the last, in the list's order.
+struct KolumnaBanku {
+    const char* naglowek;
+    int szerokosc;
+    Typ typ;
+    BlokKolumny blok;
+    int porzadek = 0;
+    bool zawijana = false;   // on the listing: a text of many words
+    bool sumowana = false;   // the listing totals it
+};
+
+enum KolumnaRejestru { DataOperacji, Opis, Tytul, Przychod, Rozchod, Saldo, ZaplataZa, Kontrahent, Uwagi };
+
+const std::vector<KolumnaBanku>& kolumny()
+{
+    static const std::vector<KolumnaBanku> k = {
+        {"  Data\roperacji", 10, Typ::Data, [](const ObszarRoboczy& o) { return Wartosc(o[DATA]); }, 2},
+        {"Opis", 30, Typ::Tekst, [](const ObszarRoboczy& o) { return Wartosc(o[OPIS]); }, 0, true},
+        {"Tytuł", 40, Typ::Tekst, [](const ObszarRoboczy& o) { return Wartosc(o[TYTUL]); }, 0, true},
+        {"Przychód", 13, Typ::Liczba, [](const ObszarRoboczy& o) { return kwotaLubNic(o[KWOTA], true); }, 0, false,
+         true},
+        {"Rozchód", 13, Typ::Liczba, [](const ObszarRoboczy& o) { return kwotaLubNic(o[KWOTA], false); }, 0, false,
+         true},
+        {"Saldo", 13, Typ::Liczba, [](const ObszarRoboczy& o) { return Wartosc(o[SALDO]); }},
+        {"Zapłata za dokument", 25, Typ::Tekst,
+         [](const ObszarRoboczy& o) { return Wartosc(PlanBanku::zaplataZaDokument(o)); }, 0, true},
+        {"Kontrahent", 25, Typ::Tekst, [](const ObszarRoboczy& o) { return Wartosc(o[NAZWA_SKR]); }, 0, true},
+        {"Uwagi", 100, Typ::Tekst, [](const ObszarRoboczy& o) { return Wartosc(o[BANK_UWAGI]); }},
+    };
+    return k;
 }
 
 std::string rozszerzenie(const std::string& sciezka)
@@ -119,16 +152,8 @@ bool PlanBanku::init(Okno* rodzic)
     bank.ustawPorzadek(2);
     auto& lista = utworzPrzegladarke({5, 95}, std::move(bank));
     lista.Wiersze = 2;
-    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[DATA]); }, 10, "  Data\roperacji", Typ::Data, 2);
-    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[OPIS]); }, 30, "Opis", Typ::Tekst);
-    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[TYTUL]); }, 40, "Tytuł", Typ::Tekst);
-    lista.addColumn([](const ObszarRoboczy& o) { return kwotaLubNic(o[KWOTA], true); }, 13, "Przychód", Typ::Liczba);
-    lista.addColumn([](const ObszarRoboczy& o) { return kwotaLubNic(o[KWOTA], false); }, 13, "Rozchód", Typ::Liczba);
-    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[SALDO]); }, 13, "Saldo", Typ::Liczba);
-    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(zaplataZaDokument(o)); }, 25, "Zapłata za dokument",
-                    Typ::Tekst);
-    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[NAZWA_SKR]); }, 25, "Kontrahent", Typ::Tekst);
-    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[BANK_UWAGI]); }, 100, "Uwagi", Typ::Tekst);
+    for (const auto& k : kolumny())
+        lista.addColumn(k.blok, k.szerokosc, k.naglowek, k.typ, k.porzadek);
     lista.itemSelected = [this] { edytuj(); };
     // The account first, and its balances set right (an import of rows by other means may have
     // left them wrong), so that the list reads its rows once, with its account's filter.
@@ -249,37 +274,38 @@ std::string PlanBanku::zaplataZaDokument(const ObszarRoboczy& o)
 
 void PlanBanku::drukuj()
 {
-    DrukujRozliczenieBanki(rozliczenie());
+    wydruk().podglad();
 }
 
 Wydruk PlanBanku::wydruk()
 {
-    return WydrukRozliczeniaBanku(rozliczenie());
-}
-
-RozliczenieBankuDoDruku PlanBanku::rozliczenie()
-{
-    RozliczenieBankuDoDruku r;
-    r.konto = oKontoBankowe->wyswietlJako();
+    OpisWydrukuListy opis{.tytul = "Wyciąg z rejestru bankowego", .filtr = filtr.opisWarunkow()};
+    std::string rachunek = oKontoBankowe->wyswietlJako();
     if (!Przytnij(oKontoBankowe->cNazwa()).empty())
-        r.konto += ", " + konto();
-    r.filtr = filtr.opisWarunkow();
-    // The rows the list shows, in its order and under its filter.
-    auto o = WorkSpace().drugi();
-    o.ustawPorzadek(WorkSpace().porzadek());
-    o.ustawFiltr(WorkSpace().filtr());
-    for (bool jest = o.idzNaPoczatek(); jest; jest = o.pomin())
-        r.wiersze.push_back({o[DATA], o[OPIS], o[TYTUL], o[KWOTA], o[SALDO], zaplataZaDokument(o), o[NAZWA_SKR]});
+        rachunek += ", " + konto();
+    if (!rachunek.empty())
+        opis.akapity.push_back("Rachunek: " + rachunek);
+    for (std::size_t i = 0; i < Uwagi; ++i) {
+        opis.kolumny.push_back(i);
+        if (kolumny()[i].zawijana)
+            opis.zawijane.push_back(i);
+        if (kolumny()[i].sumowana)
+            opis.sumowane.push_back(i);
+    }
+    Wydruk w = WydrukListy(*Przegladarka, opis);
     // The balance is the account's at the end of the period the dates set, not the one of the
     // last row, which depends on the order the list is sorted in and on its other conditions.
     std::optional<Data> koniec;
     if (filtr.Zaznacznik[WarunekBanku::Do]) {
         // As the filter reads it: a value that is no date is the empty one.
-        const Wartosc& w = filtr.Filtr[WarunekBanku::Do];
-        koniec = w.typ() == Typ::Data ? w.data() : Data();
+        const Wartosc& d = filtr.Filtr[WarunekBanku::Do];
+        koniec = d.typ() == Typ::Data ? d.data() : Data();
     }
-    r.saldoKoncowe = SaldoKontaNaKoniec(konto(), koniec);
-    return r;
+    std::vector<std::string> saldo(Uwagi);
+    saldo[Opis] = "Saldo końcowe";
+    saldo[Saldo] = SaldoKontaNaKoniec(konto(), koniec).polski(2);
+    w.dodajSume(std::move(saldo));
+    return w;
 }
 
 void PlanBanku::wizytowka()

@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "bank/drukuj_banki.h"
 #include "common/filtr_listy.h"
 #include "host/klasa.h"
 #include "host/print/wydruk.h"
@@ -42,8 +41,9 @@ public:
     void nowy();
     void edytuj();
     void drukuj() override;
-    // The register listing as it goes to the preview: the rows shown, in the list's order, and
-    // the account's balance at the end of the period that the filter's dates set.
+    // The register listing as it goes to the preview: the rows shown, in the list's order, in the
+    // list's columns (all but the remarks), their income and expense totalled, and the account's
+    // balance at the end of the period that the filter's dates set.
     Wydruk wydruk();
     void usun();
     void wizytowka();
@@ -66,7 +66,6 @@ public:
     PoleKontaBankowego& poleKonta() { return *oKontoBankowe; }
 
 private:
-    RozliczenieBankuDoDruku rozliczenie();
     using Plan::edytuj;
     using Plan::nowy;
     bool init(Okno* rodzic);

@@ -12,6 +12,7 @@
 #include "common/okno_filtru.h"
 #include "common/wizytowka_wiersza.h"
 #include "host/ledger/funkcje_rozliczenia.h"
+#include "host/print/wydruk_listy.h"
 #include "host/tables/magazyn.h"
 #include "host/tables/pola.h"
 #include "host/tables/transakcja.h"
@@ -25,6 +26,37 @@ namespace {
 Wartosc kwotaLubNic(const Liczba& kwota)
 {
     return kwota.znak() >= 0 ? Wartosc(kwota) : Wartosc();
+}
+
+// A column of the register: what the list shows, and how the register listing prints it: every
+// column, in the list's order, the number as its symbol and its number (a column more).
+struct KolumnaKasy {
+    const char* naglowek;
+    int szerokosc;
+    Typ typ;
+    BlokKolumny blok;
+    int porzadek = 0;
+    bool zawijana = false;   // on the listing: a text of many words
+    bool sumowana = false;   // the listing totals it
+};
+
+enum KolumnaRejestru { Numer, DataIGodzina, Przychod, Rozchod, Saldo, Opis, ZaplataZa, Kontrahent };
+
+const std::vector<KolumnaKasy>& kolumny()
+{
+    static const std::vector<KolumnaKasy> k = {
+        {"Numer\rdokumentu", 15, Typ::Tekst,
+         [](const ObszarRoboczy& o) { return Wartosc(DokumentKasowy::czytaj(o).numerNaLiscie(RokKsiegowy())); }, 2},
+        {"Data i\rgodzina", 16, Typ::Tekst,
+         [](const ObszarRoboczy& o) { return Wartosc(DokumentKasowy::czytaj(o).dataIGodzina()); }, 1},
+        {"Przychód", 13, Typ::Liczba, [](const ObszarRoboczy& o) { return kwotaLubNic(o[KWOTA]); }, 0, false, true},
+        {"Rozchód", 13, Typ::Liczba, [](const ObszarRoboczy& o) { return kwotaLubNic(-o[KWOTA]); }, 0, false, true},
+        {"Saldo", 13, Typ::Liczba, [](const ObszarRoboczy& o) { return Wartosc(o[SALDO]); }},
+        {"Opis", 50, Typ::Tekst, [](const ObszarRoboczy& o) { return Wartosc(o[OPIS]); }, 0, true},
+        {"Zapłata za dokument", 25, Typ::Tekst, [](const ObszarRoboczy& o) { return Wartosc(o[NUMER_DOK]); }},
+        {"Kontrahent", 25, Typ::Tekst, [](const ObszarRoboczy& o) { return Wartosc(o[NAZWA_SKR]); }, 0, true},
+    };
+    return k;
 }
 
 // What differs between the document as the list showed it and as it is now, its running
@@ -65,18 +97,8 @@ bool PlanKasy::init(Okno* rodzic)
     PrzeliczSaldaKasy();
     auto& lista = utworzPrzegladarke({5, 100}, OtworzZbior("KASA"));
     lista.Wiersze = 2;
-    lista.addColumn(
-        [](const ObszarRoboczy& o) { return Wartosc(DokumentKasowy::czytaj(o).numerNaLiscie(RokKsiegowy())); }, 15,
-        "Numer\rdokumentu", Typ::Tekst, 2);
-    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(DokumentKasowy::czytaj(o).dataIGodzina()); }, 16,
-                    "Data i\rgodzina", Typ::Tekst, 1);
-    lista.addColumn([](const ObszarRoboczy& o) { return kwotaLubNic(o[KWOTA]); }, 13, "Przychód", Typ::Liczba);
-    lista.addColumn([](const ObszarRoboczy& o) { return kwotaLubNic(-o[KWOTA]); }, 13, "Rozchód", Typ::Liczba);
-    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[SALDO]); }, 13, "Saldo", Typ::Liczba);
-    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[OPIS]); }, 50, "Opis", Typ::Tekst);
-    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[NUMER_DOK]); }, 25, "Zapłata za dokument",
-                    Typ::Tekst);
-    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[NAZWA_SKR]); }, 25, "Kontrahent", Typ::Tekst);
+    for (const auto& k : kolumny())
+        lista.addColumn(k.blok, k.szerokosc, k.naglowek, k.typ, k.porzadek);
     lista.itemSelected = [this] { edytuj(); };
     lista.create();
 
@@ -136,26 +158,18 @@ void PlanKasy::edytuj()
 
 void PlanKasy::drukuj()
 {
-    DrukujRozliczenieKasa(rozliczenie());
+    wydruk().podglad();
 }
 
 Wydruk PlanKasy::wydruk()
 {
-    return WydrukRozliczeniaKasy(rozliczenie());
-}
-
-RozliczenieKasyDoDruku PlanKasy::rozliczenie()
-{
-    RozliczenieKasyDoDruku r;
-    r.filtr = filtr.opisWarunkow();
-    const int rok = RokKsiegowy();
-    // The rows the list shows, in its order and under its filter.
-    auto o = WorkSpace().drugi();
-    o.ustawPorzadek(WorkSpace().porzadek());
-    o.ustawFiltr(WorkSpace().filtr());
-    for (bool jest = o.idzNaPoczatek(); jest; jest = o.pomin()) {
-        const auto d = DokumentKasowy::czytaj(o);
-        r.wiersze.push_back({d.numerNaLiscie(rok), d.dataIGodzina(), d.kwota, d.saldo, d.opis, d.numerDok, d.nazwaSkr});
+    OpisWydrukuListy opis{.tytul = "Raport kasowy", .filtr = filtr.opisWarunkow(), .symbolINumer = {Numer}};
+    for (std::size_t i = 0; i < kolumny().size(); ++i) {
+        opis.kolumny.push_back(i);
+        if (kolumny()[i].zawijana)
+            opis.zawijane.push_back(i);
+        if (kolumny()[i].sumowana)
+            opis.sumowane.push_back(i);
     }
     // The balances are the period's, which the dates alone set: not those of the first and the
     // last row, which depend on the order the list is sorted in and on its other conditions.
@@ -167,9 +181,17 @@ RozliczenieKasyDoDruku PlanKasy::rozliczenie()
         return w.typ() == Typ::Data ? w.data() : Data();
     };
     const auto salda = SaldaOkresu(dzien(WarunekKasy::Od), dzien(WarunekKasy::Do));
-    r.saldoPoczatkowe = salda.poczatkowe;
-    r.saldoKoncowe = salda.koncowe;
-    return r;
+    // A printed row: the number takes two columns, so each column after it stands one further.
+    auto saldo = [](const char* etykieta, const Liczba& kwota) {
+        std::vector<std::string> w(kolumny().size() + 1);
+        w.front() = etykieta;
+        w[Saldo + 1] = kwota.polski(2);
+        return w;
+    };
+    opis.sumyPrzed.push_back(saldo("Saldo początkowe", salda.poczatkowe));
+    Wydruk w = WydrukListy(*Przegladarka, opis);
+    w.dodajSume(saldo("Saldo końcowe", salda.koncowe));
+    return w;
 }
 
 void PlanKasy::drukujKPKW()
