@@ -26,8 +26,8 @@ public:
 
     // What a write of full settlements tells of itself.
     struct Rozliczone {
-        // The documents paid over their journal rows, each once, with their texts as stored, and
-        // the settlement type of those rows (Brak when they are of more than one).
+        // The documents paid over their journal rows, each once, with their texts as stored and
+        // their year, and the settlement type of those rows (Brak when they are of more than one).
         std::vector<std::pair<KluczDokumentu, TypRozrachunku>> dokumenty{};
         // Some document was settled some other way, its figures resting on more than its rows.
         bool osobno = false;
