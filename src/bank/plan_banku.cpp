@@ -14,6 +14,7 @@
 #include "bank/plan_kont_bankowych.h"
 #include "bank/pole_konta_bankowego.h"
 #include "bank/saldo_banku.h"
+#include "common/kolumny_listy.h"
 #include "common/miesiac_ksiegowy.h"
 #include "common/okno_filtru.h"
 #include "common/wizytowka_wiersza.h"
@@ -68,23 +69,13 @@ Wartosc kwotaLubNic(const Liczba& kwota, bool przychod)
     return kwota.znak() < 0 ? Wartosc(-kwota) : Wartosc();
 }
 
-// A column of the register: what the list shows, and how the register listing prints it. The
-// listing prints every column but the remarks, the last, in the list's order.
-struct KolumnaBanku {
-    const char* naglowek;
-    int szerokosc;
-    Typ typ;
-    BlokKolumny blok;
-    int porzadek = 0;
-    bool zawijana = false;   // on the listing: a text of many words
-    bool sumowana = false;   // the listing totals it
-};
-
+// The register's columns, in the list's order. The listing prints every one but the remarks,
+// the last, so that a printed column stands at its place in the list.
 enum KolumnaRejestru { DataOperacji, Opis, Tytul, Przychod, Rozchod, Saldo, ZaplataZa, Kontrahent, Uwagi };
 
-const std::vector<KolumnaBanku>& kolumny()
+const std::vector<KolumnaListy>& kolumny()
 {
-    static const std::vector<KolumnaBanku> k = {
+    static const std::vector<KolumnaListy> k = {
         {"  Data\roperacji", 10, Typ::Data, [](const ObszarRoboczy& o) { return Wartosc(o[DATA]); }, 2},
         {"Opis", 30, Typ::Tekst, [](const ObszarRoboczy& o) { return Wartosc(o[OPIS]); }, 0, true},
         {"Tytuł", 40, Typ::Tekst, [](const ObszarRoboczy& o) { return Wartosc(o[TYTUL]); }, 0, true},
@@ -96,7 +87,8 @@ const std::vector<KolumnaBanku>& kolumny()
         {"Zapłata za dokument", 25, Typ::Tekst,
          [](const ObszarRoboczy& o) { return Wartosc(PlanBanku::zaplataZaDokument(o)); }, 0, true},
         {"Kontrahent", 25, Typ::Tekst, [](const ObszarRoboczy& o) { return Wartosc(o[NAZWA_SKR]); }, 0, true},
-        {"Uwagi", 100, Typ::Tekst, [](const ObszarRoboczy& o) { return Wartosc(o[BANK_UWAGI]); }},
+        {"Uwagi", 100, Typ::Tekst, [](const ObszarRoboczy& o) { return Wartosc(o[BANK_UWAGI]); }, 0, false, false,
+         false},
     };
     return k;
 }
@@ -152,8 +144,7 @@ bool PlanBanku::init(Okno* rodzic)
     bank.ustawPorzadek(2);
     auto& lista = utworzPrzegladarke({5, 95}, std::move(bank));
     lista.Wiersze = 2;
-    for (const auto& k : kolumny())
-        lista.addColumn(k.blok, k.szerokosc, k.naglowek, k.typ, k.porzadek);
+    DodajKolumny(lista, kolumny());
     lista.itemSelected = [this] { edytuj(); };
     // The account first, and its balances set right (an import of rows by other means may have
     // left them wrong), so that the list reads its rows once, with its account's filter.
@@ -285,13 +276,7 @@ Wydruk PlanBanku::wydruk()
         rachunek += ", " + konto();
     if (!rachunek.empty())
         opis.akapity.push_back("Rachunek: " + rachunek);
-    for (std::size_t i = 0; i < Uwagi; ++i) {
-        opis.kolumny.push_back(i);
-        if (kolumny()[i].zawijana)
-            opis.zawijane.push_back(i);
-        if (kolumny()[i].sumowana)
-            opis.sumowane.push_back(i);
-    }
+    KolumnyWydruku(opis, kolumny());
     Wydruk w = WydrukListy(*Przegladarka, opis);
     // The balance is the account's at the end of the period the dates set, not the one of the
     // last row, which depends on the order the list is sorted in and on its other conditions.

@@ -7,6 +7,7 @@
 #include "cash/filtr_kasy.h"
 #include "cash/saldo_kasy.h"
 #include "cash/zaplata_dokumentu_kasowego.h"
+#include "common/kolumny_listy.h"
 #include "common/miesiac_ksiegowy.h"
 #include "common/okno_egzemplarzy.h"
 #include "common/okno_filtru.h"
@@ -28,23 +29,13 @@ Wartosc kwotaLubNic(const Liczba& kwota)
     return kwota.znak() >= 0 ? Wartosc(kwota) : Wartosc();
 }
 
-// A column of the register: what the list shows, and how the register listing prints it: every
-// column, in the list's order, the number as its symbol and its number (a column more).
-struct KolumnaKasy {
-    const char* naglowek;
-    int szerokosc;
-    Typ typ;
-    BlokKolumny blok;
-    int porzadek = 0;
-    bool zawijana = false;   // on the listing: a text of many words
-    bool sumowana = false;   // the listing totals it
-};
-
+// The register's columns, in the list's order. The listing prints every one, the number as its
+// symbol and its number: a column more.
 enum KolumnaRejestru { Numer, DataIGodzina, Przychod, Rozchod, Saldo, Opis, ZaplataZa, Kontrahent };
 
-const std::vector<KolumnaKasy>& kolumny()
+const std::vector<KolumnaListy>& kolumny()
 {
-    static const std::vector<KolumnaKasy> k = {
+    static const std::vector<KolumnaListy> k = {
         {"Numer\rdokumentu", 15, Typ::Tekst,
          [](const ObszarRoboczy& o) { return Wartosc(DokumentKasowy::czytaj(o).numerNaLiscie(RokKsiegowy())); }, 2},
         {"Data i\rgodzina", 16, Typ::Tekst,
@@ -97,8 +88,7 @@ bool PlanKasy::init(Okno* rodzic)
     PrzeliczSaldaKasy();
     auto& lista = utworzPrzegladarke({5, 100}, OtworzZbior("KASA"));
     lista.Wiersze = 2;
-    for (const auto& k : kolumny())
-        lista.addColumn(k.blok, k.szerokosc, k.naglowek, k.typ, k.porzadek);
+    DodajKolumny(lista, kolumny());
     lista.itemSelected = [this] { edytuj(); };
     lista.create();
 
@@ -164,13 +154,7 @@ void PlanKasy::drukuj()
 Wydruk PlanKasy::wydruk()
 {
     OpisWydrukuListy opis{.tytul = "Raport kasowy", .filtr = filtr.opisWarunkow(), .symbolINumer = {Numer}};
-    for (std::size_t i = 0; i < kolumny().size(); ++i) {
-        opis.kolumny.push_back(i);
-        if (kolumny()[i].zawijana)
-            opis.zawijane.push_back(i);
-        if (kolumny()[i].sumowana)
-            opis.sumowane.push_back(i);
-    }
+    KolumnyWydruku(opis, kolumny());
     // The balances are the period's, which the dates alone set: not those of the first and the
     // last row, which depend on the order the list is sorted in and on its other conditions.
     auto dzien = [this](std::size_t warunek) -> std::optional<Data> {
