@@ -81,7 +81,7 @@ std::optional<KluczDokumentu> klucz;
 
 void wybierzDokument()
 {
-    const int rok = RokKsiegowy();
+    const Rok rok = BiezacyRokKsiegowy();
     auto q = XQL("FROM DZIENNIK WHERE ROK={1} AND ROZL_TYP={2} AND WARTOSC_Z={3}", {rok, 1, 0});
     if (!q.XqlNext())
         throw std::runtime_error("W dużej firmie nie ma nieopłaconej należności");
@@ -97,7 +97,7 @@ void rozliczJeden()
 // An unpaid receivable of the last year to be paid by transfer.
 void wybierzDokumentPrzelewem()
 {
-    const int rok = RokKsiegowy();
+    const Rok rok = BiezacyRokKsiegowy();
     auto q = XQL("FROM DZIENNIK WHERE ROK={1} AND ROZL_TYP={2} AND WARTOSC_Z={3} AND FORMA_P={4}",
                  {rok, 1, 0, std::string("przelew 14 dni")});
     if (!q.XqlNext())
@@ -138,7 +138,7 @@ void cofnijRozliczenie()
 // are all deleted again.
 void naliczOdsetki(const Data& naDzien)
 {
-    const int rok = RokKsiegowy();
+    const Rok rok = BiezacyRokKsiegowy();
     std::vector<KluczDokumentu> naleznosci;
     for (auto q = XQL("FROM DZIENNIK WHERE ROK={1} AND ROZL_TYP={2}", {rok, 1}); q.XqlNext();)
         naleznosci.push_back({q[NAZWA_SKR], q[NUMER_DOK], q[DATA], rok});
@@ -572,7 +572,7 @@ void cofnijRozliczenieWszystkich()
             nowe.push_back(z.rekord());
         for (const auto r : nowe)
             if (z.idzDo(r)) {
-                klucze.push_back({z[NAZWA_SKR], z[NUMER_DOK], z[DATA_DOK], rok});
+                klucze.push_back({z[NAZWA_SKR], z[NUMER_DOK], z[DATA_DOK], Rok(rok)});
                 z.UsunRekord();
             }
         z.ZamknijZbior();

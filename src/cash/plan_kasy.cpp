@@ -115,10 +115,9 @@ void PlanKasy::pokazRekord(std::int64_t rekord)
         Przegladarka->ustawWiersz(static_cast<std::size_t>(i - r.begin()));
 }
 
-void PlanKasy::obliczSaldo(std::optional<MiejsceWKasie> od)
+void PlanKasy::pokazZapisany()
 {
     const std::int64_t rekord = WorkSpace().rekord();
-    PrzeliczSaldaKasy(od);
     WorkSpace().odswiez();
     Przegladarka->refreshAll();
     if (rekord)
@@ -130,20 +129,17 @@ void PlanKasy::nowy()
     auto edytor = EdycjaKasy::nowy("Wprowadzanie nowego dokumentu kasowego", WorkSpace(), 0, this);
     if (!edytor)
         return;
-    edytor->bPoZapisie = [this] { obliczSaldo(DokumentKasowy::czytaj(WorkSpace()).miejsce()); };
+    edytor->bPoZapisie = [this] { pokazZapisany(); };
 }
 
 void PlanKasy::edytuj()
 {
     if (!naPokazanymWierszu())
         return;
-    const MiejsceWKasie bylo = DokumentKasowy::czytaj(WorkSpace()).miejsce();
     auto edytor = EdycjaKasy::nowy("Edycja dokumentu kasowego", WorkSpace(), WorkSpace().rekord(), this);
     if (!edytor)
         return;
-    // A document moved to a later date leaves wrong balances between its old and its new
-    // place: the run starts at the earlier of the two.
-    edytor->bPoZapisie = [this, bylo] { obliczSaldo(std::min(bylo, DokumentKasowy::czytaj(WorkSpace()).miejsce())); };
+    edytor->bPoZapisie = [this] { pokazZapisany(); };
 }
 
 void PlanKasy::drukuj()
@@ -234,7 +230,7 @@ void PlanKasy::usun()
             // document's.
             KluczDokumentu k = d.kluczDokumentu();
             if (zaplata)
-                k.rok = zaplata->rok;
+                k.rok = Rok(zaplata->rok);
             bool zaplataUsunieta = false;
             if (zZaplata) {
                 // The payment found before the question must still be the one that goes with this

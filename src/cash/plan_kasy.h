@@ -37,8 +37,9 @@ public:
     void drukujKPKW();
     void usun();
     void wizytowka();
-    // The balance run from a place (none: from the first document), then the list read again.
-    void obliczSaldo(std::optional<MiejsceWKasie> od = std::nullopt);
+    // After the editor's save, which reran the balances from the document's place in its own
+    // transaction: the list read again, on the document.
+    void pokazZapisany();
     void ustawFiltr();
     void aktualizujFiltr(std::optional<std::vector<bool>> zaznacznik = std::nullopt,
                          std::optional<std::vector<Wartosc>> wartosci = std::nullopt);

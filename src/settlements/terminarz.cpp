@@ -258,7 +258,7 @@ bool Terminarz::naWierszu()
 KluczDokumentu Terminarz::kluczWiersza()
 {
     const auto& t = WorkSpace();
-    return {t[NAZWA_SKR], t[NUMER_DOK], t[DATA], calkowita(t[ROK])};
+    return {t[NAZWA_SKR], t[NUMER_DOK], t[DATA], RokLubBiezacy(calkowita(t[ROK]))};
 }
 
 Terminarz& Terminarz::odswiez(std::int64_t rekord)
@@ -353,7 +353,7 @@ Terminarz& Terminarz::rozlicz()
         o.ustawFiltr(WorkSpace().filtr());
         for (bool jest = o.idzNaPoczatek(); jest; jest = o.pomin())
             if (!Przytnij(o[NAZWA_SKR]).empty() && !Przytnij(o[NUMER_DOK]).empty())
-                klucze.push_back({o[NAZWA_SKR], o[NUMER_DOK], o[DATA], calkowita(o[ROK])});
+                klucze.push_back({o[NAZWA_SKR], o[NUMER_DOK], o[DATA], RokLubBiezacy(calkowita(o[ROK]))});
         o.ZamknijZbior();
         // One transaction for the whole batch: all of it or none, and one commit.
         zostale = wiersze_.bezRozliczonych([&] {

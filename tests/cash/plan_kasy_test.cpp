@@ -235,7 +235,7 @@ TEST_P(ListaKasy, ZaplataZmienionaWMiedzyczasieZostaje)
             auto z = XQL("FROM ZAPLATK WHERE ROK={1} AND NUMER_DOK={2}", {RokKsiegowy(), w.numerDok});
             z.UsunRekord();
             z.ZamknijZbior();
-            DopiszPlatnosc({w.nazwaSkr, "FV/2", w.data, 0}, 100, dzien(9));
+            DopiszPlatnosc({w.nazwaSkr, "FV/2", w.data, BiezacyRokKsiegowy()}, 100, dzien(9));
         }
         return true;
     });

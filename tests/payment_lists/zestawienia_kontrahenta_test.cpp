@@ -268,7 +268,7 @@ TEST_P(ZestawieniaKontrahenta, HistoriaOpoznienieIDataZaplaty)
         EXPECT_EQ(p.tekstKomorki(i, dataZaplaty), o.dataZaplaty);
         p.ustawWiersz(i);
         const auto& r = h->lista().WorkSpace();
-        const KluczDokumentu k{r[NAZWA_SKR], r[NUMER_DOK], r[DATA], static_cast<int>(r[ROK].calkowita())};
+        const KluczDokumentu k{r[NAZWA_SKR], r[NUMER_DOK], r[DATA], Rok(static_cast<int>(r[ROK].calkowita()))};
         EXPECT_EQ(r[OPOZNIENIE], Liczba(FunkcjeRozliczenia::opoznienie(k)));
         EXPECT_EQ(r[DATA_P], FunkcjeRozliczenia::dataZaplaty(k));
     }
@@ -295,8 +295,8 @@ TEST_P(ZestawieniaKontrahenta, ZaplatyKlientaZDokumentami)
     DopiszWiersz("WPISY", wprowadzony);
     DopiszPlatnosc(KluczWiersza(wprowadzony), L("20"), dzien(7, 4));
     DopiszDokumentMagazynowy({.wartoscF = L("60"), .wartoscZ = L("15")});
-    DopiszPlatnosc({"ALFA", "FA/1", dzien(1, 4), 2026}, L("15"), dzien(8, 4));
-    DopiszPlatnosc({"ALFA", "BRAK/1", dzien(1, 4), 2026}, L("5"), dzien(9, 4));
+    DopiszPlatnosc({"ALFA", "FA/1", dzien(1, 4), Rok(2026)}, L("15"), dzien(8, 4));
+    DopiszPlatnosc({"ALFA", "BRAK/1", dzien(1, 4), Rok(2026)}, L("5"), dzien(9, 4));
 
     struct Oczekiwany {
         std::optional<TypRozrachunku> rozlTyp;

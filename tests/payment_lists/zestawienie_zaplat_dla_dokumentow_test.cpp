@@ -512,8 +512,9 @@ TEST_P(DokumentyZZaplatami, KazdyWierszDokumentuPoZaplacieIUsunieciu)
                 EXPECT_EQ(p.tekstKomorki(wiersze[i], 12), (wartosc - zaplacono).polski(2)) << "left, row " << i + 1;
                 EXPECT_EQ(p.tekstKomorki(wiersze[i], 15), zaplacono.polski(2)) << "paid in currency, row " << i + 1;
             }
-            EXPECT_EQ(FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie({d.kontrahent, d.numer, data, 2026}).liczba(),
-                      razem);
+            EXPECT_EQ(
+                FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie({d.kontrahent, d.numer, data, Rok(2026)}).liczba(),
+                razem);
         }
     }
 }

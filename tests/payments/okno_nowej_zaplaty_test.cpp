@@ -63,7 +63,7 @@ protected:
     // Opens the window and records what it hands back.
     std::shared_ptr<NowaZaplata> otworz(const WierszDokumentu& w)
     {
-        auto okno = NowaZaplata::nowy(w.nazwaSkr, w.numerDok, w.data, w.rok);
+        auto okno = NowaZaplata::nowy(w.nazwaSkr, w.numerDok, w.data, KluczWiersza(w).rok);
         if (okno->otwarte()) {
             okno->bNaOK = [this](const Liczba& kwota) { naOK.push_back(kwota); };
             okno->bNaKoniec = [this] { ++naKoniec; };
@@ -73,7 +73,7 @@ protected:
     static ObszarRoboczy platnosci(const WierszDokumentu& w)
     {
         return XQL("FROM ZAPLATK WHERE ROK={1} AND NAZWA_SKR={2} AND NUMER_DOK={3} AND DATA_DOK={4}",
-                   {KluczWiersza(w).rokLubBiezacy().numer(), w.nazwaSkr, w.numerDok, w.data});
+                   {KluczWiersza(w).rok, w.nazwaSkr, w.numerDok, w.data});
     }
 
     SterownikTestowy u;
@@ -117,7 +117,7 @@ TEST_P(OknoNowejZaplaty, ZaplataZlotowkowaWRokuDokumentuIBlokiPoZapisie)
 
     auto z = platnosci(w);
     ASSERT_TRUE(z);
-    EXPECT_EQ(z.rokRekordu(), 2025);
+    EXPECT_EQ(z.rokRekordu(), Rok(2025));
     EXPECT_EQ(z[KWOTA], L("40"));
     EXPECT_EQ(z[DATA], Data::zDnia(2026, 5, 4));
     EXPECT_EQ(z[FORMA_P], "kompensata");

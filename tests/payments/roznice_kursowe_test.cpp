@@ -304,7 +304,7 @@ protected:
     std::shared_ptr<RozniceKursowe> otworz(const KluczDokumentu& k)
     {
         auto z = XQL("FROM ZAPLATK WHERE ROK={1} AND NAZWA_SKR={2} AND NUMER_DOK={3} AND DATA_DOK={4}",
-                     {k.rokLubBiezacy().numer(), k.nazwaSkr, k.numerDok, k.dataDok});
+                     {k.rok, k.nazwaSkr, k.numerDok, k.dataDok});
         EXPECT_TRUE(z);
         return RK::nowy(z);
     }
@@ -411,7 +411,7 @@ TEST_P(ZapisanaZaplata, OKSprawdzaPokazanaRoznice)
 
     // Opened again the loss is posted; the sum, now found to be 440, leaves 16 to post, and the
     // notes add up with what was posted before.
-    okno = otworz(KluczDokumentu{"ALFA", "EX/1", Data::zDnia(2026, 3, 2), RokKsiegowy()});
+    okno = otworz(KluczDokumentu{"ALFA", "EX/1", Data::zDnia(2026, 3, 2), BiezacyRokKsiegowy()});
     auto& o2 = u.okno("Wprowadzanie różnic kursowych");
     EXPECT_EQ(u.odczytaj(o2, "Zaksięgowano"), "-6,00");
     u.wpiszNieOpuszczajac(o2, "Kwota w PLN", "440");
@@ -448,7 +448,7 @@ TEST_P(ZapisanaZaplata, OknoZaplatyPrzyOKGdzieJestKursor)
     const WierszDokumentu w{
         .numerDok = "EX/9", .brutto = L("430"), .wartoscR = L("100"), .waluta = "EUR", .kurs = L("4.3")};
     DopiszWiersz("DZIENNIK", w);
-    auto okno = NowaZaplata::nowy(w.nazwaSkr, w.numerDok, w.data, w.rok);
+    auto okno = NowaZaplata::nowy(w.nazwaSkr, w.numerDok, w.data, KluczWiersza(w).rok);
     auto& o = u.okno("Wprowadzenie nowej zapłaty");
     u.wpisz(o, "Waluta rozliczenia", "PLN");
     u.wpiszNieOpuszczajac(o, "Kwota w PLN", "440");

@@ -96,7 +96,7 @@ TEST_P(Hub, PanelIdzieZaKontrahentemIZaplataGoOdswieza)
     u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
     u.nacisnij(zaplata, "OK");
     EXPECT_FALSE(u.otwarte("Wprowadzenie nowej zapłaty"));
-    EXPECT_EQ(FunkcjeRozliczenia::zaplaconoZaDokument({"ALFA", "FV/1", Data::zDnia(2026, 3, 2), 2026}).liczba(),
+    EXPECT_EQ(FunkcjeRozliczenia::zaplaconoZaDokument({"ALFA", "FV/1", Data::zDnia(2026, 3, 2), Rok(2026)}).liczba(),
               L("30"));
     // The pane was built again: the row shows what is paid now.
     stanNa(*hub, "FV/1");
@@ -368,10 +368,10 @@ TEST_P(Hub, BezWidocznegoWierszaNicNieOtwiera)
     hub->WorkSpace().ustawFiltr("");
     hub->Przegladarka->refreshAll();
     hub->rozrachunki().tylkoNieZaplacone().ustawDana(true);
-    DopiszPlatnosc({"ALFA", "FV/1", Data::zDnia(2026, 3, 2), 2026}, L("100"));
-    DopiszPlatnosc({"BETA", "FV/2", Data::zDnia(2026, 3, 2), 2026}, L("70"));
-    FunkcjeRozliczenia::aktualizujZaplacono({"ALFA", "FV/1", Data::zDnia(2026, 3, 2), 2026});
-    FunkcjeRozliczenia::aktualizujZaplacono({"BETA", "FV/2", Data::zDnia(2026, 3, 2), 2026});
+    DopiszPlatnosc({"ALFA", "FV/1", Data::zDnia(2026, 3, 2), Rok(2026)}, L("100"));
+    DopiszPlatnosc({"BETA", "FV/2", Data::zDnia(2026, 3, 2), Rok(2026)}, L("70"));
+    FunkcjeRozliczenia::aktualizujZaplacono({"ALFA", "FV/1", Data::zDnia(2026, 3, 2), Rok(2026)});
+    FunkcjeRozliczenia::aktualizujZaplacono({"BETA", "FV/2", Data::zDnia(2026, 3, 2), Rok(2026)});
     hub->rozrachunki().aktualizuj(hub->rozrachunki().obecnyKontrahent(), true);
     EXPECT_EQ(numery(*hub), (std::vector<std::string>{""}));
     for (const char* p : {"Zapłata", "Dokument"}) {

@@ -464,8 +464,8 @@ TEST_P(Terminarze, PrzelewNaleznosciIZobowiazania)
         "DZIENNIK",
         {.nazwaSkr = "GAMMA", .numerDok = "Z/9", .rozlTyp = 2, .brutto = L("246"), .terminP = dzien(20, 5)});
     UstawTypDokumentu("DZIENNIK", z, 1, L("46"));
-    DopiszPlatnosc({"GAMMA", "Z/9", dzien(2, 3), 0}, L("46"));
-    FunkcjeRozliczenia::aktualizujZaplacono({"GAMMA", "Z/9", dzien(2, 3), 0});
+    DopiszPlatnosc({"GAMMA", "Z/9", dzien(2, 3), BiezacyRokKsiegowy()}, L("46"));
+    FunkcjeRozliczenia::aktualizujZaplacono({"GAMMA", "Z/9", dzien(2, 3), BiezacyRokKsiegowy()});
     struct Przypadek {
         bool naleznosc;
         const char* tytul;
@@ -620,14 +620,13 @@ TEST_P(Terminarze, RozliczonyWWalucieDokumentu)
         {"HUF/M", "99.99", true, 0xFADBD8, "33"},    // the stock invoice, due on 1 April
     };
     for (const auto& p : przypadki) {
-        KluczDokumentu k;
+        KluczDokumentu k{"ALFA", p.numer, dzien(1, 4), BiezacyRokKsiegowy()};
         if (p.magazynowy) {
             DopiszDokumentMagazynowy({.faktura = p.numer,
                                       .termin = dzien(1, 4),
                                       .wartoscF = L("100"),
                                       .waluta = "HUF",
                                       .kurs = L("0.0123")});
-            k = {"ALFA", p.numer, dzien(1, 4), 0};
         } else {
             DopiszWiersz("DZIENNIK", forint(p.numer));
             k = KluczWiersza(forint(p.numer));

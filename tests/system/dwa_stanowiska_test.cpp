@@ -53,7 +53,7 @@ namespace {
 using F = FunkcjeRozliczenia;
 
 const Data Dzien = Data::zDnia(2026, 6, 15);
-const KluczDokumentu FV1{"ALFA", "FV/1/2026", Data::zDnia(2026, 3, 2), RokBiezacy};
+const KluczDokumentu FV1{"ALFA", "FV/1/2026", Data::zDnia(2026, 3, 2), Rok(RokBiezacy)};
 constexpr const char* KontoPomocnicze = "22 1020 0000 0000 0000 0000 0002";
 // How long the other workstation holds its transaction before it writes: time enough for this
 // one's save to start and wait for it.
@@ -75,7 +75,7 @@ std::string bezSpacji(std::string t)
 
 KluczDokumentu kluczZ(const std::vector<std::string>& p)
 {
-    return {p[0], p[1], Data::zTekstu(p[2]).value(), std::stoi(p[3])};
+    return {p[0], p[1], Data::zTekstu(p[2]).value(), Rok(std::stoi(p[3]))};
 }
 
 // ---- the second workstation ----
@@ -512,7 +512,7 @@ TEST_P(DwaStanowiska, KompensataWidziZmianyDokumentow)
     EXPECT_TRUE(okno->listy().zobowiazania.front().pusty()) << "listy nie zostały wczytane ponownie";
     u.zrzut(o, "kompensata-wczytana-ponownie.png");
     for (const char* numer : {"FV/3/2026", "TW/351/2026"})
-        EXPECT_EQ(F::zaplaconoZaDokumentWWalucie({"GAMMA", numer, Data::zDnia(2026, 3, 2), RokBiezacy}),
+        EXPECT_EQ(F::zaplaconoZaDokumentWWalucie({"GAMMA", numer, Data::zDnia(2026, 3, 2), Rok(RokBiezacy)}),
                   Kwota::zl(L("873.24")))
             << numer;
 }

@@ -41,7 +41,7 @@ void dopiszForme(const std::string& nazwa, int dokument)
 
 std::string tekstKlucza(const KluczDokumentu& k)
 {
-    return k.nazwaSkr + " " + k.numerDok + " " + k.dataDok.tekst() + " " + std::to_string(k.rok);
+    return k.nazwaSkr + " " + k.numerDok + " " + k.dataDok.tekst() + " " + std::to_string(k.rok.numer());
 }
 
 // A running balance over the rows of an area in its order: SALDO is the one before plus KWOTA.
@@ -147,7 +147,7 @@ void ZalozFirme()
 
 void ZalozKaseIDokumentyOsobliwe()
 {
-    const KluczDokumentu fv1{"ALFA", "FV/1/2025", Data::zDnia(2025, 10, 2), RokPoprzedni};
+    const KluczDokumentu fv1{"ALFA", "FV/1/2025", Data::zDnia(2025, 10, 2), Rok(RokPoprzedni)};
     DopiszPlatnosc(fv1, 230, Data::zDnia(2025, 10, 10));
     F::aktualizujZaplacono(fv1);
     DopiszKase({.symbol = "BO",
@@ -198,6 +198,35 @@ void ZalozKaseIDokumentyOsobliwe()
                               .faktura = "PZ/7/2026",
                               .dataFakt = Data::zDnia(2026, 4, 2),
                               .wartoscF = 30});
+    // Euro on both sides and in both years, so that euro is netted too, across the years.
+    for (const char* kontrahent : Kontrahenci)
+        DopiszWiersz("DZIENNIK", {.nazwaSkr = kontrahent,
+                                  .numerDok = "FZE/1/2026",
+                                  .data = Data::zDnia(2026, 3, 5),
+                                  .rozlTyp = 2,
+                                  .brutto = L("1290.00"),
+                                  .wartoscR = 300,
+                                  .waluta = "EUR",
+                                  .kurs = L("4.3000"),
+                                  .formaP = "gotówka",
+                                  .rok = RokBiezacy});
+    DopiszWiersz("DZIENNIK", {.nazwaSkr = "ALFA",
+                              .numerDok = "FE/1/2025",
+                              .data = Data::zDnia(2025, 10, 6),
+                              .brutto = L("862.00"),
+                              .wartoscR = 200,
+                              .waluta = "EUR",
+                              .kurs = L("4.3100"),
+                              .rok = RokPoprzedni});
+    DopiszWiersz("DZIENNIK", {.nazwaSkr = "BETA",
+                              .numerDok = "FZE/1/2025",
+                              .data = Data::zDnia(2025, 10, 6),
+                              .rozlTyp = 2,
+                              .brutto = L("643.50"),
+                              .wartoscR = 150,
+                              .waluta = "EUR",
+                              .kurs = L("4.2900"),
+                              .rok = RokPoprzedni});
 }
 
 std::vector<DokumentKsiegi> DokumentyKsiegi()
@@ -208,7 +237,7 @@ std::vector<DokumentKsiegi> DokumentyKsiegi()
         for (bool jest = d.idzNaPoczatek(); jest; jest = d.pomin()) {
             if (d[ROZL_TYP].zero())
                 continue;
-            const KluczDokumentu k{d[NAZWA_SKR], d[NUMER_DOK], d[DATA], rok};
+            const KluczDokumentu k{d[NAZWA_SKR], d[NUMER_DOK], d[DATA], Rok(rok)};
             if (std::any_of(wynik.begin(), wynik.end(), [&](const DokumentKsiegi& w) { return w.klucz == k; }))
                 continue;
             wynik.push_back({k, static_cast<int>(d[ROZL_TYP].calkowita()), d[WALUTA], {}});
@@ -222,20 +251,33 @@ std::vector<DokumentKsiegi> DokumentyKsiegi()
 
 namespace {
 
-// A document's paid amount, in its rows and as the functions read it, is the sum of its payments.
+// A document's paid amount, in its rows and as the functions read it, is the sum of its payments
+// in its own currency; a payment names no other currency than its document's (a compensation's
+// names none).
 void sprawdzZaplacono(const std::vector<DokumentKsiegi>& dokumenty, std::vector<std::string>& bledy)
 {
-    std::map<std::string, Liczba> zaplaty;
+    std::map<std::string, Kwota> zaplaty;
     for (int rok : {RokPoprzedni, RokBiezacy}) {
-        auto z = ObszarRoboczy::otworz("ZAPLATK", Rok(rok));
-        for (bool jest = z.idzNaPoczatek(); jest; jest = z.pomin())
-            zaplaty[tekstKlucza({z[NAZWA_SKR], z[NUMER_DOK], z[DATA_DOK], rok})] += z[KWOTA];
-        std::map<std::string, Liczba> wWierszach;
+        std::map<std::string, Kwota> wWierszach;
+        std::map<std::string, std::string> waluty;
         for (const char* tabela : {"DZIENNIK", "WPISY"}) {
             auto d = ObszarRoboczy::otworz(tabela, Rok(rok));
             for (bool jest = d.idzNaPoczatek(); jest; jest = d.pomin())
-                if (!d[ROZL_TYP].zero())
-                    wWierszach[tekstKlucza({d[NAZWA_SKR], d[NUMER_DOK], d[DATA], rok})] += d[WARTOSC_Z];
+                if (!d[ROZL_TYP].zero()) {
+                    const std::string klucz = tekstKlucza({d[NAZWA_SKR], d[NUMER_DOK], d[DATA], Rok(rok)});
+                    waluty[klucz] = std::string(d[WALUTA]);
+                    wWierszach[klucz] += Kwota(d[WARTOSC_Z], waluty[klucz]);
+                }
+        }
+        auto z = ObszarRoboczy::otworz("ZAPLATK", Rok(rok));
+        for (bool jest = z.idzNaPoczatek(); jest; jest = z.pomin()) {
+            const std::string klucz = tekstKlucza({z[NAZWA_SKR], z[NUMER_DOK], z[DATA_DOK], Rok(rok)});
+            const Kwota kwota(z[KWOTA], waluty[klucz]);
+            if (const std::string waluta = Przytnij(z[WALUTA]);
+                !waluta.empty() && Kwota({}, waluta).waluta() != kwota.waluta())
+                bledy.push_back("zapłata " + klucz + " w walucie " + Przytnij(z[WALUTA]) + ", dokument w "
+                                + kwota.waluta());
+            zaplaty[klucz] += kwota;
         }
         for (const auto& [klucz, zaplacono] : wWierszach)
             if (zaplacono != zaplaty[klucz])
@@ -243,8 +285,9 @@ void sprawdzZaplacono(const std::vector<DokumentKsiegi>& dokumenty, std::vector<
                                 + zaplaty[klucz].tekst());
     }
     for (const auto& w : dokumenty)
-        if (const Liczba z = F::zaplaconoZaDokumentWWalucie(w.klucz).liczba(); z != zaplaty[tekstKlucza(w.klucz)])
-            bledy.push_back("zaplaconoZaDokumentWWalucie " + tekstKlucza(w.klucz) + " = " + z.tekst());
+        if (const Kwota z = F::zaplaconoZaDokumentWWalucie(w.klucz); z != zaplaty[tekstKlucza(w.klucz)])
+            bledy.push_back("zaplaconoZaDokumentWWalucie " + tekstKlucza(w.klucz) + " = " + z.tekst() + ", zapłaty "
+                            + zaplaty[tekstKlucza(w.klucz)].tekst());
 }
 
 // Cash and bank balances are running sums in their orders: cash within each year, a year that
@@ -325,7 +368,7 @@ std::map<std::string, Dokument> dokumentyKsiag()
                 const int typ = static_cast<int>(d[ROZL_TYP].calkowita());
                 if (typ == 0)
                     continue;
-                const KluczDokumentu k{PrzytnijPrawo(d[NAZWA_SKR]), PrzytnijPrawo(d[NUMER_DOK]), d[DATA], rok};
+                const KluczDokumentu k{PrzytnijPrawo(d[NAZWA_SKR]), PrzytnijPrawo(d[NUMER_DOK]), d[DATA], Rok(rok)};
                 wynik.try_emplace(tekstDokumentu(typ, k), Dokument{k, typ, waluta(d[WALUTA]), d[TERMIN_P]});
             }
         }
@@ -336,7 +379,7 @@ std::map<std::string, Dokument> dokumentyKsiag()
                                                                                      : 0;
             if (typ == 0 || !o[STAN].zero() || Przytnij(o[FAKTURA]).empty())
                 continue;
-            const KluczDokumentu k{PrzytnijPrawo(o[NAZWA_SKR]), PrzytnijPrawo(o[FAKTURA]), o[DATA_FAKT], rok};
+            const KluczDokumentu k{PrzytnijPrawo(o[NAZWA_SKR]), PrzytnijPrawo(o[FAKTURA]), o[DATA_FAKT], Rok(rok)};
             wynik.try_emplace(tekstDokumentu(typ, k), Dokument{k, typ, waluta(o[WALUTA]), o[TERMIN], true});
         }
     }
@@ -345,6 +388,62 @@ std::map<std::string, Dokument> dokumentyKsiag()
         d.zaplacono = F::zaplaconoZaDokumentWWalucie(d.klucz).liczba();
     }
     return wynik;
+}
+
+// A cash document of a payment carries the złoty that a payment of its own moved, with the cash
+// sign (the payment of a payable goes out): what the user typed as the złoty paid, else KWOTA
+// times the payment's KURS, rounded once. The cash document names its settled document without
+// the year, so it is paired with the payments of that key in any year, each payment once; a
+// payment may have no cash document.
+void sprawdzKaseZaplat(const std::map<std::string, Dokument>& dokumenty, const std::vector<ZloteZaplaty>& wpisane,
+                       std::vector<std::string>& bledy)
+{
+    std::map<std::string, const Dokument*> wgKlucza;
+    for (const auto& [tekst, d] : dokumenty)
+        if (!d.magazynowy)
+            wgKlucza[tekstKlucza(d.klucz)] = &d;
+    std::map<std::string, std::vector<Kwota>> wKasie;   // by key without the year: the cash KWOTA each payment asks
+    for (int rok : Magazyn::biezacy().lata()) {
+        auto z = ObszarRoboczy::otworz("ZAPLATK", Rok(rok));
+        for (bool jest = z.idzNaPoczatek(); jest; jest = z.pomin()) {
+            const KluczDokumentu k{PrzytnijPrawo(z[NAZWA_SKR]), PrzytnijPrawo(z[NUMER_DOK]), z[DATA_DOK], Rok(rok)};
+            const auto d = wgKlucza.find(tekstKlucza(k));
+            if (d == wgKlucza.end())
+                continue;
+            const auto wpis = std::find_if(wpisane.begin(), wpisane.end(), [&](const ZloteZaplaty& w) {
+                return w.rok == rok && w.rekord == z.rekord() && w.kwota == z[KWOTA];
+            });
+            const Dokument& dokument = *d->second;
+            const Kwota zlote =
+                wpis != wpisane.end() ? Kwota::zl(wpis->zlote) : Kwota(z[KWOTA], dokument.waluta).wZlotych(z[KURS]);
+            wKasie[k.nazwaSkr + " " + k.numerDok + " " + k.dataDok.tekst()].push_back(dokument.rozlTyp == 2 ? -zlote
+                                                                                                            : zlote);
+        }
+    }
+    for (int rok : Magazyn::biezacy().lata()) {
+        auto k = ObszarRoboczy::otworz("KASA", Rok(rok));
+        for (bool jest = k.idzNaPoczatek(); jest; jest = k.pomin()) {
+            if (Przytnij(k[NUMER_DOK]).empty())
+                continue;
+            const Data dataDok = k[DATA_DOK];
+            const std::string klucz =
+                PrzytnijPrawo(k[NAZWA_SKR]) + " " + PrzytnijPrawo(k[NUMER_DOK]) + " " + dataDok.tekst();
+            auto& kwoty = wKasie[klucz];
+            const Kwota kwota = Kwota::zl(k[KWOTA]);
+            const auto para = std::find(kwoty.begin(), kwoty.end(), kwota);
+            if (para != kwoty.end()) {
+                kwoty.erase(para);
+                continue;
+            }
+            std::string zaplaty;
+            for (const auto& z : kwoty)
+                zaplaty += (zaplaty.empty() ? "" : ", ") + z.tekst();
+            bledy.push_back("dokument kasowy " + Przytnij(k[SYMBOL]) + " " + k[NUMER].tekst() + " "
+                            + std::to_string(rok) + " za " + klucz + ": " + kwota.tekst()
+                            + ", a zapłaty dokumentu bez dokumentu kasowego przeniosły: "
+                            + (zaplaty.empty() ? "nic" : zaplaty));
+        }
+    }
 }
 
 // The settlement browser of a contractor tells the debt that the functions tell.
@@ -389,7 +488,7 @@ void sprawdzTerminarzeIZestawienia(const std::map<std::string, Dokument>& dokume
         for (const auto& w :
              typ == 1 ? F::przygotujTerminarzNaleznosciWPamieci() : F::przygotujTerminarzZobowiazanWPamieci()) {
             const std::string tekst =
-                tekstDokumentu(typ, {PrzytnijPrawo(w.nazwaSkr), PrzytnijPrawo(w.numerDok), w.data, w.rok});
+                tekstDokumentu(typ, {PrzytnijPrawo(w.nazwaSkr), PrzytnijPrawo(w.numerDok), w.data, Rok(w.rok)});
             if (!wiersze.insert(tekst).second)
                 bledy.push_back(std::string(nazwa) + ": dwa wiersze " + tekst);
             const auto d = dokumenty.find(tekst);
@@ -537,7 +636,7 @@ void sprawdzDatyINumery(std::vector<std::string>& bledy)
 
 }   // namespace
 
-std::vector<std::string> NiezgodnosciKsiag()
+std::vector<std::string> NiezgodnosciKsiag(const std::vector<ZloteZaplaty>& wpisane)
 {
     std::vector<std::string> bledy;
     const auto dokumenty = DokumentyKsiegi();
@@ -545,6 +644,7 @@ std::vector<std::string> NiezgodnosciKsiag()
     sprawdzKaseIBank(bledy);
     sprawdzKompensaty(bledy);
     const auto wszystkie = dokumentyKsiag();
+    sprawdzKaseZaplat(wszystkie, wpisane, bledy);
     sprawdzRozrachunki(wszystkie, bledy);
     sprawdzTerminarzeIZestawienia(wszystkie, bledy);
     sprawdzWezwania(wszystkie, bledy);
@@ -609,21 +709,31 @@ bool KompensujLosowo(std::mt19937& los)
     d.data = Dzisiaj();
     d.numer = kolejnyWolny();
     const ListyKompensaty listy = wczytajOtwarteDokumenty(d.nazwaSkr);
-    auto wybierz = [&](const std::vector<WierszKompensaty>& lista, int rok) -> const WierszKompensaty* {
+    auto wybierz = [&](const std::vector<WierszKompensaty>& lista, const std::string& waluta,
+                       int rok) -> const WierszKompensaty* {
         std::vector<const WierszKompensaty*> pasujace;
         for (const auto& w : lista)
-            if (w.ksiegowy() && w.waluta.empty() && w.doRozliczenia() > 0 && (rok == 0 || w.rok == rok))
+            if (w.ksiegowy() && Przytnij(w.waluta) == waluta && w.doRozliczenia() > 0
+                && (rok == 0 || w.rok->numer() == rok))
                 pasujace.push_back(&w);
         return pasujace.empty() ? nullptr : pasujace[los() % pasujace.size()];
     };
-    // A receivable of one year against a payable of the other, when both are open.
+    // In złoty or in euro, the other when the one drawn has no pair open; a receivable of one
+    // year against a payable of the other, when both are open.
+    const bool wEuro = los() % 3 == 0;
     const int rok = los() % 2 ? RokPoprzedni : RokBiezacy;
-    const WierszKompensaty* n = wybierz(listy.naleznosci, rok);
-    const WierszKompensaty* z = wybierz(listy.zobowiazania, rok == RokBiezacy ? RokPoprzedni : RokBiezacy);
-    if (!z)
-        z = wybierz(listy.zobowiazania, 0);
-    if (!n)
-        n = wybierz(listy.naleznosci, 0);
+    const WierszKompensaty* n = nullptr;
+    const WierszKompensaty* z = nullptr;
+    for (const char* waluta : {wEuro ? "EUR" : "", wEuro ? "" : "EUR"}) {
+        n = wybierz(listy.naleznosci, waluta, rok);
+        z = wybierz(listy.zobowiazania, waluta, rok == RokBiezacy ? RokPoprzedni : RokBiezacy);
+        if (!z)
+            z = wybierz(listy.zobowiazania, waluta, 0);
+        if (!n)
+            n = wybierz(listy.naleznosci, waluta, 0);
+        if (n && z)
+            break;
+    }
     if (!n || !z)
         return false;
     const Liczba kwota = std::min(Czesc(los, n->doRozliczenia()), std::min(n->doRozliczenia(), z->doRozliczenia()));

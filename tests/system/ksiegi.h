@@ -5,6 +5,7 @@
 // The firm: two contractors, receivables and payables in złoty and euro in two years (some
 // documents of two rows), the payment forms, a euro rate and one bank account.
 
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,7 +21,9 @@ void ZalozFirme();
 // What the firm gets besides, for the checks across years and odd documents: the cash register of
 // both years (2025 with a cash payment of its FV/1, and 2026 opening with 2025's closing balance),
 // a bank operation of 2025, an entered invoice of ALFA that is also an unposted stock invoice (part
-// paid), and unposted stock invoices of their own, a sale and a purchase.
+// paid), unposted stock invoices of their own, a sale and a purchase, and more euro documents: a
+// payable of each contractor in 2026, and one of each side in 2025 (ALFA's receivable, BETA's
+// payable), so that euro can be netted across the years.
 void ZalozKaseIDokumentyOsobliwe();
 
 // One settled document of DZIENNIK, as the actions choose among them.
@@ -32,8 +35,19 @@ struct DokumentKsiegi {
 };
 std::vector<DokumentKsiegi> DokumentyKsiegi();
 
+// The złoty that a payment moved, as the user typed them in the payment window ("Kwota w PLN"),
+// for the payment row of that year and record; its KWOTA too, so that a record number that
+// another payment takes later is not read as this one.
+struct ZloteZaplaty {
+    int rok = 0;
+    std::int64_t rekord = 0;
+    Liczba kwota;
+    Liczba zlote;
+};
+
 // Every way in which the books disagree with themselves, each said in a line; empty when none:
-// - a document's paid amount, in its rows and as the functions read it, is the sum of its payments;
+// - a document's paid amount, in its rows and as the functions read it, is the sum of its payments
+//   in its own currency, and no payment names another currency than its document's;
 // - each year's cash balances are running sums, and a year that opens with an opening balance
 //   after a year of cash opens with that year's closing balance; the bank's run on across years;
 // - a compensation's two sides are equal;
@@ -45,10 +59,13 @@ std::vector<DokumentKsiegi> DokumentyKsiegi();
 //   schedules, the hub and the balance confirmation, where they count the same documents: in the
 //   home currency, by the schedules' rows; the statements' rows of every currency, by the
 //   documents' own figures;
+// - a cash document of a payment (one that names a settled document) carries the złoty that a
+//   payment of that document of its own moved, with the cash sign: what the user typed as the
+//   złoty paid (`wpisane`), else the payment's KWOTA times its KURS, rounded once;
 // - no reminder lists a document that is not an underpaid receivable past its due date;
 // - no payment, cash document, bank operation or compensation is without its date, and no cash
 //   or compensation number is taken twice.
-std::vector<std::string> NiezgodnosciKsiag();
+std::vector<std::string> NiezgodnosciKsiag(const std::vector<ZloteZaplaty>& wpisane = {});
 
 // All company data as sorted text lines, record numbers left out: equal for equal books
 // whatever the storage.
@@ -62,7 +79,8 @@ bool RozliczLosowy(std::mt19937& los);
 // Settle-all of about half of the open documents, in one transaction, as the schedules do it
 // for the rows that their filter shows.
 bool RozliczWszystkieLosowo(std::mt19937& los);
-// Nets one receivable against one payable of a contractor, across the two years when it can.
+// Nets one receivable against one payable of a contractor, both in złoty or both in euro (the
+// other currency when the one drawn has no pair open), across the two years when it can.
 bool KompensujLosowo(std::mt19937& los);
 // A statement of one to three operations, written as the import writes them.
 bool ImportujWyciag(std::mt19937& los);

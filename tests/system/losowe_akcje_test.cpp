@@ -1,11 +1,13 @@
 // A bookkeeper's seeded random day on each storage: payments in the payment window (złoty and
-// euro, cash making a cash document, for the documents of either year, transfer), full
-// settlements, payments deleted from the list of all payments and from the documents list (with
-// their cash documents, of either year), cash documents deleted with their payment, compensations
-// across the years, statements imported, bank operations of either year and cash documents saved,
+// euro, the euro now and then paid in złoty; by compensation, transfer or cash, cash making a
+// cash document, for the documents of either year), full settlements, payments deleted from the
+// list of all payments and from the documents list (with their cash documents, of either year),
+// cash documents deleted with their payment, compensations in złoty and in euro across the
+// years, statements imported, bank operations of either year and cash documents saved,
 // some while working in the year before; now and then a date, time, amount or number mistyped,
 // which OK must refuse before the right value goes in. After every step the books must agree with
-// themselves (NiezgodnosciKsiag: paid amounts, running cash and bank balances across the years,
+// themselves (NiezgodnosciKsiag: paid amounts in each document's currency, the cash document of
+// a payment in the złoty it moved, running cash and bank balances across the years,
 // schedules, statements, hub, balance confirmation and reminders, every row with its date, no
 // number twice), and no document may be paid beyond its value unless the user was asked and
 // agreed; at the end every storage must hold the same data.
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -23,6 +26,7 @@
 #include "cash/edycja_kasy.h"
 #include "cash/plan_kasy.h"
 #include "host/ledger/funkcje_rozliczenia.h"
+#include "host/ledger/kwota.h"
 #include "host/tables/magazyn.h"
 #include "host/tables/pola.h"
 #include "host/values/zegar.h"
@@ -114,6 +118,9 @@ public:
         return std::exchange(bledy_, {});
     }
 
+    // The złoty typed in the payment window for the payments written so far.
+    const std::vector<ZloteZaplaty>& wpisane() const { return wpisane_; }
+
     void zamknijOkna()
     {
         for (auto& o : Okno::otwarte())
@@ -166,25 +173,36 @@ private:
             return "zapłata (nic)";
         const auto& d = otwarte[los_() % otwarte.size()];
         const char* formy[] = {"kompensata", "przelew", "gotówka"};
-        // Cash pays documents in złoty, of either year: the cash document goes into the register
-        // of the year the firm works in.
-        const bool gotowka = d.waluta.empty();
-        const std::string forma = formy[los_() % (gotowka ? 3 : 2)];
+        // Documents of any currency and of either year, in cash too: the cash document goes into
+        // the register of the year the firm works in, in the złoty that moved.
+        const std::string forma = formy[los_() % 3];
         const Liczba kwota = Czesc(los_, d.pozostalo);
+        const auto przed = zaplatyDokumentu(d.klucz);
         auto okno = NowaZaplata::nowy(d.klucz.nazwaSkr, d.klucz.numerDok, d.klucz.dataDok, d.klucz.rok);
         if (!okno->otwarte())
             return "zapłata: okno się nie otworzyło";
         auto& o = u_.okno("Wprowadzenie nowej zapłaty");
         u_.wpisz(o, "Kwota zapłaty", kwota.polski(2, false));
         u_.wpisz(o, "Forma płatności", forma);
+        // A foreign document is paid now and then in złoty, near its amount at the day's rate;
+        // else in its currency at the rate of the day before.
+        std::optional<Liczba> zlote;
+        if (!d.waluta.empty() && los_() % 2) {
+            zlote = (kwota * Liczba(410 + static_cast<int>(los_() % 40)) / 100).zaokraglij(2);
+            u_.wpisz(o, "Waluta rozliczenia", "PLN");
+            u_.wpisz(o, "Kwota w PLN", zlote->polski(2, false));
+        }
         placony_ = {d.klucz, kwota};
         static const std::vector<Pomylka> pomylki = {{"Data zapłaty", "99-99-2026", "Niepoprawna data"},
                                                      {"Data zapłaty", "", "musi być wypełnione"},
                                                      {"Data zapłaty", "20260615", "Niepoprawna data"},
                                                      {"Kwota zapłaty", "12,3,4abc", "nie jest liczbą"},
                                                      {"Kwota zapłaty", "1,234", "Za dużo cyfr po przecinku"}};
-        if (!(los_() % 2 ? pomylSie(o, pomylki, "Data zapłaty", Dzisiaj().tekst())
-                         : pomylSie(o, pomylki, "Kwota zapłaty", kwota.polski(2, false)))) {
+        static const std::vector<Pomylka> pomylkiPln = {{"Kwota w PLN", "12,3,4abc", "nie jest liczbą"}};
+        const int pole = static_cast<int>(los_() % (zlote ? 3 : 2));
+        if (!(pole == 0   ? pomylSie(o, pomylki, "Data zapłaty", Dzisiaj().tekst())
+              : pole == 1 ? pomylSie(o, pomylki, "Kwota zapłaty", kwota.polski(2, false))
+                          : pomylSie(o, pomylkiPln, "Kwota w PLN", zlote->polski(2, false)))) {
             placony_.reset();
             return "zapłata z pomyłką";
         }
@@ -195,7 +213,24 @@ private:
             u_.wpisz(kasa, "Godzina", godzina_);
             u_.klawisz(kasa, Klawisz::F2);
         }
-        return "zapłata " + kwota.tekst(2) + " " + d.waluta + " " + forma + " za " + d.klucz.numerDok;
+        // The złoty typed are what the payment moved: its row keeps no trace of them.
+        if (zlote)
+            for (const auto& [rekord, kwotaZaplaty] : zaplatyDokumentu(d.klucz))
+                if (!przed.contains(rekord))
+                    wpisane_.push_back({d.klucz.rok.numer(), rekord, kwotaZaplaty, *zlote});
+        return "zapłata " + Kwota(kwota, d.waluta).tekst() + (zlote ? " (" + Kwota::zl(*zlote).tekst() + ")" : "") + " "
+               + forma + " za " + d.klucz.numerDok + " " + std::to_string(d.klucz.rok.numer());
+    }
+
+    // The payment rows of a document: record and KWOTA.
+    static std::map<std::int64_t, Liczba> zaplatyDokumentu(const KluczDokumentu& k)
+    {
+        std::map<std::int64_t, Liczba> wynik;
+        auto z = XQL("FROM ZAPLATK WHERE ROK={1} AND NAZWA_SKR={2} AND NUMER_DOK={3} AND DATA_DOK={4}",
+                     {k.rok, k.nazwaSkr, k.numerDok, k.dataDok});
+        while (z.XqlNext())
+            wynik[z.rekord()] = z[KWOTA];
+        return wynik;
     }
 
     std::string usunZaplate()
@@ -326,7 +361,7 @@ private:
 
     static std::string nazwa(const KluczDokumentu& k)
     {
-        return k.numerDok + " " + k.nazwaSkr + " " + std::to_string(k.rok);
+        return k.numerDok + " " + k.nazwaSkr + " " + std::to_string(k.rok.numer());
     }
 
     // How far the document's paid amount runs beyond its value, in the direction of the value
@@ -352,6 +387,7 @@ private:
     std::map<std::string, Liczba> zgody_;
     std::vector<std::string> bledy_;
     std::vector<std::string> odmowy_;
+    std::vector<ZloteZaplaty> wpisane_;
     bool usunZaplate_ = false;
     std::string godzina_;
 };
@@ -406,7 +442,7 @@ TEST(LosowyDzienKsiegowej, KsiegiZgodneNaKazdymMagazynieITakieSame)
             historia.push_back(ksiegowa.krok(n));
             ksiegowa.zamknijOkna();
             auto bledy = ksiegowa.bledy();
-            for (const auto& b : NiezgodnosciKsiag())
+            for (const auto& b : NiezgodnosciKsiag(ksiegowa.wpisane()))
                 bledy.push_back(b);
             for (const auto& b : ksiegowa.nadplatyBezPytania())
                 bledy.push_back(b);

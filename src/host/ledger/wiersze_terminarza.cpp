@@ -43,7 +43,7 @@ WierszeTerminarza::Wiersze WierszeTerminarza::bezRozliczonych(const std::functio
     for (const auto& [k, typ] : rozliczone.dokumenty) {
         if (typ != rozlTyp_)
             return nullptr;
-        klucze.insert(klucz(k.rok, k.nazwaSkr, k.numerDok, k.dataDok));
+        klucze.insert(klucz(k.rok.numer(), k.nazwaSkr, k.numerDok, k.dataDok));
     }
     // The rows handed out are read only; the kept ones are changed only where nobody else holds them.
     if (wiersze_.use_count() > 1)

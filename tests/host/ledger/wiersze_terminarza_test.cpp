@@ -72,10 +72,7 @@ TEST_P(ZapamietaneWiersze, PoRozliczeniuTeSameCoPelneWczytanie)
             DopiszPlatnosc(KluczWiersza(fv1), L("100"));
             FunkcjeRozliczenia::aktualizujZaplacono(KluczWiersza(fv1));
             t.zatwierdz();
-            // The key as the schedule's row gives it: its year written out.
-            KluczDokumentu klucz = KluczWiersza(fv1);
-            klucz.rok = 2026;
-            return WierszeTerminarza::Rozliczone{{{klucz, p.typ}}, p.osobno};
+            return WierszeTerminarza::Rozliczone{{{KluczWiersza(fv1), p.typ}}, p.osobno};
         });
         const auto pelne = WierszeTerminarza(TypRozrachunku::Naleznosc).wczytaj();
         EXPECT_EQ(zostale != nullptr, p.zPamieci && wersja);
