@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "cash/dokument_kasowy.h"
+#include "cash/drukuj_kase.h"
 #include "cash/saldo_kasy.h"
 #include "common/okno_egzemplarzy.h"
-#include "host/print/drukuj_kase.h"
 #include "host/registers/firma.h"
 #include "host/registers/pola_rejestrow.h"
 #include "host/tables/magazyn.h"

@@ -30,8 +30,9 @@ public:
     void nowy();
     void edytuj();
     void drukuj() override;
-    // The register listing as it goes to the preview: the rows shown, in the list's order, and
-    // the balances of the period that the filter's dates set.
+    // The register listing as it goes to the preview: the rows shown, in the list's order and
+    // columns, their receipts and disbursements totalled between the balances of the period that
+    // the filter's dates set.
     Wydruk wydruk();
     void drukujKPKW();
     void usun();
@@ -47,9 +48,6 @@ private:
     using Plan::edytuj;
     using Plan::nowy;
     bool init(Okno* rodzic);
-    // The list stands on a row it shows.
-    bool naWierszu();
-    RozliczenieKasyDoDruku rozliczenie();
     void pokazRekord(std::int64_t rekord);
 };
 

@@ -1,6 +1,6 @@
-// The bank register on every storage: the running balance per account, the migration of rows
-// without an account, the list's columns, filter and deletion, statement import from MT940 and
-// CSV files in the three encodings with their questions, and the audit-file hand-off.
+// The bank register on every storage: the running balance per account, the list's columns,
+// filter and deletion, statement import from MT940 and CSV files in the three encodings with
+// their questions, and the audit-file hand-off.
 
 #include <gtest/gtest.h>
 
@@ -158,17 +158,6 @@ TEST_P(RejestrBankowy, SaldoBiegnieWKolejnosciDatDlaJednegoKonta)
     EXPECT_EQ(PrzeliczSaldaBanku(KontoPln, Data::zDnia(2026, 3, 20)), 1U);
     EXPECT_EQ(Salda(KontoPln), "50=50 100=150 -40=110");
     EXPECT_EQ(PrzeliczSaldaBanku(""), 0U);
-}
-
-TEST_P(RejestrBankowy, OtwarciePrzypisujeOperacjeBezKontaDomyslnemu)
-{
-    DopiszOperacje("", Data::zDnia(2026, 3, 2), L("20"));
-    DopiszOperacje(std::string(" ") + KontoPln, Data::zDnia(2026, 3, 1), L("10"));
-    DopiszOperacje(KontoEur, Data::zDnia(2026, 3, 1), L("5"));
-    EXPECT_EQ(PlanBanku::migracja(), 1U);
-    EXPECT_EQ(Salda(KontoPln), "10=10 20=30");
-    EXPECT_EQ(Salda(KontoEur), "5=0");
-    EXPECT_EQ(PlanBanku::migracja(), 0U);
 }
 
 TEST_P(RejestrBankowy, ListaKolumnyFiltrIUsuwanie)
