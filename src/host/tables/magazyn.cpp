@@ -279,14 +279,9 @@ void Magazyn::przygotujSchemat()
                     + " PRIMARY KEY, \"WARTOSC\" " + (pg ? "text" : "TEXT") + " NOT NULL)");
     auto wersja = p.jednaWartosc(R"(SELECT "WARTOSC" FROM "ROZ_META" WHERE "KLUCZ"='wersja')");
     nowe_ = !wersja;
-    if (wersja) {
-        if (std::stoi(*wersja) > WersjaFormatu)
-            throw BladMagazynu("Dane firmy zapisano nowszą wersją programu (format " + *wersja
-                               + "); ta wersja ich nie otworzy.");
-        if (!pg) {
-            // Migrations between format versions go here.
-        }
-    }
+    if (wersja && std::stoi(*wersja) > WersjaFormatu)
+        throw BladMagazynu("Dane firmy zapisano nowszą wersją programu (format " + *wersja
+                           + "); ta wersja ich nie otworzy.");
     const std::string wstaw = pg ? "INSERT INTO \"ROZ_META\" VALUES ($1, $2) ON CONFLICT DO NOTHING"
                                  : "INSERT OR IGNORE INTO \"ROZ_META\" VALUES (?1, ?2)";
     p.wykonaj(wstaw, {std::string("wersja"), std::to_string(WersjaFormatu)});
