@@ -137,7 +137,7 @@ Rok RokLubBiezacy(int rok);
 std::string KatalogKorzenia();
 // XDLISSQLTABLE: true when the table lives in the SQL database (one table for all years).
 bool XDLISSQLTABLE(std::string_view tabela);
-// ISSQL: the same question under the name some callers use.
+// ISSQL: the same question; both names belong to the host's interface for module code.
 inline bool IsSql(std::string_view tabela)
 {
     return XDLISSQLTABLE(tabela);
