@@ -61,7 +61,8 @@ public:
     void setInputFocus() override;
 
     // Gives operations without an account (and with blanks before it) the firm's default
-    // account, or the account trimmed. Returns the earliest date changed per account.
+    // account, or the account trimmed, and runs each changed account's balances again from its
+    // earliest changed date. Returns the number of accounts whose operations changed.
     static std::size_t migracja();
     // "FV/1, FV/3": the numbers the row names, trimmed, empty ones left out.
     static std::string zaplataZaDokument(const ObszarRoboczy& o);
