@@ -201,7 +201,7 @@ void PlanBanku::umiescZbiornik()
 
 void PlanBanku::ulozKonto()
 {
-    const int szerokosc = std::max(SzerokoscKonta, oKontoBankowe->szerokoscNajszerszego());
+    const int szerokosc = std::max(SzerokoscKonta, PoleKontaBankowego::szerokoscNajszerszego());
     oKontoBankowe->ustawSzerokosc(szerokosc);
     zbiornik_.szerokosc = PoczatekKonta + szerokosc + ZaKontem;
 }

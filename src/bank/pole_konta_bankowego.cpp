@@ -216,7 +216,7 @@ std::string PoleKontaBankowego::wyswietlJako(const std::string& konto, const Rek
     return waluta.empty() ? t : t + " [" + waluta + "]";
 }
 
-int PoleKontaBankowego::szerokoscNajszerszego() const
+int PoleKontaBankowego::szerokoscNajszerszego()
 {
     int najszerszy = 0;
     auto k = OtworzZbior("KONTAB");

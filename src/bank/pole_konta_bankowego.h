@@ -43,7 +43,7 @@ public:
 
     // The width, in layout units, of the field with its button in which the widest of the
     // firm's accounts shows whole; and the field laid out in a width, its left edge kept.
-    int szerokoscNajszerszego() const;
+    static int szerokoscNajszerszego();
     void ustawSzerokosc(int szerokosc);
 
     // The display text, from the value and the chosen account's fields.

@@ -1,5 +1,6 @@
 #include "common/kolory_wierszy.h"
 
+#include "host/ledger/funkcje_rozliczenia.h"
 #include "host/registers/opcje.h"
 #include "host/tables/pola.h"
 #include "host/values/zegar.h"

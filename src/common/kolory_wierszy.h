@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "host/ledger/funkcje_rozliczenia.h"
 #include "host/tables/obszar.h"
+#include "host/windows/kolory_wiersza.h"
 
 inline constexpr std::uint32_t KolorWierszaSumy = 0x5BC0DE;         // RGB 91, 192, 222
 inline constexpr std::uint32_t KolorWierszaParzystego = 0xC9DEF5;   // RGB 201, 222, 245

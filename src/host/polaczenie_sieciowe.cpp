@@ -8,7 +8,8 @@ namespace {
 
 // Asked by libcurl as the transfer goes: non-zero stops it, as a failure of its own, so that what
 // it was waiting for is not waited for again when the transfer is put away.
-int postep(void* przerwij, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+int postep(void* przerwij, curl_off_t /*doPobrania*/, curl_off_t /*pobrano*/, curl_off_t /*doWyslania*/,
+           curl_off_t /*wyslano*/)
 {
     return *static_cast<bool*>(przerwij) ? 1 : 0;
 }

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "host/ledger/funkcje_rozliczenia.h"
+#include "host/windows/kolory_wiersza.h"
 
 inline constexpr KoloryWiersza KolorSumy{0x000000, 0x5BC0DE};
 inline constexpr KoloryWiersza KolorParzysty{0x000000, 0xC9DEF5};

@@ -52,5 +52,5 @@ public:
     // The row alone, into a payment table the caller holds open: for a batch that keeps the
     // documents' rows in memory and spreads their paid amounts itself by the ledger's rule
     // (RozlozZaplacono), as settling all open documents does.
-    static void dopiszWiersz(ObszarRoboczy& zaplaty, const KluczDokumentu& dokument, const Zaplata& zaplata);
+    static void dopiszWiersz(ObszarRoboczy& zaplaty, const KluczDokumentu& klucz, const Zaplata& zaplata);
 };

@@ -233,13 +233,13 @@ void PlanRozliczeniaKontrahentow::wezwanie()
         odswiezPoZamknieciu(Wezwanie::nowy(*k, std::nullopt, this));
 }
 
-void PlanRozliczeniaKontrahentow::rozpocznij(std::optional<Data> dDate, std::optional<Data> nDate)
+void PlanRozliczeniaKontrahentow::rozpocznij(std::optional<Data> naDzien, std::optional<Data> odDnia)
 {
     // The note is a contractor's: with none marked, not even its dates are asked.
     if (!kontrahent())
         return;
-    const Data koniec = dDate.value_or(Dzisiaj());
-    const Data poczatek = nDate.value_or(Dzisiaj() - 1095);
+    const Data koniec = naDzien.value_or(Dzisiaj());
+    const Data poczatek = odDnia.value_or(Dzisiaj() - 1095);
     auto sprawdz = [](const Data& od, const Data& do_) -> std::optional<std::string> {
         if (!(do_ > od) || do_ > Dzisiaj())
             return "Nie można utworzyć odsetek dla tak zdefiniowanych dat.";
@@ -260,10 +260,10 @@ void PlanRozliczeniaKontrahentow::rozpocznij(std::optional<Data> dDate, std::opt
         this);
 }
 
-void PlanRozliczeniaKontrahentow::odsetki(const Data& dDate, const Data& nDate)
+void PlanRozliczeniaKontrahentow::odsetki(const Data& naDzien, const Data& odDnia)
 {
     if (const auto k = kontrahent())
-        odswiezPoZamknieciu(Odsetki::nowy(*k, std::nullopt, dDate, nDate, false, this));
+        odswiezPoZamknieciu(Odsetki::nowy(*k, std::nullopt, naDzien, odDnia, false, this));
 }
 
 void PlanRozliczeniaKontrahentow::zestawienieZaplatKlienta()

@@ -29,8 +29,9 @@ public:
     void wezwanie();
     // The dates dialog "Naliczanie odsetek" (the end date today, the start 1095 days before,
     // unless given), then the note over those dates.
-    void rozpocznij(std::optional<Data> dDate = std::nullopt, std::optional<Data> nDate = std::nullopt);
-    void odsetki(const Data& dDate, const Data& nDate);
+    void rozpocznij(std::optional<Data> naDzien = std::nullopt, std::optional<Data> odDnia = std::nullopt);
+    // The interest note over the dates, the end date first.
+    void odsetki(const Data& naDzien, const Data& odDnia);
     void zestawienieZaplatKlienta();
     void historia();
     void kompensata();

@@ -22,7 +22,6 @@
 // - The filter texts of lists reach the record functions as FunkcjeRozliczenia():rozliczony(),
 //   nierozliczony(), niedoplata() and nadplata().
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +31,7 @@
 #include "host/tables/obszar.h"
 #include "host/values/data.h"
 #include "host/values/liczba.h"
+#include "host/windows/kolory_wiersza.h"
 
 // One open receivable or payable of the payment schedules. Its value and VAT are in złoty, for
 // the columns and totals; its value and paid amount are also kept as a journal row keeps them,
@@ -66,17 +66,6 @@ struct WierszTerminarza {
     Liczba kurs;      // the document's rate, złoty per unit
 
     Kwota zaplaconoWZlotych() const { return wartoscZ.wZlotych(kurs); }
-};
-
-// Colours of a list row, as 0xRRGGBB. ColorBlock gives dark text on a pale background, so that
-// every state reads well and differs from the others in hue as well as in lightness:
-//   settled            text 0x1E5631 (dark green)  on 0xE3F4E1 (pale green)
-//   underpaid, not due text 0x5C4300 (dark amber)  on 0xFFF4D6 (pale amber)
-//   overdue            text 0x8B1A1A (dark red)    on 0xFADBD8 (pale red): underpaid, due before today
-//   overpaid           text 0x1A3D7C (dark blue)   on 0xDCE8FA (pale blue)
-struct KoloryWiersza {
-    std::uint32_t tekst = 0x000000;
-    std::uint32_t tlo = 0xFFFFFF;
 };
 
 // A record's settlement value and paid amount, in the document's currency, and what they say
@@ -152,6 +141,12 @@ public:
     // settled or overpaid document owes nothing, so it has neither.
     static int opoznienie(const ObszarRoboczy& rekord);
     static int czasDoZaplaty(const ObszarRoboczy& rekord);
+    // The colours of a settlement row: dark text on a pale background, so that every state
+    // reads well and differs from the others in hue as well as in lightness:
+    //   settled            text 0x1E5631 (dark green)  on 0xE3F4E1 (pale green)
+    //   underpaid, not due text 0x5C4300 (dark amber)  on 0xFFF4D6 (pale amber)
+    //   overdue            text 0x8B1A1A (dark red)    on 0xFADBD8 (pale red): underpaid, due before today
+    //   overpaid           text 0x1A3D7C (dark blue)   on 0xDCE8FA (pale blue)
     static KoloryWiersza ColorBlock(const ObszarRoboczy& rekord);
     // The fields the functions on the current record read (those a table lacks do not
     // matter), for a long walk that reads only a few fields (EnumeratorRekordow::TylkoPola).

@@ -169,11 +169,13 @@ std::vector<OpisTabeli> zbudujTabele()
         // ---- Company data: the settlement module's own tables and the journal it settles ----
 
         // Payments of settled documents, one row per payment, in the table of the document's year.
+        // Lists of payments read it whole: in SQL storage its bare name spans every year.
         {.nazwa = "ZAPLATK",
          .roczna = true,
          .pola = polaZaplaty(),
          .porzadki = {wg("DATA"), wg("NUMER_DOK", "NAZWA_SKR", "DATA_DOK"),
-                      wg("NAZWA_SKR", "NUMER_DOK", "DATA_DOK", "DATA")}},
+                      wg("NAZWA_SKR", "NUMER_DOK", "DATA_DOK", "DATA")},
+         .wszystkieLata = true},
 
         // Posted journal documents of the year (the revenue and expense ledger).
         {.nazwa = "DZIENNIK", .roczna = true, .pola = polaDziennika(), .porzadki = porzadkiDziennika()},

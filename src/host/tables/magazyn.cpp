@@ -121,10 +121,10 @@ public:
             return fmt::format("DROP INDEX IF EXISTS {};\n",
                                schemat_.empty() ? indeks : fmt::format("{}.{}", schemat_, indeks));
         std::string ddl;
-        // A bare ZAPLATK reads every year at once in SQL storage, so it is ordered without ROK too.
-        if (rokNaPoczatku && Wielkie(t_.nazwa) == "ZAPLATK")
-            ddl +=
-                fmt::format("CREATE INDEX IF NOT EXISTS \"ZAPLATK_W{}\" ON {} ({}\"RECNO\");\n", numer, pelna_, pola);
+        // A table read every year at once is ordered without ROK too.
+        if (rokNaPoczatku && t_.wszystkieLata)
+            ddl += fmt::format("CREATE INDEX IF NOT EXISTS \"{}_W{}\" ON {} ({}\"RECNO\");\n", Wielkie(t_.nazwa), numer,
+                               pelna_, pola);
         const std::string kolumny = fmt::format("{}{}\"RECNO\"", rokNaPoczatku ? "\"ROK\", " : "", pola);
         // PostgreSQL puts an index beside its table; SQLite names the attached file on the index.
         if (pg_)
@@ -279,14 +279,9 @@ void Magazyn::przygotujSchemat()
                     + " PRIMARY KEY, \"WARTOSC\" " + (pg ? "text" : "TEXT") + " NOT NULL)");
     auto wersja = p.jednaWartosc(R"(SELECT "WARTOSC" FROM "ROZ_META" WHERE "KLUCZ"='wersja')");
     nowe_ = !wersja;
-    if (wersja) {
-        if (std::stoi(*wersja) > WersjaFormatu)
-            throw BladMagazynu("Dane firmy zapisano nowszą wersją programu (format " + *wersja
-                               + "); ta wersja ich nie otworzy.");
-        if (!pg) {
-            // Migrations between format versions go here.
-        }
-    }
+    if (wersja && std::stoi(*wersja) > WersjaFormatu)
+        throw BladMagazynu("Dane firmy zapisano nowszą wersją programu (format " + *wersja
+                           + "); ta wersja ich nie otworzy.");
     const std::string wstaw = pg ? "INSERT INTO \"ROZ_META\" VALUES ($1, $2) ON CONFLICT DO NOTHING"
                                  : "INSERT OR IGNORE INTO \"ROZ_META\" VALUES (?1, ?2)";
     p.wykonaj(wstaw, {std::string("wersja"), std::to_string(WersjaFormatu)});
@@ -458,8 +453,8 @@ Lokalizacja Magazyn::lokalizacja(const OpisTabeli& t, std::optional<int> rok)
     l.rokDopisania = r;
     if (sql()) {
         l.nazwaSql = nazwa;
-        // A bare ZAPLATK spans all years in SQL storage: lists of payments read it whole.
-        if (rok || Wielkie(t.nazwa) != "ZAPLATK")
+        // A table read every year at once spans all years when no year is named.
+        if (rok || !t.wszystkieLata)
             l.rok = r;
         l.klucz = kluczTabeli(prefiksKluczy_ + nazwa);
     } else {

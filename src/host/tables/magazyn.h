@@ -24,7 +24,7 @@ enum class RodzajMagazynu { BazaSQL, PlikiTabel };
 // Where one table of one year lies: the connection and the qualified SQL name.
 struct Lokalizacja {
     Polaczenie* polaczenie = nullptr;
-    std::string nazwaSql;          // e.g. "ZAPLATK" or r2019."ZAPLATK"
+    std::string nazwaSql;          // e.g. "DZIENNIK" or r2019."DZIENNIK"
     std::optional<int> rok;        // rows are limited to this ROK (SQL storage, yearly tables)
     std::vector<int> lata{};       // or, without it, to these years (SQL storage, an area of several)
     int rokDopisania = 0;          // the year an appended row gets
@@ -67,7 +67,7 @@ public:
     // Makes sure that the tables of a year exist.
     void dodajRok(int rok);
 
-    // Resolves a table name or a year path ("<root>\2019\ZAPLATK", either separator, doubled or
+    // Resolves a table name or a year path ("<root>\2019\DZIENNIK", either separator, doubled or
     // not). Throws BladMagazynu for a path outside the data root or an unknown table.
     struct Cel {
         const OpisTabeli* tabela = nullptr;
@@ -75,8 +75,8 @@ public:
     };
     Cel rozwiaz(std::string_view nazwaLubSciezka) const;
 
-    // Where the rows of `tabela` for `rok` lie. With no year: the current year, except ZAPLATK
-    // in SQL storage, which spans every year.
+    // Where the rows of `tabela` for `rok` lie. With no year: the current year, except in SQL
+    // storage a table declared to span every year (OpisTabeli::wszystkieLata).
     Lokalizacja lokalizacja(const OpisTabeli& tabela, std::optional<int> rok);
 
     // Attaches the year file of a location again if it was let go meanwhile.
@@ -138,7 +138,7 @@ Rok RokLubBiezacy(int rok);
 std::string KatalogKorzenia();
 // XDLISSQLTABLE: true when the table lives in the SQL database (one table for all years).
 bool XDLISSQLTABLE(std::string_view tabela);
-// ISSQL: the same question under the name some callers use.
+// ISSQL: the same question; both names belong to the host's interface for module code.
 inline bool IsSql(std::string_view tabela)
 {
     return XDLISSQLTABLE(tabela);

@@ -536,7 +536,7 @@ ParametrySql wartosciKluczySerwera(ObszarRoboczy::Stan& s, const std::vector<std
     ParametrySql parametry(pol, std::string());
     for (std::size_t j = 0; j < pol; ++j) {
         const auto& p = s.pole(s.kolumnyPorzadku[j]);
-        std::string& tablica = std::get<std::string>(parametry[j]);
+        auto& tablica = std::get<std::string>(parametry[j]);
         for (std::size_t i = od; i < od + ile; ++i)
             DopiszDoTablicy(tablica, ZakodujPole(p, DopasujDoPola(p, doTypuPola(p, klucze[i][j])), s.silnik()));
         tablica += tablica.empty() ? "{}" : "}";

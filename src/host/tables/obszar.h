@@ -89,6 +89,7 @@ public:
     // XQLCLOSE: ends a query; the same as closing any work area.
     void XqlClose() { ZamknijZbior(); }
     // XQLDELETERECORD: deletes the query's current row from its table, as UsunRekord does.
+    // Part of the host's query interface for module code, though no module code calls it yet.
     void XqlDeleteRecord() { UsunRekord(); }
     explicit operator bool() const { return otwarty() && !eof(); }
 
@@ -239,5 +240,6 @@ inline ObszarRoboczy OtworzZbior(std::string_view nazwa)
 }
 ObszarRoboczy XQL(std::string_view tekst, std::initializer_list<Wartosc> wartosci = {});
 // XQLPARSE: the text with the values put in, as an SQL engine would read them (for display
-// and for the enumerator's SQL text; execution always binds).
+// and for the enumerator's SQL text; execution always binds). Part of the host's query
+// interface for module code, though no module code calls it yet.
 std::string XQLPARSE(std::string_view tekst, std::initializer_list<Wartosc> wartosci);

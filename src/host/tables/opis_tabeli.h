@@ -27,6 +27,9 @@ struct OpisTabeli {
     bool tymczasowa = false;              // a list's temporary table, never in the company data
     std::vector<OpisPola> pola;           // ROK is included for yearly tables
     std::vector<OpisPorzadku> porzadki;   // order 1 is porzadki[0]
+    // A yearly table that, opened by its bare name in SQL storage, reads every year at once; each
+    // of its orders then has an index without ROK as well.
+    bool wszystkieLata = false;
 
     // -1 when the table has no such field; the name is compared without case.
     int indeksPola(std::string_view nazwa) const;

@@ -12,6 +12,7 @@ public:
     explicit Rok(int rok);
 
     int numer() const { return rok_; }
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check mistakes the defaulted comparison's 0 for a pointer.
     friend auto operator<=>(const Rok&, const Rok&) = default;
 
 private:

@@ -80,7 +80,7 @@ QString KlawiszPrzycisku(QAbstractButton* przycisk)
     }
     if (const QChar litera = literaPodpisu(tekst); !litera.isNull())
         return QString("Alt+") + litera.toUpper();
-    const QString wlasny = przycisk->property(WlasnoscKlawiszaPrzycisku).toString();
+    QString wlasny = przycisk->property(WlasnoscKlawiszaPrzycisku).toString();
     if (wlasny.isEmpty())
         return {};
     // A key pressed in a field reaches the button only while the field can have the focus.

@@ -74,7 +74,7 @@ struct OknoOczekiwaniaImpl {
 
 OknoOczekiwania::OknoOczekiwania(const std::string& tekst) : impl_(std::make_unique<OknoOczekiwaniaImpl>(tekst, 0)) {}
 
-OknoOczekiwania::OknoOczekiwania(const std::string& tekst, Przerywalne)
+OknoOczekiwania::OknoOczekiwania(const std::string& tekst, Przerywalne /*przerywalne*/)
     : impl_(std::make_unique<OknoOczekiwaniaImpl>(tekst, 0, true))
 {}
 

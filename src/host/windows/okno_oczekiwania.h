@@ -21,7 +21,7 @@ public:
     // czekaj() between the steps of its work; it lets every window draw and the wait window take
     // the user's keys.
     struct Przerywalne {};
-    OknoOczekiwania(const std::string& tekst, Przerywalne);
+    OknoOczekiwania(const std::string& tekst, Przerywalne /*przerywalne*/);
     void czekaj();
     bool przerwane() const;
 

@@ -19,7 +19,8 @@ class OknoEdycji;
 class Plan;
 
 // The plan window's extensions are part of it: the second pane, the row numbers and the row
-// marking; these names let a list say which of them it uses.
+// marking; these names let a list say which of them it uses. They belong to the host's interface
+// for module code, so they stay though one window alone uses one of them.
 using PlanPodwojny = Plan;
 using PlanNumeracja = Plan;
 using PlanZaznaczanie = Plan;

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "host/ledger/blok_pola.h"
-#include "host/ledger/funkcje_rozliczenia.h"
 #include "host/tables/obszar.h"
+#include "host/windows/kolory_wiersza.h"
 #include "host/windows/kontrolka.h"
 #include "host/windows/menu_podreczne.h"
 

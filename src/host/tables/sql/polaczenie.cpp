@@ -13,15 +13,15 @@ std::optional<std::string> Polaczenie::jednaWartosc(const std::string& sql, cons
     return wynik;
 }
 
-void DopiszDoTablicy(std::string& tablica, const ParametrSql& p)
+void DopiszDoTablicy(std::string& tablica, const ParametrSql& wartosc)
 {
     tablica += tablica.empty() ? '{' : ',';
-    if (const auto* n = std::get_if<std::int64_t>(&p)) {
+    if (const auto* n = std::get_if<std::int64_t>(&wartosc)) {
         tablica += std::to_string(*n);
         return;
     }
     tablica += '"';
-    for (const char c : std::get<std::string>(p)) {
+    for (const char c : std::get<std::string>(wartosc)) {
         if (c == '"' || c == '\\')
             tablica += '\\';
         tablica += c;
