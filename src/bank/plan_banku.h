@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "common/filtr_listy.h"
 #include "host/klasa.h"
 #include "host/print/drukuj_banki.h"
 #include "host/print/wydruk.h"
+#include "host/windows/filtr_listy.h"
 #include "host/windows/plan.h"
 
 class PanelSkalowany;

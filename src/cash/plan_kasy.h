@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "cash/dokument_kasowy.h"
-#include "common/filtr_listy.h"
 #include "host/klasa.h"
 #include "host/print/wydruk.h"
+#include "host/windows/filtr_listy.h"
 #include "host/windows/plan.h"
 
 class PlanKasy : public Plan {

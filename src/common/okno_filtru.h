@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "common/filtr_listy.h"
+#include "host/windows/filtr_listy.h"
 #include "host/windows/okno_modalne.h"
 
 class Kontrolka;

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "common/filtr_listy.h"
+#include "host/windows/filtr_listy.h"
 #include "host/windows/plan.h"
 
 class ZestawienieZaplat : public Plan {

@@ -24,8 +24,8 @@
 #include <optional>
 #include <vector>
 
-#include "common/filtr_listy.h"
 #include "host/print/wydruk.h"
+#include "host/windows/filtr_listy.h"
 #include "host/windows/plan.h"
 #include "payment_lists/przegladarka_zaplat.h"
 

@@ -22,12 +22,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "common/filtr_listy.h"
 #include "host/klasa.h"
 #include "host/ledger/funkcje_rozliczenia.h"
 #include "host/ledger/klucz_dokumentu.h"
 #include "host/ledger/typ_rozrachunku.h"
 #include "host/tables/magazyn.h"
+#include "host/windows/filtr_listy.h"
 #include "host/windows/plan.h"
 #include "payments/rozliczenie_wszystkich.h"
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "common/filtr_listy.h"
 #include "host/klasa.h"
 #include "host/ledger/typ_rozrachunku.h"
+#include "host/windows/filtr_listy.h"
 #include "host/windows/plan.h"
 
 struct OpisZestawienia {

@@ -11,9 +11,9 @@
 #include <optional>
 #include <vector>
 
-#include "common/filtr_listy.h"
 #include "host/klasa.h"
 #include "host/values/data.h"
+#include "host/windows/filtr_listy.h"
 #include "host/windows/plan.h"
 
 class ZestawienieRozrachunkow : public Plan {

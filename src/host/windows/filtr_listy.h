@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "common/warunek_filtru.h"
+#include "host/windows/warunek_filtru.h"
 
 class FiltrListy {
 public:
