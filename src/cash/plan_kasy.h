@@ -15,7 +15,6 @@
 #include "cash/dokument_kasowy.h"
 #include "host/klasa.h"
 #include "host/print/wydruk.h"
-#include "host/windows/filtr_listy.h"
 #include "host/windows/plan.h"
 
 class PlanKasy : public Plan {
@@ -23,9 +22,6 @@ public:
     PlanKasy();
     // Builds and shows the list; nullptr when the window cannot open.
     static std::shared_ptr<PlanKasy> nowy(Okno* rodzic);
-
-    // Zaznacznik and Filtr, the filter conditions in the order of the cash register's table.
-    FiltrListy filtr;
 
     void nowy();
     void edytuj();
@@ -38,9 +34,6 @@ public:
     void wizytowka();
     // The balance run from a place (none: from the first document), then the list read again.
     void obliczSaldo(std::optional<MiejsceWKasie> od = std::nullopt);
-    void ustawFiltr();
-    void aktualizujFiltr(std::optional<std::vector<bool>> zaznacznik = std::nullopt,
-                         std::optional<std::vector<Wartosc>> wartosci = std::nullopt);
 
 private:
     using Plan::edytuj;

@@ -107,7 +107,10 @@ const std::string PytanieRozliczenia =
 
 }   // namespace
 
-Terminarz::Terminarz() : filtr(FiltrTerminarza(RokKsiegowy())) {}
+Terminarz::Terminarz()
+{
+    filtr = FiltrListy(FiltrTerminarza(RokKsiegowy()));
+}
 
 bool Terminarz::init(Okno* rodzic, const OpisTerminarza& opis, const std::vector<PrzyciskTerminarza>& przyciski)
 {
@@ -170,7 +173,8 @@ std::vector<PrzyciskTerminarza> Terminarz::przyciskiPo()
         {"Drukuj", 4, "Wydrukuj pokazane dokumenty terminarza.", Klawisz::F5, [this] { drukuj(); }},
         {"Dokument", 131, "Pokaż dokument, na podstawie którego powstał wybrany rozrachunek.", Klawisz::Brak,
          [this] { wyszukajDokument(); }},
-        {"Filtry", 16, "Pokaż tylko dokumenty spełniające wybrane warunki.", Klawisz::F6, [this] { ustawFiltr(); }},
+        {"Filtry", 16, "Pokaż tylko dokumenty spełniające wybrane warunki.", Klawisz::F6,
+         [this] { OknoFiltru::pokaz(*this); }},
         {"Wyszukaj", 5, "Wyszukaj dokument według kontrahenta, numeru lub formy płatności.", Klawisz::F9,
          [this] { szukaj(); }},
     };
@@ -406,25 +410,6 @@ Terminarz& Terminarz::rozlicz()
     if (bezRozliczonych(wynik, przed, po))
         return wypelnij(true, [] {});
     return przygotuj();
-}
-
-Terminarz& Terminarz::ustawFiltr()
-{
-    OknoFiltru::pokaz(
-        filtr, [this](std::vector<bool> z, std::vector<Wartosc> f) { aktualizujFiltr(std::move(z), std::move(f)); },
-        this, Przegladarka);
-    return *this;
-}
-
-Terminarz& Terminarz::aktualizujFiltr(std::optional<std::vector<bool>> zaznaczony,
-                                      std::optional<std::vector<Wartosc>> wartosci)
-{
-    const std::string tekst = filtr.aktualizuj(std::move(zaznaczony), std::move(wartosci));
-    WorkSpace().ustawFiltr(tekst);
-    WorkSpace().idzNaPoczatek();
-    Przegladarka->refreshAll();
-    Przegladarka->skoczNaPoczatek();
-    return *this;
 }
 
 Terminarz& Terminarz::wizytowka()

@@ -27,7 +27,6 @@
 #include "host/ledger/klucz_dokumentu.h"
 #include "host/ledger/typ_rozrachunku.h"
 #include "host/tables/magazyn.h"
-#include "host/windows/filtr_listy.h"
 #include "host/windows/plan.h"
 #include "payments/rozliczenie_wszystkich.h"
 
@@ -54,10 +53,6 @@ class Terminarz : public Plan {
 public:
     Terminarz();
 
-    // Zaznaczony and Filtr: the filter conditions of the schedule (the schedule's table of
-    // conditions), ticks and values.
-    FiltrListy filtr;
-
     // Fills TERMIND anew; the filter stays. `odswiezListe` false leaves the browser unasked
     // (the first fill, right after the browser was made).
     Terminarz& przygotuj(bool odswiezListe = true);
@@ -68,9 +63,6 @@ public:
     Terminarz& przelew();
     Terminarz& inne();
     Terminarz& rozlicz();
-    Terminarz& ustawFiltr();
-    Terminarz& aktualizujFiltr(std::optional<std::vector<bool>> zaznaczony = std::nullopt,
-                               std::optional<std::vector<Wartosc>> wartosci = std::nullopt);
     Terminarz& wizytowka();
     Terminarz& szukaj();
     void drukuj() override;

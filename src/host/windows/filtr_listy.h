@@ -14,7 +14,8 @@
 
 class FiltrListy {
 public:
-    explicit FiltrListy(OpisFiltru opis);
+    // An empty table: no conditions, the text "(.T.)".
+    explicit FiltrListy(OpisFiltru opis = {});
 
     const OpisFiltru& opis() const { return opis_; }
 
