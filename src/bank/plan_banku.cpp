@@ -287,11 +287,9 @@ RozliczenieBankuDoDruku PlanBanku::rozliczenie()
         r.konto += ", " + konto();
     r.filtr = filtr.opisWarunkow();
     // The rows the list shows, in its order and under its filter.
-    auto o = WorkSpace().drugi();
-    o.ustawPorzadek(WorkSpace().porzadek());
-    o.ustawFiltr(WorkSpace().filtr());
-    for (bool jest = o.idzNaPoczatek(); jest; jest = o.pomin())
+    WorkSpace().przejdzWiersze([&r](const ObszarRoboczy& o) {
         r.wiersze.push_back({o[DATA], o[OPIS], o[TYTUL], o[KWOTA], o[SALDO], zaplataZaDokument(o), o[NAZWA_SKR]});
+    });
     // The balance is the account's at the end of the period the dates set, not the one of the
     // last row, which depends on the order the list is sorted in and on its other conditions.
     std::optional<Data> koniec;

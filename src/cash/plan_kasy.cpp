@@ -172,13 +172,10 @@ RozliczenieKasyDoDruku PlanKasy::rozliczenie()
     r.filtr = filtr.opisWarunkow();
     const int rok = RokKsiegowy();
     // The rows the list shows, in its order and under its filter.
-    auto o = WorkSpace().drugi();
-    o.ustawPorzadek(WorkSpace().porzadek());
-    o.ustawFiltr(WorkSpace().filtr());
-    for (bool jest = o.idzNaPoczatek(); jest; jest = o.pomin()) {
+    WorkSpace().przejdzWiersze([&r, rok](const ObszarRoboczy& o) {
         const auto d = DokumentKasowy::czytaj(o);
         r.wiersze.push_back({d.numerNaLiscie(rok), d.dataIGodzina(), d.kwota, d.saldo, d.opis, d.numerDok, d.nazwaSkr});
-    }
+    });
     // The balances are the period's, which the dates alone set: not those of the first and the
     // last row, which depend on the order the list is sorted in and on its other conditions.
     auto dzien = [this](std::size_t warunek) -> std::optional<Data> {

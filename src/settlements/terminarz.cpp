@@ -393,13 +393,10 @@ Terminarz& Terminarz::rozlicz()
         OknoOczekiwania czekaj("");
         // The rows the filter shows, in the list's order, read before anything is written.
         std::vector<KluczDokumentu> klucze;
-        auto o = WorkSpace().drugi();
-        o.ustawPorzadek(WorkSpace().porzadek());
-        o.ustawFiltr(WorkSpace().filtr());
-        for (bool jest = o.idzNaPoczatek(); jest; jest = o.pomin())
+        WorkSpace().przejdzWiersze([&klucze](const ObszarRoboczy& o) {
             if (!Przytnij(o[NAZWA_SKR]).empty() && !Przytnij(o[NUMER_DOK]).empty())
                 klucze.push_back({o[NAZWA_SKR], o[NUMER_DOK], o[DATA], calkowita(o[ROK])});
-        o.ZamknijZbior();
+        });
         // One transaction for the whole batch: all of it or none, and one commit.
         auto& magazyn = Magazyn::biezacy();
         przed = magazyn.wersjaDanych();
@@ -431,10 +428,7 @@ void Terminarz::drukuj()
     TerminarzDoDruku r;
     r.tytul = title();
     r.filtr = filtr.opisWarunkow();
-    auto o = WorkSpace().drugi();
-    o.ustawPorzadek(WorkSpace().porzadek());
-    o.ustawFiltr(WorkSpace().filtr());
-    for (bool jest = o.idzNaPoczatek(); jest; jest = o.pomin())
+    WorkSpace().przejdzWiersze([&r](const ObszarRoboczy& o) {
         r.wiersze.push_back({.numer = Przytnij(o[NUMER_DOK]),
                              .kontrahent = Przytnij(o[NAZWA_SKR]),
                              .data = o[DATA],
@@ -444,6 +438,7 @@ void Terminarz::drukuj()
                              .zaplacono = FunkcjeRozliczenia::zaplacono(o).liczba(),
                              .pozostalo = FunkcjeRozliczenia::doZaplaty(o).liczba(),
                              .forma = Przytnij(o[FORMA_P])});
+    });
     DrukujRozliczenieTerminarz(r);
 }
 

@@ -88,11 +88,9 @@ void ZestawienieOtwartych::drukuj()
     ZestawienieDoDruku z;
     z.tytul = opis_.tytul;
     z.filtr = filtr.opisWarunkow();
-    auto o = WorkSpace().drugi();
-    o.ustawPorzadek(WorkSpace().porzadek());
-    o.ustawFiltr(WorkSpace().filtr());
-    for (bool jest = o.idzNaPoczatek(); jest; jest = o.pomin())
+    WorkSpace().przejdzWiersze([&z](const ObszarRoboczy& o) {
         z.wiersze.push_back({Przytnij(o[NAZWA_SKR]), Przytnij(o[WALUTA]), o[BRUTTO], o[WARTOSC_Z], o[POZOSTALO]});
+    });
     DrukujRozliczenieZestawienieNaleznosci(z);
 }
 

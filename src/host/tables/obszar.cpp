@@ -596,7 +596,7 @@ const std::string& ObszarRoboczy::filtr() const
     return s_->tekstFiltru;
 }
 
-void ObszarRoboczy::przejdzWiersze(const std::function<void(ObszarRoboczy&)>& krok) const
+void ObszarRoboczy::przejdzWiersze(const std::function<void(const ObszarRoboczy&)>& krok) const
 {
     auto o = drugi();
     o.ustawPorzadek(porzadek());
