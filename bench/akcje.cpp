@@ -81,7 +81,7 @@ std::optional<KluczDokumentu> klucz;
 
 void wybierzDokument()
 {
-    const int rok = RokKsiegowy();
+    const Rok rok = BiezacyRokKsiegowy();
     auto q = XQL("FROM DZIENNIK WHERE ROK={1} AND ROZL_TYP={2} AND WARTOSC_Z={3}", {rok, 1, 0});
     if (!q.XqlNext())
         throw std::runtime_error("W dużej firmie nie ma nieopłaconej należności");
@@ -97,7 +97,7 @@ void rozliczJeden()
 // An unpaid receivable of the last year to be paid by transfer.
 void wybierzDokumentPrzelewem()
 {
-    const int rok = RokKsiegowy();
+    const Rok rok = BiezacyRokKsiegowy();
     auto q = XQL("FROM DZIENNIK WHERE ROK={1} AND ROZL_TYP={2} AND WARTOSC_Z={3} AND FORMA_P={4}",
                  {rok, 1, 0, std::string("przelew 14 dni")});
     if (!q.XqlNext())
@@ -109,7 +109,8 @@ void wybierzDokumentPrzelewem()
 // save question answered yes and any follow-up declined.
 void zaplacWOknie()
 {
-    UstawOdpowiadacza([](char, const std::string& tekst) { return tekst.find("nową zapłatę") != std::string::npos; });
+    UstawOdpowiadacza(
+        [](RodzajDialogu, const std::string& tekst) { return tekst.find("nową zapłatę") != std::string::npos; });
     auto okno = NowaZaplata::nowy(klucz->nazwaSkr, klucz->numerDok, klucz->dataDok, klucz->rok);
     okno->zapiszZmiany();
     const bool zamkniete = !okno->otwarte();
@@ -138,7 +139,7 @@ void cofnijRozliczenie()
 // are all deleted again.
 void naliczOdsetki(const Data& naDzien)
 {
-    const int rok = RokKsiegowy();
+    const Rok rok = BiezacyRokKsiegowy();
     std::vector<KluczDokumentu> naleznosci;
     for (auto q = XQL("FROM DZIENNIK WHERE ROK={1} AND ROZL_TYP={2}", {rok, 1}); q.XqlNext();)
         naleznosci.push_back({q[NAZWA_SKR], q[NUMER_DOK], q[DATA], rok});
@@ -314,7 +315,7 @@ std::shared_ptr<EdycjaKasy> edytorKasy;
 void przygotujDokumentKasowy()
 {
     otworzKase();
-    UstawOdpowiadacza([](char, const std::string&) { return false; });
+    UstawOdpowiadacza([](RodzajDialogu, const std::string&) { return false; });
     kasa->nowy();
     for (auto& o : Okno::otwarte())
         if (auto e = std::dynamic_pointer_cast<EdycjaKasy>(o))
@@ -549,7 +550,7 @@ void przygotujRozliczenieWszystkich()
 
 void rozliczWszystkie()
 {
-    UstawOdpowiadacza([](char, const std::string&) { return true; });
+    UstawOdpowiadacza([](RodzajDialogu, const std::string&) { return true; });
     terminarzDoRozliczenia->rozlicz();
     UstawOdpowiadacza(nullptr);
     if (terminarzDoRozliczenia->Przegladarka->liczbaWierszy() > 1000)
@@ -572,7 +573,7 @@ void cofnijRozliczenieWszystkich()
             nowe.push_back(z.rekord());
         for (const auto r : nowe)
             if (z.idzDo(r)) {
-                klucze.push_back({z[NAZWA_SKR], z[NUMER_DOK], z[DATA_DOK], rok});
+                klucze.push_back({z[NAZWA_SKR], z[NUMER_DOK], z[DATA_DOK], Rok(rok)});
                 z.UsunRekord();
             }
         z.ZamknijZbior();
@@ -638,7 +639,7 @@ void sprawdzPlik(std::size_t wierszy)
 
 void eksportujZaplaty()
 {
-    UstawOdpowiadacza([](char, const std::string&) { return true; });
+    UstawOdpowiadacza([](RodzajDialogu, const std::string&) { return true; });
     EksportZaplat e;
     // The user marks the payables to pay; an overpaid one would be refused.
     for (bool jest = listaZaplat.idzNaPoczatek(); jest; jest = listaZaplat.pomin())
@@ -679,7 +680,7 @@ void dopiszPolecenia()
 
 void eksportujPolecenia()
 {
-    UstawOdpowiadacza([](char, const std::string&) { return true; });
+    UstawOdpowiadacza([](RodzajDialogu, const std::string&) { return true; });
     EksportPrzelewow e;
     auto p = OtworzZbior("PRZELEWY");
     przyjmijDialog<OknoEksportuPrzelewow>([](OknoEksportuPrzelewow&) {});

@@ -58,7 +58,7 @@ Magazyn& OtworzDaneFirmy(const Opcje& opcje)
         // The sample firm is made on first use; data already there is left as it is.
         if (!opcje.dane)
             (void)UtworzFirmePrzykladowa(miejsce);
-        const int rok = opcje.rok.value_or(Dzisiaj().rok());
+        const int rok = opcje.rok ? opcje.rok->numer() : Dzisiaj().rok();
         Magazyn& m =
             Magazyn::otworz(miejsce, opcje.pliki ? std::optional(RodzajMagazynu::PlikiTabel) : std::nullopt, rok);
         // A new firm starts with the payment forms every firm has, unless its own are what is

@@ -28,11 +28,11 @@ struct PorzadekKluczy {
 std::optional<KluczDokumentu> dokumentWiersza(std::string_view tabela, const ObszarRoboczy& o)
 {
     if (tabela == "ZAPLATK")
-        return KluczDokumentu{o[NAZWA_SKR], o[NUMER_DOK], o[DATA_DOK], o.rokRekordu()};
+        return KluczDokumentu{o[NAZWA_SKR], o[NUMER_DOK], o[DATA_DOK], *o.rokRekordu()};
     if (tabela == "DZIENNIK" || tabela == "WPISY")
-        return KluczDokumentu{o[NAZWA_SKR], o[NUMER_DOK], o[DATA], o.rokRekordu()};
+        return KluczDokumentu{o[NAZWA_SKR], o[NUMER_DOK], o[DATA], *o.rokRekordu()};
     if (tabela == "OBROTYD")
-        return KluczDokumentu{o[NAZWA_SKR], o[FAKTURA], o[DATA_FAKT], o.rokRekordu()};
+        return KluczDokumentu{o[NAZWA_SKR], o[FAKTURA], o[DATA_FAKT], *o.rokRekordu()};
     return std::nullopt;
 }
 

@@ -10,13 +10,13 @@ std::string wCudzyslowie(const std::string& t)
     return "\u201e" + t + "\u201d";
 }
 
-int rokOpcji(const std::string& t)
+Rok rokOpcji(const std::string& t)
 {
     int rok = 0;
     const auto [koniec, blad] = std::from_chars(t.data(), t.data() + t.size(), rok);
     if (blad != std::errc() || koniec != t.data() + t.size() || rok < 1900 || rok > 2999)
         throw BladOpcji("Niepoprawny rok " + wCudzyslowie(t) + "; podaj rok od 1900 do 2999, np. 2026.");
-    return rok;
+    return Rok(rok);
 }
 
 Data dataOpcji(const std::string& t)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/values/data.h"
+#include "host/values/rok.h"
 
 // A command line that cannot be used; the message says why, in Polish.
 class BladOpcji : public std::runtime_error {
@@ -18,7 +19,7 @@ public:
 struct Opcje {
     std::optional<std::string> dane;   // --data DIR or a postgresql:// address
     bool pliki = false;                // --files
-    std::optional<int> rok;            // --year N
+    std::optional<Rok> rok;            // --year N
     std::optional<Data> dzisiaj;       // --today YYYY-MM-DD
     struct Import {
         std::string tabela;

@@ -183,7 +183,7 @@ void EdycjaBanku::zmianaNumeruDokumentu()
             continue;
         Liczba proponowana;
         if (!Przytnij(ulozone[i]).empty() && !kontrahent.empty() && pozostalo.znak() > 0)
-            if (const auto dokument = ZnajdzDokumentOperacji(kontrahent, ulozone[i], RokKsiegowy())) {
+            if (const auto dokument = ZnajdzDokumentOperacji(kontrahent, ulozone[i], BiezacyRokKsiegowy())) {
                 proponowana = ProponowanaKwota(dokument->klucz, pozostalo);
                 pozostalo -= proponowana;
             }
@@ -287,7 +287,7 @@ void EdycjaBanku::PoZapisaniu()
         if (!zmienione_[i])
             continue;
         const std::string numer = Przytnij(b[*PolaNumerow[i]]);
-        const auto dokument = ZnajdzDokumentOperacji(kontrahent, numer, RokKsiegowy());
+        const auto dokument = ZnajdzDokumentOperacji(kontrahent, numer, BiezacyRokKsiegowy());
         if (!dokument)
             continue;
         const Liczba proponowana = ProponowanaKwota(dokument->klucz, pozostalo);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <map>
 
 #include "bank/czytnik_csv.h"
 #include "bank/edycja_banku.h"
@@ -15,11 +14,13 @@
 #include "bank/plan_kont_bankowych.h"
 #include "bank/pole_konta_bankowego.h"
 #include "bank/saldo_banku.h"
+#include "common/kolumny_listy.h"
+#include "common/miesiac_ksiegowy.h"
 #include "common/okno_filtru.h"
 #include "common/wizytowka_wiersza.h"
 #include "host/pliki/blad_pliku.h"
 #include "host/pliki/odczyt_pliku.h"
-#include "host/print/drukuj_banki.h"
+#include "host/print/wydruk_listy.h"
 #include "host/registers/firma.h"
 #include "host/registers/generator_jpk.h"
 #include "host/rejestr_klas.h"
@@ -61,20 +62,35 @@ std::string zmianyOperacji(const std::vector<std::pair<std::string, std::string>
     return zmiany;
 }
 
-// The accounting month: today's within the accounting year, else its first or its last month.
-int miesiacKsiegowy()
-{
-    const Data dzis = Dzisiaj();
-    if (dzis.rok() == RokKsiegowy())
-        return dzis.miesiac();
-    return dzis.rok() < RokKsiegowy() ? 1 : 12;
-}
-
 Wartosc kwotaLubNic(const Liczba& kwota, bool przychod)
 {
     if (przychod)
         return kwota.znak() >= 0 ? Wartosc(kwota) : Wartosc();
     return kwota.znak() < 0 ? Wartosc(-kwota) : Wartosc();
+}
+
+// The register's columns, in the list's order. The listing prints every one but the remarks,
+// the last, so that a printed column stands at its place in the list.
+enum KolumnaRejestru { DataOperacji, Opis, Tytul, Przychod, Rozchod, Saldo, ZaplataZa, Kontrahent, Uwagi };
+
+const std::vector<KolumnaListy>& kolumny()
+{
+    static const std::vector<KolumnaListy> k = {
+        {"  Data\roperacji", 10, Typ::Data, [](const ObszarRoboczy& o) { return Wartosc(o[DATA]); }, 2},
+        {"Opis", 30, Typ::Tekst, [](const ObszarRoboczy& o) { return Wartosc(o[OPIS]); }, 0, true},
+        {"Tytuł", 40, Typ::Tekst, [](const ObszarRoboczy& o) { return Wartosc(o[TYTUL]); }, 0, true},
+        {"Przychód", 13, Typ::Liczba, [](const ObszarRoboczy& o) { return kwotaLubNic(o[KWOTA], true); }, 0, false,
+         true},
+        {"Rozchód", 13, Typ::Liczba, [](const ObszarRoboczy& o) { return kwotaLubNic(o[KWOTA], false); }, 0, false,
+         true},
+        {"Saldo", 13, Typ::Liczba, [](const ObszarRoboczy& o) { return Wartosc(o[SALDO]); }},
+        {"Zapłata za dokument", 25, Typ::Tekst,
+         [](const ObszarRoboczy& o) { return Wartosc(PlanBanku::zaplataZaDokument(o)); }, 0, true},
+        {"Kontrahent", 25, Typ::Tekst, [](const ObszarRoboczy& o) { return Wartosc(o[NAZWA_SKR]); }, 0, true},
+        {"Uwagi", 100, Typ::Tekst, [](const ObszarRoboczy& o) { return Wartosc(o[BANK_UWAGI]); }, 0, false, false,
+         false},
+    };
+    return k;
 }
 
 std::string rozszerzenie(const std::string& sciezka)
@@ -97,7 +113,7 @@ constexpr int ZaKontem = 30;
 
 PlanBanku::PlanBanku()
 {
-    filtr = FiltrListy(FiltrBanku(RokKsiegowy(), miesiacKsiegowy(), [this] { return konto(); }));
+    filtr = FiltrListy(FiltrBanku(RokKsiegowy(), MiesiacKsiegowy(), [this] { return konto(); }));
     // The newest operations come last.
     filtrNaKoniec = true;
 }
@@ -118,7 +134,7 @@ std::shared_ptr<PlanBanku> PlanBanku::nowy(Okno* rodzic)
 
 bool PlanBanku::init(Okno* rodzic)
 {
-    migracja();
+    PrzypiszKontaOperacji();
     if (!Init(rodzic, {795, 500}, "Bank", 50, 137))
         return false;
     oZbiornik = &drawingArea().dodaj<PanelSkalowany>(Pozycja{}, zbiornik_);
@@ -133,16 +149,7 @@ bool PlanBanku::init(Okno* rodzic)
     bank.ustawPorzadek(2);
     auto& lista = utworzPrzegladarke({5, 95}, std::move(bank));
     lista.Wiersze = 2;
-    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[DATA]); }, 10, "  Data\roperacji", Typ::Data, 2);
-    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[OPIS]); }, 30, "Opis", Typ::Tekst);
-    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[TYTUL]); }, 40, "Tytuł", Typ::Tekst);
-    lista.addColumn([](const ObszarRoboczy& o) { return kwotaLubNic(o[KWOTA], true); }, 13, "Przychód", Typ::Liczba);
-    lista.addColumn([](const ObszarRoboczy& o) { return kwotaLubNic(o[KWOTA], false); }, 13, "Rozchód", Typ::Liczba);
-    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[SALDO]); }, 13, "Saldo", Typ::Liczba);
-    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(zaplataZaDokument(o)); }, 25, "Zapłata za dokument",
-                    Typ::Tekst);
-    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[NAZWA_SKR]); }, 25, "Kontrahent", Typ::Tekst);
-    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[BANK_UWAGI]); }, 100, "Uwagi", Typ::Tekst);
+    DodajKolumny(lista, kolumny());
     lista.itemSelected = [this] { edytuj(); };
     // The account first, and its balances set right (an import of rows by other means may have
     // left them wrong), so that the list reads its rows once, with its account's filter.
@@ -211,14 +218,6 @@ void PlanBanku::setInputFocus()
     Plan::setInputFocus();
 }
 
-bool PlanBanku::naWierszu()
-{
-    if (!Przegladarka || WorkSpace().eof() || Przegladarka->liczbaWierszy() == 0)
-        return false;
-    const auto& r = Przegladarka->rekordy();
-    return std::find(r.begin(), r.end(), WorkSpace().rekord()) != r.end();
-}
-
 void PlanBanku::zmianaKonta()
 {
     // The accounts may have been edited in the list the field opens.
@@ -247,7 +246,7 @@ void PlanBanku::nowy()
 
 void PlanBanku::edytuj()
 {
-    if (!naWierszu())
+    if (!naPokazanymWierszu())
         return;
     const Data bylo = WorkSpace()[DATA];
     auto edytor = EdycjaBanku::nowy("Edycja wprowadzonej operacji", WorkSpace(), WorkSpace().rekord(), this);
@@ -271,40 +270,37 @@ std::string PlanBanku::zaplataZaDokument(const ObszarRoboczy& o)
 
 void PlanBanku::drukuj()
 {
-    DrukujRozliczenieBanki(rozliczenie());
+    wydruk().podglad();
 }
 
 Wydruk PlanBanku::wydruk()
 {
-    return WydrukRozliczeniaBanku(rozliczenie());
-}
-
-RozliczenieBankuDoDruku PlanBanku::rozliczenie()
-{
-    RozliczenieBankuDoDruku r;
-    r.konto = oKontoBankowe->wyswietlJako();
+    OpisWydrukuListy opis{.tytul = "Wyciąg z rejestru bankowego", .filtr = filtr.opisWarunkow()};
+    std::string rachunek = oKontoBankowe->wyswietlJako();
     if (!Przytnij(oKontoBankowe->cNazwa()).empty())
-        r.konto += ", " + konto();
-    r.filtr = filtr.opisWarunkow();
-    // The rows the list shows, in its order and under its filter.
-    WorkSpace().przejdzWiersze([&r](const ObszarRoboczy& o) {
-        r.wiersze.push_back({o[DATA], o[OPIS], o[TYTUL], o[KWOTA], o[SALDO], zaplataZaDokument(o), o[NAZWA_SKR]});
-    });
+        rachunek += ", " + konto();
+    if (!rachunek.empty())
+        opis.akapity.push_back("Rachunek: " + rachunek);
+    KolumnyWydruku(opis, kolumny());
+    Wydruk w = WydrukListy(*Przegladarka, opis);
     // The balance is the account's at the end of the period the dates set, not the one of the
     // last row, which depends on the order the list is sorted in and on its other conditions.
     std::optional<Data> koniec;
     if (filtr.Zaznacznik[WarunekBanku::Do]) {
         // As the filter reads it: a value that is no date is the empty one.
-        const Wartosc& w = filtr.Filtr[WarunekBanku::Do];
-        koniec = w.typ() == Typ::Data ? w.data() : Data();
+        const Wartosc& d = filtr.Filtr[WarunekBanku::Do];
+        koniec = d.typ() == Typ::Data ? d.data() : Data();
     }
-    r.saldoKoncowe = SaldoKontaNaKoniec(konto(), koniec);
-    return r;
+    std::vector<std::string> saldo(Uwagi);
+    saldo[Opis] = "Saldo końcowe";
+    saldo[Saldo] = SaldoKontaNaKoniec(konto(), koniec).polski(2);
+    w.dodajSume(std::move(saldo));
+    return w;
 }
 
 void PlanBanku::wizytowka()
 {
-    if (naWierszu())
+    if (naPokazanymWierszu())
         WizytowkaWiersza(WorkSpace()[NAZWA_SKR], this);
 }
 
@@ -318,7 +314,7 @@ void PlanBanku::usun()
 
 void PlanBanku::usunWiersz()
 {
-    if (!naWierszu())
+    if (!naPokazanymWierszu())
         return;
     auto& o = WorkSpace();
     const std::int64_t rekord = o.rekord();
@@ -457,56 +453,6 @@ void PlanBanku::jpk()
         return;
     }
     generator->nowy("JPK_WB");
-}
-
-std::size_t PlanBanku::migracja()
-{
-    const std::string domyslne = Przytnij(oFirma().konto);
-    // Only a row whose account is empty (when the firm has one to give) or begins with a blank
-    // needs it; one query finds whether there is any, so that an up-to-date register is not walked.
-    {
-        auto q = domyslne.empty() ? XQL("FROM BANK WHERE KONTO LIKE {1}", {Wartosc(std::string(" %"))})
-                                  : XQL("FROM BANK WHERE KONTO={1} OR KONTO LIKE {2}",
-                                        {Wartosc(std::string()), Wartosc(std::string(" %"))});
-        if (!q.XqlNext())
-            return 0;
-    }
-    std::map<std::string, Data> zmienione;
-    {
-        Transakcja transakcja;
-        std::vector<std::pair<std::int64_t, std::string>> zmiany;
-        {
-            auto bank = OtworzZbior("BANK");
-            bank.ustawPorzadek(0);
-            bank.czytajTylkoPola(KONTO, DATA);
-            for (bool jest = bank.idzNaPoczatek(); jest; jest = bank.pomin()) {
-                const std::string k = bank[KONTO];
-                const std::string nowe = Przytnij(k).empty() ? domyslne : Przytnij(k);
-                if (nowe == k || nowe.empty())
-                    continue;
-                zmiany.emplace_back(bank.rekord(), nowe);
-                auto [i, dodane] = zmienione.emplace(nowe, bank[DATA]);
-                if (!dodane)
-                    i->second = std::min(i->second, bank[DATA]);
-            }
-        }
-        if (zmiany.empty())
-            return 0;
-        auto bank = OtworzZbior("BANK");
-        bank.ustawPorzadek(0);
-        for (const auto& [rekord, k] : zmiany) {
-            // A row that another workstation holds keeps its account until the next opening.
-            if (!bank.idzDo(rekord) || !bank.RecLock())
-                continue;
-            bank.ustaw(KONTO, k);
-            bank.RecUnlock();
-        }
-        bank.ZamknijZbior();
-        for (const auto& [k, od] : zmienione)
-            PrzeliczSaldaBanku(k, od);
-        transakcja.zatwierdz();
-    }
-    return zmienione.size();
 }
 
 const OpisKlasy* PLANBANKU()

@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "host/klasa.h"
-#include "host/print/drukuj_banki.h"
 #include "host/print/wydruk.h"
 #include "host/windows/plan.h"
 
@@ -38,8 +37,9 @@ public:
     void nowy();
     void edytuj();
     void drukuj() override;
-    // The register listing as it goes to the preview: the rows shown, in the list's order, and
-    // the account's balance at the end of the period that the filter's dates set.
+    // The register listing as it goes to the preview: the rows shown, in the list's order, in the
+    // list's columns (all but the remarks), their income and expense totalled, and the account's
+    // balance at the end of the period that the filter's dates set.
     Wydruk wydruk();
     void usun();
     void wizytowka();
@@ -53,20 +53,15 @@ public:
     // window), then the list read again.
     void setInputFocus() override;
 
-    // Gives operations without an account (and with blanks before it) the firm's default
-    // account, or the account trimmed. Returns the earliest date changed per account.
-    static std::size_t migracja();
     // "FV/1, FV/3": the numbers the row names, trimmed, empty ones left out.
     static std::string zaplataZaDokument(const ObszarRoboczy& o);
 
     PoleKontaBankowego& poleKonta() { return *oKontoBankowe; }
 
 private:
-    RozliczenieBankuDoDruku rozliczenie();
     using Plan::edytuj;
     using Plan::nowy;
     bool init(Okno* rodzic);
-    bool naWierszu();
     void usunWiersz();
     void usunZaznaczone();
 

@@ -6,14 +6,14 @@
 #include "host/tables/pola.h"
 #include "host/values/tekst.h"
 
-std::optional<DokumentOperacji> ZnajdzDokumentOperacji(const std::string& nazwaSkr, const std::string& numer, int rok)
+std::optional<DokumentOperacji> ZnajdzDokumentOperacji(const std::string& nazwaSkr, const std::string& numer, Rok rok)
 {
     if (Przytnij(nazwaSkr).empty() || Przytnij(numer).empty())
         return std::nullopt;
-    for (int r = rok; r >= rok - 10; --r) {
+    for (int r = rok.numer(); r >= rok.numer() - 10; --r) {
         auto dokument = XQLDOKUMENTKSIEGOWY(Rok(r), Przytnij(nazwaSkr), Przytnij(numer));
         if (dokument)
-            return DokumentOperacji{{Przytnij(nazwaSkr), Przytnij(numer), dokument[DATA], r},
+            return DokumentOperacji{{Przytnij(nazwaSkr), Przytnij(numer), dokument[DATA], Rok(r)},
                                     Przytnij(dokument[WALUTA])};
     }
     return std::nullopt;
@@ -21,9 +21,8 @@ std::optional<DokumentOperacji> ZnajdzDokumentOperacji(const std::string& nazwaS
 
 Liczba ProponowanaKwota(const KluczDokumentu& dokument, const Liczba& pozostalo)
 {
-    const Liczba reszta = (FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(dokument)
-                           - FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(dokument))
-                              .liczba();
+    const auto kwoty = FunkcjeRozliczenia::kwotyDokumentuWWalucie(dokument);
+    const Liczba reszta = (kwoty.wartosc - kwoty.zaplacono).liczba();
     return Zaokraglij(std::min(pozostalo, reszta));
 }
 

@@ -23,7 +23,7 @@ struct DokumentOperacji {
     std::string waluta;   // empty for złoty
 };
 
-std::optional<DokumentOperacji> ZnajdzDokumentOperacji(const std::string& nazwaSkr, const std::string& numer, int rok);
+std::optional<DokumentOperacji> ZnajdzDokumentOperacji(const std::string& nazwaSkr, const std::string& numer, Rok rok);
 Liczba ProponowanaKwota(const KluczDokumentu& dokument, const Liczba& pozostalo);
 
 // The numbers moved up over gaps, in their order, the rest empty.

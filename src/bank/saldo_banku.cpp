@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/zapis_sald.h"
+#include "host/registers/firma.h"
 #include "host/tables/obszar.h"
 #include "host/tables/pola.h"
 #include "host/tables/transakcja.h"
@@ -102,4 +103,54 @@ std::size_t UsunOperacjeBanku(const std::set<std::int64_t>& rekordy)
         PrzeliczSaldaBanku(konto, od);
     transakcja.zatwierdz();
     return usuniete;
+}
+
+std::size_t PrzypiszKontaOperacji()
+{
+    const std::string domyslne = Przytnij(oFirma().konto);
+    // Only a row whose account is empty (when the firm has one to give) or begins with a blank
+    // needs it; one query finds whether there is any, so that an up-to-date register is not walked.
+    {
+        auto q = domyslne.empty() ? XQL("FROM BANK WHERE KONTO LIKE {1}", {Wartosc(std::string(" %"))})
+                                  : XQL("FROM BANK WHERE KONTO={1} OR KONTO LIKE {2}",
+                                        {Wartosc(std::string()), Wartosc(std::string(" %"))});
+        if (!q.XqlNext())
+            return 0;
+    }
+    std::map<std::string, Data> zmienione;
+    {
+        Transakcja transakcja;
+        std::vector<std::pair<std::int64_t, std::string>> zmiany;
+        {
+            auto bank = OtworzZbior("BANK");
+            bank.ustawPorzadek(0);
+            bank.czytajTylkoPola(KONTO, DATA);
+            for (bool jest = bank.idzNaPoczatek(); jest; jest = bank.pomin()) {
+                const std::string k = bank[KONTO];
+                const std::string nowe = Przytnij(k).empty() ? domyslne : Przytnij(k);
+                if (nowe == k || nowe.empty())
+                    continue;
+                zmiany.emplace_back(bank.rekord(), nowe);
+                auto [i, dodane] = zmienione.emplace(nowe, bank[DATA]);
+                if (!dodane)
+                    i->second = std::min(i->second, bank[DATA]);
+            }
+        }
+        if (zmiany.empty())
+            return 0;
+        auto bank = OtworzZbior("BANK");
+        bank.ustawPorzadek(0);
+        for (const auto& [rekord, k] : zmiany) {
+            // A row that another workstation holds keeps its account until the next opening.
+            if (!bank.idzDo(rekord) || !bank.RecLock())
+                continue;
+            bank.ustaw(KONTO, k);
+            bank.RecUnlock();
+        }
+        bank.ZamknijZbior();
+        for (const auto& [k, od] : zmienione)
+            PrzeliczSaldaBanku(k, od);
+        transakcja.zatwierdz();
+    }
+    return zmienione.size();
 }

@@ -15,6 +15,14 @@
 // the balance of every account whose rows it deleted, each from the earliest date deleted in
 // it: the account is the deleted row's own, never the one a window happens to show. A record
 // that is already gone is passed over. It returns how many rows it deleted.
+//
+// PrzypiszKontaOperacji gives an operation without an account the firm's default one (when the
+// firm has one), and an account written with blanks before it the account trimmed, then reruns
+// the balance of each account that got rows, from the earliest date among them, all in one
+// transaction. One query tells whether any row needs it, so that an up-to-date register is not
+// walked; a row that another workstation holds keeps its account until the next call. It
+// returns how many accounts got rows. The bank register calls it as it opens, since rows may
+// come from an import by other means.
 
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +36,7 @@
 
 std::size_t PrzeliczSaldaBanku(const std::string& konto, std::optional<Data> od = std::nullopt);
 std::size_t UsunOperacjeBanku(const std::set<std::int64_t>& rekordy);
+std::size_t PrzypiszKontaOperacji();
 
 // One operation of a balance run, as stored.
 struct OperacjaSalda {

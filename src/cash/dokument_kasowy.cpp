@@ -30,7 +30,7 @@ DokumentKasowy DokumentKasowy::czytaj(const ObszarRoboczy& k)
 
 KluczDokumentu DokumentKasowy::kluczDokumentu() const
 {
-    return {nazwaSkr, numerDok, dataDok, RokKsiegowy()};
+    return {nazwaSkr, numerDok, dataDok, BiezacyRokKsiegowy()};
 }
 
 std::string DokumentKasowy::numerNaLiscie(int rok) const

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "cash/drukuj_kase.h"
 #include "host/ledger/klucz_dokumentu.h"
-#include "host/print/drukuj_kase.h"
 #include "host/values/data.h"
 #include "host/values/liczba.h"
 

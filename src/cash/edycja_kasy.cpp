@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "cash/dokument_kasowy.h"
+#include "cash/drukuj_kase.h"
 #include "cash/saldo_kasy.h"
 #include "common/okno_egzemplarzy.h"
-#include "host/print/drukuj_kase.h"
 #include "host/registers/firma.h"
 #include "host/registers/pola_rejestrow.h"
 #include "host/tables/magazyn.h"
@@ -58,9 +58,9 @@ int EdycjaKasy::pierwszyWolny(const std::string& symbol, std::optional<Data> dat
     return n;
 }
 
-int EdycjaKasy::kolejnyWolny(const std::string& symbol, std::optional<Data> data)
+int EdycjaKasy::kolejnyWolny(const std::string& symbol, std::optional<Data> data, std::optional<int> sposobFirmy)
 {
-    const int sposob = oFirma().sposobNumeracjiKasy;
+    const int sposob = sposobFirmy ? *sposobFirmy : oFirma().sposobNumeracjiKasy;
     if (sposob != 0 && sposob != 1)
         return 1;
     const int miesiac = miesiacKlucza(sposob, dzien(data));
@@ -78,9 +78,9 @@ int EdycjaKasy::kolejnyWolny(const std::string& symbol, std::optional<Data> data
     return static_cast<int>(kasa[NUMER].calkowita()) + 1;
 }
 
-bool EdycjaKasy::wolny(const std::string& symbol, std::optional<Data> data, int numer)
+bool EdycjaKasy::wolny(const std::string& symbol, std::optional<Data> data, int numer, std::optional<int> sposobFirmy)
 {
-    const int sposob = oFirma().sposobNumeracjiKasy;
+    const int sposob = sposobFirmy ? *sposobFirmy : oFirma().sposobNumeracjiKasy;
     if (sposob != 0 && sposob != 1)
         return true;
     const int miesiac = miesiacKlucza(sposob, dzien(data));
@@ -289,9 +289,9 @@ bool EdycjaKasy::numerZajety()
     // A document that keeps its own symbol, number and month holds that number itself.
     if (Rekord != 0 && symbol() == symbolRekordu_ && numer == numerRekordu_ && miesiac() == miesiacRekordu_)
         return false;
-    if (wolny(symbol(), data_->pobierzDana(), numer))
+    if (wolny(symbol(), data_->pobierzDana(), numer, numeracja_))
         return false;
-    ustawNumer(kolejnyWolny(symbol(), data_->pobierzDana()));
+    ustawNumer(kolejnyWolny(symbol(), data_->pobierzDana(), numeracja_));
     return true;
 }
 

@@ -45,9 +45,12 @@ public:
     // The smallest number from 1 up that the symbol (and month) does not use: the first gap.
     static int pierwszyWolny(const std::string& symbol, std::optional<Data> data = std::nullopt);
     // One more than the highest number the symbol (and month) uses; 1 when none.
-    static int kolejnyWolny(const std::string& symbol, std::optional<Data> data = std::nullopt);
-    // No document has this symbol, month and number.
-    static bool wolny(const std::string& symbol, std::optional<Data> data, int numer);
+    static int kolejnyWolny(const std::string& symbol, std::optional<Data> data = std::nullopt,
+                            std::optional<int> sposob = std::nullopt);
+    // No document has this symbol, month and number. Both take the firm's way of numbering cash
+    // documents from its data unless given it (an open editor keeps the one it was laid out for).
+    static bool wolny(const std::string& symbol, std::optional<Data> data, int numer,
+                      std::optional<int> sposob = std::nullopt);
     // The symbol of the most recently appended document that has one, else "BO".
     static std::string domyslnySymbol();
 

@@ -2,15 +2,18 @@
 
 #include <algorithm>
 
+#include "cash/drukuj_kase.h"
 #include "cash/edycja_kasy.h"
 #include "cash/filtr_kasy.h"
 #include "cash/saldo_kasy.h"
 #include "cash/zaplata_dokumentu_kasowego.h"
+#include "common/kolumny_listy.h"
+#include "common/miesiac_ksiegowy.h"
 #include "common/okno_egzemplarzy.h"
 #include "common/okno_filtru.h"
 #include "common/wizytowka_wiersza.h"
 #include "host/ledger/funkcje_rozliczenia.h"
-#include "host/print/drukuj_kase.h"
+#include "host/print/wydruk_listy.h"
 #include "host/tables/magazyn.h"
 #include "host/tables/pola.h"
 #include "host/tables/transakcja.h"
@@ -21,18 +24,30 @@
 
 namespace {
 
-// The accounting month: today's within the accounting year, else its first or its last month.
-int miesiacKsiegowy()
-{
-    const Data dzis = Dzisiaj();
-    if (dzis.rok() == RokKsiegowy())
-        return dzis.miesiac();
-    return dzis.rok() < RokKsiegowy() ? 1 : 12;
-}
-
 Wartosc kwotaLubNic(const Liczba& kwota)
 {
     return kwota.znak() >= 0 ? Wartosc(kwota) : Wartosc();
+}
+
+// The register's columns, in the list's order. The listing prints every one, the number as its
+// symbol and its number: a column more.
+enum KolumnaRejestru { Numer, DataIGodzina, Przychod, Rozchod, Saldo, Opis, ZaplataZa, Kontrahent };
+
+const std::vector<KolumnaListy>& kolumny()
+{
+    static const std::vector<KolumnaListy> k = {
+        {"Numer\rdokumentu", 15, Typ::Tekst,
+         [](const ObszarRoboczy& o) { return Wartosc(DokumentKasowy::czytaj(o).numerNaLiscie(RokKsiegowy())); }, 2},
+        {"Data i\rgodzina", 16, Typ::Tekst,
+         [](const ObszarRoboczy& o) { return Wartosc(DokumentKasowy::czytaj(o).dataIGodzina()); }, 1},
+        {"Przychód", 13, Typ::Liczba, [](const ObszarRoboczy& o) { return kwotaLubNic(o[KWOTA]); }, 0, false, true},
+        {"Rozchód", 13, Typ::Liczba, [](const ObszarRoboczy& o) { return kwotaLubNic(-o[KWOTA]); }, 0, false, true},
+        {"Saldo", 13, Typ::Liczba, [](const ObszarRoboczy& o) { return Wartosc(o[SALDO]); }},
+        {"Opis", 50, Typ::Tekst, [](const ObszarRoboczy& o) { return Wartosc(o[OPIS]); }, 0, true},
+        {"Zapłata za dokument", 25, Typ::Tekst, [](const ObszarRoboczy& o) { return Wartosc(o[NUMER_DOK]); }},
+        {"Kontrahent", 25, Typ::Tekst, [](const ObszarRoboczy& o) { return Wartosc(o[NAZWA_SKR]); }, 0, true},
+    };
+    return k;
 }
 
 // What differs between the document as the list showed it and as it is now, its running
@@ -57,7 +72,7 @@ std::string zmianyDokumentu(const DokumentKasowy& byl, const DokumentKasowy& jes
 
 PlanKasy::PlanKasy()
 {
-    filtr = FiltrListy(FiltrKasy(RokKsiegowy(), miesiacKsiegowy()));
+    filtr = FiltrListy(FiltrKasy(RokKsiegowy(), MiesiacKsiegowy()));
     // The newest documents come last.
     filtrNaKoniec = true;
 }
@@ -78,18 +93,7 @@ bool PlanKasy::init(Okno* rodzic)
     PrzeliczSaldaKasy();
     auto& lista = utworzPrzegladarke({5, 100}, OtworzZbior("KASA"));
     lista.Wiersze = 2;
-    lista.addColumn(
-        [](const ObszarRoboczy& o) { return Wartosc(DokumentKasowy::czytaj(o).numerNaLiscie(RokKsiegowy())); }, 15,
-        "Numer\rdokumentu", Typ::Tekst, 2);
-    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(DokumentKasowy::czytaj(o).dataIGodzina()); }, 16,
-                    "Data i\rgodzina", Typ::Tekst, 1);
-    lista.addColumn([](const ObszarRoboczy& o) { return kwotaLubNic(o[KWOTA]); }, 13, "Przychód", Typ::Liczba);
-    lista.addColumn([](const ObszarRoboczy& o) { return kwotaLubNic(-o[KWOTA]); }, 13, "Rozchód", Typ::Liczba);
-    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[SALDO]); }, 13, "Saldo", Typ::Liczba);
-    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[OPIS]); }, 50, "Opis", Typ::Tekst);
-    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[NUMER_DOK]); }, 25, "Zapłata za dokument",
-                    Typ::Tekst);
-    lista.addColumn([](const ObszarRoboczy& o) { return Wartosc(o[NAZWA_SKR]); }, 25, "Kontrahent", Typ::Tekst);
+    DodajKolumny(lista, kolumny());
     lista.itemSelected = [this] { edytuj(); };
     lista.create();
 
@@ -109,14 +113,6 @@ bool PlanKasy::init(Okno* rodzic)
     return true;
 }
 
-bool PlanKasy::naWierszu()
-{
-    if (!Przegladarka || WorkSpace().eof() || Przegladarka->liczbaWierszy() == 0)
-        return false;
-    const auto& r = Przegladarka->rekordy();
-    return std::find(r.begin(), r.end(), WorkSpace().rekord()) != r.end();
-}
-
 void PlanKasy::pokazRekord(std::int64_t rekord)
 {
     const auto& r = Przegladarka->rekordy();
@@ -125,10 +121,9 @@ void PlanKasy::pokazRekord(std::int64_t rekord)
         Przegladarka->ustawWiersz(static_cast<std::size_t>(i - r.begin()));
 }
 
-void PlanKasy::obliczSaldo(std::optional<MiejsceWKasie> od)
+void PlanKasy::pokazZapisany()
 {
     const std::int64_t rekord = WorkSpace().rekord();
-    PrzeliczSaldaKasy(od);
     WorkSpace().odswiez();
     Przegladarka->refreshAll();
     if (rekord)
@@ -140,42 +135,28 @@ void PlanKasy::nowy()
     auto edytor = EdycjaKasy::nowy("Wprowadzanie nowego dokumentu kasowego", WorkSpace(), 0, this);
     if (!edytor)
         return;
-    edytor->bPoZapisie = [this] { obliczSaldo(DokumentKasowy::czytaj(WorkSpace()).miejsce()); };
+    edytor->bPoZapisie = [this] { pokazZapisany(); };
 }
 
 void PlanKasy::edytuj()
 {
-    if (!naWierszu())
+    if (!naPokazanymWierszu())
         return;
-    const MiejsceWKasie bylo = DokumentKasowy::czytaj(WorkSpace()).miejsce();
     auto edytor = EdycjaKasy::nowy("Edycja dokumentu kasowego", WorkSpace(), WorkSpace().rekord(), this);
     if (!edytor)
         return;
-    // A document moved to a later date leaves wrong balances between its old and its new
-    // place: the run starts at the earlier of the two.
-    edytor->bPoZapisie = [this, bylo] { obliczSaldo(std::min(bylo, DokumentKasowy::czytaj(WorkSpace()).miejsce())); };
+    edytor->bPoZapisie = [this] { pokazZapisany(); };
 }
 
 void PlanKasy::drukuj()
 {
-    DrukujRozliczenieKasa(rozliczenie());
+    wydruk().podglad();
 }
 
 Wydruk PlanKasy::wydruk()
 {
-    return WydrukRozliczeniaKasy(rozliczenie());
-}
-
-RozliczenieKasyDoDruku PlanKasy::rozliczenie()
-{
-    RozliczenieKasyDoDruku r;
-    r.filtr = filtr.opisWarunkow();
-    const int rok = RokKsiegowy();
-    // The rows the list shows, in its order and under its filter.
-    WorkSpace().przejdzWiersze([&r, rok](const ObszarRoboczy& o) {
-        const auto d = DokumentKasowy::czytaj(o);
-        r.wiersze.push_back({d.numerNaLiscie(rok), d.dataIGodzina(), d.kwota, d.saldo, d.opis, d.numerDok, d.nazwaSkr});
-    });
+    OpisWydrukuListy opis{.tytul = "Raport kasowy", .filtr = filtr.opisWarunkow(), .symbolINumer = {Numer}};
+    KolumnyWydruku(opis, kolumny());
     // The balances are the period's, which the dates alone set: not those of the first and the
     // last row, which depend on the order the list is sorted in and on its other conditions.
     auto dzien = [this](std::size_t warunek) -> std::optional<Data> {
@@ -186,9 +167,17 @@ RozliczenieKasyDoDruku PlanKasy::rozliczenie()
         return w.typ() == Typ::Data ? w.data() : Data();
     };
     const auto salda = SaldaOkresu(dzien(WarunekKasy::Od), dzien(WarunekKasy::Do));
-    r.saldoPoczatkowe = salda.poczatkowe;
-    r.saldoKoncowe = salda.koncowe;
-    return r;
+    // A printed row: the number takes two columns, so each column after it stands one further.
+    auto saldo = [](const char* etykieta, const Liczba& kwota) {
+        std::vector<std::string> w(kolumny().size() + 1);
+        w.front() = etykieta;
+        w[Saldo + 1] = kwota.polski(2);
+        return w;
+    };
+    opis.sumyPrzed.push_back(saldo("Saldo początkowe", salda.poczatkowe));
+    Wydruk w = WydrukListy(*Przegladarka, opis);
+    w.dodajSume(saldo("Saldo końcowe", salda.koncowe));
+    return w;
 }
 
 void PlanKasy::drukujKPKW()
@@ -197,7 +186,7 @@ void PlanKasy::drukujKPKW()
     // print itself then refuses, so nothing is printed for a row the list does not show.
     OknoEgzemplarzy::pokaz(
         [this](int egzemplarzy) {
-            if (!naWierszu()) {
+            if (!naPokazanymWierszu()) {
                 Niepowodzenie("Nie wybrano dokumentu kasowego do wydruku.");
                 return;
             }
@@ -208,13 +197,13 @@ void PlanKasy::drukujKPKW()
 
 void PlanKasy::wizytowka()
 {
-    if (naWierszu())
+    if (naPokazanymWierszu())
         WizytowkaWiersza(WorkSpace()[NAZWA_SKR], this);
 }
 
 void PlanKasy::usun()
 {
-    if (!naWierszu())
+    if (!naPokazanymWierszu())
         return;
     const int rok = RokKsiegowy();
     const auto d = DokumentKasowy::czytaj(WorkSpace());
@@ -247,7 +236,7 @@ void PlanKasy::usun()
             // document's.
             KluczDokumentu k = d.kluczDokumentu();
             if (zaplata)
-                k.rok = zaplata->rok;
+                k.rok = Rok(zaplata->rok);
             bool zaplataUsunieta = false;
             if (zZaplata) {
                 // The payment found before the question must still be the one that goes with this

@@ -26,22 +26,21 @@ public:
     void nowy();
     void edytuj();
     void drukuj() override;
-    // The register listing as it goes to the preview: the rows shown, in the list's order, and
-    // the balances of the period that the filter's dates set.
+    // The register listing as it goes to the preview: the rows shown, in the list's order and
+    // columns, their receipts and disbursements totalled between the balances of the period that
+    // the filter's dates set.
     Wydruk wydruk();
     void drukujKPKW();
     void usun();
     void wizytowka();
-    // The balance run from a place (none: from the first document), then the list read again.
-    void obliczSaldo(std::optional<MiejsceWKasie> od = std::nullopt);
+    // After the editor's save, which reran the balances from the document's place in its own
+    // transaction: the list read again, on the document.
+    void pokazZapisany();
 
 private:
     using Plan::edytuj;
     using Plan::nowy;
     bool init(Okno* rodzic);
-    // The list stands on a row it shows.
-    bool naWierszu();
-    RozliczenieKasyDoDruku rozliczenie();
     void pokazRekord(std::int64_t rekord);
 };
 

@@ -79,7 +79,7 @@ std::optional<RekordRoku> ZaplataDokumentuKasowego(const DokumentKasowy& d, int 
     for (const int rok : lata) {
         if (rok > rokKasy)
             continue;
-        const KluczDokumentu k{d.nazwaSkr, d.numerDok, d.dataDok, rok};
+        const KluczDokumentu k{d.nazwaSkr, d.numerDok, d.dataDok, Rok(rok)};
         const Liczba kwotaZaplaty = typRozliczenia(k) == TypRozrachunku::Zobowiazanie ? -d.kwota : d.kwota;
         const auto zapisuje = [&](const ObszarRoboczy& q) {
             return ZaplataWKasie::czytaj(q).pasuje(kwotaZaplaty, d.data);
@@ -92,8 +92,8 @@ std::optional<RekordRoku> ZaplataDokumentuKasowego(const DokumentKasowy& d, int 
 
 std::optional<RekordRoku> DokumentKasowyZaplaty(const KluczDokumentu& klucz, const ZaplataWKasie& zaplata)
 {
-    const int rokDokumentu = klucz.rokLubBiezacy().numer();
-    const KluczDokumentu k{klucz.nazwaSkr, klucz.numerDok, klucz.dataDok, rokDokumentu};
+    const int rokDokumentu = klucz.rok.numer();
+    const KluczDokumentu& k = klucz;
     const bool zobowiazanie = typRozliczenia(k) == TypRozrachunku::Zobowiazanie;
     const auto zapisuje = [&](const ObszarRoboczy& q) {
         return zaplata.pasuje(zobowiazanie ? -q[KWOTA] : q[KWOTA], q[DATA]);

@@ -51,9 +51,9 @@ std::string tekstKlucza(std::string_view nazwaSkr, std::string_view numerDok, co
 std::vector<Liczba> pozostaloTeraz(const std::vector<const WierszKompensaty*>& wiersze)
 {
     constexpr int PorzadekKlucza = 2;   // NAZWA_SKR+NUMER_DOK+DATA
-    std::map<int, std::vector<std::size_t>> wgLat;
+    std::map<Rok, std::vector<std::size_t>> wgLat;
     for (std::size_t i = 0; i < wiersze.size(); ++i)
-        wgLat[wiersze[i]->rok].push_back(i);
+        wgLat[*wiersze[i]->rok].push_back(i);
     std::vector<Liczba> reszty(wiersze.size());
     auto pola = FunkcjeRozliczenia::polaNaRekordzie();
     pola.push_back(ROZL_TYP.id);
@@ -66,7 +66,7 @@ std::vector<Liczba> pozostaloTeraz(const std::vector<const WierszKompensaty*>& w
                 klucze.push_back({PrzytnijPrawo(w.nazwaSkr), PrzytnijPrawo(w.numerDok), w.dataDok});
         }
         for (const char* tabela : {"DZIENNIK", "WPISY"}) {
-            auto t = ObszarRoboczy::otworz(tabela, Rok(rok));
+            auto t = ObszarRoboczy::otworz(tabela, rok);
             t.ustawPorzadek(PorzadekKlucza);
             t.czytajTylko(pola);
             t.wierszeKluczy(klucze, [&] {
@@ -99,7 +99,7 @@ const WierszKompensaty* zmienionyDokument(const ListyKompensaty& listy, Liczba& 
         for (const auto& w : *lista) {
             if (!w.ksiegowy())
                 continue;
-            auto& d = dokumenty[Klucz{w.rok, Przytnij(w.nazwaSkr), Przytnij(w.numerDok), w.dataDok.numer()}];
+            auto& d = dokumenty[Klucz{w.rok->numer(), Przytnij(w.nazwaSkr), Przytnij(w.numerDok), w.dataDok.numer()}];
             d.reszta += w.doRozliczenia() * w.znak;
             if (!d.wiersz && !w.rozlicz.zero()) {
                 d.wiersz = &w;
@@ -132,9 +132,9 @@ std::string listaWalut(const std::vector<std::string>& waluty)
 
 bool moznaWprowadzicDokument(const WierszKompensaty& w)
 {
-    if (Przytnij(w.numerDok).empty() || w.rok == 0)
+    if (Przytnij(w.numerDok).empty() || !w.rok)
         return false;
-    return static_cast<bool>(XQLDOKUMENTKSIEGOWY(Rok(w.rok), w.nazwaSkr, w.numerDok, w.dataDok));
+    return static_cast<bool>(XQLDOKUMENTKSIEGOWY(*w.rok, w.nazwaSkr, w.numerDok, w.dataDok));
 }
 
 WynikKsiegowania zaksiegujKompensate(const DokumentKompensaty& d, const std::function<void()>& krok)
@@ -191,8 +191,7 @@ WynikKsiegowania zaksiegujKompensate(const DokumentKompensaty& d, const std::fun
     // is; a row the compensation does not settle pays nothing. The paid amounts follow from the
     // payments by the ledger's rule, as after any other payment.
     const std::string uwagi = "Kompensata " + pelenNumer(d.numer);
-    if (const auto* w = ZaplacWierszeKompensaty(d.listy, d.data, uwagi, zrob))
-        return niezaksiegowany(*w);
+    ZaplacWierszeKompensaty(d.listy, d.data, uwagi, zrob);
 
     DokumentKompensaty zapisany = d;
     zapisany.waluta = waluty.empty() ? std::string() : waluty.front();

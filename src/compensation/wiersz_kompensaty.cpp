@@ -36,7 +36,7 @@ bool tegoKontrahenta(const ObszarRoboczy& rekord, std::string_view nazwaSkr)
 
 }   // namespace
 
-WierszKompensaty utworzWierszTabeli(const ObszarRoboczy& rekord, int rok, int znak)
+WierszKompensaty utworzWierszTabeli(const ObszarRoboczy& rekord, Rok rok, int znak)
 {
     return {.numerDok = rekord[NUMER_DOK],
             .rozlicz = Liczba(),
@@ -104,13 +104,13 @@ ListyKompensaty wczytajOtwarteDokumenty(std::string_view nazwaSkr)
     };
     for (const char* tabela : {"DZIENNIK", "WPISY"}) {
         EnumeratorRekordow e(tabela, 2);
-        e.Seek = std::vector<Wartosc>{Wartosc(std::string(nazwaSkr))};
+        e.Zakres = std::vector<Wartosc>{Wartosc(std::string(nazwaSkr))};
         e.Otworz();
         while (e.Nastepny()) {
             const auto& r = e.obszar();
             const auto typ = TypRozrachunkuZ(r[ROZL_TYP]);
             if (typ == TypRozrachunku::Naleznosc && tegoKontrahenta(r, nazwaSkr))
-                naleznosci.insert(klucz(r[NAZWA_SKR], r[NUMER_DOK], r[DATA], e.Rok()));
+                naleznosci.insert(klucz(r[NAZWA_SKR], r[NUMER_DOK], r[DATA], e.Rok().numer()));
             if ((typ != TypRozrachunku::Naleznosc && typ != TypRozrachunku::Zobowiazanie)
                 || !tegoKontrahenta(r, nazwaSkr) || !F::nieRozliczony(r))
                 continue;
@@ -124,13 +124,13 @@ ListyKompensaty wczytajOtwarteDokumenty(std::string_view nazwaSkr)
     }
 
     EnumeratorRekordow magazyn("OBROTYD", 10);
-    magazyn.Seek = std::vector<Wartosc>{Wartosc(std::string(nazwaSkr))};
+    magazyn.Zakres = std::vector<Wartosc>{Wartosc(std::string(nazwaSkr))};
     magazyn.Otworz();
     while (magazyn.Nastepny()) {
         const auto& r = magazyn.obszar();
         if (dokumentSprzedazy(r[SYMBOL]) && r[STAN].zero() && !Przytnij(r[FAKTURA]).empty()
             && tegoKontrahenta(r, nazwaSkr) && F::nieRozliczony(r)
-            && !naleznosci.contains(klucz(r[NAZWA_SKR], r[FAKTURA], r[DATA_FAKT], magazyn.Rok())))
+            && !naleznosci.contains(klucz(r[NAZWA_SKR], r[FAKTURA], r[DATA_FAKT], magazyn.Rok().numer())))
             listy.naleznosci.push_back(utworzWierszTabeliZDokumentuMagazynowego(r));
     }
     magazyn.Zamknij();

@@ -8,6 +8,7 @@
 // row comes from an unposted sales document; its figures are converted to złoty once, at the
 // document's rate, and it can be neither matched nor posted until the document is posted.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "host/tables/obszar.h"
 #include "host/values/data.h"
 #include "host/values/liczba.h"
+#include "host/values/rok.h"
 
 struct WierszKompensaty {
     std::string numerDok;
@@ -24,9 +26,9 @@ struct WierszKompensaty {
     Data dataDok;
     Data terminP;
     std::string nazwaSkr;
-    int rok = 0;          // the ledger document's year; 0 for a stock, stored or empty row
-    int znak = 1;         // the sign of the document's value: the payment is rozlicz * znak
-    std::string waluta;   // the document's currency, "" for the home currency
+    std::optional<Rok> rok;   // the ledger document's year; none for a stock, stored or empty row
+    int znak = 1;             // the sign of the document's value: the payment is rozlicz * znak
+    std::string waluta;       // the document's currency, "" for the home currency
 
     // "Do rozliczenia": what was outstanding when the row was built.
     Liczba doRozliczenia() const { return wartosc - zaplacono; }
@@ -36,7 +38,7 @@ struct WierszKompensaty {
     // The stand-in row of a list without documents.
     bool pusty() const { return numerDok.empty(); }
     // Only a ledger row can take an amount and be posted.
-    bool ksiegowy() const { return rok != 0; }
+    bool ksiegowy() const { return rok.has_value(); }
 };
 
 struct ListyKompensaty {
@@ -45,7 +47,7 @@ struct ListyKompensaty {
 };
 
 // The row of the current journal record, read in the year `rok` of its table.
-WierszKompensaty utworzWierszTabeli(const ObszarRoboczy& rekord, int rok, int znak = 1);
+WierszKompensaty utworzWierszTabeli(const ObszarRoboczy& rekord, Rok rok, int znak = 1);
 // The row of the current unposted stock document.
 WierszKompensaty utworzWierszTabeliZDokumentuMagazynowego(const ObszarRoboczy& rekord);
 WierszKompensaty utworzPustyWierszTabeli();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "host/tables/magazyn.h"
 #include "host/tables/pola.h"
@@ -26,7 +25,7 @@ std::vector<const WierszKompensaty*> wKolejnosci(const ListyKompensaty& listy)
 
 bool moznaSzukac(const WierszKompensaty& w, const std::vector<int>& lata)
 {
-    return !Przytnij(w.numerDok).empty() && w.rok != 0 && std::find(lata.begin(), lata.end(), w.rok) != lata.end();
+    return !Przytnij(w.numerDok).empty() && w.rok && std::find(lata.begin(), lata.end(), w.rok->numer()) != lata.end();
 }
 
 // The first journal row of a posted document: its record number (0: none).
@@ -88,13 +87,13 @@ std::vector<Pierwszy> pierwszeWiersze(ObszarRoboczy& dziennik, const std::vector
 }
 
 // The rows that can be sought, by year.
-std::map<int, std::vector<const WierszKompensaty*>> wgLat(const std::vector<const WierszKompensaty*>& wiersze)
+std::map<Rok, std::vector<const WierszKompensaty*>> wgLat(const std::vector<const WierszKompensaty*>& wiersze)
 {
     const auto lata = Magazyn::biezacy().lata();
-    std::map<int, std::vector<const WierszKompensaty*>> wynik;
+    std::map<Rok, std::vector<const WierszKompensaty*>> wynik;
     for (const auto* w : wiersze)
         if (moznaSzukac(*w, lata))
-            wynik[w->rok].push_back(w);
+            wynik[*w->rok].push_back(w);
     return wynik;
 }
 
@@ -105,7 +104,7 @@ const WierszKompensaty* PierwszyNiezaksiegowany(const ListyKompensaty& listy, co
     const auto wiersze = wKolejnosci(listy);
     std::unordered_map<const WierszKompensaty*, bool> zaksiegowany;
     for (const auto& [rok, roku] : wgLat(wiersze)) {
-        auto dziennik = ObszarRoboczy::otworz("DZIENNIK", Rok(rok));
+        auto dziennik = ObszarRoboczy::otworz("DZIENNIK", rok);
         const auto pierwsze = pierwszeWiersze(dziennik, roku);
         for (std::size_t i = 0; i < roku.size(); ++i)
             zaksiegowany[roku[i]] = pierwsze[i].rekord != 0;
@@ -119,41 +118,20 @@ const WierszKompensaty* PierwszyNiezaksiegowany(const ListyKompensaty& listy, co
     return nullptr;
 }
 
-const WierszKompensaty* ZaplacWierszeKompensaty(const ListyKompensaty& listy, const Data& data,
-                                                const std::string& uwagi, const std::function<void()>& krok)
+void ZaplacWierszeKompensaty(const ListyKompensaty& listy, const Data& data, const std::string& uwagi,
+                             const std::function<void()>& krok)
 {
     const auto wiersze = wKolejnosci(listy);
-    // A row the compensation does not settle pays nothing and is not looked up.
-    std::vector<const WierszKompensaty*> placone;
-    for (const auto* w : wiersze)
-        if (!w->rozlicz.zero())
-            placone.push_back(w);
-
-    // Each paid row's document is sought again just before the payments are written: one
-    // removed meanwhile makes the whole compensation write nothing.
-    std::unordered_set<const WierszKompensaty*> zaksiegowane;
-    for (const auto& [rok, roku] : wgLat(placone)) {
-        auto dziennik = ObszarRoboczy::otworz("DZIENNIK", Rok(rok));
-        const auto pierwsze = pierwszeWiersze(dziennik, roku);
-        for (std::size_t i = 0; i < roku.size(); ++i)
-            if (pierwsze[i].rekord != 0)
-                zaksiegowane.insert(roku[i]);
-    }
-    for (const auto* w : placone)
-        if (!zaksiegowane.contains(w))
-            return w;
-
     // The payment keeps the empty form, currency and rate of a new payment row: it moves no
     // money, and its amount is in the document's currency as every KWOTA is.
     std::vector<ZaplataDokumentu> zaplaty;
     for (const auto* w : wiersze) {
         if (!w->rozlicz.zero())
-            zaplaty.push_back({{w->nazwaSkr, w->numerDok, w->dataDok, w->rok},
+            zaplaty.push_back({{w->nazwaSkr, w->numerDok, w->dataDok, *w->rok},
                                {.data = data, .kwota = w->rozlicz * w->znak, .uwagi = uwagi}});
         if (krok)
             krok();
     }
     // The one writer of payments, in the caller's transaction: the paid amounts follow from them.
     ZapisZaplat::dopisz(zaplaty);
-    return nullptr;
 }

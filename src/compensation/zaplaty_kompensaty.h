@@ -17,8 +17,8 @@ const WierszKompensaty* PierwszyNiezaksiegowany(const ListyKompensaty& listy, co
 // Posts the rows that settle an amount (a row of 0 writes nothing): each one's payment of
 // rozlicz * znak, dated `data` and remarked `uwagi`, goes to the payment table of the document's
 // year through ZapisZaplat, which then brings the paid amounts of the documents paid up to date
-// from their payments, in the caller's transaction. Returns the
-// first such row whose document is gone meanwhile, before anything is written (the caller's
-// transaction then writes nothing), or nullptr. `krok` runs once per row posted.
-const WierszKompensaty* ZaplacWierszeKompensaty(const ListyKompensaty& listy, const Data& data,
-                                                const std::string& uwagi, const std::function<void()>& krok);
+// from their payments, in the caller's transaction. The caller has found every row's document
+// posted (PierwszyNiezaksiegowany) in that same transaction, which no other workstation's can
+// overlap, so each is still there: they are not sought again. `krok` runs once per row posted.
+void ZaplacWierszeKompensaty(const ListyKompensaty& listy, const Data& data, const std::string& uwagi,
+                             const std::function<void()>& krok);

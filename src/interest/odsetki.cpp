@@ -7,7 +7,9 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "host/ledger/figury_wiersza.h"
 #include "host/ledger/funkcje_rozliczenia.h"
+#include "host/ledger/kwota.h"
 #include "host/ledger/typ_rozrachunku.h"
 #include "host/tables/enumerator_rekordow.h"
 #include "host/tables/obszar.h"
@@ -47,7 +49,7 @@ struct Zasady {
 };
 
 // Keys as stored: without trailing blanks, and with the year they are looked up in.
-KluczDokumentu kluczWRoku(const KluczDokumentu& k, int rok)
+KluczDokumentu kluczWRoku(const KluczDokumentu& k, Rok rok)
 {
     return {PrzytnijPrawo(k.nazwaSkr), PrzytnijPrawo(k.numerDok), k.dataDok, rok};
 }
@@ -87,7 +89,7 @@ DokumentOdsetek czytajDokument(const KluczDokumentu& k)
 }
 
 // The receivables of a year with their payments, read in one pass over each table.
-PoKluczu<DokumentOdsetek> czytajDokumentyRoku(int rok)
+PoKluczu<DokumentOdsetek> czytajDokumentyRoku(Rok rok)
 {
     PoKluczu<DokumentOdsetek> dokumenty;
     {
@@ -135,7 +137,7 @@ std::vector<ZapisanyOkres> zapisaneOkresy(ObszarRoboczy& odsetki, const KluczDok
 }
 
 // Every stored period of a year by document, in record order.
-PoKluczu<std::vector<ZapisanyOkres>> zapisaneRoku(int rok)
+PoKluczu<std::vector<ZapisanyOkres>> zapisaneRoku(Rok rok)
 {
     PoKluczu<std::vector<ZapisanyOkres>> z;
     for (auto q = XQL("FROM ODSETKI WHERE ROK={1}", {rok}); q.XqlNext();)
@@ -169,24 +171,24 @@ void zastap(ObszarRoboczy& odsetki, const KluczDokumentu& k, const std::vector<Z
 
 }   // namespace
 
-std::vector<OkresOdsetek> Odsetki::nalicz(int nRok, const std::string& cNazwaSkr, const std::string& cNumerDok,
+std::vector<OkresOdsetek> Odsetki::nalicz(Rok nRok, const std::string& cNazwaSkr, const std::string& cNumerDok,
                                           const Data& dDataDok, std::optional<Data> dData, bool lPodglad)
 {
-    const auto klucz = kluczWRoku({cNazwaSkr, cNumerDok, dDataDok, 0}, nRok);
+    const auto klucz = kluczWRoku({cNazwaSkr, cNumerDok, dDataDok, nRok}, nRok);
     const auto zasady = Zasady::czytaj();
     auto okresy =
         OkresyOdsetek(czytajDokument(klucz), zasady.stawki, dData.value_or(Dzisiaj()), zasady.odDniaRoboczego);
     if (lPodglad)
         return okresy;
     Transakcja transakcja;
-    auto odsetki = ObszarRoboczy::otworz("ODSETKI", Rok(nRok));
+    auto odsetki = ObszarRoboczy::otworz("ODSETKI", nRok);
     zastap(odsetki, klucz, zapisaneOkresy(odsetki, klucz), okresy);
     odsetki.ZamknijZbior();
     transakcja.zatwierdz();
     return okresy;
 }
 
-void Odsetki::naliczIZapisz(int nRok, const std::vector<KluczDokumentu>& dokumenty, const Data& dData,
+void Odsetki::naliczIZapisz(Rok nRok, const std::vector<KluczDokumentu>& dokumenty, const Data& dData,
                             const std::function<void()>& poDokumencie)
 {
     Transakcja transakcja;
@@ -195,7 +197,7 @@ void Odsetki::naliczIZapisz(int nRok, const std::vector<KluczDokumentu>& dokumen
     const auto zapisane = zapisaneRoku(nRok);
     const DokumentOdsetek zaden;
     const std::vector<ZapisanyOkres> brak;
-    auto odsetki = ObszarRoboczy::otworz("ODSETKI", Rok(nRok));
+    auto odsetki = ObszarRoboczy::otworz("ODSETKI", nRok);
     // A document listed once per journal row is reckoned once.
     std::unordered_set<KluczDokumentu, HashKlucza> policzone;
     for (const auto& dokument : dokumenty) {
@@ -237,7 +239,7 @@ struct KluczNoty {
 
 // Whether a settlement row of year `rok` goes into the note: of the document asked for (when
 // one is), unsettled when only those are wanted, due by the day and dated from the first day on.
-bool doNoty(const ObszarRoboczy& r, int rok, const std::optional<KluczDokumentu>& dokument, bool lZaplacone,
+bool doNoty(const ObszarRoboczy& r, Rok rok, const std::optional<KluczDokumentu>& dokument, bool lZaplacone,
             const Data& naDzien, const Data& odDnia)
 {
     if (dokument && rok != dokument->rok)
@@ -261,34 +263,103 @@ std::vector<WierszNoty> Odsetki::utworz(const std::string& cNazwaSkr, const std:
     const Data naDzien = dData.value_or(Dzisiaj());
     const Data odDnia = nData.value_or(Dzisiaj() - DniWsteczNoty);
     const std::string nazwa = PrzytnijPrawo(cNazwaSkr);
-    std::vector<DokumentNoty> dokumenty;
+    // The contractor's rows of both journal tables and its payments are read once each, and
+    // every document of the note is reckoned from them, as nalicz reckons one by key: its
+    // receivable rows of DZIENNIK, its payments in record order, its value over its settlement
+    // rows of both tables in złoty at the rate of its first.
+    struct Zebrany {
+        DokumentOdsetek odsetek;
+        std::vector<std::pair<std::int64_t, WplataDokumentu>> wplaty;
+        Liczba wartosc;
+        bool maWiersz = false;
+        std::string waluta;
+        Liczba kurs;
+    };
+    PoKluczu<Zebrany> zebrane;
+    struct Kandydat {
+        KluczDokumentu klucz;
+        Data termin;
+    };
+    std::vector<Kandydat> kandydaci;
     std::vector<KluczNoty> wziete;
-    for (const char* tabela : {"DZIENNIK", "WPISY"}) {
-        EnumeratorRekordow e(tabela, 2);
-        e.Seek = std::vector<Wartosc>{nazwa};
+    const auto lata = [&dokument](EnumeratorRekordow& e) {
         if (dokument) {
             e.OdRoku = dokument->rok;
             e.DoRoku = dokument->rok;
         }
+    };
+    for (const char* tabela : {"DZIENNIK", "WPISY"}) {
+        const bool dziennik = std::string_view(tabela) == "DZIENNIK";
+        EnumeratorRekordow e(tabela, 2);
+        e.Zakres = std::vector<Wartosc>{nazwa};
+        lata(e);
         e.TylkoPola = FunkcjeRozliczenia::polaNaRekordzie();
+        e.TylkoPola.push_back(ROZL_TYP.id);
         e.Otworz();
         while (e.Nastepny()) {
             const auto& r = e.obszar();
-            if (!doNoty(r, e.Rok(), dokument, lZaplacone, naDzien, odDnia))
-                continue;
             const std::string numer = PrzytnijPrawo(r[NUMER_DOK]);
             const Data data = r[DATA];
-            const Data termin = r[TERMIN_P];
+            const KluczDokumentu k{nazwa, numer, data, e.Rok()};
+            const TypRozrachunku typ = TypRozrachunkuZ(r[ROZL_TYP]);
+            if (typ != TypRozrachunku::Brak) {
+                auto& z = zebrane[k];
+                const auto f = FiguryWiersza::z(r);
+                if (!z.maWiersz) {
+                    z.maWiersz = true;
+                    z.waluta = f.waluta;
+                    z.kurs = f.kurs;
+                }
+                z.wartosc += f.wartosc;
+                if (dziennik && typ == TypRozrachunku::Naleznosc)
+                    dodajNaleznosc(z.odsetek, r);
+            }
+            if (!doNoty(r, e.Rok(), dokument, lZaplacone, naDzien, odDnia))
+                continue;
             const KluczNoty klucz{numer, data};
             if (std::find(wziete.begin(), wziete.end(), klucz) != wziete.end())
                 continue;
             wziete.push_back(klucz);
-            DokumentNoty d{numer, data, Liczba(), termin, nalicz(e.Rok(), nazwa, numer, data, naDzien, true)};
-            if (!d.okresy.empty())
-                d.wartosc = FunkcjeRozliczenia::wartoscRozrachunkuDokumentu({nazwa, numer, data, e.Rok()}).liczba();
-            dokumenty.push_back(std::move(d));
+            kandydaci.push_back({k, r[TERMIN_P]});
         }
         e.Zamknij();
+    }
+    if (kandydaci.empty())
+        return {};
+    EnumeratorRekordow z("ZAPLATK", 3);
+    z.Zakres = std::vector<Wartosc>{nazwa};
+    lata(z);
+    z.TylkoPola = {NUMER_DOK.id, DATA_DOK.id, DATA.id, KWOTA.id};
+    z.Otworz();
+    while (z.Nastepny()) {
+        const auto& r = z.obszar();
+        const auto d = zebrane.find({nazwa, PrzytnijPrawo(r[NUMER_DOK]), r[DATA_DOK], z.Rok()});
+        if (d != zebrane.end())
+            d->second.wplaty.emplace_back(r.rekord(), WplataDokumentu{r[DATA], r[KWOTA]});
+    }
+    z.Zamknij();
+
+    const auto zasady = Zasady::czytaj();
+    std::vector<DokumentNoty> dokumenty;
+    for (const auto& [k, termin] : kandydaci) {
+        DokumentOdsetek d;
+        Kwota wartosc;
+        if (auto it = zebrane.find(k); it != zebrane.end()) {
+            auto& z = it->second;
+            d = z.odsetek;
+            if (!d.naleznosci.empty()) {
+                std::sort(z.wplaty.begin(), z.wplaty.end(),
+                          [](const auto& a, const auto& b) { return a.first < b.first; });
+                for (const auto& w : z.wplaty)
+                    d.wplaty.push_back(w.second);
+            }
+            wartosc = Kwota(z.wartosc, z.waluta).wZlotych(z.kurs);
+        }
+        DokumentNoty n{k.numerDok, k.dataDok, Liczba(), termin,
+                       OkresyOdsetek(d, zasady.stawki, naDzien, zasady.odDniaRoboczego)};
+        if (!n.okresy.empty())
+            n.wartosc = wartosc.liczba();
+        dokumenty.push_back(std::move(n));
     }
     return WierszeNoty(std::move(dokumenty));
 }

@@ -37,7 +37,7 @@ public:
     // Preview (lPodglad): the periods, and ODSETKI is not touched. Store: the document's rows
     // of ODSETKI of year nRok are replaced by the periods, in their order, in one transaction, so
     // that an error leaves the old ones whole; the periods stored are returned.
-    static std::vector<OkresOdsetek> nalicz(int nRok, const std::string& cNazwaSkr, const std::string& cNumerDok,
+    static std::vector<OkresOdsetek> nalicz(Rok nRok, const std::string& cNazwaSkr, const std::string& cNumerDok,
                                             const Data& dDataDok, std::optional<Data> dData = std::nullopt,
                                             bool lPodglad = false);
 
@@ -47,7 +47,7 @@ public:
     // year, not with the documents times the year; a document's periods that are stored as they
     // are already are left untouched. A document listed more than once is reckoned once.
     // `poDokumencie` runs after each listed document, for a progress bar.
-    static void naliczIZapisz(int nRok, const std::vector<KluczDokumentu>& dokumenty, const Data& dData,
+    static void naliczIZapisz(Rok nRok, const std::vector<KluczDokumentu>& dokumenty, const Data& dData,
                               const std::function<void()>& poDokumencie = {});
 
     // The note of the contractor cNazwaSkr, or of its one document `dokument` (number, date and

@@ -132,7 +132,7 @@ void PlanOdsetek::ustawFiltr(const Data& dOd, const Data& dDo)
 void PlanOdsetek::nalicz(const Data& dOd, const Data& dDo)
 {
     ustawFiltr(dOd, dDo);
-    const int rok = RokKsiegowy();
+    const Rok rok = BiezacyRokKsiegowy();
     // The listed receivables, read by one query of the fields that name them.
     std::vector<KluczDokumentu> dokumenty;
     {
@@ -169,7 +169,7 @@ void PlanOdsetek::nota(const Data& dData)
         return;
     // Under the year of the journal that holds the row, which is the accounting year, not the
     // year of its date: a document dated in another year is found where it is posted.
-    const KluczDokumentu dokument{o[NAZWA_SKR], o[NUMER_DOK], o[DATA], RokKsiegowy()};
+    const KluczDokumentu dokument{o[NAZWA_SKR], o[NUMER_DOK], o[DATA], BiezacyRokKsiegowy()};
     Odsetki::nowy(dokument.nazwaSkr, dokument, dData, dokument.dataDok, false, this);
 }
 

@@ -41,20 +41,19 @@ std::vector<WierszWezwania> Wezwanie::utworz(const std::string& cNazwaSkr, const
     std::map<std::tuple<int, std::string, int>, std::size_t> indeks;
     for (const char* tabela : {"DZIENNIK", "WPISY"}) {
         EnumeratorRekordow e(tabela, 2);
-        e.Seek = std::vector<Wartosc>{nazwa};
+        e.Zakres = std::vector<Wartosc>{nazwa};
         auto pola = FunkcjeRozliczenia::polaNaRekordzie();
         pola.push_back(ROZL_TYP.id);
         e.TylkoPola = pola;
         e.Otworz();
         while (e.Nastepny()) {
             const auto& r = e.obszar();
-            // The seek meets longer names that begin so; the reminder is one contractor's.
-            if (TypRozrachunkuZ(r[ROZL_TYP]) != TypRozrachunku::Naleznosc || PrzytnijPrawo(r[NAZWA_SKR]) != nazwa)
+            if (TypRozrachunkuZ(r[ROZL_TYP]) != TypRozrachunku::Naleznosc)
                 continue;
             const std::string numerDok = PrzytnijPrawo(r[NUMER_DOK]);
             if (jedenDokument && (numerDok != numer || r[DATA] != dDataDok))
                 continue;
-            const auto [it, nowy] = indeks.try_emplace({e.Rok(), numerDok, r[DATA].numer()}, dokumenty.size());
+            const auto [it, nowy] = indeks.try_emplace({e.Rok().numer(), numerDok, r[DATA].numer()}, dokumenty.size());
             if (nowy) {
                 const std::string waluta = r[WALUTA];
                 dokumenty.push_back({numerDok, r[DATA], r[TERMIN_P], Liczba(), Liczba(),
@@ -76,7 +75,7 @@ std::vector<WierszWezwania> Wezwanie::utworz(const std::string& cNazwaSkr, const
 std::shared_ptr<Wezwanie> Wezwanie::nowy(const std::string& cNazwaSkr, const std::optional<KluczDokumentu>& dokument,
                                          Okno* rodzic)
 {
-    if (dokument && !XQLDOKUMENTKSIEGOWY(dokument->rokLubBiezacy(), cNazwaSkr, dokument->numerDok, dokument->dataDok)) {
+    if (dokument && !XQLDOKUMENTKSIEGOWY(dokument->rok, cNazwaSkr, dokument->numerDok, dokument->dataDok)) {
         Niepowodzenie("Nie można wystawić wezwania do zapłaty dla niezaksięgowanej faktury.");
         return nullptr;
     }

@@ -98,7 +98,7 @@ void HistoriaRozliczenia::zaplata()
     auto& o = lista().WorkSpace();
     if (o.eof() || o[ROK].zero())
         return;
-    auto okno = NowaZaplata::nowy(o[NAZWA_SKR], o[NUMER_DOK], o[DATA], static_cast<int>(o[ROK].calkowita()), this);
+    auto okno = NowaZaplata::nowy(o[NAZWA_SKR], o[NUMER_DOK], o[DATA], Rok(static_cast<int>(o[ROK].calkowita())), this);
     if (okno->otwarte())
         okno->bNaOK = [this](const Liczba&) { aktualizuj(); };
 }

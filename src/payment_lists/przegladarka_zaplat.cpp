@@ -49,8 +49,8 @@ std::vector<WierszZaplaty> PrzegladarkaZaplat::wierszeDokumentu(const KluczDokum
     return wiersze;
 }
 
-PrzegladarkaZaplat& PrzegladarkaZaplat::aktualizuj(int rok, const std::string& nazwaSkr, const std::string& numerDok,
-                                                   const Data& dataDok, bool wymus)
+PrzegladarkaZaplat& PrzegladarkaZaplat::aktualizuj(std::optional<Rok> rok, const std::string& nazwaSkr,
+                                                   const std::string& numerDok, const Data& dataDok, bool wymus)
 {
     // The year takes no part: the same key of another year counts as the one shown.
     if (!wymus && nazwaSkr == cNazwaSkr_ && numerDok == cNumerDok_ && dataDok == dDataDok_)
@@ -59,7 +59,7 @@ PrzegladarkaZaplat& PrzegladarkaZaplat::aktualizuj(int rok, const std::string& n
     cNumerDok_ = numerDok;
     dDataDok_ = dataDok;
     const std::size_t bylo = przegladarka_->nPos();
-    aArray_ = wierszeDokumentu({nazwaSkr, numerDok, dataDok, rok});
+    aArray_ = rok ? wierszeDokumentu({nazwaSkr, numerDok, dataDok, *rok}) : std::vector{pustyWiersz()};
     przegladarka_->refreshAll();
     przegladarka_->ustawWiersz(bylo < aArray_.size() ? bylo : 0);
     return *this;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,8 @@ class PrzegladarkaZaplat {
 public:
     PrzegladarkaZaplat(ObszarRysowania& obszar, Pozycja pozycja, Rozmiar rozmiar);
 
-    PrzegladarkaZaplat& aktualizuj(int rok, const std::string& nazwaSkr, const std::string& numerDok,
+    // No year, with empty texts: no document, the blank row alone.
+    PrzegladarkaZaplat& aktualizuj(std::optional<Rok> rok, const std::string& nazwaSkr, const std::string& numerDok,
                                    const Data& dataDok, bool wymus = false);
     // The row of the current record of a payment area, and the blank row.
     static WierszZaplaty utworzWiersz(const ObszarRoboczy& zaplata);

@@ -67,16 +67,16 @@ public:
     {
         EnumeratorRekordow e(tabela, jedenKontrahent_ ? 2 : 0);
         if (jedenKontrahent_)
-            e.Seek = std::vector<Wartosc>{Wartosc(p_.kontrahent)};
+            e.Zakres = std::vector<Wartosc>{Wartosc(p_.kontrahent)};
         if (p_.tylkoObecnyRok) {
-            e.OdRoku = rokKsiegowy_;
-            e.DoRoku = rokKsiegowy_ + 1;
+            e.OdRoku = Rok(rokKsiegowy_);
+            e.DoRoku = Rok(rokKsiegowy_ + 1);
         }
         e.TylkoPola = FunkcjeRozliczenia::polaNaRekordzie();
         e.TylkoPola.insert(e.TylkoPola.end(), {ROZL_TYP.id, FORMA_P.id});
         e.Otworz();
         while (e.Nastepny())
-            dodaj(e.obszar(), e.Rok());
+            dodaj(e.obszar(), e.Rok().numer());
         e.Zamknij();
     }
 
@@ -104,10 +104,10 @@ private:
     void zbierzZaplatyKontrahenta()
     {
         EnumeratorRekordow z("ZAPLATK", 3);
-        z.Seek = std::vector<Wartosc>{Wartosc(p_.kontrahent)};
+        z.Zakres = std::vector<Wartosc>{Wartosc(p_.kontrahent)};
         if (p_.tylkoObecnyRok) {
-            z.OdRoku = rokKsiegowy_;
-            z.DoRoku = rokKsiegowy_ + 1;
+            z.OdRoku = Rok(rokKsiegowy_);
+            z.DoRoku = Rok(rokKsiegowy_ + 1);
         }
         z.TylkoPola = {NAZWA_SKR.id, NUMER_DOK.id, DATA_DOK.id, KWOTA.id, DATA.id};
         z.Otworz();
@@ -116,7 +116,7 @@ private:
             if (o[NAZWA_SKR] != PrzytnijPrawo(p_.kontrahent))
                 continue;
             auto& zaplaty =
-                zaplatyKontrahenta_[kluczRoku(kluczTekstu(o[NAZWA_SKR], o[NUMER_DOK], o[DATA_DOK]), z.Rok())];
+                zaplatyKontrahenta_[kluczRoku(kluczTekstu(o[NAZWA_SKR], o[NUMER_DOK], o[DATA_DOK]), z.Rok().numer())];
             zaplaty.suma += o[KWOTA];
             zaplaty.ostatnia = std::max(zaplaty.ostatnia, o[DATA]);
         }
@@ -144,7 +144,7 @@ private:
             r.opoznienie = FunkcjeRozliczenia::opoznienie(f);
             r.dataZaplaty = FunkcjeRozliczenia::dataZaplaty(f);
         } else {
-            const KluczDokumentu k{r.nazwaSkr, r.numerDok, r.data, r.rok};
+            const KluczDokumentu k{r.nazwaSkr, r.numerDok, r.data, Rok(r.rok)};
             r.opoznienie = FunkcjeRozliczenia::opoznienie(k);
             r.dataZaplaty = FunkcjeRozliczenia::dataZaplaty(k);
         }
@@ -154,9 +154,6 @@ private:
     bool liczySie(const ObszarRoboczy& o, TypRozrachunku typ) const
     {
         if (typ == TypRozrachunku::Brak)
-            return false;
-        // The seek matches by the key's beginning; the document's contractor is exactly it.
-        if (jedenKontrahent_ && o[NAZWA_SKR] != PrzytnijPrawo(p_.kontrahent))
             return false;
         return !p_.tylkoObecnyRok || o[DATA].rok() == rokKsiegowy_;
     }
@@ -172,7 +169,7 @@ private:
             if (nowyRok)
                 k.zaplacono = zaplatyRoku(klucz, rok).suma;
         } else if (nowyRok) {
-            const KluczDokumentu d{o[NAZWA_SKR], o[NUMER_DOK], o[DATA], rok};
+            const KluczDokumentu d{o[NAZWA_SKR], o[NUMER_DOK], o[DATA], Rok(rok)};
             const Kwota wartosc = tylkoZaksiegowane_
                                       ? FunkcjeRozliczenia::wartoscRozrachunkuDokumentuTylkoZaksiegowanaWWalucie(d)
                                       : FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(d);

@@ -39,23 +39,22 @@ void zWierszaZaksiegowanego(WierszZaplatyKlienta& w, TypRozrachunku rozlTyp, con
 // The contractor's documents of the years from `odRoku` to `doRoku`, in one walk of its
 // settlement rows of DZIENNIK and then of WPISY. In the contractor's order a document's rows
 // of one table and year come together and by record number, so the first met is its first.
-std::unordered_map<std::string, Dokument> dokumentyKontrahenta(const std::string& nazwa, int odRoku, int doRoku)
+std::unordered_map<std::string, Dokument> dokumentyKontrahenta(const std::string& nazwa, Rok odRoku, Rok doRoku)
 {
     std::unordered_map<std::string, Dokument> dokumenty;
     for (const bool zaksiegowane : {true, false}) {
         EnumeratorRekordow e(zaksiegowane ? "DZIENNIK" : "WPISY", 2);
         e.OdRoku = odRoku;
         e.DoRoku = doRoku;
-        e.Seek = std::vector<Wartosc>{Wartosc(nazwa)};
+        e.Zakres = std::vector<Wartosc>{Wartosc(nazwa)};
         e.TylkoPola = FunkcjeRozliczenia::polaNaRekordzie();
         e.TylkoPola.insert(e.TylkoPola.end(), {ROZL_TYP.id, FORMA_P.id});
         e.Otworz();
         while (e.Nastepny()) {
             const auto& o = e.obszar();
-            // The seek matches by the key's beginning; the document's contractor is exactly it.
-            if (o[ROZL_TYP].zero() || o[NAZWA_SKR] != nazwa)
+            if (o[ROZL_TYP].zero())
                 continue;
-            auto& d = dokumenty[kluczRoku(nazwa, o[NUMER_DOK], o[DATA], e.Rok())];
+            auto& d = dokumenty[kluczRoku(nazwa, o[NUMER_DOK], o[DATA], e.Rok().numer())];
             d.wartosc += FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(o).liczba();
             if (zaksiegowane && !d.zaksiegowany) {
                 d.zaksiegowany = true;
@@ -90,18 +89,15 @@ std::vector<WierszZaplatyKlienta> ZaplatyKlienta(const std::string& nazwaSkr)
     if (Przytnij(nazwaSkr).empty())
         return wiersze;
     const std::string nazwa = PrzytnijPrawo(nazwaSkr);
-    std::vector<int> lata;   // each row's year
+    std::vector<Rok> lata;   // each row's year
     // A document's paid amount is the sum of its payments of its year, all of them met here.
     std::unordered_map<std::string, Liczba> zaplacono;
     EnumeratorRekordow e("ZAPLATK", 3);
-    e.DoRoku = RokKsiegowy();
-    e.Seek = std::vector<Wartosc>{Wartosc(nazwaSkr)};
+    e.DoRoku = BiezacyRokKsiegowy();
+    e.Zakres = std::vector<Wartosc>{Wartosc(nazwaSkr)};
     e.Otworz();
     while (e.Nastepny()) {
         const auto& z = e.obszar();
-        // The seek matches by the key's beginning; the payment's contractor is exactly it.
-        if (z[NAZWA_SKR] != nazwa)
-            continue;
         wiersze.push_back({.numerDok = z[NUMER_DOK],
                            .data = z[DATA_DOK],
                            .formaP = z[FORMA_P],
@@ -109,7 +105,7 @@ std::vector<WierszZaplatyKlienta> ZaplatyKlienta(const std::string& nazwaSkr)
                            .dataZ = z[DATA],
                            .uwagi = z[UWAGI]});
         lata.push_back(e.Rok());
-        zaplacono[kluczRoku(nazwa, z[NUMER_DOK], z[DATA_DOK], e.Rok())] += z[KWOTA];
+        zaplacono[kluczRoku(nazwa, z[NUMER_DOK], z[DATA_DOK], e.Rok().numer())] += z[KWOTA];
     }
     e.Zamknij();
     if (wiersze.empty())
@@ -119,7 +115,7 @@ std::vector<WierszZaplatyKlienta> ZaplatyKlienta(const std::string& nazwaSkr)
     const auto dokumenty = dokumentyKontrahenta(nazwa, lata.front(), lata.back());
     for (std::size_t i = 0; i < wiersze.size(); ++i) {
         auto& w = wiersze[i];
-        const std::string klucz = kluczRoku(nazwa, w.numerDok, w.data, lata[i]);
+        const std::string klucz = kluczRoku(nazwa, w.numerDok, w.data, lata[i].numer());
         const auto d = w.data.pusta() ? dokumenty.end() : dokumenty.find(klucz);
         if (d == dokumenty.end()) {
             zKlucza(w, {nazwa, w.numerDok, w.data, lata[i]});

@@ -85,7 +85,8 @@ void ZestawienieZaplat::usun()
     auto& o = WorkSpace();
     if (o.eof())
         return;
-    const KluczDokumentu k{o[NAZWA_SKR], o[NUMER_DOK], o[DATA_DOK], static_cast<int>(o[ROK].calkowita())};
+    const KluczDokumentu k{o[NAZWA_SKR], o[NUMER_DOK], o[DATA_DOK],
+                           RokLubBiezacy(static_cast<int>(o[ROK].calkowita()))};
     const Data data = o[DATA];
     const Liczba kwota = o[KWOTA];
     const std::string waluta = o[WALUTA];

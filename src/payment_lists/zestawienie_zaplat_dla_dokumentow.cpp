@@ -41,7 +41,8 @@ constexpr const char* ZaplatyZmienione =
 
 KluczDokumentu kluczWiersza(const ObszarRoboczy& o)
 {
-    return {o[NAZWA_SKR], o[NUMER_DOK], o[DATA], static_cast<int>(o[ROK].calkowita())};
+    // A row copied with ROK 0 is of the current accounting year.
+    return {o[NAZWA_SKR], o[NUMER_DOK], o[DATA], RokLubBiezacy(static_cast<int>(o[ROK].calkowita()))};
 }
 
 std::string doPrawej(const std::string& t, std::size_t szerokosc)
@@ -123,9 +124,9 @@ bool ZestawienieZaplatDlaDokumentow::init(Okno* rodzic)
     aktualizujPrzegladarkeDodatkowa = [this] {
         const auto& o = WorkSpace();
         if (o.eof())
-            zaplaty_->aktualizuj(0, "", "", Data(), true);
+            zaplaty_->aktualizuj(std::nullopt, "", "", Data(), true);
         else
-            zaplaty_->aktualizuj(static_cast<int>(o[ROK].calkowita()), o[NAZWA_SKR], o[NUMER_DOK], o[DATA], true);
+            zaplaty_->aktualizuj(kluczWiersza(o).rok, o[NAZWA_SKR], o[NUMER_DOK], o[DATA], true);
     };
     utworzZakladke(zaplaty_->przegladarka());
     // Whether the payments are shown is the user's choice, by key or from the list's menu.
@@ -278,7 +279,7 @@ void ZestawienieZaplatDlaDokumentow::aktualizujWPlikuTymczasowym(std::int64_t re
         std::vector<Liczba> wartosci;
         o.ustawPorzadek(2);
         for (bool jest = o.ustawZakres({k.nazwaSkr, k.numerDok, k.dataDok}); jest; jest = o.pomin())
-            if (o[ROK] == Liczba(k.rok)) {
+            if (o[ROK] == Liczba(k.rok.numer())) {
                 wiersze.push_back(o.rekord());
                 wartosci.push_back(FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(o).liczba());
             }

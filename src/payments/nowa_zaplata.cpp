@@ -28,10 +28,10 @@ Liczba R(const Liczba& x)
 }   // namespace
 
 std::shared_ptr<NowaZaplata> NowaZaplata::nowy(const std::string& nazwaSkr, const std::string& numerDok,
-                                               const Data& dataDok, int rok, Okno* rodzic)
+                                               const Data& dataDok, std::optional<Rok> rok, Okno* rodzic)
 {
     auto okno = std::make_shared<NowaZaplata>();
-    okno->klucz_ = {nazwaSkr, numerDok, dataDok, RokLubBiezacy(rok).numer()};
+    okno->klucz_ = KluczDokumentu{nazwaSkr, numerDok, dataDok, rok.value_or(BiezacyRokKsiegowy())};
     okno->init(rodzic);
     return okno;
 }
@@ -39,7 +39,7 @@ std::shared_ptr<NowaZaplata> NowaZaplata::nowy(const std::string& nazwaSkr, cons
 bool NowaZaplata::init(Okno* rodzic)
 {
     {
-        const auto dokument = XQLDOKUMENTKSIEGOWY(klucz_);
+        const auto dokument = XQLDOKUMENTKSIEGOWY(*klucz_);
         if (!dokument) {
             Niepowodzenie("Nie można wprowadzić zapłaty dla niezaksięgowanej faktury.");
             return false;
@@ -53,7 +53,7 @@ bool NowaZaplata::init(Okno* rodzic)
         dTabela = dokument[TABELA_D];
         nTypFakt = static_cast<int>(dokument[TYP_FAKT].calkowita());
     }
-    nVAT = StawkiVat::FieldTotalVAT(klucz_);
+    nVAT = StawkiVat::FieldTotalVAT(*klucz_);
 
     wierszeWalut_ = Waluta::obca(cWaluta);
     OknoModalne::init({660, (wierszeWalut_ ? 225 : 165) + 35}, "Wprowadzenie nowej zapłaty", rodzic);
@@ -81,16 +81,17 @@ bool NowaZaplata::init(Okno* rodzic)
 
 bool NowaZaplata::wypelnijPola()
 {
-    const Liczba wartosc = FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(klucz_).liczba();
-    const Liczba zaplacono = FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(klucz_).liczba();
+    const auto kwoty = FunkcjeRozliczenia::kwotyDokumentuWWalucie(*klucz_);
+    const Liczba wartosc = kwoty.wartosc.liczba();
+    const Liczba zaplacono = kwoty.zaplacono.liczba();
     const Liczba reszta = wartosc - zaplacono;
     if (reszta.zero()
-        && !Pytanie("Faktura " + Przytnij(klucz_.numerDok) + " kontrahenta " + Przytnij(klucz_.nazwaSkr) + " z dnia "
-                    + klucz_.dataDok.tekst() + " w roku " + std::to_string(klucz_.rok)
+        && !Pytanie("Faktura " + Przytnij(klucz_->numerDok) + " kontrahenta " + Przytnij(klucz_->nazwaSkr) + " z dnia "
+                    + klucz_->dataDok.tekst() + " w roku " + std::to_string(klucz_->rok.numer())
                     + " została już zapłacona w całości. Czy chcesz pomimo to wprowadzić zapłatę?"))
         return false;
-    Pole.numer->ustawDana(klucz_.numerDok);
-    Pole.kontrahent->ustawDana(klucz_.nazwaSkr);
+    Pole.numer->ustawDana(klucz_->numerDok);
+    Pole.kontrahent->ustawDana(klucz_->nazwaSkr);
     Pole.dataZaplaty->ustawDana(Dzisiaj());
     Pole.terminZaplaty->ustawDana(dTerminP);
     Pole.kwota->ustawDana(reszta);
@@ -214,12 +215,13 @@ NowaZaplata::Zapis NowaZaplata::zapiszZaplate()
     Liczba zaplacono;
     try {
         Transakcja transakcja;
-        zaksiegowany = static_cast<bool>(XQLDOKUMENTKSIEGOWY(klucz_));
-        wartosc = FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(klucz_).liczba();
-        zaplacono = FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(klucz_).liczba();
+        zaksiegowany = static_cast<bool>(XQLDOKUMENTKSIEGOWY(*klucz_));
+        const auto kwoty = FunkcjeRozliczenia::kwotyDokumentuWWalucie(*klucz_);
+        wartosc = kwoty.wartosc.liczba();
+        zaplacono = kwoty.zaplacono.liczba();
         // Written only on the figures the user was asked about; otherwise rolled back here.
         if (zaksiegowany && wartosc == nWartosc && zaplacono == nZaplacono) {
-            ZapisZaplat::dopisz(klucz_, zaplata);
+            ZapisZaplat::dopisz(*klucz_, zaplata);
             transakcja.zatwierdz();
             return Zapis::Zapisana;
         }
@@ -238,7 +240,7 @@ NowaZaplata::Zapis NowaZaplata::zapiszZaplate()
     nZaplacono = zaplacono;
     Pole.zaplacono->ustawDana(zaplacono);
     Pole.wartosc->ustawDana(wartosc);
-    Powiadomienie("Dokument " + Przytnij(klucz_.numerDok) + " kontrahenta " + Przytnij(klucz_.nazwaSkr)
+    Powiadomienie("Dokument " + Przytnij(klucz_->numerDok) + " kontrahenta " + Przytnij(klucz_->nazwaSkr)
                   + " został w międzyczasie zmieniony na innym stanowisku: " + zmiany
                   + ". Zapłata nie została jeszcze wprowadzona.");
     return Zapis::Zmieniona;
@@ -271,8 +273,8 @@ void NowaZaplata::wprowadzPrzelew()
         return wprowadzanieRoznicyKursowej();
     }
     UstawPrzelewDokumentu(*przelew, {.rozlTyp = nRozlTyp,
-                                     .nazwaSkr = klucz_.nazwaSkr,
-                                     .numerDok = klucz_.numerDok,
+                                     .nazwaSkr = klucz_->nazwaSkr,
+                                     .numerDok = klucz_->numerDok,
                                      .kwota = kwotaPrzelewu(),
                                      .vat = nVAT,
                                      .typFakt = nTypFakt});
@@ -317,9 +319,9 @@ void NowaZaplata::wprowadzDokumentKasowy()
     // the document's currency.
     kasa->ustawKwote(kwotaWZlotych().liczba());
     kasa->ustawUwagi(Pole.uwagi->pobierzDana());
-    kasa->ustawKontrahenta(klucz_.nazwaSkr);
-    kasa->ustawNumerDokumentu(klucz_.numerDok);
-    kasa->ustawDateDokumentu(klucz_.dataDok);
+    kasa->ustawKontrahenta(klucz_->nazwaSkr);
+    kasa->ustawNumerDokumentu(klucz_->numerDok);
+    kasa->ustawDateDokumentu(klucz_->dataDok);
     // The money moved on the payment's day, which need not be today.
     kasa->ustawDate(Pole.dataZaplaty->pobierzDana());
     kasa->ustawSymbol(nRozlTyp == TypRozrachunku::Naleznosc ? "KP" : "KW");
@@ -339,7 +341,7 @@ void NowaZaplata::wprowadzanieRoznicyKursowej()
         return destroy();
     auto self = std::static_pointer_cast<NowaZaplata>(shared_from_this());
     RozniceKursowe::wprowadz(
-        klucz_.numerDok, nRozlTyp, Pole.dataZaplaty->pobierzDana(), roznica, Pole.walutaDokumentu->pobierzDana(),
+        klucz_->numerDok, nRozlTyp, Pole.dataZaplaty->pobierzDana(), roznica, Pole.walutaDokumentu->pobierzDana(),
         Pole.kursDokumentu->pobierzDana(), Pole.waluta->pobierzDana(), Pole.kurs->pobierzDana(),
         Pole.kwota->pobierzDana(), Pole.kwotaPln->pobierzDana(), [self] { self->destroy(); },
         [] { bezDokumentu("dowodu księgowego różnicy kursowej"); });
@@ -424,7 +426,7 @@ void NowaZaplata::pokazKonta(const WpisRejestru& wpis)
 
 bool NowaZaplata::rozlicz(const KluczDokumentu& klucz)
 {
-    const KluczDokumentu dokumentu{klucz.nazwaSkr, klucz.numerDok, klucz.dataDok, klucz.rokLubBiezacy().numer()};
+    const KluczDokumentu& dokumentu = klucz;
     Transakcja transakcja;
     Zaplata zaplata;
     zaplata.data = Dzisiaj();
@@ -442,9 +444,8 @@ bool NowaZaplata::rozlicz(const KluczDokumentu& klucz)
 
     // The remainder in the document's currency, as KWOTA holds it; an overpaid document gets a
     // negative payment that brings it back to its value.
-    zaplata.kwota = (FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(dokumentu)
-                     - FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(dokumentu))
-                        .liczba();
+    const auto kwoty = FunkcjeRozliczenia::kwotyDokumentuWWalucie(dokumentu);
+    zaplata.kwota = (kwoty.wartosc - kwoty.zaplacono).liczba();
     if (zaplata.kwota.zero())
         return false;
 

@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,11 +36,12 @@ struct WpisRejestru;
 
 class NowaZaplata : public OknoZaplaty {
 public:
-    // Opens the window for the document (year 0: the current accounting year) and returns at
+    // Opens the window for the document (no year: the current accounting year) and returns at
     // once. A document that is not posted is refused with a message and no window; the object is
     // returned all the same, inert (otwarte() false).
     static std::shared_ptr<NowaZaplata> nowy(const std::string& nazwaSkr, const std::string& numerDok,
-                                             const Data& dataDok, int rok = 0, Okno* rodzic = nullptr);
+                                             const Data& dataDok, std::optional<Rok> rok = std::nullopt,
+                                             Okno* rodzic = nullptr);
     bool otwarte() const { return utworzone() && !zamkniete(); }
 
     std::function<void(const Liczba& kwota)> bNaOK;

@@ -11,6 +11,7 @@
 // payment currency: its rate; the home currency: the sum in złoty; each with the difference).
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "host/ledger/klucz_dokumentu.h"
@@ -61,8 +62,9 @@ public:
     bool polaPoprawne() const;
 
 protected:
-    // The document, as the posted-document cursor gave it.
-    KluczDokumentu klucz_;
+    // The document, as the posted-document cursor gave it; set before init, and none in an object
+    // that its class function made.
+    std::optional<KluczDokumentu> klucz_;
     TypRozrachunku nRozlTyp = TypRozrachunku::Brak;
     Data dTerminP;
     std::string cWaluta;

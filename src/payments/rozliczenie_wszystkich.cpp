@@ -31,7 +31,7 @@ struct RozliczanyDokument {
         Liczba wartosc;   // in the document's currency
         Liczba zaplacono;
     };
-    KluczDokumentu klucz{};      // its texts without trailing blanks, as they are stored
+    KluczDokumentu klucz;        // its texts without trailing blanks, as they are stored
     bool zaksiegowany = false;   // DZIENNIK has a row of its key
     std::int64_t pierwszy = 0;   // the first of them by record number
     // The payment form, currency and rate of that row, the first by record number.
@@ -144,7 +144,7 @@ void wierszeDokumentow(ObszarRoboczy& t, int porzadek, const PoleD& data, const 
 
 // What the documents' full settlement needs from their year: DZIENNIK first, for it tells which
 // are posted, then the settlement rows of WPISY and the payments of the posted ones.
-void czytajRok(DokumentyRoku& dokumenty, int rok)
+void czytajRok(DokumentyRoku& dokumenty, Rok rok)
 {
     auto pola = FunkcjeRozliczenia::polaNaRekordzie();
     pola.push_back(ROZL_TYP.id);
@@ -160,7 +160,7 @@ void czytajRok(DokumentyRoku& dokumenty, int rok)
         d.rozlTyp = !d.rozlTyp || *d.rozlTyp == typ ? typ : TypRozrachunku::Brak;
     };
 
-    auto dziennik = ObszarRoboczy::otworz("DZIENNIK", Rok(rok));
+    auto dziennik = ObszarRoboczy::otworz("DZIENNIK", rok);
     wierszeDokumentow(dziennik, PorzadekDziennika, DATA, pola, dokumenty, kazdy,
                       [&](RozliczanyDokument& d, const ObszarRoboczy& t) {
                           // Posted by a row of any settlement type; the first by record number
@@ -176,12 +176,12 @@ void czytajRok(DokumentyRoku& dokumenty, int rok)
                       });
     dziennik.ZamknijZbior();
 
-    auto wpisy = ObszarRoboczy::otworz("WPISY", Rok(rok));
+    auto wpisy = ObszarRoboczy::otworz("WPISY", rok);
     wierszeDokumentow(wpisy, PorzadekDziennika, DATA, pola, dokumenty, zaksiegowany,
                       [&](RozliczanyDokument& d, const ObszarRoboczy& t) { dolacz(d, t, true); });
     wpisy.ZamknijZbior();
 
-    auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", Rok(rok));
+    auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", rok);
     wierszeDokumentow(zaplaty, PorzadekZaplat, DATA_DOK, {NAZWA_SKR.id, NUMER_DOK.id, DATA_DOK.id, KWOTA.id}, dokumenty,
                       zaksiegowany, [](RozliczanyDokument& d, const ObszarRoboczy& t) { d.zaplacono += t[KWOTA]; });
 
@@ -194,14 +194,14 @@ void czytajRok(DokumentyRoku& dokumenty, int rok)
 
 // Pays the documents of one year that their rows describe, in the order given, with the
 // journal tables held whole, and adds them to `wynik`. The others are added to `osobno`.
-void zaplacRok(DokumentyRoku& dokumenty, int rok, RozliczenieWszystkich::Wynik& wynik,
+void zaplacRok(DokumentyRoku& dokumenty, Rok rok, RozliczenieWszystkich::Wynik& wynik,
                std::vector<KluczDokumentu>& osobno)
 {
-    auto dziennik = ObszarRoboczy::otworz("DZIENNIK", Rok(rok));
-    auto wpisy = ObszarRoboczy::otworz("WPISY", Rok(rok));
+    auto dziennik = ObszarRoboczy::otworz("DZIENNIK", rok);
+    auto wpisy = ObszarRoboczy::otworz("WPISY", rok);
     dziennik.ForceFileLock();
     wpisy.ForceFileLock();
-    auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", Rok(rok));
+    auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", rok);
     dokumenty.wKolejnosci([&](RozliczanyDokument& d) {
         if (!d.zaksiegowany)
             return;
@@ -244,10 +244,10 @@ void zaplacRok(DokumentyRoku& dokumenty, int rok, RozliczenieWszystkich::Wynik& 
 
 RozliczenieWszystkich::Wynik RozliczenieWszystkich::wykonaj(const std::vector<KluczDokumentu>& klucze)
 {
-    std::map<int, std::vector<KluczDokumentu>> wgLat;
+    std::map<Rok, std::vector<KluczDokumentu>> wgLat;
     std::vector<KluczDokumentu> osobno;
     for (const auto& k : klucze) {
-        const KluczDokumentu klucz{k.nazwaSkr, k.numerDok, k.dataDok, k.rokLubBiezacy().numer()};
+        const KluczDokumentu& klucz = k;
         // A key without a date names the rows of no date, but is posted by a row of any.
         (k.dataDok.pusta() ? osobno : wgLat[klucz.rok]).push_back(klucz);
     }
@@ -256,7 +256,7 @@ RozliczenieWszystkich::Wynik RozliczenieWszystkich::wykonaj(const std::vector<Kl
     Transakcja transakcja;
     for (auto& [rok, kluczeRoku] : wgLat) {
         // A year that has no data has no documents; asking for it must not make its tables.
-        if (std::find(lata.begin(), lata.end(), rok) == lata.end())
+        if (std::find(lata.begin(), lata.end(), rok.numer()) == lata.end())
             continue;
         DokumentyRoku dokumenty(kluczeRoku);
         czytajRok(dokumenty, rok);

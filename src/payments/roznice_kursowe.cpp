@@ -229,9 +229,9 @@ std::shared_ptr<RozniceKursowe> RozniceKursowe::nowy(const ObszarRoboczy& platno
 bool RozniceKursowe::init(const ObszarRoboczy& platnosc, Okno* rodzic)
 {
     // Every look-up is in the current accounting year.
-    klucz_ = {platnosc[NAZWA_SKR], platnosc[NUMER_DOK], platnosc[DATA_DOK], RokKsiegowy()};
+    klucz_ = KluczDokumentu{platnosc[NAZWA_SKR], platnosc[NUMER_DOK], platnosc[DATA_DOK], BiezacyRokKsiegowy()};
     {
-        const auto dokument = XQLDOKUMENTKSIEGOWY(klucz_);
+        const auto dokument = XQLDOKUMENTKSIEGOWY(*klucz_);
         if (!dokument) {
             Niepowodzenie("Nie można wprowadzić różnic kursowych dla tego dokumentu.");
             return false;
@@ -272,15 +272,15 @@ bool RozniceKursowe::init(const ObszarRoboczy& platnosc, Okno* rodzic)
 
 void RozniceKursowe::wypelnijPola(const ObszarRoboczy& platnosc)
 {
-    const Kwota wartosc = FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(klucz_);
+    const Kwota wartosc = FunkcjeRozliczenia::wartoscRozrachunkuDokumentuWWalucie(*klucz_);
     // KWOTA is in the document's currency.
     const Kwota kwota(platnosc[KWOTA], cWaluta);
     // What was paid before this payment.
-    const Kwota zaplacono = FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(klucz_) - kwota;
+    const Kwota zaplacono = FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(*klucz_) - kwota;
     const Data data = platnosc[DATA];
     const Liczba kurs = platnosc[KURS];
-    zaksiegowano_ = zaksiegowano(klucz_.numerDok, data, kwota.liczba(), cWaluta);
-    Pole.numer->ustawDana(klucz_.numerDok);
+    zaksiegowano_ = zaksiegowano(klucz_->numerDok, data, kwota.liczba(), cWaluta);
+    Pole.numer->ustawDana(klucz_->numerDok);
     Pole.dataZaplaty->ustawDana(data);
     Pole.terminZaplaty->ustawDana(dTerminP);
     Pole.forma->ustawDana(platnosc[FORMA_P]);
@@ -359,7 +359,7 @@ void RozniceKursowe::zapiszZmiany()
     // Pressed once: the posting step or its editor now decides when the window closes.
     przyciskOK_->disable();
     wprowadz(
-        klucz_.numerDok, nRozlTyp, Pole.dataZaplaty->pobierzDana(), Pole.roznica->pobierzDana(),
+        klucz_->numerDok, nRozlTyp, Pole.dataZaplaty->pobierzDana(), Pole.roznica->pobierzDana(),
         Pole.walutaDokumentu->pobierzDana(), Pole.kursDokumentu->pobierzDana(), Pole.waluta->pobierzDana(),
         Pole.kurs->pobierzDana(), Pole.kwota->pobierzDana(), Pole.kwotaPln->pobierzDana(), [self] { self->destroy(); },
         {}, zaksiegowano_.liczba());

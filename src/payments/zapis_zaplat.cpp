@@ -18,14 +18,13 @@ void ZapisZaplat::dopisz(const std::vector<ZaplataDokumentu>& zaplaty)
     Transakcja transakcja;
     std::map<Rok, std::vector<const ZaplataDokumentu*>> wgLat;
     for (const auto& z : zaplaty)
-        wgLat[z.dokument.rokLubBiezacy()].push_back(&z);
+        wgLat[z.dokument.rok].push_back(&z);
     std::vector<KluczDokumentu> zaplacone;
     for (const auto& [rok, zaplatyRoku] : wgLat) {
         auto tabela = ObszarRoboczy::otworz("ZAPLATK", rok);
         for (const auto* z : zaplatyRoku) {
             dopiszWiersz(tabela, z->dokument, z->zaplata);
             zaplacone.push_back(z->dokument);
-            zaplacone.back().rok = rok.numer();
         }
         tabela.ZamknijZbior();
     }
@@ -39,7 +38,7 @@ bool ZapisZaplat::usun(const KluczDokumentu& dokument, std::int64_t rekord)
 {
     Transakcja transakcja;
     {
-        auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", dokument.rokLubBiezacy());
+        auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", dokument.rok);
         if (!zaplaty.idzDo(rekord))
             return false;
         zaplaty.ForceRecLock();

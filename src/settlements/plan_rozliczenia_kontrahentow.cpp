@@ -217,7 +217,7 @@ void PlanRozliczeniaKontrahentow::zaplata()
     if (wiersz.eof() || Przytnij(wiersz[NAZWA_SKR]).empty())
         return;
     auto okno = NowaZaplata::nowy(wiersz[NAZWA_SKR], wiersz[NUMER_DOK], wiersz[DATA],
-                                  static_cast<int>(wiersz[ROK].calkowita()), this);
+                                  RokLubBiezacy(static_cast<int>(wiersz[ROK].calkowita())), this);
     if (!okno->otwarte())
         return;
     std::weak_ptr<Okno> hub = shared_from_this();

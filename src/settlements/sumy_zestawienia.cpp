@@ -167,8 +167,8 @@ std::vector<SumaOtwartych> SumyOtwartych(TypRozrachunku rozlTyp)
         // what the whole of it is: a part paid on one row and owed on another is one debt.
         for (const char* tabela : {"DZIENNIK", "WPISY"}) {
             EnumeratorRekordow e(tabela);
-            e.OdRoku = r;
-            e.DoRoku = r;
+            e.OdRoku = Rok(r);
+            e.DoRoku = Rok(r);
             e.TylkoPola = pola(polaDziennika(), {NUMER_DOK.id});
             e.Otworz();
             while (e.Nastepny()) {
@@ -205,8 +205,8 @@ std::vector<SumaOtwartych> SumyOtwartych(TypRozrachunku rozlTyp)
         // An unposted stock invoice counts only for a key that no journal document of its side
         // has in its year: the journal's figures of that key stand, as they do everywhere else.
         EnumeratorRekordow e("OBROTYD");
-        e.OdRoku = r;
-        e.DoRoku = r;
+        e.OdRoku = Rok(r);
+        e.DoRoku = Rok(r);
         e.TylkoPola = pola(F::polaNaRekordzie(), {SYMBOL.id, STAN.id, FAKTURA.id, DATA_FAKT.id});
         e.Otworz();
         while (e.Nastepny()) {
@@ -229,9 +229,9 @@ std::vector<SumaRozrachunkow> SumyRozrachunkow(std::optional<Data> od, std::opti
     for (const char* tabela : {"DZIENNIK", "WPISY"}) {
         EnumeratorRekordow e(tabela);
         if (od)
-            e.OdRoku = od->rok() - 1;
+            e.OdRoku = Rok(od->rok() - 1);
         if (do_)
-            e.DoRoku = do_->rok() + 1;
+            e.DoRoku = Rok(do_->rok() + 1);
         e.TylkoPola = polaDziennika();
         e.Otworz();
         while (e.Nastepny()) {
@@ -239,7 +239,7 @@ std::vector<SumaRozrachunkow> SumyRozrachunkow(std::optional<Data> od, std::opti
             const TypRozrachunku typ = TypRozrachunkuZ(r[ROZL_TYP]);
             if (typ == TypRozrachunku::Brak || (od && r[DATA] < *od) || (do_ && r[DATA] > *do_))
                 continue;
-            auto& s = sumy.wiersz(r, e.Rok());
+            auto& s = sumy.wiersz(r, e.Rok().numer());
             if (typ == TypRozrachunku::Naleznosc || typ == TypRozrachunku::Zobowiazanie) {
                 const auto k = F::kwotyWWalucie(r);
                 (typ == TypRozrachunku::Naleznosc ? s.nWartosc : s.zWartosc) += k.wartosc.liczba();

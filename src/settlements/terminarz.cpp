@@ -1,7 +1,6 @@
 #include "settlements/terminarz.h"
 
 #include <memory>
-#include <unordered_set>
 
 #include "common/okno_filtru.h"
 #include "common/przelew_dokumentu.h"
@@ -23,6 +22,7 @@
 #include "host/windows/okno_oczekiwania.h"
 #include "host/windows/okno_szukania.h"
 #include "payments/nowa_zaplata.h"
+#include "payments/rozliczenie_wszystkich.h"
 #include "settlements/filtr_terminarza.h"
 #include "settlements/na_podstawie_dokumentow.h"
 
@@ -117,6 +117,7 @@ bool Terminarz::init(Okno* rodzic, const OpisTerminarza& opis, const std::vector
     if (!Init(rodzic, {795, 500}, opis.tytul, 0, opis.numer))
         return false;
     nRozlTyp = opis.rozlTyp;
+    wiersze_ = WierszeTerminarza(nRozlTyp);
     auto& lista = utworzPrzegladarke({5, 100}, ObszarRoboczy::tymczasowa("TERMIND"));
     lista.Wiersze = 2;
     const bool platnikVat = oFirma().czyVat;
@@ -230,67 +231,27 @@ void Terminarz::dopisz(const WierszTerminarza& w)
 
 Terminarz& Terminarz::przygotuj(bool odswiezListe)
 {
-    return wypelnij(odswiezListe, [this] {
-        auto& magazyn = Magazyn::biezacy();
-        const auto przed = magazyn.wersjaDanych();
-        aWiersze = nRozlTyp == TypRozrachunku::Naleznosc ? FunkcjeRozliczenia::przygotujTerminarzNaleznosciWPamieci()
-                                                         : FunkcjeRozliczenia::przygotujTerminarzZobowiazanWPamieci();
-        // The rows are read year by year: a write in between would leave them of no one moment.
-        const auto po = magazyn.wersjaDanych();
-        wersjaWierszy = przed && przed == po ? po : std::nullopt;
-    });
+    return wypelnij(odswiezListe, [this] { return wiersze_.wczytaj(); });
 }
 
-Terminarz& Terminarz::wypelnij(bool odswiezListe, const std::function<void()>& wiersze)
+Terminarz& Terminarz::wypelnij(bool odswiezListe, const std::function<WierszeTerminarza::Wiersze()>& wiersze)
 {
     OknoOczekiwania czekaj("Trwa generowanie terminarza...");
     wczytajPrzedstawicieli();
     WorkSpace().wyczysc();
-    wiersze();
-    // Thousands of rows: one write for all of them.
-    WorkSpace().dopiszWsadowo([&] {
-        for (const auto& w : aWiersze)
-            dopisz(w);
-    });
-    if (!wersjaWierszy)
-        std::vector<WierszTerminarza>().swap(aWiersze);
+    {
+        const auto w = wiersze();
+        // Thousands of rows: one write for all of them.
+        WorkSpace().dopiszWsadowo([&] {
+            for (const auto& wiersz : *w)
+                dopisz(wiersz);
+        });
+    }
     WorkSpace().idzNaPoczatek();
     czekaj.destroy();
     if (odswiezListe)
         Przegladarka->refreshAll();
     return *this;
-}
-
-bool Terminarz::bezRozliczonych(const RozliczenieWszystkich::Wynik& wynik,
-                                const std::optional<Magazyn::WersjaDanych>& przed,
-                                const std::optional<Magazyn::WersjaDanych>& po)
-{
-    // Nobody else committed from the fill to the end of settle-all, and this workstation wrote
-    // nothing between the fill and settle-all.
-    if (!wersjaWierszy || !przed || !po || przed->obce != wersjaWierszy->obce || po->obce != wersjaWierszy->obce
-        || przed->wlasne != wersjaWierszy->wlasne)
-        return false;
-    // A document paid over rows of this type has, after the payment, a value equal to its paid
-    // amount over just the rows the schedule sums, so a fill leaves it out; every other
-    // document and row is as the fill read it. A document settled some other way could still
-    // show, so only a full fill can tell.
-    if (wynik.osobno)
-        return false;
-    std::unordered_set<std::string> rozliczone;
-    const auto klucz = [](int rok, std::string_view nazwaSkr, std::string_view numerDok, const Data& data) {
-        return std::to_string(rok) + '\x1f' + PrzytnijPrawo(nazwaSkr) + '\x1f' + PrzytnijPrawo(numerDok) + '\x1f'
-               + std::to_string(data.numer());
-    };
-    for (const auto& [k, typ] : wynik.rozliczone) {
-        if (typ != nRozlTyp)
-            return false;
-        rozliczone.insert(klucz(k.rok, k.nazwaSkr, k.numerDok, k.dataDok));
-    }
-    std::erase_if(aWiersze, [&](const WierszTerminarza& w) {
-        return rozliczone.contains(klucz(w.rok, w.nazwaSkr, w.numerDok, w.data));
-    });
-    wersjaWierszy = po;
-    return true;
 }
 
 bool Terminarz::naWierszu()
@@ -301,7 +262,7 @@ bool Terminarz::naWierszu()
 KluczDokumentu Terminarz::kluczWiersza()
 {
     const auto& t = WorkSpace();
-    return {t[NAZWA_SKR], t[NUMER_DOK], t[DATA], calkowita(t[ROK])};
+    return {t[NAZWA_SKR], t[NUMER_DOK], t[DATA], RokLubBiezacy(calkowita(t[ROK]))};
 }
 
 Terminarz& Terminarz::odswiez(std::int64_t rekord)
@@ -386,26 +347,24 @@ Terminarz& Terminarz::rozlicz()
         return *this;
     if (!Pytanie(PytanieRozliczenia))
         return *this;
-    std::optional<Magazyn::WersjaDanych> przed;
-    std::optional<Magazyn::WersjaDanych> po;
-    RozliczenieWszystkich::Wynik wynik;
+    WierszeTerminarza::Wiersze zostale;
     {
         OknoOczekiwania czekaj("");
         // The rows the filter shows, in the list's order, read before anything is written.
         std::vector<KluczDokumentu> klucze;
         WorkSpace().przejdzWiersze([&klucze](const ObszarRoboczy& o) {
             if (!Przytnij(o[NAZWA_SKR]).empty() && !Przytnij(o[NUMER_DOK]).empty())
-                klucze.push_back({o[NAZWA_SKR], o[NUMER_DOK], o[DATA], calkowita(o[ROK])});
+                klucze.push_back({o[NAZWA_SKR], o[NUMER_DOK], o[DATA], RokLubBiezacy(calkowita(o[ROK]))});
         });
         // One transaction for the whole batch: all of it or none, and one commit.
-        auto& magazyn = Magazyn::biezacy();
-        przed = magazyn.wersjaDanych();
-        wynik = RozliczenieWszystkich::wykonaj(klucze);
-        po = magazyn.wersjaDanych();
+        zostale = wiersze_.bezRozliczonych([&] {
+            const auto wynik = RozliczenieWszystkich::wykonaj(klucze);
+            return WierszeTerminarza::Rozliczone{wynik.rozliczone, wynik.osobno};
+        });
     }
     // The refill: the last fill's rows less those settled, where that is what a full fill gives.
-    if (bezRozliczonych(wynik, przed, po))
-        return wypelnij(true, [] {});
+    if (zostale)
+        return wypelnij(true, [&] { return zostale; });
     return przygotuj();
 }
 

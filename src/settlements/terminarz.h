@@ -26,9 +26,8 @@
 #include "host/ledger/funkcje_rozliczenia.h"
 #include "host/ledger/klucz_dokumentu.h"
 #include "host/ledger/typ_rozrachunku.h"
-#include "host/tables/magazyn.h"
+#include "host/ledger/wiersze_terminarza.h"
 #include "host/windows/plan.h"
-#include "payments/rozliczenie_wszystkich.h"
 
 // A button of a schedule's frame.
 struct PrzyciskTerminarza {
@@ -90,21 +89,13 @@ private:
     std::string przedstawicielHandlowy(const std::string& nazwaSkr);
     void wczytajPrzedstawicieli();
     void dopisz(const WierszTerminarza& w);
-    // The fill's common course around `wiersze`, which leaves the rows in aWiersze.
-    Terminarz& wypelnij(bool odswiezListe, const std::function<void()>& wiersze);
-    // Takes the documents that settle-all paid out of aWiersze, when that gives the rows that
-    // a full fill would read now: nothing else was written since the fill, and each document
-    // paid was settled over rows of this schedule's settlement type alone. False otherwise.
-    bool bezRozliczonych(const RozliczenieWszystkich::Wynik& wynik, const std::optional<Magazyn::WersjaDanych>& przed,
-                         const std::optional<Magazyn::WersjaDanych>& po);
-
+    // The fill's common course around the rows `wiersze` gives.
+    Terminarz& wypelnij(bool odswiezListe, const std::function<WierszeTerminarza::Wiersze()>& wiersze);
     // The representative memo of the last fill: contractor short name to code, read from the
     // contractor register once per fill.
     std::unordered_map<std::string, std::string> aPrzedstawicielHandlowy;
-    // The rows of the last fill, and the data version they were read at; kept only where the
-    // storage tells one and nothing was written while they were read.
-    std::vector<WierszTerminarza> aWiersze;
-    std::optional<Magazyn::WersjaDanych> wersjaWierszy;
+    // The rows of the last fill, kept for the refill after settle-all.
+    WierszeTerminarza wiersze_{TypRozrachunku::Naleznosc};
 };
 
 ROZ_EKSPORT const OpisKlasy* TERMINARZ();

@@ -64,7 +64,7 @@ protected:
         Opcje o;
         o.dane = GetParam() == RodzajTestu::PostgreSQL ? adres_ : (katalog_ / "firma").string();
         o.pliki = GetParam() == RodzajTestu::Pliki;
-        o.rok = 2026;
+        o.rok = Rok(2026);
         return o;
     }
     fs::path katalog_ = NowyKatalog();
@@ -87,7 +87,7 @@ TEST_P(NowaFirma, ZaczynaZFormamiPlatnosciKtoreMaKazdaFirma)
         UstawDzisiaj(Data::zDnia(2026, 3, 10));
         DopiszKlienta("ALFA", "Alfa", "Kraków");
         DopiszWiersz("DZIENNIK", {.numerDok = "FV/1", .brutto = L("100"), .wartoscR = L("100")});
-        auto okno = NowaZaplata::nowy("ALFA", "FV/1", Data::zDnia(2026, 3, 2), 2026);
+        auto okno = NowaZaplata::nowy("ALFA", "FV/1", Data::zDnia(2026, 3, 2), Rok(2026));
         ASSERT_TRUE(okno && okno->Pole.forma);
         const auto& wartosci = okno->Pole.forma->wartosci();
         EXPECT_NE(std::find(wartosci.begin(), wartosci.end(), "przelew 14 dni"), wartosci.end());

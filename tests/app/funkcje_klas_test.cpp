@@ -121,7 +121,7 @@ TEST_P(FunkcjeKlas, KazdaOtwieraOknoAlboMowiSkadSieOtwiera)
     ZapiszFirmePrzykladowa(Dzisiaj());
     // Questions a window may ask on opening are answered no; what it says is noted.
     std::vector<std::string> dialogi;
-    UstawOdpowiadacza([&](char, const std::string& tekst) {
+    UstawOdpowiadacza([&](RodzajDialogu, const std::string& tekst) {
         dialogi.push_back(tekst);
         return false;
     });

@@ -63,7 +63,7 @@ TEST_P(Ustawienia, ZapisaneDaneIUstawieniaWracajaPrzyNastepnymUruchomieniu)
     u.nacisnij(d, "Ustawienia modułu");
     u.wpisz(d, "Kopii KP i KW", "dwie");
     u.nacisnij(d, "Dane firmy");
-    u.oczekuj('N', "nie jest liczbą");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "nie jest liczbą");
     u.nacisnij(d, "OK");
     // The wrong field's page is turned to, for the user to mend it.
     EXPECT_EQ(u.odczytaj(d, "Kopii KP i KW"), "dwie");
@@ -147,7 +147,7 @@ TEST_P(Ustawienia, KazdaUstawieniaIOpcjaMaPoleZPomoca)
     EXPECT_TRUE(u.zaznaczone(d, "Listy bez kolorów wierszy"));
     u.zaznacz(d, "Listy bez kolorów wierszy", false);
     u.wpisz(d, "Adres wykazu podatników", "");
-    u.oczekuj('N', "Pole \"Treść wezwania\" może mieć najwyżej 250 znaków.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Pole \"Treść wezwania\" może mieć najwyżej 250 znaków.");
     u.nacisnij(d, "OK");
     EXPECT_TRUE(u.otwarte("Dane firmy i ustawienia"));
     EXPECT_EQ(u.odczytaj(d, "Treść wezwania").size(), 300U) << "its page is shown";

@@ -107,10 +107,10 @@ TEST_P(OperacjaBankowa, PropozycjeIdaPrzezOknoZaplaty)
     EXPECT_EQ(e.propozycja(1)->pobierzDana(), L("20"));
     std::vector<std::string> kwoty;
     zamknijZaplate(kwoty, 1);
-    u.oczekuj('P', "Czy chcesz wprowadzić zapłatę za dokument FV/1 w kwocie 80,00 zł?");
-    u.oczekuj('P', "Czy chcesz anulować wprowadzanie nowej zapłaty?");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wprowadzić zapłatę za dokument FV/1 w kwocie 80,00 zł?");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz anulować wprowadzanie nowej zapłaty?");
     // Closed without storing, the remainder still falls by the proposal.
-    u.oczekuj('P', "Czy chcesz wprowadzić zapłatę za dokument FV/2 w kwocie 20,00 zł?", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wprowadzić zapłatę za dokument FV/2 w kwocie 20,00 zł?", false);
     u.nacisnij(e, "OK");
     EXPECT_EQ(kwoty, std::vector<std::string>{"80,00"});
     EXPECT_EQ(Salda(KontoPln), "100=100");
@@ -124,12 +124,12 @@ TEST_P(OperacjaBankowa, WydatekWalutaIPonownaEdycja)
     EXPECT_EQ(e.propozycja(0)->pobierzDana(), L("0"));
     std::vector<std::string> kwoty;
     zamknijZaplate(kwoty, 2);
-    u.oczekuj('P', "za dokument FE/1 w kwocie 100,00 EUR?");
+    u.oczekuj(RodzajDialogu::Pytanie, "za dokument FE/1 w kwocie 100,00 EUR?");
     // The firm has no euro rates: the payment window says so.
-    u.oczekuj('W', "Tabela kursów nie ma kursu waluty EUR");
-    u.oczekuj('P', "Czy chcesz anulować wprowadzanie nowej zapłaty?");
-    u.oczekuj('P', "za dokument FV/2 w kwocie 80,00 zł?");
-    u.oczekuj('P', "Czy chcesz anulować wprowadzanie nowej zapłaty?");
+    u.oczekuj(RodzajDialogu::Powiadomienie, "Tabela kursów nie ma kursu waluty EUR");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz anulować wprowadzanie nowej zapłaty?");
+    u.oczekuj(RodzajDialogu::Pytanie, "za dokument FV/2 w kwocie 80,00 zł?");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz anulować wprowadzanie nowej zapłaty?");
     u.nacisnij(e, "OK");
     EXPECT_EQ(kwoty, (std::vector<std::string>{"100,00", "80,00"}));
 
@@ -141,7 +141,7 @@ TEST_P(OperacjaBankowa, WydatekWalutaIPonownaEdycja)
     Zrzut(u, ed, "edycja_wprowadzonej_operacji");
     EXPECT_EQ(ed.propozycja(0), nullptr);
     ed.numer(2).wstaw("FV/1", "ALFA");
-    u.oczekuj('P', "za dokument FV/1 w kwocie 80,00 zł?", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "za dokument FV/1 w kwocie 80,00 zł?", false);
     u.nacisnij(ed, "OK");
 }
 
@@ -174,10 +174,10 @@ TEST_P(OperacjaBankowa, WyborRozrachunkuPoNazwie)
     // Without the picker class, the field says it is not there.
     const OpisKlasy* wlasny = ZnajdzKlase("WybierzPozycje");
     WyrejestrujKlase("WybierzPozycje");
-    u.oczekuj('N', "Wybór dokumentów rozrachunkowych nie jest zainstalowany.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Wybór dokumentów rozrachunkowych nie jest zainstalowany.");
     edytor.numer(1).wybierz();
     ZarejestrujKlase(wlasny);
-    u.oczekuj('P', "Czy chcesz zrezygnować");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz zrezygnować");
     u.nacisnij(e, "Anuluj");
 }
 
@@ -234,10 +234,10 @@ TEST_P(OperacjaBankowa, NumeryZKlawiaturyIZWyboru)
 
     std::vector<std::string> kwoty;
     zamknijZaplate(kwoty, 1);
-    u.oczekuj('P', "Czy chcesz wprowadzić zapłatę za dokument FV/3 w kwocie 17 398,65 zł?");
-    u.oczekuj('P', "Czy chcesz anulować wprowadzanie nowej zapłaty?");
-    u.oczekuj('P', "Czy chcesz wprowadzić zapłatę za dokument FV/1 w kwocie 80,00 zł?", false);
-    u.oczekuj('P', "Czy chcesz wprowadzić zapłatę za dokument FV/2 w kwocie 80,00 zł?", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wprowadzić zapłatę za dokument FV/3 w kwocie 17 398,65 zł?");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz anulować wprowadzanie nowej zapłaty?");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wprowadzić zapłatę za dokument FV/1 w kwocie 80,00 zł?", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wprowadzić zapłatę za dokument FV/2 w kwocie 80,00 zł?", false);
     u.nacisnij(e, "OK");
     EXPECT_EQ(kwoty, std::vector<std::string>{"17 398,65"});
 }
@@ -265,7 +265,7 @@ TEST_P(KontaBankowe, PierwszeKontoDomyslnePrzeniesienieIUsuwanie)
     Zrzut(u, e, "nowe_konto_bankowe");
     EXPECT_TRUE(u.bledyUkladu(e).empty());
     EXPECT_EQ(u.odczytaj(e, "Konto"), KontoPln);   // the firm's first account starts from its record
-    u.oczekuj('N', "Proszę podać nazwę konta");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Proszę podać nazwę konta");
     u.nacisnij(e, "OK");
     u.wpisz(e, "Nazwa", "Bieżący");
     u.wpisz(e, "Bank", "Bank Nowy");
@@ -293,8 +293,9 @@ TEST_P(KontaBankowe, PierwszeKontoDomyslnePrzeniesienieIUsuwanie)
     u.nacisnij(l, "Edytuj");
     auto& ed = u.okno("Edycja konta bankowego");
     u.wpisz(ed, "Konto", "99 0000");
-    u.oczekuj('P', "W bazie danych są kontrahenci, którzy mieli przypisane to konto do płatności.");
-    u.oczekuj('P', "W bazie są dokumenty magazynowe, w których było przypisane to konto do płatności.");
+    u.oczekuj(RodzajDialogu::Pytanie, "W bazie danych są kontrahenci, którzy mieli przypisane to konto do płatności.");
+    u.oczekuj(RodzajDialogu::Pytanie,
+              "W bazie są dokumenty magazynowe, w których było przypisane to konto do płatności.");
     u.nacisnij(ed, "OK");
     {
         auto k = OtworzZbior("KLIENT");
@@ -311,11 +312,13 @@ TEST_P(KontaBankowe, PierwszeKontoDomyslnePrzeniesienieIUsuwanie)
 
     // An account with operations cannot go; one without can.
     DopiszOperacje(KontoEur, Data::zDnia(2026, 3, 1), L("1"));
-    u.oczekuj('N', "Nie można usunąć konta bankowego. Wskazane konto bankowe Bank Inny - " + std::string(KontoEur)
-                       + " ma wprowadzoną historię.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Nie można usunąć konta bankowego. Wskazane konto bankowe Bank Inny - "
+                                                + std::string(KontoEur) + " ma wprowadzoną historię.");
     EXPECT_FALSE(PlanKontBankowych::moznaUsunac("Bank Inny", KontoEur));
-    u.oczekuj('P', "Czy chcesz ustawić konto Bank Inny " + std::string(KontoEur) + " jako domyślne konto firmy?");
-    u.oczekuj('W', "Konto Bank Inny " + std::string(KontoEur) + " zostało ustawione jako domyślne konto firmy.");
+    u.oczekuj(RodzajDialogu::Pytanie,
+              "Czy chcesz ustawić konto Bank Inny " + std::string(KontoEur) + " jako domyślne konto firmy?");
+    u.oczekuj(RodzajDialogu::Powiadomienie,
+              "Konto Bank Inny " + std::string(KontoEur) + " zostało ustawione jako domyślne konto firmy.");
     u.wybierzWiersz(l, 0);
     u.nacisnij(l, "Ustaw");
     EXPECT_EQ(oFirma().konto, KontoEur);
@@ -358,8 +361,8 @@ TEST_P(KontaBankowe, NowyNumerZabieraOperacjeIDomyslneKonto)
     EXPECT_EQ(OperacjeKontaOd(nowy, std::nullopt).operacje.back().saldo, L("14450"));
     EXPECT_EQ(SaldoKontaNaKoniec(KontoEur, std::nullopt), L("5")) << "another account's operations stay";
 
-    u.oczekuj('N', "Nie można usunąć konta bankowego. Wskazane konto bankowe Bank Stary - " + nowy
-                       + " ma wprowadzoną historię.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Nie można usunąć konta bankowego. Wskazane konto bankowe Bank Stary - "
+                                                + nowy + " ma wprowadzoną historię.");
     u.wybierzWiersz(l, wiersz);
     u.nacisnij(l, "Usuń");
     EXPECT_EQ(PlanKontBankowych::liczbaKont(), 2);
@@ -378,7 +381,7 @@ TEST_P(KontaBankowe, NumerKontaJestKluczem)
     u.wpisz(e, "Nazwa", "Drugie");
     u.wpisz(e, "Bank", "Bank");
     u.wpisz(e, "Konto", std::string(KontoPln) + " ");
-    u.oczekuj('N', "Konto bankowe o tym numerze już istnieje.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Konto bankowe o tym numerze już istnieje.");
     u.nacisnij(e, "OK");
     EXPECT_TRUE(u.maFokus(e, "Konto"));
     EXPECT_EQ(PlanKontBankowych::liczbaKont(), 1);
@@ -386,14 +389,14 @@ TEST_P(KontaBankowe, NumerKontaJestKluczem)
     u.wpisz(e, "Konto", KontoEur);
     auto pomocnik = UruchomPomocnika("dopisz_konto_eur", miejsce());
     ASSERT_EQ(pomocnik.odpowiedz, 'T');
-    u.oczekuj('N', "Konto bankowe o tym numerze już istnieje.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Konto bankowe o tym numerze już istnieje.");
     u.nacisnij(e, "OK");
     pomocnik.zabij();
     EXPECT_TRUE(u.otwarte("Nowe konto bankowe"));
     EXPECT_EQ(PlanKontBankowych::liczbaKont(), 2) << "the other workstation's only";
 
     // An account saved unchanged keeps its own number.
-    u.oczekuj('P', "Czy chcesz zrezygnować");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz zrezygnować");
     u.nacisnij(e, "Anuluj");
     u.wybierzWiersz(l, 0);
     u.nacisnij(l, "Edytuj");

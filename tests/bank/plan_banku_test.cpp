@@ -1,6 +1,6 @@
-// The bank register on every storage: the running balance per account, the migration of rows
-// without an account, the list's columns, filter and deletion, statement import from MT940 and
-// CSV files in the three encodings with their questions, and the audit-file hand-off.
+// The bank register on every storage: the running balance per account, the list's columns,
+// filter and deletion, statement import from MT940 and CSV files in the three encodings with
+// their questions, and the audit-file hand-off.
 
 #include <gtest/gtest.h>
 
@@ -160,17 +160,6 @@ TEST_P(RejestrBankowy, SaldoBiegnieWKolejnosciDatDlaJednegoKonta)
     EXPECT_EQ(PrzeliczSaldaBanku(""), 0U);
 }
 
-TEST_P(RejestrBankowy, OtwarciePrzypisujeOperacjeBezKontaDomyslnemu)
-{
-    DopiszOperacje("", Data::zDnia(2026, 3, 2), L("20"));
-    DopiszOperacje(std::string(" ") + KontoPln, Data::zDnia(2026, 3, 1), L("10"));
-    DopiszOperacje(KontoEur, Data::zDnia(2026, 3, 1), L("5"));
-    EXPECT_EQ(PlanBanku::migracja(), 1U);
-    EXPECT_EQ(Salda(KontoPln), "10=10 20=30");
-    EXPECT_EQ(Salda(KontoEur), "5=0");
-    EXPECT_EQ(PlanBanku::migracja(), 0U);
-}
-
 TEST_P(RejestrBankowy, ListaKolumnyFiltrIUsuwanie)
 {
     DopiszOperacje(KontoPln, Data::zDnia(2026, 3, 5), L("0"), "Zero", "ALFA");
@@ -228,14 +217,14 @@ TEST_P(RejestrBankowy, ListaKolumnyFiltrIUsuwanie)
 
     // One row: its own question; marked rows: one confirmation, one balance run.
     u.wybierzWiersz(o, 0);
-    u.oczekuj('P', "Czy naprawdę chcesz usunąć operację Zero z dnia 05-03-2026?", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy naprawdę chcesz usunąć operację Zero z dnia 05-03-2026?", false);
     u.nacisnij(o, "Usuń");
     EXPECT_EQ(u.lista(o).liczbaWierszy(), 4U);
     u.wybierzWiersz(o, 0);
     u.nacisnij(o, "Zaznacz");
     u.wybierzWiersz(o, 2);
     u.nacisnij(o, "Zaznacz");
-    u.oczekuj('P', "Czy jesteś pewien, że chcesz usunąć wybrane operacje?");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy jesteś pewien, że chcesz usunąć wybrane operacje?");
     u.nacisnij(o, "Usuń");
     EXPECT_EQ(kolumna(o, 1), (std::vector<std::string>{"Opłata", "Późny"}));
     EXPECT_EQ(Salda(KontoPln), "-120.5=-120.5 40=-80.5");
@@ -360,7 +349,7 @@ TEST_P(RejestrBankowy, UsuwanieTylkoPokazanychWierszy)
         for (const auto& opis : p.zaznaczNaA)
             zaznacz(o, opis);
         p.potem(o);
-        u.oczekuj('P', p.pytanie);
+        u.oczekuj(RodzajDialogu::Pytanie, p.pytanie);
         u.klawisz(o, Klawisz::F8);
         u.sprawdzOczekiwane();
         EXPECT_EQ(Salda(KontoPln), p.saldaA);
@@ -451,7 +440,7 @@ TEST_P(RejestrBankowy, PoleKontaPokazujeKontoPoZmianie)
              pole.wybierz();
              auto& l = u.okno("Wybierz konto bankowe");
              u.wybierzWiersz(l, 1);
-             u.oczekuj('P',
+             u.oczekuj(RodzajDialogu::Pytanie,
                        "Czy jesteś pewien, że chcesz usunąć konto bankowe Bank Testowy - " + std::string(KontoEur));
              u.nacisnij(l, "Usuń");
              l.destroy();
@@ -518,13 +507,13 @@ TEST_P(RejestrBankowy, ImportWTrzechKodowaniach)
         const std::string kod = strona == StronaKodowa::Utf8 ? std::string("\xEF\xBB\xBF") : std::string();
         const auto mt = plik("wyciag.sta", kod + ZakodujTekst(Mt940(), strona));
         wybierzKodowanie(NazwaStrony(strona));
-        u.oczekuj('W', "Zaimportowano 2 operacje");
+        u.oczekuj(RodzajDialogu::Powiadomienie, "Zaimportowano 2 operacje");
         EXPECT_TRUE(plan->importuj(mt.string()));
         EXPECT_EQ(OdczytajOpcje("MT940Encoding"), NazwaStrony(strona));
         // A CSV export is UTF-8 or Windows-1250, and the importer tells which by itself.
         const auto csv =
             plik("operacje.CSV", ZakodujTekst(Csv(), strona == StronaKodowa::Cp852 ? StronaKodowa::Utf8 : strona));
-        u.oczekuj('W', "Zaimportowano 2 operacje");
+        u.oczekuj(RodzajDialogu::Powiadomienie, "Zaimportowano 2 operacje");
         EXPECT_TRUE(plan->importuj(csv.string()));
 
         auto& o = u.okno("Bank");
@@ -545,13 +534,13 @@ TEST_P(RejestrBankowy, PytaniaImportuIPrzerwanie)
     std::string inny = Mt940();
     inny.replace(inny.find("0001\r\n"), 4, "0009");
     wybierzKodowanie("UTF-8");
-    u.oczekuj('P', "jest inny niż numer rachunku z importowanego pliku", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "jest inny niż numer rachunku z importowanego pliku", false);
     EXPECT_FALSE(plan->importuj(plik("inny.mt940", inny).string()));
     EXPECT_EQ(Salda(KontoPln), "");
 
     // A future operation answered no: the earlier one stays, with its balance, and shows.
     wybierzKodowanie("UTF-8");
-    u.oczekuj('P', "Wczytana data jest z przyszłości 01-06-2026. Czy chcesz kontynuować?", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "Wczytana data jest z przyszłości 01-06-2026. Czy chcesz kontynuować?", false);
     EXPECT_FALSE(plan->importuj(plik("przyszly.txt", Mt940("260601")).string()));
     EXPECT_EQ(Salda(KontoPln), "150=150");
     EXPECT_EQ(u.lista(u.okno("Bank")).liczbaWierszy(), 1U);
@@ -559,9 +548,9 @@ TEST_P(RejestrBankowy, PytaniaImportuIPrzerwanie)
     // The dialog cancelled, an unknown extension, a CSV without an amount column: nothing.
     u.gdyOtworzy("Wybierz ustawienia", [this](Okno& o) { u.nacisnij(o, "Anuluj"); });
     EXPECT_FALSE(plan->importuj(plik("a.sta", Mt940()).string()));
-    u.oczekuj('N', "Nierozpoznane rozszerzenie pliku");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Nierozpoznane rozszerzenie pliku");
     EXPECT_FALSE(plan->importuj(plik("a.xml", Mt940()).string()));
-    u.oczekuj('N', "W pliku brak kolumny KWOTA");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "W pliku brak kolumny KWOTA");
     EXPECT_FALSE(
         plan->importuj(plik("bez_kwoty.csv", "Data księgowania;Opis transakcji\r\n2026-03-02;x\r\n").string()));
     EXPECT_EQ(Salda(KontoPln), "150=150");
@@ -608,14 +597,14 @@ TEST_P(RejestrBankowy, WyciagUcietyAlboNiezgodnyZSaldami)
         return plan->importuj(plik(nazwa, tresc).string());
     };
     const std::string konczySie = ": tu wyciąg się kończy, a nie ma salda końcowego (:62F:); plik jest ucięty.";
-    u.oczekuj('N', "Linia 7" + konczySie);
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Linia 7" + konczySie);
     EXPECT_FALSE(import("w_kwocie.sta", caly.substr(0, caly.find("D3575") + 3)));
     // 97 operations cut between lines, after the 39th.
     std::vector<std::pair<Liczba, std::string>> wiele;
     for (int i = 1; i <= 97; ++i)
         wiele.emplace_back(Liczba(i), "FV " + std::to_string(i) + "/2026");
     const std::string dlugi = WyciagDnia(Data::zDnia(2026, 4, 2), L("0"), wiele);
-    u.oczekuj('N', "Linia 82" + konczySie);
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Linia 82" + konczySie);
     EXPECT_FALSE(import("miedzy_liniami.sta", dlugi.substr(0, dlugi.find(":61:2604020402C40,"))));
     EXPECT_EQ(Salda(KontoPln), "");
 
@@ -624,15 +613,15 @@ TEST_P(RejestrBankowy, WyciagUcietyAlboNiezgodnyZSaldami)
     const std::string pytanie =
         "Wyciąg z linii 1–10 nie zgadza się z własnymi saldami: saldo początkowe 5 000,00 zł i "
         "operacje na -2 375,00 zł dają 2 625,00 zł, a saldo końcowe wyciągu wynosi 2 600,00 zł.";
-    u.oczekuj('p', pytanie, false);
+    u.oczekuj(RodzajDialogu::PytanieDomyslnieNie, pytanie, false);
     EXPECT_FALSE(import("niezgodny.sta", niezgodny));
     EXPECT_EQ(Salda(KontoPln), "");
-    u.oczekuj('p', pytanie, true);
-    u.oczekuj('W', "Zaimportowano 2 operacje.");
+    u.oczekuj(RodzajDialogu::PytanieDomyslnieNie, pytanie, true);
+    u.oczekuj(RodzajDialogu::Powiadomienie, "Zaimportowano 2 operacje.");
     EXPECT_TRUE(import("niezgodny.sta", niezgodny));
     EXPECT_EQ(Salda(KontoPln), "1200=1200 -3575=-2375");
 
-    u.oczekuj('W', "W pliku nie ma żadnej operacji; nic nie zaimportowano.");
+    u.oczekuj(RodzajDialogu::Powiadomienie, "W pliku nie ma żadnej operacji; nic nie zaimportowano.");
     EXPECT_TRUE(import("pusty.sta", WyciagDnia(Data::zDnia(2026, 4, 3), L("-2375"), {})));
     plan->destroy();
 }
@@ -652,28 +641,29 @@ TEST_P(RejestrBankowy, TeSameOperacjeTylkoRaz)
         wybierzKodowanie("UTF-8");
         return plan->importuj(plik("wyciag.sta", tresc).string());
     };
-    u.oczekuj('W', "Zaimportowano 2 operacje.");
+    u.oczekuj(RodzajDialogu::Powiadomienie, "Zaimportowano 2 operacje.");
     EXPECT_TRUE(import(pierwszy));
-    u.oczekuj('p', "(ta sama data, kwota, tytuł i opis): 2 z 2.", false);
-    u.oczekuj('W', "Nie zaimportowano żadnej operacji: wszystkie są już w rejestrze tego konta.");
+    u.oczekuj(RodzajDialogu::PytanieDomyslnieNie, "(ta sama data, kwota, tytuł i opis): 2 z 2.", false);
+    u.oczekuj(RodzajDialogu::Powiadomienie,
+              "Nie zaimportowano żadnej operacji: wszystkie są już w rejestrze tego konta.");
     EXPECT_TRUE(import(pierwszy));
     EXPECT_EQ(SaldoKonta(KontoPln), "749.5");
     // Both statements, each twice: the first is in the register; the second's two alike
     // operations are each their own, and its copy repeats them.
-    u.oczekuj('p', "6 z 8.", false);
-    u.oczekuj('W', "Zaimportowano 2 operacje.\r\nPominięte powtórzone operacje: 6.");
+    u.oczekuj(RodzajDialogu::PytanieDomyslnieNie, "6 z 8.", false);
+    u.oczekuj(RodzajDialogu::Powiadomienie, "Zaimportowano 2 operacje.\r\nPominięte powtórzone operacje: 6.");
     EXPECT_TRUE(import(pierwszy + drugi + pierwszy + drugi));
     EXPECT_EQ(Salda(KontoPln), "1000=1000 -250.5=749.5 100=849.5 100=949.5");
 
     // The same for a CSV export; "Tak" imports them again.
     const std::string csv = "Data księgowania;Kwota;Tytułem\r\n2026-04-03;10,00;Zwrot\r\n2026-04-03;-5,00;Opłata\r\n";
-    u.oczekuj('W', "Zaimportowano 2 operacje.");
+    u.oczekuj(RodzajDialogu::Powiadomienie, "Zaimportowano 2 operacje.");
     EXPECT_TRUE(plan->importuj(plik("eksport.csv", csv).string()));
-    u.oczekuj('p', "2 z 2.", false);
-    u.oczekuj('W', "Nie zaimportowano żadnej operacji");
+    u.oczekuj(RodzajDialogu::PytanieDomyslnieNie, "2 z 2.", false);
+    u.oczekuj(RodzajDialogu::Powiadomienie, "Nie zaimportowano żadnej operacji");
     EXPECT_TRUE(plan->importuj(plik("eksport.csv", csv).string()));
-    u.oczekuj('p', "2 z 2.", true);
-    u.oczekuj('W', "Zaimportowano 2 operacje.");
+    u.oczekuj(RodzajDialogu::PytanieDomyslnieNie, "2 z 2.", true);
+    u.oczekuj(RodzajDialogu::Powiadomienie, "Zaimportowano 2 operacje.");
     EXPECT_TRUE(plan->importuj(plik("eksport.csv", csv).string()));
     EXPECT_EQ(SaldoKonta(KontoPln), "959.5");
 
@@ -683,7 +673,7 @@ TEST_P(RejestrBankowy, TeSameOperacjeTylkoRaz)
     const std::string czwarty = WyciagDnia(kwietnia4, L("959.50"), {{L("1"), "FV 4/2026"}});
     const std::string inny = WyciagDnia(kwietnia4, L("959.50"), {{L("1"), "FV 4/2026 korekta"}});
     u.oczekuj(
-        'p',
+        RodzajDialogu::PytanieDomyslnieNie,
         "Wyciąg z linii 9–16 nie jest dalszym ciągiem poprzedniego wyciągu w pliku: zaczyna się saldem 959,50 zł, "
         "a poprzedni kończy się saldem 960,50 zł.",
         false);
@@ -707,8 +697,9 @@ TEST_P(RejestrBankowy, JednoPytanieORachunekNaPlik)
         saldo += Liczba(dzien);
     }
     wybierzKodowanie("UTF-8");
-    u.oczekuj('P', "jest inny niż numer rachunku z importowanego pliku \"/PL67213007720000987600002222\"");
-    u.oczekuj('W', "Zaimportowano 31 operacji.");
+    u.oczekuj(RodzajDialogu::Pytanie,
+              "jest inny niż numer rachunku z importowanego pliku \"/PL67213007720000987600002222\"");
+    u.oczekuj(RodzajDialogu::Powiadomienie, "Zaimportowano 31 operacji.");
     EXPECT_TRUE(plan->importuj(plik("marzec.sta", miesiac).string()));
     EXPECT_EQ(SaldoKonta(KontoPln), "496");
     plan->destroy();
@@ -735,7 +726,7 @@ TEST_P(RejestrBankowy, KodowanieIWalutaPliku)
     straznik.start(10);
     const std::string utf8 = "Data transakcji;Data księgowania;Kwota;Tytuł;Szczegóły\n"
                              "30.03.2026;01.04.2026;-120,00;Faktura FV 3/2026;Odbiorca: Żółć Sp. z o.o.\n";
-    u.oczekuj('W', "Zaimportowano 1 operację.");
+    u.oczekuj(RodzajDialogu::Powiadomienie, "Zaimportowano 1 operację.");
     EXPECT_TRUE(plan->importuj(plik("utf8.csv", utf8).string()));
     EXPECT_FALSE(*pytanoOKodowanie);
     straznik.stop();
@@ -767,7 +758,7 @@ TEST_P(RejestrBankowy, KodowanieIWalutaPliku)
         SCOPED_TRACE(z.plik);
         if (std::string_view(z.plik).ends_with(".sta"))
             wybierzKodowanie("UTF-8");
-        u.oczekuj('N', z.blad);
+        u.oczekuj(RodzajDialogu::Niepowodzenie, z.blad);
         EXPECT_FALSE(plan->importuj(plik(z.plik, z.tresc).string()));
         EXPECT_EQ(Salda(KontoPln), "-120=-120");
     }
@@ -775,10 +766,10 @@ TEST_P(RejestrBankowy, KodowanieIWalutaPliku)
     // The euro account takes amounts and statements in euro.
     plan->poleKonta().ustawDana(KontoEur);
     plan->zmianaKonta();
-    u.oczekuj('W', "Zaimportowano 1 operację.");
+    u.oczekuj(RodzajDialogu::Powiadomienie, "Zaimportowano 1 operację.");
     EXPECT_TRUE(plan->importuj(plik("euro.csv", "Data;Kwota\n2026-04-02;-30,00 EUR\n").string()));
     wybierzKodowanie("UTF-8");
-    u.oczekuj('W', "Zaimportowano 1 operację.");
+    u.oczekuj(RodzajDialogu::Powiadomienie, "Zaimportowano 1 operację.");
     EXPECT_TRUE(plan->importuj(plik("euro.sta", WyciagDnia(Data::zDnia(2026, 4, 3), L("-30"), {{L("5"), "FV"}},
                                                            std::nullopt, "/PL22102000000000000000000002", "EUR"))
                                    .string()));
@@ -798,7 +789,7 @@ TEST_P(RejestrBankowy, JpkSzukanyPoNazwie)
     ASSERT_TRUE(plan);
     auto& o = u.okno("Bank");
     GeneratorTestowy::wywolania.clear();
-    u.oczekuj('N', "Generator plików JPK nie jest zainstalowany.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Generator plików JPK nie jest zainstalowany.");
     u.nacisnij(o, "JPK");
     static const OpisKlasy jpk{"JPK", nullptr, [] { return std::make_shared<GeneratorTestowy>(); }};
     ZarejestrujKlase(&jpk);

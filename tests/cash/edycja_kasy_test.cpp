@@ -75,7 +75,7 @@ TEST_P(EdytorKasy, ZnakKwotyZOknaZaplaty)
         auto& okno = u.okno(Tytul);
         EXPECT_EQ(u.odczytaj(okno, "Numer"), p.pokazany) << p.kwota << p.symbol;
         EXPECT_EQ(u.odczytaj(okno, "Kwota"), "100,00");
-        u.oczekuj('P', "Czy chcesz wydrukować dokument kasowy teraz?", false);
+        u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wydrukować dokument kasowy teraz?", false);
         u.nacisnij(okno, "OK");
         EXPECT_FALSE(u.otwarte(Tytul));
         const auto d = ostatni();
@@ -108,19 +108,19 @@ TEST_P(EdytorKasy, BlednaDataKwotaINumer)
     EXPECT_EQ(u.odczytaj(okno, "Numer", 1), "4");
     u.wpisz(okno, "Data", "05-05-2025");
     u.wpisz(okno, "Kwota", "10");
-    u.oczekuj('N', "Dokument może zostać wystawiony jedynie w obecnym roku księgowym 2026");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Dokument może zostać wystawiony jedynie w obecnym roku księgowym 2026");
     u.nacisnij(okno, "OK");
     u.wpisz(okno, "Data", "");
-    u.oczekuj('N', "jedynie w obecnym roku księgowym 2026");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "jedynie w obecnym roku księgowym 2026");
     u.nacisnij(okno, "OK");
     u.wpisz(okno, "Data", "05-05-2026");
     u.wpisz(okno, "Kwota", "0");
-    u.oczekuj('N', "Proszę podać kwotę różną od zera");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Proszę podać kwotę różną od zera");
     u.nacisnij(okno, "OK");
     u.wpisz(okno, "Kwota", "10");
     // Another document's number is refused; the next free one is proposed, and OK takes it.
     u.wpisz(okno, "Numer", "1", 1);
-    u.oczekuj('N', "Dokument o tym numerze już istnieje");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Dokument o tym numerze już istnieje");
     u.nacisnij(okno, "OK");
     EXPECT_EQ(u.odczytaj(okno, "Numer", 1), "4");
     // The menu of the numbering button: the first gap, then the next free one again.
@@ -140,7 +140,7 @@ TEST_P(EdytorKasy, BlednaDataKwotaINumer)
     EXPECT_EQ(u.odczytaj(okno, "Numer", 1), "1");
     u.wpisz(okno, "Numer", "KW");
     EXPECT_EQ(u.odczytaj(okno, "Numer", 1), "4");
-    u.oczekuj('P', "wydrukować", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "wydrukować", false);
     u.nacisnij(okno, "OK");
     EXPECT_FALSE(u.otwarte(Tytul));
     EXPECT_EQ(ostatni().numer, 4);
@@ -168,7 +168,7 @@ TEST_P(EdytorKasy, IstniejacyDokumentZachowujeSwojNumerIZnak)
     e = EdycjaKasy::nowy("Edycja dokumentu kasowego", kasa, rekord);
     auto& druga = u.okno("Edycja dokumentu kasowego");
     u.wpisz(druga, "Opis", "Paliwo i olej");
-    u.oczekuj('P', "wydrukować", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "wydrukować", false);
     u.nacisnij(druga, "OK");
     kasa.idzDo(rekord);
     EXPECT_EQ(kasa[KWOTA], Liczba(-250));
@@ -180,10 +180,10 @@ TEST_P(EdytorKasy, IstniejacyDokumentZachowujeSwojNumerIZnak)
     u.wpisz(trzecia, "Data", "10-04-2026");
     EXPECT_EQ(u.odczytaj(trzecia, "Numer", 2), "04");
     u.wpisz(trzecia, "Numer", "1", 1);
-    u.oczekuj('N', "Dokument o tym numerze już istnieje");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Dokument o tym numerze już istnieje");
     u.nacisnij(trzecia, "OK");
     EXPECT_EQ(u.odczytaj(trzecia, "Numer", 1), "2");
-    u.oczekuj('P', "wydrukować", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "wydrukować", false);
     u.nacisnij(trzecia, "OK");
     kasa.idzDo(rekord);
     EXPECT_EQ(kasa[MIESIAC], Liczba(4));
@@ -229,7 +229,7 @@ TEST_P(EdytorKasy, NumerMiesiecznyIdzieZaData)
         if (p.numer)
             u.wpisz(okno, "Numer", p.numer, 1);
         EXPECT_EQ(u.odczytaj(okno, "Numer", 1), p.pokazany);
-        u.oczekuj('P', "wydrukować", false);
+        u.oczekuj(RodzajDialogu::Pytanie, "wydrukować", false);
         u.klawisz(okno, Klawisz::F2);
         u.sprawdzOczekiwane();
         ASSERT_FALSE(u.otwarte(Tytul));
@@ -252,13 +252,13 @@ TEST_P(EdytorKasy, NumerMusiBycDodatni)
         SCOPED_TRACE(std::string("number \"") + numer + "\"");
         u.wpisz(okno, "Numer", numer, 1);
         u.wpisz(okno, "Opis", "bez numeru");
-        u.oczekuj('N', "Proszę wprowadzić dodatni numer dokumentu.");
+        u.oczekuj(RodzajDialogu::Niepowodzenie, "Proszę wprowadzić dodatni numer dokumentu.");
         u.klawisz(okno, Klawisz::F2);
         u.sprawdzOczekiwane();
         EXPECT_TRUE(u.maFokus(okno, "Numer", 1));
         EXPECT_EQ(SaldaKasy().size(), przed);
     }
-    u.oczekuj('P', "Czy chcesz zrezygnować");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz zrezygnować");
     u.nacisnij(okno, "Anuluj");
 }
 
@@ -273,11 +273,11 @@ TEST_P(EdytorKasy, NumerSprawdzanyPonownieWTransakcji)
     u.wpisz(okno, "Kwota", "30");
     auto pomocnik = UruchomPomocnika("zajmij_numer_kasy", miejsce());
     ASSERT_EQ(pomocnik.odpowiedz, 'T');
-    u.oczekuj('N', "Dokument o tym numerze już istnieje");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Dokument o tym numerze już istnieje");
     u.nacisnij(okno, "OK");
     EXPECT_TRUE(u.otwarte(Tytul));
     EXPECT_EQ(u.odczytaj(okno, "Numer", 1), "2");
-    u.oczekuj('P', "wydrukować", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "wydrukować", false);
     u.nacisnij(okno, "OK");
     EXPECT_FALSE(u.otwarte(Tytul));
     auto k = OtworzZbior("KASA");
@@ -321,7 +321,7 @@ TEST_P(EdytorKasy, PytanieODrukPoZapisie)
     e->ustawSymbol("KP");
     auto& okno = u.okno(Tytul);
     u.wpisz(okno, "Data", "05-03-2026");
-    u.oczekuj('P', "Czy chcesz wydrukować dokument kasowy teraz?", true);
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wydrukować dokument kasowy teraz?", true);
     std::string ilosc;
     u.gdyOtworzy("Drukowanie", [&](Okno& druk) {
         ilosc = u.odczytaj(druk, "Ilość egzemplarzy");

@@ -149,8 +149,8 @@ TEST_P(KasaPrzezLata, ListaDokumentowUsuwaZaplateZDokumentemKasowymKazdegoRoku)
     for (const char* kwota : {"300.00", "400.00"}) {
         SCOPED_TRACE(kwota);
         lista->zaplaty().przegladarka().ustawWiersz(0);
-        u.oczekuj('P', std::string("usunąć zapłatę za fakturę w kwocie ") + kwota + " zł?");
-        u.oczekuj('P', "Czy chcesz usunąć także powiązany dokument kasowy?");
+        u.oczekuj(RodzajDialogu::Pytanie, std::string("usunąć zapłatę za fakturę w kwocie ") + kwota + " zł?");
+        u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz usunąć także powiązany dokument kasowy?");
         u.nacisnij(okno, "Usuń");
         u.sprawdzOczekiwane();
     }
@@ -173,8 +173,8 @@ TEST_P(KasaPrzezLata, WszystkieZaplatyUsuwajaZaplateZDokumentemKasowym)
             break;
     }
     ASSERT_EQ(lista->WorkSpace()[NUMER_DOK], koszt.numerDok);
-    u.oczekuj('P', "usunąć zapłatę za fakturę w kwocie 522.18 zł?");
-    u.oczekuj('P', "Czy chcesz usunąć także powiązany dokument kasowy?");
+    u.oczekuj(RodzajDialogu::Pytanie, "usunąć zapłatę za fakturę w kwocie 522.18 zł?");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz usunąć także powiązany dokument kasowy?");
     u.nacisnij(okno, "Usuń");
     u.sprawdzOczekiwane();
     EXPECT_EQ(zaplacono(koszt), L("0"));
@@ -194,8 +194,8 @@ TEST_P(KasaPrzezLata, KasaUsuwaDokumentZZaplataDokumentuZRokuPoprzedniego)
         if (plan->WorkSpace()[KWOTA] == L("400"))
             break;
     }
-    u.oczekuj('P', "Czy naprawdę chcesz usunąć dokument KP 2/2026");
-    u.oczekuj('P', "Czy chcesz usunąć także powiązaną z dokumentem kasowym zapłatę za dokument?");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy naprawdę chcesz usunąć dokument KP 2/2026");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz usunąć także powiązaną z dokumentem kasowym zapłatę za dokument?");
     u.nacisnij(okno, "Usuń");
     u.sprawdzOczekiwane();
     EXPECT_EQ(zaplacono(stary), L("300"));
@@ -217,7 +217,7 @@ TEST_P(KasaPrzezLata, ZapisWRokuPoprzednimPrzenosiSaldoNaNastepny)
         u.wpisz(o, "Godzina", "10:00");
         u.wpisz(o, "Kwota", kwota);
         e->ustawSymbol("KW");
-        u.oczekuj('P', "Czy chcesz wydrukować dokument kasowy teraz?", false);
+        u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wydrukować dokument kasowy teraz?", false);
         u.nacisnij(o, "OK");
         u.sprawdzOczekiwane();
     };

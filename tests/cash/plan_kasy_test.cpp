@@ -118,7 +118,7 @@ TEST_P(ListaKasy, SaldoPoOtwarciuZapisieIPrzesunieciu)
     u.klawisz(lista, Klawisz::F4);
     auto& edycja = u.okno("Edycja dokumentu kasowego");
     u.wpisz(edycja, "Data", "05-03-2026");
-    u.oczekuj('P', "wydrukować", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "wydrukować", false);
     u.nacisnij(edycja, "OK");
     EXPECT_EQ(salda(), (std::vector<Liczba>{1000, 1050, 1075, 975}));
     EXPECT_EQ(u.komorka(lista, 3, 4), "975,00");
@@ -134,7 +134,7 @@ TEST_P(ListaKasy, SaldoPoOtwarciuZapisieIPrzesunieciu)
     u.wpisz(nowy, "Data", "01-02-2026");
     u.wpisz(nowy, "Godzina", "08:00");
     u.wpisz(nowy, "Kwota", "5");
-    u.oczekuj('P', "wydrukować", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "wydrukować", false);
     u.nacisnij(nowy, "OK");
     EXPECT_EQ(salda(), (std::vector<Liczba>{5, 1005, 1055, 1080, 980}));
     ASSERT_EQ(u.lista(lista).liczbaWierszy(), 1U);
@@ -193,9 +193,11 @@ TEST_P(ListaKasy, UsuniecieZZaplataLubBez)
         auto plan = PlanKasy::nowy(nullptr);
         auto& lista = u.okno("Kasa");
         u.wybierzWiersz(lista, 1);
-        u.oczekuj('P', "Czy naprawdę chcesz usunąć dokument " + std::string(p.kwotaKasy.znak() > 0 ? "KP " : "KW ")
-                           + std::to_string(n) + "/2026 z ewidencji dokumentów kasowych?");
-        u.oczekuj('P', "Czy chcesz usunąć także powiązaną z dokumentem kasowym zapłatę za dokument?", p.usunZaplate);
+        u.oczekuj(RodzajDialogu::Pytanie, "Czy naprawdę chcesz usunąć dokument "
+                                              + std::string(p.kwotaKasy.znak() > 0 ? "KP " : "KW ") + std::to_string(n)
+                                              + "/2026 z ewidencji dokumentów kasowych?");
+        u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz usunąć także powiązaną z dokumentem kasowym zapłatę za dokument?",
+                  p.usunZaplate);
         u.nacisnij(lista, "Usuń");
         u.sprawdzOczekiwane();
         EXPECT_EQ(u.lista(lista).liczbaWierszy(), 2U) << p.opis;
@@ -229,13 +231,13 @@ TEST_P(ListaKasy, ZaplataZmienionaWMiedzyczasieZostaje)
     auto& lista = u.okno("Kasa");
     u.wybierzWiersz(lista, 0);
     std::vector<std::string> pytania;
-    UstawOdpowiadacza([&](char rodzaj, const std::string& tekst) {
-        pytania.push_back(std::string(1, rodzaj) + tekst);
+    UstawOdpowiadacza([&](RodzajDialogu rodzaj, const std::string& tekst) {
+        pytania.push_back(std::string(1, static_cast<char>(rodzaj)) + tekst);
         if (tekst.find("powiązaną") != std::string::npos) {
             auto z = XQL("FROM ZAPLATK WHERE ROK={1} AND NUMER_DOK={2}", {RokKsiegowy(), w.numerDok});
             z.UsunRekord();
             z.ZamknijZbior();
-            DopiszPlatnosc({w.nazwaSkr, "FV/2", w.data, 0}, 100, dzien(9));
+            DopiszPlatnosc({w.nazwaSkr, "FV/2", w.data, BiezacyRokKsiegowy()}, 100, dzien(9));
         }
         return true;
     });
@@ -267,10 +269,10 @@ TEST_P(ListaKasy, UsuniecieBezZaplatyIRezygnacja)
     auto plan = PlanKasy::nowy(nullptr);
     auto& lista = u.okno("Kasa");
     u.wybierzWiersz(lista, 0);
-    u.oczekuj('P', "usunąć dokument KP 1/2026", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "usunąć dokument KP 1/2026", false);
     u.klawisz(lista, Klawisz::F8);
     EXPECT_EQ(u.lista(lista).liczbaWierszy(), 2U);
-    u.oczekuj('P', "usunąć dokument KP 1/2026", true);
+    u.oczekuj(RodzajDialogu::Pytanie, "usunąć dokument KP 1/2026", true);
     u.klawisz(lista, Klawisz::F8);
     EXPECT_EQ(u.lista(lista).liczbaWierszy(), 1U);
     EXPECT_EQ(LiczbaPlatnosci(), 1);
@@ -567,7 +569,7 @@ TEST_P(ListaKasy, SaldoNaEkranieWKazdymPorzadku)
     u.wpisz(nowy, "Data", "05-01-2026");
     u.wpisz(nowy, "Godzina", "08:00");
     u.wpisz(nowy, "Kwota", "7");
-    u.oczekuj('P', "wydrukować", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "wydrukować", false);
     u.nacisnij(nowy, "OK");
     sprawdz("a document before the month, which the filter hides");
 
@@ -575,12 +577,12 @@ TEST_P(ListaKasy, SaldoNaEkranieWKazdymPorzadku)
     u.klawisz(lista, Klawisz::F4);
     auto& edycja = u.okno("Edycja dokumentu kasowego");
     u.wpisz(edycja, "Data", "02-03-2026");
-    u.oczekuj('P', "wydrukować", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "wydrukować", false);
     u.nacisnij(edycja, "OK");
     sprawdz("the month's last receipt moved to its first days");
 
     u.wybierzWiersz(lista, 1);
-    u.oczekuj('P', "usunąć dokument", true);
+    u.oczekuj(RodzajDialogu::Pytanie, "usunąć dokument", true);
     u.klawisz(lista, Klawisz::F8);
     sprawdz("a disbursement deleted");
     u.sprawdzOczekiwane();
@@ -644,7 +646,7 @@ TEST_P(ListaKasy, BezWidocznegoWierszaNicNieOtwiera)
     ASSERT_TRUE(u.lista(lista).maBiezacy());
     const std::string shown = u.komorka(lista, u.lista(lista).biezacyWiersz(), 0);
     EXPECT_EQ(shown.substr(0, 2), "KW");
-    u.oczekuj('P', "usunąć dokument KW", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "usunąć dokument KW", false);
     u.klawisz(lista, Klawisz::F8);
     u.sprawdzOczekiwane();
     EXPECT_EQ(SaldaKasy(), przed);
@@ -696,7 +698,7 @@ TEST_P(ListaKasy, WizytowkaWierszaBezKontrahenta)
     auto plan = PlanKasy::nowy(nullptr);
     auto& lista = u.okno("Kasa");
     u.wybierzWiersz(lista, 0);
-    u.oczekuj('N', "Wybrany wiersz nie ma kontrahenta.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Wybrany wiersz nie ma kontrahenta.");
     u.nacisnij(lista, "Wizytówka");
     EXPECT_FALSE(u.otwarte("Wizytówka kontrahenta"));
     u.sprawdzOczekiwane();

@@ -19,9 +19,9 @@ WierszKompensaty wiersz(const std::string& opis)
         return w;
     std::string kwota = opis;
     w.numerDok = "D";
-    w.rok = 2026;
+    w.rok = Rok(2026);
     if (kwota.front() == 'M') {
-        w.rok = 0;
+        w.rok = std::nullopt;
         kwota.erase(0, 1);
     }
     if (const auto r = kwota.find('='); r != std::string::npos) {

@@ -87,13 +87,14 @@ TEST_P(OknaKompensaty, EscPytaOPrzygotowanaKompensate)
     auto& karta = u.okno("Wizytówka kontrahenta");
     EXPECT_EQ(u.odczytaj(karta, "Nazwa pełna"), "Alfa Handel sp. z o.o.");
     u.klawisz(karta, Klawisz::Esc);
-    u.oczekuj('P', "automatycznej kompensaty", true);
+    u.oczekuj(RodzajDialogu::Pytanie, "automatycznej kompensaty", true);
     u.nacisnij(o, "Auto");
-    u.oczekuj('P', "Kompensata nie została rozliczona. Czy chcesz zrezygnować z wprowadzonych zmian?", false);
+    u.oczekuj(RodzajDialogu::Pytanie,
+              "Kompensata nie została rozliczona. Czy chcesz zrezygnować z wprowadzonych zmian?", false);
     u.klawisz(o, Klawisz::Esc);
     EXPECT_TRUE(u.otwarte("Wprowadzanie nowej kompensaty"));
     EXPECT_EQ(okno->oNaleznosciRazem->pobierzDana(), L("120"));
-    u.oczekuj('P', "zrezygnować z wprowadzonych zmian?", true);
+    u.oczekuj(RodzajDialogu::Pytanie, "zrezygnować z wprowadzonych zmian?", true);
     u.klawisz(o, Klawisz::Esc);
     EXPECT_FALSE(u.otwarte("Wprowadzanie nowej kompensaty"));
     EXPECT_EQ(LiczbaPlatnosci(), 0);
@@ -125,10 +126,11 @@ TEST_P(OknaKompensaty, NowaKompensataOdKontrahentaDoWydruku)
     u.zrzut(o, (katalog_ / "lista.png").string());
 
     // "No" keeps everything, "yes" matches.
-    u.oczekuj('P', "Czy chcesz dokonać teraz automatycznej kompensaty?", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz dokonać teraz automatycznej kompensaty?", false);
     u.klawisz(o, Klawisz::F4);
     EXPECT_EQ(okno->oNaleznosciRazem->pobierzDana(), L("0"));
-    u.oczekuj('P', "Kompensowane będą kolejne dokumenty według terminu ich płatności.\r\n\r\nCzy chcesz", true);
+    u.oczekuj(RodzajDialogu::Pytanie,
+              "Kompensowane będą kolejne dokumenty według terminu ich płatności.\r\n\r\nCzy chcesz", true);
     u.nacisnij(o, "Auto");
     EXPECT_EQ(u.komorka(o, 0, 1), "50,00");
     EXPECT_EQ(u.komorka(o, 1, 1), "70,00");
@@ -142,7 +144,7 @@ TEST_P(OknaKompensaty, NowaKompensataOdKontrahentaDoWydruku)
     EXPECT_TRUE(u.bledyUkladu(o).empty());
     EXPECT_GT(u.lista(o, 0).rozmiar().szerokosc, 500);
 
-    u.oczekuj('P', "Kompensata została wprowadzona. Czy chcesz ją teraz wydrukować?", true);
+    u.oczekuj(RodzajDialogu::Pytanie, "Kompensata została wprowadzona. Czy chcesz ją teraz wydrukować?", true);
     u.klawisz(o, Klawisz::F5);
     EXPECT_FALSE(u.otwarte("Wprowadzanie nowej kompensaty"));
     EXPECT_EQ(LiczbaPlatnosci(), 3);
@@ -180,14 +182,14 @@ TEST_P(OknaKompensaty, OdmowyRozliczeniaZostawiajaOknoINumeracja)
     okno->menu();
     EXPECT_EQ(u.odczytaj(o, "Numer"), "2");
 
-    u.oczekuj('N', "Proszę wprowadzić wartość rozliczeń dla kompensowanych dokumentów.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Proszę wprowadzić wartość rozliczeń dla kompensowanych dokumentów.");
     u.nacisnij(o, "Rozlicz");
     u.wpisz(o, "Kontrahent", "ALFA");
     u.wpisz(o, "Numer", "0");
-    u.oczekuj('N', "Proszę wprowadzić dodatni numer dokumentu.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Proszę wprowadzić dodatni numer dokumentu.");
     u.nacisnij(o, "Rozlicz");
     u.wpisz(o, "Numer", "3");
-    u.oczekuj('N', "Kompensata o numerze 3/2026 została już wprowadzona.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Kompensata o numerze 3/2026 została już wprowadzona.");
     u.nacisnij(o, "Rozlicz");
     EXPECT_EQ(u.odczytaj(o, "Numer"), "4") << "the highest stored number + 1";
 
@@ -202,7 +204,7 @@ TEST_P(OknaKompensaty, OdmowyRozliczeniaZostawiajaOknoINumeracja)
     EXPECT_EQ(okno->oNaleznosciRazem->symbol(), "zł");
     EXPECT_EQ(okno->oZobowiazaniaRazem->symbol(), "EUR");
     EXPECT_EQ(okno->oZobowiazaniaRazem->pobierzDana(), L("10"));
-    u.oczekuj('N', "różnych walutach (PLN, EUR)");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "różnych walutach (PLN, EUR)");
     u.nacisnij(o, "Rozlicz");
     // A side with amounts in two currencies has no sum to show: euro is not added to złoty.
     ASSERT_EQ(okno->listy().zobowiazania[1].numerDok, "FZ/120");
@@ -216,7 +218,7 @@ TEST_P(OknaKompensaty, OdmowyRozliczeniaZostawiajaOknoINumeracja)
     zlote.rozlicz = L("20");
     euro.rozlicz = L("0");
     okno->oblicz();
-    u.oczekuj('N', "Różnica wynosi 20,00 zł.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Różnica wynosi 20,00 zł.");
     u.nacisnij(o, "Rozlicz");
     EXPECT_TRUE(u.otwarte("Wprowadzanie nowej kompensaty"));
     EXPECT_EQ(LiczbaPlatnosci(), 0);
@@ -235,7 +237,7 @@ TEST_P(OknaKompensaty, EdytorPozycji)
     u.wpisz(o, "Kontrahent", "ALFA");
 
     u.wybierzWiersz(o, 1);
-    u.oczekuj('N', "Nie można dokonać kompensaty niezaksięgowanego dokumentu magazynowego.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Nie można dokonać kompensaty niezaksięgowanego dokumentu magazynowego.");
     u.nacisnij(o, "Należność");
     EXPECT_FALSE(u.otwarte("Edycja pozycji kompensaty"));
 
@@ -251,23 +253,25 @@ TEST_P(OknaKompensaty, EdytorPozycji)
     u.klawisz(o, Klawisz::F2);
     auto& e2 = u.okno("Edycja pozycji kompensaty");
     u.wpisz(e2, "Rozlicz", "600,01");
-    u.oczekuj('N', "Proszę wpisać kwotę rozliczenia nie większą niż kwota pozostała do rozliczenia.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie,
+              "Proszę wpisać kwotę rozliczenia nie większą niż kwota pozostała do rozliczenia.");
     u.nacisnij(e2, "OK");
     // Of the other sign it would unpay the document, however small.
     for (const char* odwrotna : {"-600", "-0,01"}) {
         u.wpisz(e2, "Rozlicz", odwrotna);
-        u.oczekuj('N', "Proszę wpisać kwotę rozliczenia o tym samym znaku co kwota pozostała do rozliczenia.");
+        u.oczekuj(RodzajDialogu::Niepowodzenie,
+                  "Proszę wpisać kwotę rozliczenia o tym samym znaku co kwota pozostała do rozliczenia.");
         u.nacisnij(e2, "OK");
     }
     u.wpisz(e2, "Rozlicz", "599");
-    u.oczekuj('P', "Czy chcesz wprowadzić zmiany?", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wprowadzić zmiany?", false);
     u.nacisnij(e2, "OK");
     EXPECT_TRUE(u.otwarte("Edycja pozycji kompensaty"));
     EXPECT_EQ(okno->listy().naleznosci[0].rozlicz, L("0"));
-    u.oczekuj('P', "Czy chcesz anulować wprowadzone zmiany?", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz anulować wprowadzone zmiany?", false);
     u.nacisnij(e2, "Anuluj");
     u.wpisz(e2, "Rozlicz", "600");
-    u.oczekuj('P', "Czy chcesz wprowadzić zmiany?", true);
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wprowadzić zmiany?", true);
     u.nacisnij(e2, "OK");
     EXPECT_FALSE(u.otwarte("Edycja pozycji kompensaty"));
     EXPECT_EQ(okno->listy().naleznosci[0].rozlicz, L("600"));
@@ -277,7 +281,7 @@ TEST_P(OknaKompensaty, EdytorPozycji)
     u.klawisz(o, Klawisz::F2);
     auto& e3 = u.okno("Edycja pozycji kompensaty");
     u.wpisz(e3, "Rozlicz", "5");
-    u.oczekuj('P', "Czy chcesz anulować wprowadzone zmiany?", true);
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz anulować wprowadzone zmiany?", true);
     u.klawisz(e3, Klawisz::Esc);
     EXPECT_FALSE(u.otwarte("Edycja pozycji kompensaty"));
     EXPECT_EQ(okno->listy().naleznosci[0].rozlicz, L("600"));
@@ -312,10 +316,10 @@ TEST_P(OknaKompensaty, RejestrPodgladWydrukIUsuniecie)
     auto& o = u.okno("Wprowadzanie nowej kompensaty");
     u.wpisz(o, "Numer", "7");
     u.wpisz(o, "Kontrahent", "ALFA");
-    u.oczekuj('P', "automatycznej kompensaty", true);
+    u.oczekuj(RodzajDialogu::Pytanie, "automatycznej kompensaty", true);
     u.nacisnij(o, "Auto");
     EXPECT_EQ(okno->oNaleznosciRazem->symbol(), "EUR");
-    u.oczekuj('P', "wydrukować", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "wydrukować", false);
     u.nacisnij(o, "Rozlicz");
     zapiszKompensate({.numer = 2, .data = Data::zDnia(2026, 1, 2), .nazwaSkr = "BETA", .listy = {}, .waluta = ""});
     // Today's open documents differ from the stored rows now; the preview shows the stored ones.
@@ -363,14 +367,14 @@ TEST_P(OknaKompensaty, RejestrPodgladWydrukIUsuniecie)
         std::filesystem::copy_file(OstatniPodglad(), std::string(zrzuty) + "/rejestr.pdf",
                                    std::filesystem::copy_options::overwrite_existing);
 
-    u.oczekuj('P',
+    u.oczekuj(RodzajDialogu::Pytanie,
               "Zamierzasz usunąć dokument kompensaty 7/2026. Usunięcie dokumentu kompensaty nie spowoduje usunięcia "
               "zapłat-kompensat wykonanych na podstawie dokumentu kompensaty. Zapłaty-kompensaty należy usunąć w oknie "
               "zestawienia zapłat.\r\n\r\nCzy jesteś pewien że chcesz kontynuować?",
               false);
     u.klawisz(r2, Klawisz::F8);
     EXPECT_EQ(u.lista(r2).liczbaWierszy(), 2U);
-    u.oczekuj('P', "7/2026", true);
+    u.oczekuj(RodzajDialogu::Pytanie, "7/2026", true);
     u.nacisnij(r2, "Usuń");
     EXPECT_EQ(u.lista(r2).liczbaWierszy(), 1U);
     EXPECT_EQ(OtworzZbior("KompensP").policz(), 0);
@@ -390,9 +394,9 @@ TEST_P(OknaKompensaty, RejestrPoNowejKompensacieIWydrukPodFiltrem)
     u.klawisz(r, Klawisz::F2);
     auto& o = u.okno("Wprowadzanie nowej kompensaty");
     u.wpisz(o, "Kontrahent", "ALFA");
-    u.oczekuj('P', "automatycznej kompensaty", true);
+    u.oczekuj(RodzajDialogu::Pytanie, "automatycznej kompensaty", true);
     u.nacisnij(o, "Auto");
-    u.oczekuj('P', "wydrukować", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "wydrukować", false);
     u.nacisnij(o, "Rozlicz");
     ASSERT_EQ(u.lista(r).liczbaWierszy(), 2U);
     EXPECT_EQ(u.komorka(r, 0, 1), "ALFA");

@@ -138,7 +138,7 @@ TEST_P(Kompensata, ListyWedlugZnakowWalutIKolejnosci)
         const auto& w = wiersz(o.naleznosc ? kopia.naleznosci : kopia.zobowiazania, o.numer);
         EXPECT_EQ(w.zaplacono, L(o.zaplacono));
         EXPECT_EQ(w.wartosc, L(o.wartosc));
-        EXPECT_EQ(w.rok, o.rok);
+        EXPECT_EQ(w.rok ? w.rok->numer() : 0, o.rok);
         EXPECT_EQ(w.znak, o.znak);
         EXPECT_EQ(w.waluta, o.waluta);
         EXPECT_EQ(w.rozlicz, L("0"));
@@ -216,7 +216,7 @@ TEST_P(Kompensata, KsiegujeWRokuKazdegoDokumentuIZapisujeDokument)
                 EXPECT_EQ(z[NAZWA_SKR], "ALFA");
                 EXPECT_EQ(z[FORMA_P], "");
                 EXPECT_EQ(z[WALUTA], "");
-                EXPECT_EQ(z.rokRekordu(), p.rok);
+                EXPECT_EQ(z.rokRekordu(), Rok(p.rok));
             }
         EXPECT_TRUE(jest);
     }
@@ -246,7 +246,7 @@ TEST_P(Kompensata, KsiegujeWRokuKazdegoDokumentuIZapisujeDokument)
     for (const auto* lista : {&wczytany->listy.naleznosci, &wczytany->listy.zobowiazania})
         for (const auto& w : *lista) {
             EXPECT_EQ(w.znak, 1);
-            EXPECT_EQ(w.rok, 0);
+            EXPECT_FALSE(w.rok);
             EXPECT_EQ(w.nazwaSkr, "ALFA");
         }
     EXPECT_EQ(wczytany->listy.zobowiazania[1].wartosc, L("40"));

@@ -36,7 +36,7 @@ KsiegiFirmy OdczytajKsiegi()
         for (const char* tabela : {"DZIENNIK", "WPISY"})
             kazdy(ObszarRoboczy::otworz(tabela, Rok(rok)), [&](ObszarRoboczy& o) {
                 k.dziennik.push_back({.zaksiegowany = std::string(tabela) == "DZIENNIK",
-                                      .rok = o.rokRekordu(),
+                                      .rok = o.rokRekordu()->numer(),
                                       .lp = static_cast<int>(o[LP].calkowita()),
                                       .data = o[DATA],
                                       .numerDok = o[NUMER_DOK],
@@ -56,7 +56,7 @@ KsiegiFirmy OdczytajKsiegi()
                                       .typFakt = static_cast<int>(o[TYP_FAKT].calkowita())});
             });
         kazdy(ObszarRoboczy::otworz("ZAPLATK", Rok(rok)), [&](ObszarRoboczy& o) {
-            k.zaplaty.push_back({.rok = o.rokRekordu(),
+            k.zaplaty.push_back({.rok = o.rokRekordu()->numer(),
                                  .nazwaSkr = o[NAZWA_SKR],
                                  .numerDok = o[NUMER_DOK],
                                  .dataDok = o[DATA_DOK],
@@ -67,7 +67,7 @@ KsiegiFirmy OdczytajKsiegi()
                                  .kurs = o[KURS]});
         });
         kazdy(ObszarRoboczy::otworz("OBROTYD", Rok(rok)), [&](ObszarRoboczy& o) {
-            k.magazyn.push_back({.rok = o.rokRekordu(),
+            k.magazyn.push_back({.rok = o.rokRekordu()->numer(),
                                  .symbol = o[SYMBOL],
                                  .numer = static_cast<int>(o[NUMER].calkowita()),
                                  .data = o[DATA],
@@ -79,7 +79,7 @@ KsiegiFirmy OdczytajKsiegi()
                                  .wartoscZ = o[WARTOSC_Z]});
         });
         kazdy(ObszarRoboczy::otworz("KASA", Rok(rok)), [&](ObszarRoboczy& o) {
-            k.kasa.push_back({.rok = o.rokRekordu(),
+            k.kasa.push_back({.rok = o.rokRekordu()->numer(),
                               .data = o[DATA],
                               .godzina = static_cast<int>(o[GODZINA].calkowita()),
                               .minuta = static_cast<int>(o[MINUTA].calkowita()),

@@ -42,7 +42,7 @@ protected:
         DopiszWiersz(
             "DZIENNIK",
             {.numerDok = "FV/5", .data = D(3, 5), .brutto = L("500"), .wartoscZ = L("500"), .terminP = D(3, 19)});
-        DopiszPlatnosc({"ALFA", "FV/5", D(3, 5), 0}, L("500"), D(3, 25));
+        DopiszPlatnosc({"ALFA", "FV/5", D(3, 5), BiezacyRokKsiegowy()}, L("500"), D(3, 25));
     }
     SterownikTestowy u;
 };
@@ -70,12 +70,13 @@ TEST_P(NotaOdsetkowa, BierzeDokumentyPoTerminieOdDatyPoczatkowejZOkresamiZDzienn
     ASSERT_EQ(odFv5.size(), 2U);
     EXPECT_EQ(odFv5[0].od, D(3, 20));
     // One document: the year and its number and date.
-    const auto jeden = Odsetki::utworz("ALFA", KluczDokumentu{"ALFA", "FV/1", D(3, 2), 2026}, D(4, 10), false, D(3, 1));
+    const auto jeden =
+        Odsetki::utworz("ALFA", KluczDokumentu{"ALFA", "FV/1", D(3, 2), Rok(2026)}, D(4, 10), false, D(3, 1));
     ASSERT_EQ(jeden.size(), 3U);
     EXPECT_EQ(jeden[0].wartosc, L("1000"));
     EXPECT_EQ(jeden[0].termin, D(3, 16));
     EXPECT_TRUE(
-        Odsetki::utworz("ALFA", KluczDokumentu{"ALFA", "FV/1", D(3, 2), 2025}, D(4, 10), false, D(3, 1)).empty());
+        Odsetki::utworz("ALFA", KluczDokumentu{"ALFA", "FV/1", D(3, 2), Rok(2025)}, D(4, 10), false, D(3, 1)).empty());
 }
 
 TEST_P(NotaOdsetkowa, OknoOdznaczaDokumentKoloremIZmniejszaSume)
@@ -135,7 +136,7 @@ TEST_P(NotaOdsetkowa, OtwieraSieNaWierszachKtorePrzechodziSieStrzalkami)
 
 TEST_P(NotaOdsetkowa, PrzeliczenieNotyDokumentuOtwieraNoteKontrahenta)
 {
-    Odsetki::nowy("ALFA", KluczDokumentu{"ALFA", "FV/5", D(3, 5), 2026}, D(4, 10), D(3, 5));
+    Odsetki::nowy("ALFA", KluczDokumentu{"ALFA", "FV/5", D(3, 5), Rok(2026)}, D(4, 10), D(3, 5));
     auto& jeden = u.okno("Nota odsetkowa");
     EXPECT_EQ(u.lista(jeden).liczbaWierszy(), 2U);
     EXPECT_EQ(u.odczytaj(jeden, "Data początkowa"), "05-03-2026");
@@ -165,7 +166,7 @@ TEST_P(NotaOdsetkowa, PrzeliczenieBezDniaNaliczeniaOdmowione)
                                            std::pair{"99-99-2026", "99-99-2026"}}) {
         SCOPED_TRACE(tekst);
         u.wpisz(nota, "Data naliczenia", tekst);
-        u.oczekuj('N', komunikat);
+        u.oczekuj(RodzajDialogu::Niepowodzenie, komunikat);
         u.klawisz(nota, Klawisz::F4);
         u.sprawdzOczekiwane();
         EXPECT_EQ(&u.okno("Nota odsetkowa"), &nota) << "the same note stays";
@@ -188,9 +189,9 @@ TEST_P(NotaOdsetkowa, PrzeliczenieBezDniaNaliczeniaOdmowione)
 
 TEST_P(NotaOdsetkowa, BezOdsetekNieMaOknaTylkoKomunikat)
 {
-    u.oczekuj('N', "Tworzenie noty odsetkowej dla danego dokumentu jest zbędne.");
-    EXPECT_FALSE(Odsetki::nowy("ALFA", KluczDokumentu{"ALFA", "FV/2", D(3, 3), 2026}, D(4, 10), D(3, 1)));
-    u.oczekuj('N', "Kontrahent BETA nie zalega na dzień 10-04-2026 z płatnościami.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Tworzenie noty odsetkowej dla danego dokumentu jest zbędne.");
+    EXPECT_FALSE(Odsetki::nowy("ALFA", KluczDokumentu{"ALFA", "FV/2", D(3, 3), Rok(2026)}, D(4, 10), D(3, 1)));
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Kontrahent BETA nie zalega na dzień 10-04-2026 z płatnościami.");
     EXPECT_FALSE(Odsetki::nowy("BETA", std::nullopt, D(4, 10), D(3, 1)));
     u.sprawdzOczekiwane();
     EXPECT_FALSE(u.otwarte("Nota odsetkowa"));

@@ -57,12 +57,12 @@ int WszystkichZapisanych()
 
 std::vector<OkresOdsetek> Podglad(const KluczDokumentu& k, const Data& naDzien)
 {
-    return Odsetki::nalicz(2026, k.nazwaSkr, k.numerDok, k.dataDok, naDzien, true);
+    return Odsetki::nalicz(Rok(2026), k.nazwaSkr, k.numerDok, k.dataDok, naDzien, true);
 }
 
 std::vector<OkresOdsetek> Zapisz(const KluczDokumentu& k, const Data& naDzien)
 {
-    return Odsetki::nalicz(2026, k.nazwaSkr, k.numerDok, k.dataDok, naDzien);
+    return Odsetki::nalicz(Rok(2026), k.nazwaSkr, k.numerDok, k.dataDok, naDzien);
 }
 
 class NaliczanieOdsetek : public NaMagazynach {
@@ -89,13 +89,13 @@ TEST_P(NaliczanieOdsetek, CzytaDokumentZDziennikaIZaplat)
     };
     // FV/1: 1000 zł due 16 March, 250 paid on 20 March, and a payment of another document.
     DopiszWiersz("DZIENNIK", {.numerDok = "FV/1", .brutto = L("1000"), .wartoscR = L("1000")});
-    DopiszPlatnosc({"ALFA", "FV/1", D(2026, 3, 2), 0}, L("250"), D(2026, 3, 20));
-    DopiszPlatnosc({"ALFA", "FV/9", D(2026, 3, 2), 0}, L("1000"), D(2026, 3, 18));
+    DopiszPlatnosc({"ALFA", "FV/1", D(2026, 3, 2), BiezacyRokKsiegowy()}, L("250"), D(2026, 3, 20));
+    DopiszPlatnosc({"ALFA", "FV/9", D(2026, 3, 2), BiezacyRokKsiegowy()}, L("1000"), D(2026, 3, 18));
     // FV/2: in euro at 4.3012; WARTOSC_R and the payment in euro, BRUTTO in złoty.
     DopiszWiersz(
         "DZIENNIK",
         {.numerDok = "FV/2", .brutto = L("4301.20"), .wartoscR = L("1000"), .waluta = "EUR", .kurs = L("4.3012")});
-    DopiszPlatnosc({"ALFA", "FV/2", D(2026, 3, 2), 0}, L("333.33"), D(2026, 3, 20));
+    DopiszPlatnosc({"ALFA", "FV/2", D(2026, 3, 2), BiezacyRokKsiegowy()}, L("333.33"), D(2026, 3, 20));
     // FV/3: two receivable rows due on different days and a payable row that does not count.
     DopiszWiersz("DZIENNIK", {.numerDok = "FV/3", .brutto = L("1000"), .wartoscR = L("1000")});
     DopiszWiersz("DZIENNIK", {.numerDok = "FV/3", .brutto = L("500"), .wartoscR = L("500"), .terminP = D(2026, 3, 31)});
@@ -139,7 +139,7 @@ TEST_P(NaliczanieOdsetek, CzytaDokumentZDziennikaIZaplat)
     std::vector<KluczDokumentu> klucze;
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
-        klucze.push_back({"ALFA", p.numer, D(2026, 3, 2), 0});
+        klucze.push_back({"ALFA", p.numer, D(2026, 3, 2), BiezacyRokKsiegowy()});
         EXPECT_EQ(Podglad(klucze.back(), D(2026, 4, 10)), p.okresy);
     }
     EXPECT_EQ(WszystkichZapisanych(), 0) << "a preview stores nothing";
@@ -147,10 +147,10 @@ TEST_P(NaliczanieOdsetek, CzytaDokumentZDziennikaIZaplat)
     // The batch reads the whole year at once, and must read the same; FV/3 is listed once per
     // journal row, as the overview lists it.
     klucze.push_back(klucze[2]);
-    Odsetki::naliczIZapisz(2026, klucze, D(2026, 4, 10));
+    Odsetki::naliczIZapisz(Rok(2026), klucze, D(2026, 4, 10));
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
-        EXPECT_EQ(Zapisane({"ALFA", p.numer, D(2026, 3, 2), 0}), p.okresy);
+        EXPECT_EQ(Zapisane({"ALFA", p.numer, D(2026, 3, 2), BiezacyRokKsiegowy()}), p.okresy);
     }
 }
 
@@ -167,7 +167,7 @@ TEST_P(NaliczanieOdsetek, UstawienieDniaRoboczegoIDzisiejszaData)
     EXPECT_EQ(Podglad(k, D(2026, 3, 20)).front().od, D(2026, 3, 14));
 
     // Without an as-of date the interest runs to today (29 December in these tests).
-    const auto doDzis = Odsetki::nalicz(2026, k.nazwaSkr, k.numerDok, k.dataDok, std::nullopt, true);
+    const auto doDzis = Odsetki::nalicz(Rok(2026), k.nazwaSkr, k.numerDok, k.dataDok, std::nullopt, true);
     EXPECT_EQ(doDzis.back().do_, D(2026, 12, 29));
 }
 
@@ -198,7 +198,7 @@ TEST_P(NaliczanieOdsetek, ZapisZastepujeOkresyDokumentuIZostawiaInne)
     {
         auto q = XQL("FROM ODSETKI WHERE NUMER_DOK={1}", {"FV/A"});
         ASSERT_TRUE(q.XqlNext());
-        EXPECT_EQ(q.rokRekordu(), 2026);
+        EXPECT_EQ(q.rokRekordu(), Rok(2026));
         EXPECT_EQ(q[NAZWA_SKR], "ALFA");
         EXPECT_EQ(q[DATA_DOK], a.data);
     }
@@ -210,7 +210,7 @@ TEST_P(NaliczanieOdsetek, ZapisZastepujeOkresyDokumentuIZostawiaInne)
     EXPECT_EQ(WszystkichZapisanych(), 2);
 
     // The batch stores what one call per document stores.
-    Odsetki::naliczIZapisz(2026, {ka, kb, {"ALFA", "NIE MA", a.data, 0}}, D(2026, 12, 29));
+    Odsetki::naliczIZapisz(Rok(2026), {ka, kb, {"ALFA", "NIE MA", a.data, BiezacyRokKsiegowy()}}, D(2026, 12, 29));
     EXPECT_EQ(Zapisane(kb), Podglad(kb, D(2026, 12, 29)));
     EXPECT_TRUE(Zapisane(ka).empty());
 }
@@ -236,7 +236,7 @@ TEST_P(NaliczanieOdsetek, BladZapisuZostawiaStareOkresy)
     EXPECT_THROW(Zapisz(kd, D(2026, 12, 29)), BladMagazynu);
     EXPECT_EQ(Zapisane(kd), stareD);
     // In a batch the documents before the failing one keep their old periods too.
-    EXPECT_THROW(Odsetki::naliczIZapisz(2026, {km, kd}, D(2026, 12, 29)), BladMagazynu);
+    EXPECT_THROW(Odsetki::naliczIZapisz(Rok(2026), {km, kd}, D(2026, 12, 29)), BladMagazynu);
     EXPECT_EQ(Zapisane(km), stareM);
     EXPECT_EQ(Zapisane(kd), stareD);
     EXPECT_EQ(WszystkichZapisanych(), 4);

@@ -101,7 +101,7 @@ TEST_P(Pisma, NotaJakoListBezOdznaczonychDokumentow)
             u.nacisnij(nota, "Zaznacz");
         }
     const std::string przed = OstatniPodglad();
-    u.oczekuj('N', "Nota odsetkowa nie obejmuje żadnego zaznaczonego dokumentu.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Nota odsetkowa nie obejmuje żadnego zaznaczonego dokumentu.");
     u.nacisnij(nota, "Drukuj");
     u.sprawdzOczekiwane();
     EXPECT_EQ(OstatniPodglad(), przed);
@@ -303,7 +303,8 @@ TEST_P(Pisma, WyslijWysylaTenSamListJakoPdf)
     ZdefiniujZmienna("cNotaOdsetkowaMailTemat", "Nota za marzec – Zefir");
     Odsetki::nowy("ALFA", std::nullopt, D(4, 10), D(1, 1));
     auto& nota = u.okno("Nota odsetkowa");
-    u.oczekuj('W', "Notę odsetkową wysłano do kontrahenta ALFA na adres ksiegowosc@alfa.test.");
+    u.oczekuj(RodzajDialogu::Powiadomienie,
+              "Notę odsetkową wysłano do kontrahenta ALFA na adres ksiegowosc@alfa.test.");
     u.nacisnij(nota, "Wyślij");
     u.sprawdzOczekiwane();
     ZdefiniujZmienna("cNotaOdsetkowaMailTemat", "");
@@ -323,7 +324,8 @@ TEST_P(Pisma, WyslijWysylaTenSamListJakoPdf)
     // The reminder with the default subject.
     Wezwanie::nowy("ALFA");
     auto& wezwanie = u.okno("Wezwanie do zapłaty");
-    u.oczekuj('W', "Wezwanie do zapłaty wysłano do kontrahenta ALFA na adres ksiegowosc@alfa.test.");
+    u.oczekuj(RodzajDialogu::Powiadomienie,
+              "Wezwanie do zapłaty wysłano do kontrahenta ALFA na adres ksiegowosc@alfa.test.");
     u.klawisz(wezwanie, Klawisz::F6);
     u.sprawdzOczekiwane();
     ASSERT_EQ(serwer.listy().size(), 2U);
@@ -391,7 +393,7 @@ TEST_P(Pisma, NieudanaWysylkaMowiDlaczegoINicNieWysyla)
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
         p.przygotuj();
-        u.oczekuj('N', p.komunikat);
+        u.oczekuj(RodzajDialogu::Niepowodzenie, p.komunikat);
         u.nacisnij(okno, "Wyślij");
         u.sprawdzOczekiwane();
         EXPECT_TRUE(u.otwarte("Wezwanie do zapłaty"));
@@ -416,7 +418,7 @@ TEST_P(Pisma, NieudanaWysylkaMowiDlaczegoINicNieWysyla)
     adres = adres.substr(0, adres.find_first_of(" \n"));
     if (!adres.empty() && !adres.starts_with("127.") && adres.find(':') == std::string::npos) {
         ZapiszOpcje("poczta.serwer", "smtp://" + adres + ":" + port);
-        u.oczekuj('N', "Wiadomości nie wysłano");
+        u.oczekuj(RodzajDialogu::Niepowodzenie, "Wiadomości nie wysłano");
         u.nacisnij(okno, "Wyślij");
         u.sprawdzOczekiwane();
         EXPECT_TRUE(serwer.listy().empty());
@@ -444,7 +446,7 @@ TEST_P(Pisma, MilczacySerwerZOknemOczekiwaniaPrzerywaEsc)
     auto& okno = u.okno("Wezwanie do zapłaty");
     std::string tekstOkna;
     PrzerwijOczekiwanie(&tekstOkna);
-    u.oczekuj('N', "Wysyłanie wiadomości przerwano.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Wysyłanie wiadomości przerwano.");
     const auto od = std::chrono::steady_clock::now();
     u.nacisnij(okno, "Wyślij");
     EXPECT_LT(std::chrono::steady_clock::now() - od, std::chrono::seconds(5));

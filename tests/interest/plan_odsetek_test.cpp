@@ -44,7 +44,7 @@ protected:
         DopiszWiersz(
             "DZIENNIK",
             {.numerDok = "FV/2", .data = D(6, 1), .brutto = L("500"), .wartoscZ = L("500"), .terminP = D(6, 15)});
-        DopiszPlatnosc({"ALFA", "FV/2", D(6, 1), 0}, L("500"), D(6, 30));
+        DopiszPlatnosc({"ALFA", "FV/2", D(6, 1), BiezacyRokKsiegowy()}, L("500"), D(6, 30));
         DopiszWiersz("DZIENNIK", {.numerDok = "FV/3", .data = D(12, 15), .brutto = L("50"), .terminP = D(12, 29)});
         DopiszWiersz("DZIENNIK", {.numerDok = "FV/4", .data = D(12, 14), .brutto = L("60"), .terminP = D(12, 28)});
         DopiszWiersz("DZIENNIK", {.numerDok = "FZ/1", .rozlTyp = 2, .brutto = L("90")});
@@ -158,7 +158,7 @@ TEST_P(PrzegladOdsetek, DialogOdmawiaDatSpozaRoku)
     plan->rozpocznij(plan->dataOd(), plan->dataDo());
     auto& dialog = u.okno("Naliczanie odsetek");
     u.wpisz(dialog, "Od dnia", "31-12-2025");
-    u.oczekuj('N', "Nie można utworzyć odsetek dla tak zdefiniowanych dat.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Nie można utworzyć odsetek dla tak zdefiniowanych dat.");
     u.nacisnij(dialog, "OK");
     u.sprawdzOczekiwane();
     EXPECT_EQ(u.odczytaj(dialog, "Od dnia"), "31-12-2025");
@@ -191,8 +191,8 @@ TEST_P(PrzegladOdsetek, NotaWierszaPodRokiemDziennika)
 TEST_P(PrzegladOdsetek, PostepIdzieRazNaDokumentListy)
 {
     int krokow = 0;
-    Odsetki::naliczIZapisz(2026, {{"ALFA", "FV/1", D(3, 2), 2026}, {"ALFA", "FV/1", D(3, 2), 2026}}, D(4, 10),
-                           [&] { ++krokow; });
+    Odsetki::naliczIZapisz(Rok(2026), {{"ALFA", "FV/1", D(3, 2), Rok(2026)}, {"ALFA", "FV/1", D(3, 2), Rok(2026)}},
+                           D(4, 10), [&] { ++krokow; });
     EXPECT_EQ(krokow, 2);
     EXPECT_EQ(Zapisanych("FV/1"), 2);
 }

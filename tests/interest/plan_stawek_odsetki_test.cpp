@@ -41,7 +41,7 @@ TEST_P(StawkiOdsetkowe, NowaPoprawkaWydrukIUsuniecie)
     auto& druga = u.okno("Nowa stawka");
     u.wpisz(druga, "Data od kiedy obowiązuje stawka", "01-01-2020");
     u.wpisz(druga, "Stawka", "7");
-    u.oczekuj('N', "Stawka od dnia 01-01-2020 jest już wprowadzona.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Stawka od dnia 01-01-2020 jest już wprowadzona.");
     u.nacisnij(druga, "OK");
     EXPECT_TRUE(u.otwarte("Nowa stawka"));
     EXPECT_EQ(u.lista(lista).liczbaWierszy(), 1U);
@@ -71,10 +71,10 @@ TEST_P(StawkiOdsetkowe, NowaPoprawkaWydrukIUsuniecie)
     UstawPodgladDoKatalogu("");
 
     u.wybierzWiersz(lista, 0);
-    u.oczekuj('P', "Czy jesteś pewien, że chcesz usunąć wybraną stawkę z dnia 01-01-2020?", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy jesteś pewien, że chcesz usunąć wybraną stawkę z dnia 01-01-2020?", false);
     u.klawisz(lista, Klawisz::F8);
     EXPECT_EQ(u.lista(lista).liczbaWierszy(), 2U);
-    u.oczekuj('P', "z dnia 01-01-2020?", true);
+    u.oczekuj(RodzajDialogu::Pytanie, "z dnia 01-01-2020?", true);
     u.nacisnij(lista, "Usuń");
     EXPECT_EQ(u.lista(lista).liczbaWierszy(), 1U);
     u.sprawdzOczekiwane();
@@ -96,10 +96,10 @@ TEST_P(StawkiOdsetkowe, EscZamykaNietknietaStawkeAPytaOWpisana)
     auto& druga = u.okno("Nowa stawka");
     u.wpisz(druga, "Data od kiedy obowiązuje stawka", "01-03-2021");
     // The focus stays in the date field, where the date was typed.
-    u.oczekuj('P', "Czy chcesz zrezygnować z wprowadzonych zmian?", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz zrezygnować z wprowadzonych zmian?", false);
     u.klawisz(druga, Klawisz::Esc);
     EXPECT_TRUE(u.otwarte("Nowa stawka"));
-    u.oczekuj('P', "Czy chcesz zrezygnować z wprowadzonych zmian?", true);
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz zrezygnować z wprowadzonych zmian?", true);
     u.klawisz(druga, Klawisz::Esc);
     EXPECT_FALSE(u.otwarte("Nowa stawka"));
     EXPECT_EQ(u.lista(lista).liczbaWierszy(), 0U);
@@ -123,18 +123,18 @@ TEST_P(StawkiOdsetkowe, PoleOdmawiaBlednychWartosciIPytaPrzedPorzuceniemZmian)
         u.wpisz(nowa, "Data od kiedy obowiązuje stawka", "01-03-2021");
         u.wpisz(nowa, "Stawka", "5");
         u.wpisz(nowa, p.etykieta, p.tekst);
-        u.oczekuj('N', p.komunikat);
+        u.oczekuj(RodzajDialogu::Niepowodzenie, p.komunikat);
         u.klawisz(nowa, Klawisz::F2);
         EXPECT_TRUE(u.otwarte("Nowa stawka")) << p.tekst;
     }
     u.wpisz(nowa, "Data od kiedy obowiązuje stawka", "");
     u.wpisz(nowa, "Stawka", "5");
-    u.oczekuj('N', "musi być wypełnione");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "musi być wypełnione");
     u.klawisz(nowa, Klawisz::F2);
-    u.oczekuj('P', "zrezygnować", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "zrezygnować", false);
     u.klawisz(nowa, Klawisz::Esc);
     EXPECT_TRUE(u.otwarte("Nowa stawka"));
-    u.oczekuj('P', "zrezygnować", true);
+    u.oczekuj(RodzajDialogu::Pytanie, "zrezygnować", true);
     u.nacisnij(nowa, "Anuluj");
     EXPECT_FALSE(u.otwarte("Nowa stawka"));
     EXPECT_EQ(u.lista(lista).liczbaWierszy(), 0U);
@@ -159,7 +159,7 @@ TEST_P(StawkiOdsetkowe, ZajetyRekordNieJestZapisanyAOknoZostaje)
     u.nacisnij(lista, "Edytuj");
     auto& edycja = u.okno("Edycja stawki");
     u.wpisz(edycja, "Stawka", "9,5");
-    u.oczekuj('N', "używany na innym stanowisku");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "używany na innym stanowisku");
     u.nacisnij(edycja, "OK");
     EXPECT_TRUE(u.otwarte("Edycja stawki"));
     EXPECT_EQ(u.odczytaj(edycja, "Stawka"), "9,50");

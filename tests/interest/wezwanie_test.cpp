@@ -114,13 +114,13 @@ TEST_P(WezwanieDoZaplaty, OknoPokazujeSumyTylkoReszta)
 
 TEST_P(WezwanieDoZaplaty, BezZaleglosciKomunikatAlboNic)
 {
-    u.oczekuj('N', "Nie można wystawić wezwania do zapłaty dla niezaksięgowanej faktury.");
-    EXPECT_FALSE(Wezwanie::nowy("ALFA", KluczDokumentu{"ALFA", "FV/3", D(5, 4), 2026}));
-    u.oczekuj('N', "Kontrahent BETA nie zalega obecnie z płatnościami.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Nie można wystawić wezwania do zapłaty dla niezaksięgowanej faktury.");
+    EXPECT_FALSE(Wezwanie::nowy("ALFA", KluczDokumentu{"ALFA", "FV/3", D(5, 4), Rok(2026)}));
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Kontrahent BETA nie zalega obecnie z płatnościami.");
     EXPECT_FALSE(Wezwanie::nowy("BETA"));
     u.sprawdzOczekiwane();
     // A posted document that is not overdue: no window and not a word.
-    EXPECT_FALSE(Wezwanie::nowy("ALFA", KluczDokumentu{"ALFA", "FV/4", D(12, 1), 2026}));
+    EXPECT_FALSE(Wezwanie::nowy("ALFA", KluczDokumentu{"ALFA", "FV/4", D(12, 1), Rok(2026)}));
     EXPECT_TRUE(u.dialogi().size() == 2U);
     EXPECT_FALSE(u.otwarte("Wezwanie do zapłaty"));
 }
@@ -140,9 +140,9 @@ TEST_P(WezwanieDoZaplaty, NadplataNigdyNieJestDlugiem)
     DopiszWiersz(
         "DZIENNIK",
         {.nazwaSkr = "GAMMA", .numerDok = "FK/1", .data = D(10, 21), .brutto = L("-246"), .terminP = D(11, 4)});
-    u.oczekuj('N', "Kontrahent GAMMA nie zalega obecnie z płatnościami.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Kontrahent GAMMA nie zalega obecnie z płatnościami.");
     EXPECT_FALSE(Wezwanie::nowy("GAMMA"));
-    EXPECT_FALSE(Wezwanie::nowy("GAMMA", KluczDokumentu{"GAMMA", "FV/8", D(10, 8), 2026}));
+    EXPECT_FALSE(Wezwanie::nowy("GAMMA", KluczDokumentu{"GAMMA", "FV/8", D(10, 8), Rok(2026)}));
     u.sprawdzOczekiwane();
 
     // Two documents of two rows each, their payments all on one row: D/1 owes 150 of 300, D/2 is

@@ -260,7 +260,7 @@ protected:
         u.klawisz(okno, Klawisz::F2);
         auto& zaplata = u.okno("Wprowadzenie nowej zapłaty");
         u.wpisz(zaplata, "Kwota zapłaty", kwota);
-        u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+        u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wprowadzić nową zapłatę?");
         u.klawisz(zaplata, Klawisz::F2);
         ASSERT_FALSE(u.otwarte("Wprowadzenie nowej zapłaty"));
     }
@@ -380,8 +380,8 @@ TEST_P(SumyList, WierszSumyToSumaWierszyPoKazdejZmianie)
              {"z powrotem", [&] { przegladarka->aktualizuj("ALFA"); }},
              {"zapłata do pełna, przebudowa",
               [&] {
-                  DopiszPlatnosc({"ALFA", "FV/1", D(3, 2), 2026}, L("50"), D(5, 19));
-                  FunkcjeRozliczenia::aktualizujZaplacono({"ALFA", "FV/1", D(3, 2), 2026});
+                  DopiszPlatnosc({"ALFA", "FV/1", D(3, 2), Rok(2026)}, L("50"), D(5, 19));
+                  FunkcjeRozliczenia::aktualizujZaplacono({"ALFA", "FV/1", D(3, 2), Rok(2026)});
                   przegladarka->aktualizuj("ALFA", true);
               }},
              {"wszystkie", [&] { u.zaznacz(u.okno("Rozrachunki kontrahenta"), "Tylko niezapłacone", false); }},

@@ -106,12 +106,12 @@ TEST_P(ZestawieniaKontrahenta, WszystkieZaplatyFiltrIUsuniecie)
     EXPECT_EQ(kolumna(p, 1), (std::vector<std::string>{"FE/1", "FK/7"}));
 
     p.ustawWiersz(1);
-    u.oczekuj('P', "Czy jesteś pewien, że chcesz usunąć zapłatę za fakturę w kwocie 30.00 zł?");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy jesteś pewien, że chcesz usunąć zapłatę za fakturę w kwocie 30.00 zł?");
     u.klawisz(okno, Klawisz::F8);
     EXPECT_EQ(kolumna(p, 1), (std::vector<std::string>{"FE/1"}));
     EXPECT_EQ(FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(KluczWiersza(koszt)).liczba(), Liczba());
     p.ustawWiersz(0);
-    u.oczekuj('P', "w kwocie 10.00 zł?", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "w kwocie 10.00 zł?", false);
     u.klawisz(okno, Klawisz::F8);
     EXPECT_EQ(LiczbaPlatnosci(2026), 2);
 }
@@ -156,7 +156,7 @@ TEST_P(ZestawieniaKontrahenta, HistoriaSumaOstatniaIPrzeliczonaPodFiltrem)
     u.klawisz(lista, Klawisz::F2);
     auto& zaplata = u.okno("Wprowadzenie nowej zapłaty");
     u.wpisz(zaplata, "Kwota zapłaty", "20");
-    u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wprowadzić nową zapłatę?");
     u.klawisz(zaplata, Klawisz::F2);
     EXPECT_EQ(kolumna(p, 2), (std::vector<std::string>{"FV/1", ""}));
     EXPECT_EQ(p.tekstKomorki(1, zaplacono), "120,00");
@@ -268,7 +268,7 @@ TEST_P(ZestawieniaKontrahenta, HistoriaOpoznienieIDataZaplaty)
         EXPECT_EQ(p.tekstKomorki(i, dataZaplaty), o.dataZaplaty);
         p.ustawWiersz(i);
         const auto& r = h->lista().WorkSpace();
-        const KluczDokumentu k{r[NAZWA_SKR], r[NUMER_DOK], r[DATA], static_cast<int>(r[ROK].calkowita())};
+        const KluczDokumentu k{r[NAZWA_SKR], r[NUMER_DOK], r[DATA], Rok(static_cast<int>(r[ROK].calkowita()))};
         EXPECT_EQ(r[OPOZNIENIE], Liczba(FunkcjeRozliczenia::opoznienie(k)));
         EXPECT_EQ(r[DATA_P], FunkcjeRozliczenia::dataZaplaty(k));
     }
@@ -295,8 +295,8 @@ TEST_P(ZestawieniaKontrahenta, ZaplatyKlientaZDokumentami)
     DopiszWiersz("WPISY", wprowadzony);
     DopiszPlatnosc(KluczWiersza(wprowadzony), L("20"), dzien(7, 4));
     DopiszDokumentMagazynowy({.wartoscF = L("60"), .wartoscZ = L("15")});
-    DopiszPlatnosc({"ALFA", "FA/1", dzien(1, 4), 2026}, L("15"), dzien(8, 4));
-    DopiszPlatnosc({"ALFA", "BRAK/1", dzien(1, 4), 2026}, L("5"), dzien(9, 4));
+    DopiszPlatnosc({"ALFA", "FA/1", dzien(1, 4), Rok(2026)}, L("15"), dzien(8, 4));
+    DopiszPlatnosc({"ALFA", "BRAK/1", dzien(1, 4), Rok(2026)}, L("5"), dzien(9, 4));
 
     struct Oczekiwany {
         std::optional<TypRozrachunku> rozlTyp;

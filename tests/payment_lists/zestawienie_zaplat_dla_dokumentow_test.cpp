@@ -130,14 +130,14 @@ protected:
         u.nacisnij(okno, "Zapłata");
         auto& zaplata = u.okno("Wprowadzenie nowej zapłaty");
         u.wpisz(zaplata, "Kwota zapłaty", kwota);
-        u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+        u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wprowadzić nową zapłatę?");
         u.klawisz(zaplata, Klawisz::F2);
     }
     // Deletes the payment on row `wiersz` of the pane of the current document.
     void usunZaplate(Okno& okno, std::size_t wiersz)
     {
         lista->zaplaty().przegladarka().ustawWiersz(wiersz);
-        u.oczekuj('P', "Czy jesteś pewien, że chcesz usunąć zapłatę za fakturę");
+        u.oczekuj(RodzajDialogu::Pytanie, "Czy jesteś pewien, że chcesz usunąć zapłatę za fakturę");
         u.nacisnij(okno, "Usuń");
     }
     // The list's popup menu, opened with Shift+F10 on the list, choosing the item.
@@ -243,7 +243,7 @@ TEST_P(DokumentyZZaplatami, ZaplataZListyPodnosiZaplaconoWiersza)
     u.nacisnij(okno, "Zapłata");
     auto& zaplata = u.okno("Wprowadzenie nowej zapłaty");
     u.wpisz(zaplata, "Kwota zapłaty", "25");
-    u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wprowadzić nową zapłatę?");
     u.klawisz(zaplata, Klawisz::F2);
     EXPECT_FALSE(u.otwarte("Wprowadzenie nowej zapłaty"));
     EXPECT_EQ(zaplaconoNaLiscie(), L("75"));
@@ -252,7 +252,7 @@ TEST_P(DokumentyZZaplatami, ZaplataZListyPodnosiZaplaconoWiersza)
     // A cancelled payment leaves the row as it was.
     u.nacisnij(okno, "Zapłata");
     auto& druga = u.okno("Wprowadzenie nowej zapłaty");
-    u.oczekuj('P', "Czy chcesz anulować wprowadzanie nowej zapłaty?");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz anulować wprowadzanie nowej zapłaty?");
     u.klawisz(druga, Klawisz::Esc);
     EXPECT_EQ(zaplaconoNaLiscie(), L("75"));
 }
@@ -276,8 +276,8 @@ TEST_P(DokumentyZZaplatami, UsuniecieZaplatyZDokumentemKasowym)
         auto& okno = otworz();
         ASSERT_TRUE(wybierz(w.numerDok));
         lista->zaplaty().przegladarka().ustawWiersz(0);
-        u.oczekuj('P', std::string("usunąć zapłatę za fakturę w kwocie ") + p.kwota + ".00 zł?");
-        u.oczekuj('P', "Czy chcesz usunąć także powiązany dokument kasowy?");
+        u.oczekuj(RodzajDialogu::Pytanie, std::string("usunąć zapłatę za fakturę w kwocie ") + p.kwota + ".00 zł?");
+        u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz usunąć także powiązany dokument kasowy?");
         u.nacisnij(okno, "Usuń");
         EXPECT_EQ(FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(KluczWiersza(w)).liczba(), L(p.zaplaconoPo));
         EXPECT_EQ(zaplaconoNaLiscie(), L(p.zaplaconoPo));
@@ -292,9 +292,10 @@ TEST_P(DokumentyZZaplatami, ZaplataWskazanaPozycjaMusiBycTaPokazana)
     ASSERT_TRUE(wybierz("FV/1"));
     // The total row is not a payment.
     lista->zaplaty().przegladarka().ustawWiersz(2);
-    u.oczekuj('N', "Wskazano wiersz podsumowania w tabeli zapłat. Proszę wskazać zapłatę, która ma zostać usunięta.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie,
+              "Wskazano wiersz podsumowania w tabeli zapłat. Proszę wskazać zapłatę, która ma zostać usunięta.");
     u.nacisnij(okno, "Usuń");
-    u.oczekuj('N', "na podstawie której mają być obliczone różnice kursowe.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "na podstawie której mają być obliczone różnice kursowe.");
     u.nacisnij(okno, "    Różnice kurs.");
 
     // Another workstation deletes the first payment: the pane's row 1 would now be another.
@@ -304,14 +305,14 @@ TEST_P(DokumentyZZaplatami, ZaplataWskazanaPozycjaMusiBycTaPokazana)
         ASSERT_TRUE(q.XqlNext());
         q.UsunRekord();
     }
-    u.oczekuj('N', "Zapłaty tego dokumentu zmieniły się");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Zapłaty tego dokumentu zmieniły się");
     u.nacisnij(okno, "Usuń");
     EXPECT_EQ(kwotyPanelu(), (std::vector<std::string>{"02-04-2026 20.00", "R A Z E M 20.00"})) << "read again";
     EXPECT_EQ(LiczbaPlatnosci(2026), 2) << "nothing deleted";
 
     // The hidden pane is offered first; nothing is deleted.
     lista->zmienAktywacjePrzegladarkiDodatkowej();
-    u.oczekuj('P', "Tabela zapłat jest obecnie ukryta.", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "Tabela zapłat jest obecnie ukryta.", false);
     u.nacisnij(okno, "Usuń");
     EXPECT_EQ(LiczbaPlatnosci(2026), 2);
 }
@@ -325,7 +326,7 @@ TEST_P(DokumentyZZaplatami, RozniceKursoweIPodglad)
     auto& okno = otworz();
     ASSERT_TRUE(wybierz("FV/1"));
     lista->zaplaty().przegladarka().ustawWiersz(0);
-    u.oczekuj('N', "Nie można wprowadzić różnicy kursowej dla dokumentu w walucie krajowej.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Nie można wprowadzić różnicy kursowej dla dokumentu w walucie krajowej.");
     u.nacisnij(okno, "    Różnice kurs.");
     ASSERT_TRUE(wybierz("FE/1"));
     lista->zaplaty().przegladarka().ustawWiersz(0);
@@ -334,7 +335,7 @@ TEST_P(DokumentyZZaplatami, RozniceKursoweIPodglad)
     u.okno("Wprowadzanie różnic kursowych").destroy();
 
     ASSERT_TRUE(wybierz("FV/9/2025"));
-    u.oczekuj('N', "Nie można otworzyć dokumentu w tym roku księgowym");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Nie można otworzyć dokumentu w tym roku księgowym");
     u.klawisz(okno, Klawisz::F3);
     ASSERT_TRUE(wybierz("FV/1"));
     u.klawisz(okno, Klawisz::F3);
@@ -512,8 +513,9 @@ TEST_P(DokumentyZZaplatami, KazdyWierszDokumentuPoZaplacieIUsunieciu)
                 EXPECT_EQ(p.tekstKomorki(wiersze[i], 12), (wartosc - zaplacono).polski(2)) << "left, row " << i + 1;
                 EXPECT_EQ(p.tekstKomorki(wiersze[i], 15), zaplacono.polski(2)) << "paid in currency, row " << i + 1;
             }
-            EXPECT_EQ(FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie({d.kontrahent, d.numer, data, 2026}).liczba(),
-                      razem);
+            EXPECT_EQ(
+                FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie({d.kontrahent, d.numer, data, Rok(2026)}).liczba(),
+                razem);
         }
     }
 }
@@ -573,7 +575,7 @@ TEST_P(DokumentyZZaplatami, PustaListaNieDzialaNaZadnymWierszu)
         for (const auto& a : akcje) {
             SCOPED_TRACE(std::string(a.nazwa) + (panel ? ", pane shown" : ", pane hidden"));
             if (a.komunikat)
-                u.oczekuj('N', a.komunikat);
+                u.oczekuj(RodzajDialogu::Niepowodzenie, a.komunikat);
             a.wykonaj();
             u.sprawdzOczekiwane();
             EXPECT_EQ(Okno::otwarte().size(), 1U) << "nothing opened";
@@ -596,9 +598,9 @@ TEST_P(DokumentyZZaplatami, FiltrUkrywajacyBiezacyWierszPrzenosiAkcjeNaWidoczny)
     EXPECT_EQ(lista->WorkSpace()[NUMER_DOK], "FK/7");
     EXPECT_EQ(kwotyPanelu(), (std::vector<std::string>{"03-04-2026 80.00", "R A Z E M 80.00"}));
     lista->zaplaty().przegladarka().ustawWiersz(0);
-    u.oczekuj('P', "usunąć zapłatę za fakturę w kwocie 80.00 zł?", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "usunąć zapłatę za fakturę w kwocie 80.00 zł?", false);
     u.klawisz(okno, Klawisz::F8);
-    u.oczekuj('P', "FK/7 kontrahenta BETA", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "FK/7 kontrahenta BETA", false);
     u.klawisz(okno, Klawisz::F2);
     EXPECT_EQ(LiczbaPlatnosci(2026), 3);
 }
@@ -614,7 +616,7 @@ TEST_P(DokumentyZZaplatami, PanelZaplatUkrywanyKlawiszemIMenu)
     u.klawisz(okno, Klawisz::F7);
     EXPECT_FALSE(lista->PrzegladarkaDodatkowaAktywna);
     EXPECT_TRUE(panel.impl().widget->isHidden());
-    u.oczekuj('P', "Tabela zapłat jest obecnie ukryta.");
+    u.oczekuj(RodzajDialogu::Pytanie, "Tabela zapłat jest obecnie ukryta.");
     u.klawisz(okno, Klawisz::F8);
     EXPECT_TRUE(lista->PrzegladarkaDodatkowaAktywna) << "shown on yes";
     EXPECT_FALSE(panel.impl().widget->isHidden());

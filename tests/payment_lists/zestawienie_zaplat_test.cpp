@@ -86,13 +86,13 @@ TEST_P(ZaplatyWidoczne, AkcjeTylkoNaPokazanymWierszu)
         const char* nazwa;
         std::function<void()> wykonaj;
         // What it says on the row left shown (BETA's payable); it is answered no.
-        char rodzaj;
+        RodzajDialogu rodzaj;
         const char* tekst;
     };
     const Akcja akcje[] = {
-        {"F8", [&] { u.klawisz(okno, Klawisz::F8); }, 'P',
+        {"F8", [&] { u.klawisz(okno, Klawisz::F8); }, RodzajDialogu::Pytanie,
          "Czy jesteś pewien, że chcesz usunąć zapłatę za fakturę w kwocie 80.00 zł?"},
-        {"Dokument mag", [&] { u.nacisnij(okno, "     Dokument mag"); }, 'N',
+        {"Dokument mag", [&] { u.nacisnij(okno, "     Dokument mag"); }, RodzajDialogu::Niepowodzenie,
          "Nie znaleziono dokumentu magazynowego do dokumentu FK/7."},
     };
     struct Filtr {
@@ -122,7 +122,7 @@ TEST_P(ZaplatyWidoczne, AkcjeTylkoNaPokazanymWierszu)
     }
 
     // The row shown is the one deleted; then the list is empty and deletes nothing more.
-    u.oczekuj('P', "w kwocie 80.00 zł?");
+    u.oczekuj(RodzajDialogu::Pytanie, "w kwocie 80.00 zł?");
     u.klawisz(okno, Klawisz::F8);
     EXPECT_EQ(lista->Przegladarka->liczbaWierszy(), 0U);
     EXPECT_EQ(FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(KluczWiersza(koszt)).liczba(), Liczba());

@@ -111,8 +111,8 @@ TEST_P(PelneRozliczenie, NicNiePiszeDlaRozliczonegoINiezaksiegowanego)
 
     EXPECT_FALSE(NowaZaplata::rozlicz(KluczWiersza(rozliczony)));
     EXPECT_FALSE(NowaZaplata::rozlicz(KluczWiersza(wpis)));
-    EXPECT_FALSE(NowaZaplata::rozlicz({"ALFA", "M", Data::zDnia(2026, 4, 1), 0}));
-    EXPECT_FALSE(NowaZaplata::rozlicz({"ALFA", "NIE MA", rozliczony.data, 0}));
+    EXPECT_FALSE(NowaZaplata::rozlicz({"ALFA", "M", Data::zDnia(2026, 4, 1), BiezacyRokKsiegowy()}));
+    EXPECT_FALSE(NowaZaplata::rozlicz({"ALFA", "NIE MA", rozliczony.data, BiezacyRokKsiegowy()}));
     EXPECT_EQ(LiczbaPlatnosci(), 1);
 }
 
@@ -133,9 +133,9 @@ TEST_P(PelneRozliczenie, DokumentZeszlegoRokuIRokPominiety)
     EXPECT_EQ(ZaplaconoWDzienniku("DZIENNIK", rekord, 2025), L("40"));
     EXPECT_EQ(LiczbaPlatnosci(2026), 0);
 
-    ASSERT_TRUE(NowaZaplata::rozlicz({"ALFA", "S", biezacy.data}));   // year omitted
+    ASSERT_TRUE(NowaZaplata::rozlicz({"ALFA", "S", biezacy.data, BiezacyRokKsiegowy()}));   // the current year
     EXPECT_EQ(jedynaPlatnosc(2026)[KWOTA], L("70"));
-    EXPECT_EQ(jedynaPlatnosc(2026).rokRekordu(), 2026);
+    EXPECT_EQ(jedynaPlatnosc(2026).rokRekordu(), Rok(2026));
     EXPECT_EQ(ZaplaconoWDzienniku("DZIENNIK", rekordBiezacy), L("70"));
     EXPECT_EQ(LiczbaPlatnosci(2025), 1);
 }
@@ -203,7 +203,7 @@ TEST_P(PelneRozliczenie, WszystkieNaRazPlaciJakKazdyZOsobna)
             continue;
         auto z =
             ObszarRoboczy::zapytanie("FROM ZAPLATK WHERE NAZWA_SKR={1} AND NUMER_DOK={2} AND DATA_DOK={3} AND DATA={4}",
-                                     {k.nazwaSkr, k.numerDok, k.dataDok, Dzisiaj()}, k.rokLubBiezacy());
+                                     {k.nazwaSkr, k.numerDok, k.dataDok, Dzisiaj()}, k.rok);
         ASSERT_TRUE(z.XqlNext());
         // A's second row adds its 20 to the payment.
         EXPECT_EQ(z[KWOTA], p.wiersz.numerDok == "A" ? L("89.5") : L(p.kwota));
@@ -253,7 +253,7 @@ TEST_P(PelneRozliczenie, WszystkieNaRazZostawiajaKsiegiJakPoJednymWKazdymSposobi
                     w.data = dzien;
                 w.rok = rok;
                 DopiszWiersz(tabela, w);
-                return KluczDokumentu{w.nazwaSkr, w.numerDok, w.data, rok};
+                return KluczDokumentu{w.nazwaSkr, w.numerDok, w.data, Rok(rok)};
             };
             const auto a = wiersz("DZIENNIK", {.numerDok = "A", .brutto = L("100"), .wartoscR = L("100")});
             wiersz("WPISY", {.numerDok = "A", .brutto = L("20"), .wartoscR = L("20")});
@@ -287,7 +287,7 @@ TEST_P(PelneRozliczenie, WszystkieNaRazZostawiajaKsiegiJakPoJednymWKazdymSposobi
             DopiszWiersz("WPISY", inny);
             DopiszPlatnosc(KluczWiersza(inny), L("1"));
         }
-        klucze.push_back({"ALFA", "A", Data::zDnia(2019, 3, 2), 2019});   // a year without data
+        klucze.push_back({"ALFA", "A", Data::zDnia(2019, 3, 2), Rok(2019)});   // a year without data
         t.zatwierdz();
     }
 

@@ -63,7 +63,7 @@ protected:
     // Opens the window and records what it hands back.
     std::shared_ptr<NowaZaplata> otworz(const WierszDokumentu& w)
     {
-        auto okno = NowaZaplata::nowy(w.nazwaSkr, w.numerDok, w.data, w.rok);
+        auto okno = NowaZaplata::nowy(w.nazwaSkr, w.numerDok, w.data, KluczWiersza(w).rok);
         if (okno->otwarte()) {
             okno->bNaOK = [this](const Liczba& kwota) { naOK.push_back(kwota); };
             okno->bNaKoniec = [this] { ++naKoniec; };
@@ -73,7 +73,7 @@ protected:
     static ObszarRoboczy platnosci(const WierszDokumentu& w)
     {
         return XQL("FROM ZAPLATK WHERE ROK={1} AND NAZWA_SKR={2} AND NUMER_DOK={3} AND DATA_DOK={4}",
-                   {KluczWiersza(w).rokLubBiezacy().numer(), w.nazwaSkr, w.numerDok, w.data});
+                   {KluczWiersza(w).rok, w.nazwaSkr, w.numerDok, w.data});
     }
 
     SterownikTestowy u;
@@ -85,7 +85,7 @@ TEST_P(OknoNowejZaplaty, NiezaksiegowanyDokumentNieOtwieraOkna)
 {
     const WierszDokumentu wpis{.numerDok = "W/1", .brutto = L("10"), .wartoscR = L("10")};
     DopiszWiersz("WPISY", wpis);
-    u.oczekuj('N', "Nie można wprowadzić zapłaty dla niezaksięgowanej faktury.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Nie można wprowadzić zapłaty dla niezaksięgowanej faktury.");
     auto okno = NowaZaplata::nowy(wpis.nazwaSkr, wpis.numerDok, wpis.data);
     EXPECT_FALSE(okno->otwarte());
     EXPECT_FALSE(u.otwarte(Tytul));
@@ -111,13 +111,13 @@ TEST_P(OknoNowejZaplaty, ZaplataZlotowkowaWRokuDokumentuIBlokiPoZapisie)
 
     u.wpisz(o, "Kwota zapłaty", "40");
     u.wpisz(o, "Uwagi", "pierwsza rata");
-    u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wprowadzić nową zapłatę?");
     u.klawisz(o, Klawisz::F2);
     EXPECT_FALSE(u.otwarte(Tytul));
 
     auto z = platnosci(w);
     ASSERT_TRUE(z);
-    EXPECT_EQ(z.rokRekordu(), 2025);
+    EXPECT_EQ(z.rokRekordu(), Rok(2025));
     EXPECT_EQ(z[KWOTA], L("40"));
     EXPECT_EQ(z[DATA], Data::zDnia(2026, 5, 4));
     EXPECT_EQ(z[FORMA_P], "kompensata");
@@ -140,7 +140,7 @@ TEST_P(OknoNowejZaplaty, PytaniaOKwoteITo_CoZNichWynika)
         const char* wartosc;
         const char* zaplacono;
         const char* kwota;
-        std::vector<std::pair<char, std::string>> pytania;   // asked in order; the last is declined
+        std::vector<std::pair<RodzajDialogu, std::string>> pytania;   // asked in order; the last is declined
         bool zapisano;
     };
     const Przypadek przypadki[] = {
@@ -148,25 +148,26 @@ TEST_P(OknoNowejZaplaty, PytaniaOKwoteITo_CoZNichWynika)
          "100",
          "95",
          "10",
-         {{'P', "nadpłaty w kwocie 5. Czy mimo to"}, {'P', "Czy chcesz wprowadzić nową zapłatę?"}},
+         {{RodzajDialogu::Pytanie, "nadpłaty w kwocie 5. Czy mimo to"},
+          {RodzajDialogu::Pytanie, "Czy chcesz wprowadzić nową zapłatę?"}},
          true},
         {"a negative amount moves away from the value",
          "100",
          "50",
          "-10",
-         {{'P', "Nieprawidłowo wprowadzona kwota zapłaty."}},
+         {{RodzajDialogu::Pytanie, "Nieprawidłowo wprowadzona kwota zapłaty."}},
          false},
         {"already overpaid: no overpayment question, but a wrong amount",
          "100",
          "120",
          "5",
-         {{'P', "Nieprawidłowo wprowadzona kwota zapłaty."}},
+         {{RodzajDialogu::Pytanie, "Nieprawidłowo wprowadzona kwota zapłaty."}},
          false},
         {"a correction paid towards its negative value",
          "-100",
          "0",
          "-100",
-         {{'P', "Czy chcesz wprowadzić nową zapłatę?"}},
+         {{RodzajDialogu::Pytanie, "Czy chcesz wprowadzić nową zapłatę?"}},
          true},
     };
     int n = 0;
@@ -192,7 +193,7 @@ TEST_P(OknoNowejZaplaty, PytaniaOKwoteITo_CoZNichWynika)
         // A declined check keeps the window open for another amount.
         EXPECT_EQ(u.otwarte(Tytul), !p.zapisano);
         if (!p.zapisano) {
-            u.oczekuj('P', "Czy chcesz anulować wprowadzanie nowej zapłaty?");
+            u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz anulować wprowadzanie nowej zapłaty?");
             u.nacisnij(o, "Anuluj");
         }
     }
@@ -237,13 +238,13 @@ TEST_P(OknoNowejZaplaty, TekstNieBedacyDataAniKwotaOdmawiaZapisu)
             u.wpisz(o, "Waluta rozliczenia", p.walutaZaplaty);
         u.wpisz(o, p.pole, p.wpisane);
         u.wpisz(o, "Uwagi", "po polu");
-        u.oczekuj('N', p.komunikat);
+        u.oczekuj(RodzajDialogu::Niepowodzenie, p.komunikat);
         u.klawisz(o, Klawisz::F2);
         u.sprawdzOczekiwane();
         EXPECT_TRUE(u.otwarte(Tytul));
         EXPECT_TRUE(u.maFokus(o, p.pole));
         EXPECT_EQ(LiczbaPlatnosci(), 0);
-        u.oczekuj('P', "Czy chcesz anulować wprowadzanie nowej zapłaty?");
+        u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz anulować wprowadzanie nowej zapłaty?");
         u.nacisnij(o, "Anuluj");
     }
     // Eight digits are the day, month and year the field asks for.
@@ -253,7 +254,7 @@ TEST_P(OknoNowejZaplaty, TekstNieBedacyDataAniKwotaOdmawiaZapisu)
     auto& o = u.okno(Tytul);
     u.wpisz(o, "Data zapłaty", "01052026");
     EXPECT_EQ(u.odczytaj(o, "Data zapłaty"), "01-05-2026");
-    u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wprowadzić nową zapłatę?");
     u.klawisz(o, Klawisz::F2);
     auto z = platnosci(w);
     ASSERT_TRUE(z);
@@ -268,18 +269,18 @@ TEST_P(OknoNowejZaplaty, ZaplaconyWCalosciIOdmowaZapisu)
     DopiszPlatnosc(KluczWiersza(w), L("80"));
     FunkcjeRozliczenia::aktualizujZaplacono(KluczWiersza(w));
 
-    u.oczekuj('P', "Faktura Z/1 kontrahenta ALFA z dnia 02-03-2026 w roku 2026 została już zapłacona w całości.",
-              false);
+    u.oczekuj(RodzajDialogu::Pytanie,
+              "Faktura Z/1 kontrahenta ALFA z dnia 02-03-2026 w roku 2026 została już zapłacona w całości.", false);
     EXPECT_FALSE(otworz(w)->otwarte());
     EXPECT_EQ(naKoniec, 0);
 
-    u.oczekuj('P', "została już zapłacona w całości");
+    u.oczekuj(RodzajDialogu::Pytanie, "została już zapłacona w całości");
     auto okno = otworz(w);
     auto& o = u.okno(Tytul);
     EXPECT_EQ(u.odczytaj(o, "Kwota zapłaty"), "0,00");
     // A zero amount is always queried; then the save question is declined.
-    u.oczekuj('P', "Nieprawidłowo wprowadzona kwota zapłaty.");
-    u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "Nieprawidłowo wprowadzona kwota zapłaty.");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wprowadzić nową zapłatę?", false);
     u.nacisnij(o, "OK");
     EXPECT_FALSE(u.otwarte(Tytul));
     EXPECT_EQ(LiczbaPlatnosci(), 1);
@@ -300,8 +301,8 @@ TEST_P(OknoNowejZaplaty, FormaRozliczajacaCaloscIPrzelewBezDrugiegoOK)
     EXPECT_EQ(u.odczytaj(o, "Kwota zapłaty"), "200,00");
     u.wpisz(o, "Forma płatności", "przelew");
 
-    u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
-    u.oczekuj('P', "Czy chcesz teraz wprowadzić przelew?");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wprowadzić nową zapłatę?");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz teraz wprowadzić przelew?");
     u.nacisnij(o, "OK");
     ASSERT_TRUE(u.otwarte("Wprowadzanie nowego przelewu"));
     EXPECT_TRUE(u.otwarte(Tytul)) << "open until the transfer editor closes";
@@ -312,7 +313,7 @@ TEST_P(OknoNowejZaplaty, FormaRozliczajacaCaloscIPrzelewBezDrugiegoOK)
 
     auto& przelew = u.okno("Wprowadzanie nowego przelewu");
     // Nothing typed there, so cancelling asks nothing; the payment stands without a transfer.
-    u.oczekuj('W', "Zapłata została zapisana bez przelewu.");
+    u.oczekuj(RodzajDialogu::Powiadomienie, "Zapłata została zapisana bez przelewu.");
     u.klawisz(przelew, Klawisz::Esc);
     EXPECT_FALSE(u.otwarte(Tytul));
     ASSERT_EQ(naOK.size(), 1U);
@@ -344,13 +345,13 @@ TEST_P(OknoNowejZaplaty, GotowkaOtwieraDokumentKasowyZCalymNumerem)
         auto& o = u.okno(Tytul);
         u.wpisz(o, "Kwota zapłaty", p.kwota);
         u.wpisz(o, "Uwagi", "wpłata w kasie");
-        u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+        u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wprowadzić nową zapłatę?");
         u.nacisnij(o, "OK");
         ASSERT_TRUE(u.otwarte("Wprowadzanie nowego dokumentu kasowego"));
         auto& kasa = u.okno("Wprowadzanie nowego dokumentu kasowego");
         EXPECT_EQ(u.odczytaj(kasa, "Zapłata za dok."), numer);
         EXPECT_EQ(u.odczytaj(kasa, "Kwota"), "100,00");
-        u.oczekuj('P', "Czy chcesz wydrukować dokument kasowy teraz?", false);
+        u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wydrukować dokument kasowy teraz?", false);
         u.klawisz(kasa, Klawisz::F2);
         EXPECT_FALSE(u.otwarte(Tytul)) << "the cash document closed the chain";
 
@@ -388,23 +389,24 @@ TEST_P(OknoNowejZaplaty, DokumentKasowyZDniaZaplatyIZaplataBezDokumentuZgloszona
          [&](SterownikTestowy& u) {
              auto& k = u.okno(Kasa);
              EXPECT_EQ(u.odczytaj(k, "Data"), "28-12-2026");
-             u.oczekuj('P', "Czy chcesz wydrukować dokument kasowy teraz?", false);
+             u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wydrukować dokument kasowy teraz?", false);
              u.klawisz(k, Klawisz::F2);
          },
          Data::zDnia(2026, 12, 28), nullptr},
         {"cash paid in another year, refused there and cancelled", "", "gotówka", false,
          [&](SterownikTestowy& u) {
              auto& k = u.okno(Kasa);
-             u.oczekuj('N', "Dokument może zostać wystawiony jedynie w obecnym roku księgowym 2026");
+             u.oczekuj(RodzajDialogu::Niepowodzenie,
+                       "Dokument może zostać wystawiony jedynie w obecnym roku księgowym 2026");
              u.klawisz(k, Klawisz::F2);
-             u.oczekuj('P', "Czy chcesz zrezygnować z wprowadzonych zmian?");
-             u.oczekuj('W', "Zapłata została zapisana bez dokumentu kasowego.");
+             u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz zrezygnować z wprowadzonych zmian?");
+             u.oczekuj(RodzajDialogu::Powiadomienie, "Zapłata została zapisana bez dokumentu kasowego.");
              u.nacisnij(k, "Anuluj");
          },
          Data(), nullptr},
         {"transfer editor closed unsaved", "28-12-2026", "przelew", false,
          [&](SterownikTestowy& u) {
-             u.oczekuj('W', "Zapłata została zapisana bez przelewu.");
+             u.oczekuj(RodzajDialogu::Powiadomienie, "Zapłata została zapisana bez przelewu.");
              u.klawisz(u.okno("Wprowadzanie nowego przelewu"), Klawisz::Esc);
          },
          Data(), nullptr},
@@ -435,15 +437,15 @@ TEST_P(OknoNowejZaplaty, DokumentKasowyZDniaZaplatyIZaplataBezDokumentuZgloszona
         auto& o = u.okno(Tytul);
         if (*p.dataZaplaty)
             u.wpisz(o, "Data zapłaty", p.dataZaplaty);
-        u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+        u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wprowadzić nową zapłatę?");
         if (std::string(p.forma) == "przelew")
-            u.oczekuj('P', "Czy chcesz teraz wprowadzić przelew?");
+            u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz teraz wprowadzić przelew?");
         if (p.euro) {
-            u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?");
-            u.oczekuj('N', "Proszę zaksięgować różnicę kursową w 2025 roku.");
+            u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz teraz wprowadzić różnicę kursową?");
+            u.oczekuj(RodzajDialogu::Niepowodzenie, "Proszę zaksięgować różnicę kursową w 2025 roku.");
         }
         if (p.komunikat)
-            u.oczekuj('W', p.komunikat);
+            u.oczekuj(RodzajDialogu::Powiadomienie, p.komunikat);
         u.klawisz(o, Klawisz::F2);
         if (p.dalej)
             p.dalej(u);
@@ -494,8 +496,8 @@ TEST_P(OknoNowejZaplaty, DokumentWEuroMaKursOdRazu)
     okno->Pole.waluta->itemSelected();
     EXPECT_EQ(okno->Pole.kurs->pobierzDana(), L("4.25"));
 
-    u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
-    u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wprowadzić nową zapłatę?");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz teraz wprowadzić różnicę kursową?", false);
     u.nacisnij(o, "OK");
     EXPECT_FALSE(u.otwarte(Tytul));
     auto z = platnosci(w);
@@ -556,9 +558,9 @@ TEST_P(OknoNowejZaplaty, ZaplataWalutowaWKasieWZlotychAWPrzelewieWSwojejWalucie)
             okno->Pole.waluta->itemSelected();
         }
         const bool kasa = std::string(p.forma) == "gotówka";
-        u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+        u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wprowadzić nową zapłatę?");
         if (!kasa)
-            u.oczekuj('P', "Czy chcesz teraz wprowadzić przelew?");
+            u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz teraz wprowadzić przelew?");
         u.nacisnij(o, "OK");
         u.sprawdzOczekiwane();
         if (kasa) {
@@ -567,8 +569,8 @@ TEST_P(OknoNowejZaplaty, ZaplataWalutowaWKasieWZlotychAWPrzelewieWSwojejWalucie)
             EXPECT_EQ(u.odczytaj(e, "Numer"), p.oznaczenie);
             if (n == 1)
                 u.zrzut(e, "kasa-zaplaty-walutowej.png");
-            u.oczekuj('P', "Czy chcesz wydrukować dokument kasowy teraz?", false);
-            u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?", false);
+            u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wydrukować dokument kasowy teraz?", false);
+            u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz teraz wprowadzić różnicę kursową?", false);
             u.klawisz(e, Klawisz::F2);
             auto k = XQL("FROM KASA WHERE ROK={1} AND NUMER_DOK={2}", {RokKsiegowy(), w.numerDok});
             ASSERT_TRUE(k);
@@ -586,7 +588,7 @@ TEST_P(OknoNowejZaplaty, ZaplataWalutowaWKasieWZlotychAWPrzelewieWSwojejWalucie)
             u.wpisz(e, "Rachunek odbiorcy", "61 1090 1014 0000 0712 1981 2874");
             if (n == 4)
                 u.zrzut(e, "przelew-zaplaty-walutowej.png");
-            u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?", false);
+            u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz teraz wprowadzić różnicę kursową?", false);
             u.klawisz(e, Klawisz::F2);
             auto t = XQL("FROM PRZELEWY WHERE NUMER_DOK={1}", {w.numerDok});
             ASSERT_TRUE(t);
@@ -615,10 +617,10 @@ TEST_P(OknoNowejZaplaty, DokumentKasowyZaplatyWalutowejIJegoZaplataOdnajdujaSie)
             u.wpisz(o, "Waluta rozliczenia", "PLN");
             u.wpisz(o, "Kwota w PLN", kwotaPln);
         }
-        u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+        u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wprowadzić nową zapłatę?");
         u.nacisnij(o, "OK");
-        u.oczekuj('P', "Czy chcesz wydrukować dokument kasowy teraz?", false);
-        u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?", false);
+        u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wydrukować dokument kasowy teraz?", false);
+        u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz teraz wprowadzić różnicę kursową?", false);
         u.klawisz(u.okno("Wprowadzanie nowego dokumentu kasowego"), Klawisz::F2);
         u.sprawdzOczekiwane();
     };
@@ -666,8 +668,8 @@ TEST_P(OknoNowejZaplaty, DokumentKasowyZaplatyWalutowejIJegoZaplataOdnajdujaSie)
                 break;
         }
         ASSERT_EQ(lista->WorkSpace()[NUMER_DOK], wEuro.numerDok);
-        u.oczekuj('P', "usunąć zapłatę za fakturę w kwocie 1000.00 EUR?");
-        u.oczekuj('P', "Czy chcesz usunąć także powiązany dokument kasowy?");
+        u.oczekuj(RodzajDialogu::Pytanie, "usunąć zapłatę za fakturę w kwocie 1000.00 EUR?");
+        u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz usunąć także powiązany dokument kasowy?");
         u.nacisnij(okno, "Usuń");
         u.sprawdzOczekiwane();
         lista->destroy();
@@ -683,8 +685,9 @@ TEST_P(OknoNowejZaplaty, DokumentKasowyZaplatyWalutowejIJegoZaplataOdnajdujaSie)
         ASSERT_EQ(p.liczbaWierszy(), 1U);
         p.ustawWiersz(0);
         EXPECT_EQ(plan->WorkSpace()[KWOTA], L("4260.55"));
-        u.oczekuj('P', "Czy naprawdę chcesz usunąć dokument KP 1/2026");
-        u.oczekuj('P', "Czy chcesz usunąć także powiązaną z dokumentem kasowym zapłatę za dokument?");
+        u.oczekuj(RodzajDialogu::Pytanie, "Czy naprawdę chcesz usunąć dokument KP 1/2026");
+        u.oczekuj(RodzajDialogu::Pytanie,
+                  "Czy chcesz usunąć także powiązaną z dokumentem kasowym zapłatę za dokument?");
         u.nacisnij(okno, "Usuń");
         u.sprawdzOczekiwane();
         plan->destroy();
@@ -725,18 +728,18 @@ TEST_P(OknoNowejZaplaty, BezKursuZDniaZaplatyMowiToIBierzeWpisanyKurs)
                                              "zapłaty ")
                                  + p.dzien + ". Wpisz kurs zapłaty.";
         if (!p.dataZaplaty)
-            u.oczekuj('W', brak);
+            u.oczekuj(RodzajDialogu::Powiadomienie, brak);
         auto okno = otworz(w);
         auto& o = u.okno(Tytul);
         u.sprawdzOczekiwane();
         if (p.dataZaplaty) {
-            u.oczekuj('W', brak);
+            u.oczekuj(RodzajDialogu::Powiadomienie, brak);
             u.wpisz(o, "Data zapłaty", p.dataZaplaty);
             u.sprawdzOczekiwane();
         }
         if (n == 1)
             u.zrzut(o, "zaplata-bez-kursu.png");
-        u.oczekuj('N', "Podaj kurs zapłaty w walucie EUR.");
+        u.oczekuj(RodzajDialogu::Niepowodzenie, "Podaj kurs zapłaty w walucie EUR.");
         u.klawisz(o, Klawisz::F2);
         u.sprawdzOczekiwane();
         EXPECT_TRUE(u.maFokus(o, "Kurs"));
@@ -744,20 +747,20 @@ TEST_P(OknoNowejZaplaty, BezKursuZDniaZaplatyMowiToIBierzeWpisanyKurs)
 
         // In złoty instead, with no sum in złoty: refused too.
         u.wpisz(o, "Waluta rozliczenia", "PLN");
-        u.oczekuj('N', "Pole \"Kwota w PLN\" musi być wypełnione.");
+        u.oczekuj(RodzajDialogu::Niepowodzenie, "Pole \"Kwota w PLN\" musi być wypełnione.");
         u.klawisz(o, Klawisz::F2);
         u.sprawdzOczekiwane();
         EXPECT_TRUE(u.maFokus(o, "Kwota w PLN"));
         EXPECT_FALSE(platnosci(w));
 
         // Back to euro, the rate typed: stored as typed, from no table.
-        u.oczekuj('W', brak);
+        u.oczekuj(RodzajDialogu::Powiadomienie, brak);
         u.wpisz(o, "Waluta rozliczenia", "EUR");
         okno->Pole.waluta->itemSelected();
         u.sprawdzOczekiwane();
         u.wpisz(o, "Kurs", "4,2876");
-        u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
-        u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?", false);
+        u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wprowadzić nową zapłatę?");
+        u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz teraz wprowadzić różnicę kursową?", false);
         u.klawisz(o, Klawisz::F2);
         u.sprawdzOczekiwane();
         EXPECT_FALSE(u.otwarte(Tytul));
@@ -779,9 +782,9 @@ TEST_P(OknoNowejZaplaty, RoznicaKursowaZamykaOknoPoEdytorzeWpisu)
     DopiszWiersz("DZIENNIK", w);
     auto okno = otworz(w);
     auto& o = u.okno(Tytul);
-    u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
-    u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?");
-    u.oczekuj('N', "Nie można było odnaleźć odpowiedniego konta księgowego.");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wprowadzić nową zapłatę?");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz teraz wprowadzić różnicę kursową?");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Nie można było odnaleźć odpowiedniego konta księgowego.");
     u.nacisnij(o, "OK");
     ASSERT_TRUE(u.otwarte("Księgowanie różnic kursowych"));
     EXPECT_TRUE(u.otwarte(Tytul)) << "open until the entry editor closes";
@@ -789,7 +792,7 @@ TEST_P(OknoNowejZaplaty, RoznicaKursowaZamykaOknoPoEdytorzeWpisu)
     auto& wpis = u.okno("Księgowanie różnic kursowych");
     EXPECT_EQ(u.odczytaj(wpis, "Kwota"), "5,00");
     // Only the program's presets there: closed without a question, nothing posted.
-    u.oczekuj('W', "Zapłata została zapisana bez dowodu księgowego różnicy kursowej.");
+    u.oczekuj(RodzajDialogu::Powiadomienie, "Zapłata została zapisana bez dowodu księgowego różnicy kursowej.");
     u.klawisz(wpis, Klawisz::Esc);
     EXPECT_FALSE(u.otwarte(Tytul));
     EXPECT_EQ(naOK.size(), 1U);
@@ -813,7 +816,8 @@ TEST_P(OknoNowejZaplaty, InnaWalutaObcaJestOdrzucana)
     u.wpisz(o, "Waluta rozliczenia", "USD");
     okno->Pole.waluta->itemSelected();
     EXPECT_TRUE(okno->Pole.roznica->pobierzDana().zero());
-    u.oczekuj('N', "Nie można wprowadzić zapłaty w innej walucie niż waluta dokumentu \"EUR\" lub \"PLN\".");
+    u.oczekuj(RodzajDialogu::Niepowodzenie,
+              "Nie można wprowadzić zapłaty w innej walucie niż waluta dokumentu \"EUR\" lub \"PLN\".");
     u.nacisnij(o, "OK");
     EXPECT_TRUE(u.otwarte(Tytul));
     EXPECT_EQ(LiczbaPlatnosci(), 0);
@@ -828,8 +832,8 @@ TEST_P(OknoNowejZaplaty, NieudanyZapisJestZglaszanyINicNieNastepuje)
     // Another workstation holds the document's row: its paid amount cannot be written.
     auto inny = UruchomPomocnika("trzymaWierszDziennika", miejsce());
     ASSERT_EQ(inny.odpowiedz, 'T');
-    u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
-    u.oczekuj('N', "Nie udało się zapisać zapłaty");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wprowadzić nową zapłatę?");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Nie udało się zapisać zapłaty");
     u.nacisnij(o, "OK");
     inny.zabij();
     EXPECT_TRUE(u.otwarte(Tytul)) << "no transfer question, the window stays";
@@ -855,13 +859,15 @@ TEST_P(OknoNowejZaplaty, KontaKontrahentaZWykazuPodatnikow)
         k.RecUnlock();
     };
 
-    u.oczekuj('N', "Kontrahent nie ma wprowadzonego numeru NIP");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Kontrahent nie ma wprowadzonego numeru NIP");
     EXPECT_FALSE(okno->rejestrKontrahentowWybierz());
     ustawNip("DE", "1111111111");
-    u.oczekuj('N', "Pobieranie danych z Wykazu Podatników nie jest obsługiwane dla kodów NIP DE");
+    u.oczekuj(RodzajDialogu::Niepowodzenie,
+              "Pobieranie danych z Wykazu Podatników nie jest obsługiwane dla kodów NIP DE");
     EXPECT_FALSE(okno->rejestrKontrahentowWybierz());
     // The button beside the contractor is a key away.
-    u.oczekuj('N', "Pobieranie danych z Wykazu Podatników nie jest obsługiwane dla kodów NIP DE");
+    u.oczekuj(RodzajDialogu::Niepowodzenie,
+              "Pobieranie danych z Wykazu Podatników nie jest obsługiwane dla kodów NIP DE");
     u.klawisz(o, Klawisz::F7);
 
     // Found: the accounts, one to a row, until OK closes the list.
@@ -877,22 +883,23 @@ TEST_P(OknoNowejZaplaty, KontaKontrahentaZWykazuPodatnikow)
     EXPECT_EQ(konta[0].size(), 26U);
 
     ustawNip("", "2222222222");
-    u.oczekuj('W', "Nie znaleziono podatnika o numerze NIP 2222222222");
+    u.oczekuj(RodzajDialogu::Powiadomienie, "Nie znaleziono podatnika o numerze NIP 2222222222");
     EXPECT_FALSE(okno->rejestrKontrahentowWybierz());
     ustawNip("PL", "3333333333");
-    u.oczekuj('N', "");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "");
     EXPECT_FALSE(okno->rejestrKontrahentowWybierz());
     serwer.zatrzymaj();
     ustawNip("PL", "1111111111");
     // In Polish, not in the words of the network library.
-    u.oczekuj('N', "Nie można połączyć się z wykazem podatników VAT: wykaz podatników VAT nie odpowiada.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie,
+              "Nie można połączyć się z wykazem podatników VAT: wykaz podatników VAT nie odpowiada.");
     EXPECT_FALSE(okno->rejestrKontrahentowWybierz());
     // A list that takes the question and never answers stands under a wait window that Esc stops.
     CichySerwer cichy;
     ZapiszOpcje("wykaz.adres", "http://127.0.0.1:" + std::to_string(cichy.port()));
     std::string tekstOkna;
     PrzerwijOczekiwanie(&tekstOkna);
-    u.oczekuj('N', "Pobieranie danych z wykazu podatników VAT przerwano.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Pobieranie danych z wykazu podatników VAT przerwano.");
     const auto od = std::chrono::steady_clock::now();
     EXPECT_FALSE(okno->rejestrKontrahentowWybierz());
     EXPECT_LT(std::chrono::steady_clock::now() - od, std::chrono::seconds(5));

@@ -63,7 +63,7 @@ TEST(RozniceKursowe, ParaWalutIRoznica)
         const Kwota d = RK::oblicz(p.typ, p.cd, L(p.rd), p.cp, L(p.rp), L(p.a), L(p.p));
         EXPECT_EQ(d, Kwota::zl(L(p.roznica))) << "a difference is in złoty, whatever the currencies";
         if (*p.komunikat)
-            u.oczekuj('N', p.komunikat);
+            u.oczekuj(RodzajDialogu::Niepowodzenie, p.komunikat);
         EXPECT_EQ(RK::waliduj(p.cd, p.cp), *p.komunikat == 0);
         u.sprawdzOczekiwane();
         EXPECT_EQ(RK::tekstObliczenia(p.typ, p.cd, L(p.rd), p.cp, L(p.rp), L(p.a), L(p.p), d.liczba()), p.tekst);
@@ -99,13 +99,13 @@ TEST_P(PostingRoznic, BezPostinguBlokBiegnieOdRazu)
                               Liczba(), blok()));
     EXPECT_EQ(naKoniec, 1) << "no question for a zero difference";
 
-    u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz teraz wprowadzić różnicę kursową?", false);
     EXPECT_FALSE(RK::wprowadz("FV/1", N, Data::zDnia(2026, 5, 4), L("5"), "EUR", L("4.3"), "EUR", L("4.35"), L("100"),
                               Liczba(), blok()));
     EXPECT_EQ(naKoniec, 2);
 
-    u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?");
-    u.oczekuj('N', "Proszę zaksięgować różnicę kursową w 2025 roku.");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz teraz wprowadzić różnicę kursową?");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Proszę zaksięgować różnicę kursową w 2025 roku.");
     EXPECT_FALSE(RK::wprowadz("FV/1", N, Data::zDnia(2025, 12, 30), L("5"), "EUR", L("4.3"), "EUR", L("4.35"), L("100"),
                               Liczba(), blok()));
     EXPECT_EQ(naKoniec, 3);
@@ -148,7 +148,7 @@ TEST_P(PostingRoznic, KontoKolumnyIWpisRoznicy)
     EXPECT_EQ(RK::znajdzKonto(5), "");
 
     // A loss: the expense column's account, the amount positive, the calculation in the notes.
-    u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz teraz wprowadzić różnicę kursową?");
     EXPECT_TRUE(RK::wprowadz(" FV/9 ", Z, Data::zDnia(2026, 5, 4), L("-5"), "EUR", L("4.3"), "EUR", L("4.35"), L("100"),
                              Liczba(), blok()));
     auto& wpis = u.okno("Księgowanie różnic kursowych");
@@ -171,7 +171,7 @@ TEST_P(PostingRoznic, KontoKolumnyIWpisRoznicy)
 
     // At a flat rate no account is looked for, and the loss keeps its sign.
     UstawRyczalt(true);
-    u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz teraz wprowadzić różnicę kursową?");
     EXPECT_TRUE(RK::wprowadz("FV/9", Z, Data::zDnia(2026, 5, 4), L("-5"), "EUR", L("4.3"), "EUR", L("4.35"), L("100"),
                              Liczba(), blok()));
     auto& ryczalt = u.okno("Księgowanie różnic kursowych");
@@ -186,8 +186,8 @@ TEST_P(PostingRoznic, KontoKolumnyIWpisRoznicy)
     auto konta = OtworzZbior("KONTA");
     for (bool jest = konta.idzNaPoczatek(); jest; jest = konta.idzNaPoczatek())
         konta.UsunRekord();
-    u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?");
-    u.oczekuj('N', "Nie można było odnaleźć odpowiedniego konta księgowego.");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz teraz wprowadzić różnicę kursową?");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Nie można było odnaleźć odpowiedniego konta księgowego.");
     EXPECT_TRUE(RK::wprowadz("FV/9", N, Data::zDnia(2026, 5, 4), L("5"), "EUR", L("4.3"), "EUR", L("4.35"), L("100"),
                              Liczba(), blok()));
     EXPECT_TRUE(u.otwarte("Księgowanie różnic kursowych"));
@@ -219,7 +219,7 @@ TEST_P(PostingRoznic, OknoDlaZapisanejZaplaty)
     EXPECT_FALSE(okno->Pole.kurs->widoczna());
     EXPECT_TRUE(okno->Pole.kwotaPln->widoczna());
 
-    u.oczekuj('N', "Pole \"Kwota w PLN\" musi być wypełnione.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Pole \"Kwota w PLN\" musi być wypełnione.");
     u.nacisnij(o, "OK");
     EXPECT_TRUE(u.otwarte("Wprowadzanie różnic kursowych"));
 
@@ -229,10 +229,10 @@ TEST_P(PostingRoznic, OknoDlaZapisanejZaplaty)
     u.wpisz(o, "Kwota w PLN", "264");
     EXPECT_EQ(okno->Pole.roznica->pobierzDana(), L("6"));
 
-    u.oczekuj('P', "Czy chcesz anulować wprowadzanie różnicy kursowej?", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz anulować wprowadzanie różnicy kursowej?", false);
     u.nacisnij(o, "Anuluj");
     EXPECT_TRUE(u.otwarte("Wprowadzanie różnic kursowych"));
-    u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz teraz wprowadzić różnicę kursową?", false);
     u.nacisnij(o, "OK");
     EXPECT_FALSE(u.otwarte("Wprowadzanie różnic kursowych"));
 }
@@ -255,13 +255,13 @@ TEST_P(PostingRoznic, OdmowaDlaZlotowkowegoIInnegoRoku)
 
     auto z = OtworzZbior("ZAPLATK");
     ASSERT_TRUE(z.idzNaPoczatek());
-    u.oczekuj('N', "Nie można wprowadzić różnicy kursowej dla dokumentu w walucie krajowej.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Nie można wprowadzić różnicy kursowej dla dokumentu w walucie krajowej.");
     EXPECT_FALSE(RK::nowy(z)->otwarte());
 
     auto s = ObszarRoboczy::otworz("ZAPLATK", Rok(2025));
     ASSERT_TRUE(s.idzNaPoczatek());
     // Looked up in the current year only.
-    u.oczekuj('N', "Nie można wprowadzić różnic kursowych dla tego dokumentu.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Nie można wprowadzić różnic kursowych dla tego dokumentu.");
     EXPECT_FALSE(RK::nowy(s)->otwarte());
 }
 
@@ -304,7 +304,7 @@ protected:
     std::shared_ptr<RozniceKursowe> otworz(const KluczDokumentu& k)
     {
         auto z = XQL("FROM ZAPLATK WHERE ROK={1} AND NAZWA_SKR={2} AND NUMER_DOK={3} AND DATA_DOK={4}",
-                     {k.rokLubBiezacy().numer(), k.nazwaSkr, k.numerDok, k.dataDok});
+                     {k.rok, k.nazwaSkr, k.numerDok, k.dataDok});
         EXPECT_TRUE(z);
         return RK::nowy(z);
     }
@@ -314,7 +314,7 @@ protected:
     {
         const Liczba d =
             RK::oblicz(rozlTyp, "EUR", L("4.3"), waluta, L(kurs), L("100"), L(kwotaPln)).liczba() - wczesniej;
-        u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?");
+        u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz teraz wprowadzić różnicę kursową?");
         ASSERT_TRUE(RK::wprowadz(numer, rozlTyp, Data::zDnia(2026, 5, 4), d, "EUR", L("4.3"), waluta, L(kurs), L("100"),
                                  L(kwotaPln), {}, {}, wczesniej));
         u.klawisz(u.okno("Księgowanie różnic kursowych"), Klawisz::F2);
@@ -340,24 +340,24 @@ TEST_P(ZapisanaZaplata, OknoZaczynaOdZapisanejZaplaty)
         const char* kwotaPln;   // "" when the sum's row is hidden (the rate's is shown)
         const char* zaksiegowano;
         const char* roznica;
-        char rodzaj;   // of the dialog OK brings
+        RodzajDialogu rodzaj;   // of the dialog OK brings
         const char* naOK;
     };
     constexpr auto N = TypRozrachunku::Naleznosc;
     constexpr auto Z = TypRozrachunku::Zobowiazanie;
     const Przypadek przypadki[] = {
         {"złoty at rate 0, nothing posted: the sum is asked for", N, "0", "", "", "", "", "PLN", "0,00", "0,00", "0,00",
-         'N', "Pole \"Kwota w PLN\" musi być wypełnione."},
+         RodzajDialogu::Niepowodzenie, "Pole \"Kwota w PLN\" musi być wypełnione."},
         {"złoty at rate 0 whose loss was posted: the sum it was for, nothing left", N, "0", "", "PLN", "0", "424",
-         "PLN", "424,00", "-6,00", "0,00", 'N', "Różnice kursowe wynoszą zero."},
-        {"a payable's złoty whose gain was posted", Z, "0", "", "PLN", "0", "424", "PLN", "424,00", "6,00", "0,00", 'N',
-         "Różnice kursowe wynoszą zero."},
-        {"euro at its stored rate and table", N, "4.35", "084/A/NBP/2026", "", "", "", "EUR", "", "0,00", "5,00", 'P',
-         "Czy chcesz teraz wprowadzić różnicę kursową?"},
-        {"euro whose gain was posted", N, "4.35", "084/A/NBP/2026", "EUR", "4.35", "0", "EUR", "", "5,00", "0,00", 'N',
-         "Różnice kursowe wynoszą zero."},
+         "PLN", "424,00", "-6,00", "0,00", RodzajDialogu::Niepowodzenie, "Różnice kursowe wynoszą zero."},
+        {"a payable's złoty whose gain was posted", Z, "0", "", "PLN", "0", "424", "PLN", "424,00", "6,00", "0,00",
+         RodzajDialogu::Niepowodzenie, "Różnice kursowe wynoszą zero."},
+        {"euro at its stored rate and table", N, "4.35", "084/A/NBP/2026", "", "", "", "EUR", "", "0,00", "5,00",
+         RodzajDialogu::Pytanie, "Czy chcesz teraz wprowadzić różnicę kursową?"},
+        {"euro whose gain was posted", N, "4.35", "084/A/NBP/2026", "EUR", "4.35", "0", "EUR", "", "5,00", "0,00",
+         RodzajDialogu::Niepowodzenie, "Różnice kursowe wynoszą zero."},
         {"euro at the document's own rate: a zero difference", N, "4.3", "083/A/NBP/2026", "", "", "", "EUR", "",
-         "0,00", "0,00", 'N', "Różnice kursowe wynoszą zero."},
+         "0,00", "0,00", RodzajDialogu::Niepowodzenie, "Różnice kursowe wynoszą zero."},
     };
     int n = 0;
     for (const auto& p : przypadki) {
@@ -401,7 +401,7 @@ TEST_P(ZapisanaZaplata, OKSprawdzaPokazanaRoznice)
     auto okno = otworz(dokument("EX/1", "0", ""));
     auto& o = u.okno("Wprowadzanie różnic kursowych");
     u.wpiszNieOpuszczajac(o, "Kwota w PLN", "424");
-    u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?", true,
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz teraz wprowadzić różnicę kursową?", true,
               [&] { EXPECT_EQ(u.odczytaj(o, "Różnica kursowa"), "-6,00"); });
     u.klawisz(o, Klawisz::F2);
     auto& wpis = u.okno("Księgowanie różnic kursowych");
@@ -411,11 +411,11 @@ TEST_P(ZapisanaZaplata, OKSprawdzaPokazanaRoznice)
 
     // Opened again the loss is posted; the sum, now found to be 440, leaves 16 to post, and the
     // notes add up with what was posted before.
-    okno = otworz(KluczDokumentu{"ALFA", "EX/1", Data::zDnia(2026, 3, 2), RokKsiegowy()});
+    okno = otworz(KluczDokumentu{"ALFA", "EX/1", Data::zDnia(2026, 3, 2), BiezacyRokKsiegowy()});
     auto& o2 = u.okno("Wprowadzanie różnic kursowych");
     EXPECT_EQ(u.odczytaj(o2, "Zaksięgowano"), "-6,00");
     u.wpiszNieOpuszczajac(o2, "Kwota w PLN", "440");
-    u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?", true,
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz teraz wprowadzić różnicę kursową?", true,
               [&] { EXPECT_EQ(u.odczytaj(o2, "Różnica kursowa"), "16,00"); });
     u.klawisz(o2, Klawisz::F2);
     auto& zysk = u.okno("Księgowanie różnic kursowych");
@@ -433,7 +433,7 @@ TEST_P(ZapisanaZaplata, OKSprawdzaPokazanaRoznice)
     auto& o3 = u.okno("Wprowadzanie różnic kursowych");
     EXPECT_EQ(u.odczytaj(o3, "Różnica kursowa"), "5,00");
     u.wpiszNieOpuszczajac(o3, "Waluta rozliczenia", "PLN");
-    u.oczekuj('N', "Pole \"Kwota w PLN\" musi być wypełnione.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Pole \"Kwota w PLN\" musi być wypełnione.");
     u.klawisz(o3, Klawisz::F2);
     EXPECT_TRUE(okno->Pole.kwotaPln->widoczna());
     EXPECT_EQ(u.odczytaj(o3, "Różnica kursowa"), "0,00");
@@ -448,12 +448,12 @@ TEST_P(ZapisanaZaplata, OknoZaplatyPrzyOKGdzieJestKursor)
     const WierszDokumentu w{
         .numerDok = "EX/9", .brutto = L("430"), .wartoscR = L("100"), .waluta = "EUR", .kurs = L("4.3")};
     DopiszWiersz("DZIENNIK", w);
-    auto okno = NowaZaplata::nowy(w.nazwaSkr, w.numerDok, w.data, w.rok);
+    auto okno = NowaZaplata::nowy(w.nazwaSkr, w.numerDok, w.data, KluczWiersza(w).rok);
     auto& o = u.okno("Wprowadzenie nowej zapłaty");
     u.wpisz(o, "Waluta rozliczenia", "PLN");
     u.wpiszNieOpuszczajac(o, "Kwota w PLN", "440");
-    u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
-    u.oczekuj('P', "Czy chcesz teraz wprowadzić różnicę kursową?", false,
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wprowadzić nową zapłatę?");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz teraz wprowadzić różnicę kursową?", false,
               [&] { EXPECT_EQ(u.odczytaj(o, "Różnica kursowa"), "10,00"); });
     u.klawisz(o, Klawisz::F2);
     auto z = XQL("FROM ZAPLATK WHERE ROK={1} AND NUMER_DOK={2}", {RokKsiegowy(), w.numerDok});

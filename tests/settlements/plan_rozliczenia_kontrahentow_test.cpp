@@ -93,10 +93,10 @@ TEST_P(Hub, PanelIdzieZaKontrahentemIZaplataGoOdswieza)
     hub->zaplata();
     auto& zaplata = u.okno("Wprowadzenie nowej zapłaty");
     u.wpisz(zaplata, "Kwota zapłaty", "30");
-    u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wprowadzić nową zapłatę?");
     u.nacisnij(zaplata, "OK");
     EXPECT_FALSE(u.otwarte("Wprowadzenie nowej zapłaty"));
-    EXPECT_EQ(FunkcjeRozliczenia::zaplaconoZaDokument({"ALFA", "FV/1", Data::zDnia(2026, 3, 2), 2026}).liczba(),
+    EXPECT_EQ(FunkcjeRozliczenia::zaplaconoZaDokument({"ALFA", "FV/1", Data::zDnia(2026, 3, 2), Rok(2026)}).liczba(),
               L("30"));
     // The pane was built again: the row shows what is paid now.
     stanNa(*hub, "FV/1");
@@ -147,7 +147,7 @@ TEST_P(Hub, DatyOdsetekIDokumentWiersza)
         u.wpisz(daty, "Od dnia", p.od);
         u.wpisz(daty, "Na dzień", p.do_);
         if (!p.przyjete) {
-            u.oczekuj('N', "Nie można utworzyć odsetek dla tak zdefiniowanych dat.");
+            u.oczekuj(RodzajDialogu::Niepowodzenie, "Nie można utworzyć odsetek dla tak zdefiniowanych dat.");
             u.nacisnij(daty, "OK");
             EXPECT_TRUE(u.otwarte("Naliczanie odsetek"));
             u.nacisnij(daty, "Anuluj");
@@ -215,7 +215,7 @@ TEST_P(Hub, PanelPokazujePrawdePoKazdymOknie)
         auto& z = u.okno("Wprowadzenie nowej zapłaty");
         if (kwota)
             u.wpisz(z, "Kwota zapłaty", kwota);
-        u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+        u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wprowadzić nową zapłatę?");
         u.nacisnij(z, "OK");
     };
 
@@ -240,9 +240,9 @@ TEST_P(Hub, PanelPokazujePrawdePoKazdymOknie)
              // For the marked contractor, its documents listed at once.
              EXPECT_EQ(u.odczytaj(k, "Kontrahent"), "ALFA");
              EXPECT_EQ(u.komorka(k, 0, 0), "FV/100");
-             u.oczekuj('P', "automatycznej kompensaty", true);
+             u.oczekuj(RodzajDialogu::Pytanie, "automatycznej kompensaty", true);
              u.nacisnij(k, "Auto");
-             u.oczekuj('P', "wydrukować", false);
+             u.oczekuj(RodzajDialogu::Pytanie, "wydrukować", false);
              u.nacisnij(k, "Rozlicz");
          },
          "FV/100"},
@@ -368,10 +368,10 @@ TEST_P(Hub, BezWidocznegoWierszaNicNieOtwiera)
     hub->WorkSpace().ustawFiltr("");
     hub->Przegladarka->refreshAll();
     hub->rozrachunki().tylkoNieZaplacone().ustawDana(true);
-    DopiszPlatnosc({"ALFA", "FV/1", Data::zDnia(2026, 3, 2), 2026}, L("100"));
-    DopiszPlatnosc({"BETA", "FV/2", Data::zDnia(2026, 3, 2), 2026}, L("70"));
-    FunkcjeRozliczenia::aktualizujZaplacono({"ALFA", "FV/1", Data::zDnia(2026, 3, 2), 2026});
-    FunkcjeRozliczenia::aktualizujZaplacono({"BETA", "FV/2", Data::zDnia(2026, 3, 2), 2026});
+    DopiszPlatnosc({"ALFA", "FV/1", Data::zDnia(2026, 3, 2), Rok(2026)}, L("100"));
+    DopiszPlatnosc({"BETA", "FV/2", Data::zDnia(2026, 3, 2), Rok(2026)}, L("70"));
+    FunkcjeRozliczenia::aktualizujZaplacono({"ALFA", "FV/1", Data::zDnia(2026, 3, 2), Rok(2026)});
+    FunkcjeRozliczenia::aktualizujZaplacono({"BETA", "FV/2", Data::zDnia(2026, 3, 2), Rok(2026)});
     hub->rozrachunki().aktualizuj(hub->rozrachunki().obecnyKontrahent(), true);
     EXPECT_EQ(numery(*hub), (std::vector<std::string>{""}));
     for (const char* p : {"Zapłata", "Dokument"}) {

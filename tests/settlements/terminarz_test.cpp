@@ -297,10 +297,10 @@ TEST_P(Terminarze, ZaplataZWierszaIWierszZnika)
     auto& z = u.okno("Wprowadzenie nowej zapłaty");
     EXPECT_EQ(u.odczytaj(z, "Kwota zapłaty"), "1 000,00");
     u.wpisz(z, "Kwota zapłaty", "400");
-    u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wprowadzić nową zapłatę?");
     u.nacisnij(z, "OK");
     auto& kasa = u.okno("Wprowadzanie nowego dokumentu kasowego");
-    u.oczekuj('P', "Czy chcesz wydrukować dokument kasowy teraz?", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wydrukować dokument kasowy teraz?", false);
     u.klawisz(kasa, Klawisz::F2);
     EXPECT_FALSE(u.otwarte("Wprowadzenie nowej zapłaty"));
     EXPECT_TRUE(XQL("FROM KASA WHERE ROK={1} AND NUMER_DOK={2}", {2026, std::string("FV/1")}));
@@ -314,8 +314,8 @@ TEST_P(Terminarze, ZaplataZWierszaIWierszZnika)
     auto& z2 = u.okno("Wprowadzenie nowej zapłaty");
     EXPECT_EQ(u.odczytaj(z2, "Kwota zapłaty"), "600,00");
     u.wpisz(z2, "Forma płatności", "przelew");
-    u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
-    u.oczekuj('P', "Czy chcesz teraz wprowadzić przelew?", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wprowadzić nową zapłatę?");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz teraz wprowadzić przelew?", false);
     u.nacisnij(z2, "OK");
     EXPECT_EQ(kolumna(o, Numer), (std::vector<std::string>{"FV/4", "W/1", "FV/2"}));
     EXPECT_EQ(u.lista(o).sumaKolumny(Pozostalo), "470,00");
@@ -325,13 +325,13 @@ TEST_P(Terminarze, ZaplataZWierszaIWierszZnika)
     FunkcjeRozliczenia::aktualizujZaplacono(KluczWiersza(beta));
     u.wybierzWiersz(o, 2);
     u.klawisz(o, Klawisz::F2);
-    u.oczekuj('P', "Czy chcesz anulować wprowadzanie nowej zapłaty?");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz anulować wprowadzanie nowej zapłaty?");
     u.klawisz(u.okno("Wprowadzenie nowej zapłaty"), Klawisz::Esc);
     EXPECT_EQ(u.komorka(o, 2, Zaplacono), "250,00");
 
     // An entered document is not posted: the payment window refuses it.
     u.wybierzWiersz(o, 1);
-    u.oczekuj('N', "Nie można wprowadzić zapłaty dla niezaksięgowanej faktury.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Nie można wprowadzić zapłaty dla niezaksięgowanej faktury.");
     u.klawisz(o, Klawisz::F2);
     EXPECT_FALSE(u.otwarte("Wprowadzenie nowej zapłaty"));
     t->destroy();
@@ -348,11 +348,11 @@ TEST_P(Terminarze, RozliczWszystkieWidoczne)
     auto wartosci = t->filtr.Filtr;
     wartosci[4] = Wartosc(std::string("ALFA"));
     t->aktualizujFiltr(z, wartosci);
-    u.oczekuj('P', "Czy chcesz rozliczyć wszystkie rozrachunki widoczne w terminarzu?", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz rozliczyć wszystkie rozrachunki widoczne w terminarzu?", false);
     WybierzZNastepnegoMenu("Rozlicz wszystkie dokumenty");
     u.nacisnij(o, "Inne");
     EXPECT_EQ(LiczbaPlatnosci(), 2) << "a no writes nothing";
-    u.oczekuj('P', "Nie zostaną utworzone dokumenty kasowe i/lub przelewy");
+    u.oczekuj(RodzajDialogu::Pytanie, "Nie zostaną utworzone dokumenty kasowe i/lub przelewy");
     WybierzZNastepnegoMenu("Rozlicz wszystkie dokumenty");
     u.nacisnij(o, "Inne");
     EXPECT_EQ(LiczbaPlatnosci(), 3);
@@ -426,7 +426,7 @@ TEST_P(Terminarze, RozliczWszystkieZostawiaWierszePelnegoWypelnienia)
         auto wartosci = t->filtr.Filtr;
         wartosci[4] = Wartosc(std::string(p.kontrahent));
         t->aktualizujFiltr(z, wartosci);
-        u.oczekuj('P', "Czy chcesz rozliczyć wszystkie rozrachunki widoczne w terminarzu?");
+        u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz rozliczyć wszystkie rozrachunki widoczne w terminarzu?");
         WybierzZNastepnegoMenu("Rozlicz wszystkie dokumenty");
         u.nacisnij(o, "Inne");
         t->aktualizujFiltr(std::vector<bool>(7, false));
@@ -464,8 +464,8 @@ TEST_P(Terminarze, PrzelewNaleznosciIZobowiazania)
         "DZIENNIK",
         {.nazwaSkr = "GAMMA", .numerDok = "Z/9", .rozlTyp = 2, .brutto = L("246"), .terminP = dzien(20, 5)});
     UstawTypDokumentu("DZIENNIK", z, 1, L("46"));
-    DopiszPlatnosc({"GAMMA", "Z/9", dzien(2, 3), 0}, L("46"));
-    FunkcjeRozliczenia::aktualizujZaplacono({"GAMMA", "Z/9", dzien(2, 3), 0});
+    DopiszPlatnosc({"GAMMA", "Z/9", dzien(2, 3), BiezacyRokKsiegowy()}, L("46"));
+    FunkcjeRozliczenia::aktualizujZaplacono({"GAMMA", "Z/9", dzien(2, 3), BiezacyRokKsiegowy()});
     struct Przypadek {
         bool naleznosc;
         const char* tytul;
@@ -620,14 +620,13 @@ TEST_P(Terminarze, RozliczonyWWalucieDokumentu)
         {"HUF/M", "99.99", true, 0xFADBD8, "33"},    // the stock invoice, due on 1 April
     };
     for (const auto& p : przypadki) {
-        KluczDokumentu k;
+        KluczDokumentu k{"ALFA", p.numer, dzien(1, 4), BiezacyRokKsiegowy()};
         if (p.magazynowy) {
             DopiszDokumentMagazynowy({.faktura = p.numer,
                                       .termin = dzien(1, 4),
                                       .wartoscF = L("100"),
                                       .waluta = "HUF",
                                       .kurs = L("0.0123")});
-            k = {"ALFA", p.numer, dzien(1, 4), 0};
         } else {
             DopiszWiersz("DZIENNIK", forint(p.numer));
             k = KluczWiersza(forint(p.numer));
@@ -646,8 +645,8 @@ TEST_P(Terminarze, RozliczonyWWalucieDokumentu)
     auto& z = u.okno("Wprowadzenie nowej zapłaty");
     EXPECT_EQ(u.odczytaj(z, "Kwota zapłaty"), "100,00");
     u.wpisz(z, "Kwota zapłaty", "99,99");
-    u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?");
-    u.oczekuj('P', "Czy chcesz teraz wprowadzić przelew?", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wprowadzić nową zapłatę?");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz teraz wprowadzić przelew?", false);
     u.nacisnij(z, "OK");
     EXPECT_FALSE(u.otwarte("Wprowadzenie nowej zapłaty"));
     EXPECT_EQ(FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(KluczWiersza(okno)).liczba(), L("99.99"));
@@ -724,10 +723,10 @@ TEST_P(Terminarze, DokumentZrodlowyIPisma)
 
     // The letters answer for themselves: a stock document is no posted invoice, and the
     // contractor owes nothing overdue on this day.
-    u.oczekuj('N', "Nie można wystawić wezwania do zapłaty dla niezaksięgowanej faktury.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Nie można wystawić wezwania do zapłaty dla niezaksięgowanej faktury.");
     WybierzZNastepnegoMenu("Wezwanie dla tej faktury");
     u.klawisz(o, Klawisz::F7);
-    u.oczekuj('N', "nie zalega na dzień 04-05-2026 z płatnościami.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "nie zalega na dzień 04-05-2026 z płatnościami.");
     WybierzZNastepnegoMenu("Odsetki dla tego kontrahenta");
     u.nacisnij(o, "Odsetki");
     t->aktualizujFiltr(std::vector<bool>{false, false, false, false, true, false, false},

@@ -57,7 +57,7 @@ std::int64_t DopiszDokumentMagazynowy(const DokumentMagazynowy& d)
 
 void DopiszPlatnosc(const KluczDokumentu& klucz, const Liczba& kwota, const Data& data)
 {
-    auto z = ObszarRoboczy::otworz("ZAPLATK", klucz.rokLubBiezacy());
+    auto z = ObszarRoboczy::otworz("ZAPLATK", klucz.rok);
     z.RecAppend();
     z.ustaw(NAZWA_SKR, klucz.nazwaSkr);
     z.ustaw(NUMER_DOK, klucz.numerDok);
@@ -92,7 +92,7 @@ void DopiszKlienta(const std::string& nazwaSkr, const std::string& nazwaPel, con
 
 KluczDokumentu KluczWiersza(const WierszDokumentu& w)
 {
-    return {w.nazwaSkr, w.numerDok, w.data, w.rok};
+    return {w.nazwaSkr, w.numerDok, w.data, RokLubBiezacy(w.rok)};
 }
 
 Liczba ZaplaconoWDzienniku(const std::string& tabela, std::int64_t rekord, int rok)

@@ -204,10 +204,10 @@ bool komorkaCala(QTableView* v, const QModelIndex& i, const QString& tekst, bool
 SterownikTestowy::SterownikTestowy()
 {
     Aplikacja::zapewnij();
-    UstawOdpowiadacza([this](char rodzaj, const std::string& tekst) {
+    UstawOdpowiadacza([this](RodzajDialogu rodzaj, const std::string& tekst) {
         pokazane_.push_back(tekst);
         if (oczekiwane_.empty()) {
-            ADD_FAILURE() << "Nieoczekiwane okno dialogowe (" << rodzaj << "): " << tekst;
+            ADD_FAILURE() << "Nieoczekiwane okno dialogowe (" << static_cast<char>(rodzaj) << "): " << tekst;
             return false;
         }
         const auto o = oczekiwane_.front();
@@ -233,7 +233,8 @@ SterownikTestowy::~SterownikTestowy()
     QApplication::processEvents();
 }
 
-void SterownikTestowy::oczekuj(char rodzaj, std::string fragment, bool odpowiedz, std::function<void()> gdyPokazane)
+void SterownikTestowy::oczekuj(RodzajDialogu rodzaj, std::string fragment, bool odpowiedz,
+                               std::function<void()> gdyPokazane)
 {
     oczekiwane_.push_back({rodzaj, std::move(fragment), odpowiedz, std::move(gdyPokazane)});
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "host/windows/dialogi.h"
 #include "host/windows/geometria.h"
 #include "host/windows/okno.h"
 
@@ -28,7 +29,8 @@ public:
     // failure, 'W' notice), a part of its text, and the answer to a question. `gdyPokazane` runs
     // while the dialog is shown, before the answer: what another workstation does while this one
     // waits for its user.
-    void oczekuj(char rodzaj, std::string fragment, bool odpowiedz = true, std::function<void()> gdyPokazane = {});
+    void oczekuj(RodzajDialogu rodzaj, std::string fragment, bool odpowiedz = true,
+                 std::function<void()> gdyPokazane = {});
     // Every expected dialog came.
     void sprawdzOczekiwane();
     // Texts of the dialogs shown so far.
@@ -67,7 +69,7 @@ private:
     static void bledyWartosci(QWidget* okno, std::vector<std::string>& bledy);
     static void bledyKlawiszy(QWidget* okno, std::vector<std::string>& bledy);
     struct Oczekiwany {
-        char rodzaj;
+        RodzajDialogu rodzaj;
         std::string fragment;
         bool odpowiedz;
         std::function<void()> gdyPokazane;

@@ -33,8 +33,8 @@ protected:
         ZalozFirme();
         DopiszWiersz("DZIENNIK", {.nazwaSkr = "ALFA", .numerDok = "DUZA", .brutto = 1000000, .wartoscR = 1000000});
         // In place of the driver's own answerer: failures are counted, not scripted.
-        UstawOdpowiadacza([this](char rodzaj, const std::string& tekst) {
-            if (rodzaj == 'N')
+        UstawOdpowiadacza([this](RodzajDialogu rodzaj, const std::string& tekst) {
+            if (rodzaj == RodzajDialogu::Niepowodzenie)
                 niepowodzenia.push_back(tekst);
             return tekst.find("wydrukować") == std::string::npos;
         });

@@ -53,7 +53,7 @@ namespace {
 using F = FunkcjeRozliczenia;
 
 const Data Dzien = Data::zDnia(2026, 6, 15);
-const KluczDokumentu FV1{"ALFA", "FV/1/2026", Data::zDnia(2026, 3, 2), RokBiezacy};
+const KluczDokumentu FV1{"ALFA", "FV/1/2026", Data::zDnia(2026, 3, 2), Rok(RokBiezacy)};
 constexpr const char* KontoPomocnicze = "22 1020 0000 0000 0000 0000 0002";
 // How long the other workstation holds its transaction before it writes: time enough for this
 // one's save to start and wait for it.
@@ -75,7 +75,7 @@ std::string bezSpacji(std::string t)
 
 KluczDokumentu kluczZ(const std::vector<std::string>& p)
 {
-    return {p[0], p[1], Data::zTekstu(p[2]).value(), std::stoi(p[3])};
+    return {p[0], p[1], Data::zTekstu(p[2]).value(), Rok(std::stoi(p[3]))};
 }
 
 // ---- the second workstation ----
@@ -90,7 +90,8 @@ void otworzDrugie(const std::string& miejsce)
 
 void odpowiadajTak()
 {
-    UstawOdpowiadacza([](char, const std::string& tekst) { return tekst.find("wydrukować") == std::string::npos; });
+    UstawOdpowiadacza(
+        [](RodzajDialogu, const std::string& tekst) { return tekst.find("wydrukować") == std::string::npos; });
 }
 
 void zamknijDrugie()
@@ -457,9 +458,9 @@ TEST_P(DwaStanowiska, ZaplataWidziZaplateDrugiegoStanowiska)
         drugie(p.zadanie, p.argument);
         const Liczba poDrugim = F::zaplaconoZaDokumentWWalucie(FV1).liczba();
         ASSERT_EQ(poDrugim, przed + Liczba::zTekstu(p.zaplacono));
-        u.oczekuj('P', "Czy chcesz wprowadzić nową zapłatę?", true);
-        u.oczekuj('W', "zmieniony na innym stanowisku");
-        u.oczekuj('P', std::string("nadpłaty w kwocie ") + p.zaplacono + ". Czy mimo to", false);
+        u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz wprowadzić nową zapłatę?", true);
+        u.oczekuj(RodzajDialogu::Powiadomienie, "zmieniony na innym stanowisku");
+        u.oczekuj(RodzajDialogu::Pytanie, std::string("nadpłaty w kwocie ") + p.zaplacono + ". Czy mimo to", false);
         u.nacisnij(o, "OK");
         u.sprawdzOczekiwane();
         EXPECT_EQ(F::zaplaconoZaDokumentWWalucie(FV1).liczba(), poDrugim) << "zapłacono ponad wartość bez pytania";
@@ -495,14 +496,14 @@ TEST_P(DwaStanowiska, KompensataWidziZmianyDokumentow)
     auto okno = EdycjaKompensaty::nowy();
     auto& o = u.okno("Wprowadzanie nowej kompensaty");
     u.wpisz(o, "Kontrahent", "GAMMA");
-    u.oczekuj('P', "automatycznej kompensaty", true);
+    u.oczekuj(RodzajDialogu::Pytanie, "automatycznej kompensaty", true);
     u.nacisnij(o, "Auto");
     drugie("kompensujAutomatycznie", "GAMMA");
     const std::string poDrugim = ZrzutDanych();
-    u.oczekuj('N', "została już wprowadzona");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "została już wprowadzona");
     u.nacisnij(o, "Rozlicz");
     // Answered no: without the check it would ask about printing what it posted.
-    u.oczekuj('N',
+    u.oczekuj(RodzajDialogu::Niepowodzenie,
               "dokument FV/3/2026 został w międzyczasie zmieniony na innym stanowisku: do rozliczenia pozostało "
               "356,76 zł, a nie 1 230,00 zł",
               false);
@@ -512,7 +513,7 @@ TEST_P(DwaStanowiska, KompensataWidziZmianyDokumentow)
     EXPECT_TRUE(okno->listy().zobowiazania.front().pusty()) << "listy nie zostały wczytane ponownie";
     u.zrzut(o, "kompensata-wczytana-ponownie.png");
     for (const char* numer : {"FV/3/2026", "TW/351/2026"})
-        EXPECT_EQ(F::zaplaconoZaDokumentWWalucie({"GAMMA", numer, Data::zDnia(2026, 3, 2), RokBiezacy}),
+        EXPECT_EQ(F::zaplaconoZaDokumentWWalucie({"GAMMA", numer, Data::zDnia(2026, 3, 2), Rok(RokBiezacy)}),
                   Kwota::zl(L("873.24")))
             << numer;
 }
@@ -527,10 +528,11 @@ TEST_P(DwaStanowiska, UsuniecieDokumentuKasowegoWidziZmiane)
         std::string argument;
         const char* komunikat;
         bool zostaje;
-        char rodzaj = 'N';
+        RodzajDialogu rodzaj = RodzajDialogu::Niepowodzenie;
     } przypadki[] = {
         {"przesunKase", std::to_string(kp3) + "|02-06-2026", "zmieniony na innym stanowisku", true},
-        {"usunRekord", "KASA|" + std::to_string(kp3), "usunięty na innym stanowisku", false, 'W'},
+        {"usunRekord", "KASA|" + std::to_string(kp3), "usunięty na innym stanowisku", false,
+         RodzajDialogu::Powiadomienie},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.zadanie);
@@ -540,7 +542,7 @@ TEST_P(DwaStanowiska, UsuniecieDokumentuKasowegoWidziZmiane)
         for (std::size_t i = 0; i < lista.liczbaWierszy(); ++i)
             if (bezSpacji(u.komorka(o, i, 0)) == "KP3/2026")
                 u.wybierzWiersz(o, i);
-        u.oczekuj('P', "usunąć dokument KP 3/2026", true, [&] { drugie(p.zadanie, p.argument); });
+        u.oczekuj(RodzajDialogu::Pytanie, "usunąć dokument KP 3/2026", true, [&] { drugie(p.zadanie, p.argument); });
         u.oczekuj(p.rodzaj, p.komunikat);
         u.nacisnij(o, "Usuń");
         u.sprawdzOczekiwane();
@@ -561,10 +563,11 @@ TEST_P(DwaStanowiska, UsuniecieOperacjiBankowejWidziZmiane)
         std::string argument;
         const char* komunikat;
         bool zostaje;
-        char rodzaj = 'N';
+        RodzajDialogu rodzaj = RodzajDialogu::Niepowodzenie;
     } przypadki[] = {
         {"przesunBank", std::to_string(operacja9) + "|02-06-2026", "zmieniona na innym stanowisku", true},
-        {"usunRekord", "BANK|" + std::to_string(operacja9), "usunięta na innym stanowisku", false, 'W'},
+        {"usunRekord", "BANK|" + std::to_string(operacja9), "usunięta na innym stanowisku", false,
+         RodzajDialogu::Powiadomienie},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.zadanie);
@@ -574,7 +577,8 @@ TEST_P(DwaStanowiska, UsuniecieOperacjiBankowejWidziZmiane)
         for (std::size_t i = 0; i < lista.liczbaWierszy(); ++i)
             if (u.komorka(o, i, 1) == "Operacja z dnia 9")
                 u.wybierzWiersz(o, i);
-        u.oczekuj('P', "usunąć operację Operacja z dnia 9", true, [&] { drugie(p.zadanie, p.argument); });
+        u.oczekuj(RodzajDialogu::Pytanie, "usunąć operację Operacja z dnia 9", true,
+                  [&] { drugie(p.zadanie, p.argument); });
         u.oczekuj(p.rodzaj, p.komunikat);
         u.nacisnij(o, "Usuń");
         u.sprawdzOczekiwane();
@@ -684,7 +688,7 @@ TEST_P(DwaStanowiska, EdycjaNieNadpisujeZmianInnegoStanowiska)
         auto& o = u.okno(e.tytul);
         drugie("zmienPole", std::string(e.tabela) + "|" + std::to_string(e.rekord) + "|" + e.pole + "|" + e.tekst);
         u.wpisz(o, e.etykieta, e.wpis);
-        u.oczekuj('P', "zmieniony na innym stanowisku", true);
+        u.oczekuj(RodzajDialogu::Pytanie, "zmieniony na innym stanowisku", true);
         u.nacisnij(o, "OK");
         u.sprawdzOczekiwane();
         EXPECT_EQ(wRekordzie(e.pole), e.wartosc) << "zmiana drugiego stanowiska nadpisana";
@@ -697,7 +701,7 @@ TEST_P(DwaStanowiska, EdycjaNieNadpisujeZmianInnegoStanowiska)
         // Typed again over the record as it is now, the change is saved beside the other one.
         u.wpisz(o, e.etykieta, e.wpis);
         for (const auto& pytanie : e.poZapisie)
-            u.oczekuj('P', pytanie, false);
+            u.oczekuj(RodzajDialogu::Pytanie, pytanie, false);
         u.nacisnij(o, "OK");
         u.sprawdzOczekiwane();
         EXPECT_TRUE(edytor->zapisany());
@@ -714,7 +718,7 @@ TEST_P(DwaStanowiska, EdycjaUsunietegoRekordu)
     auto& o = u.okno("Edycja dokumentu kasowego");
     drugie("usunRekord", "KASA|" + std::to_string(kp3));
     u.wpisz(o, "Opis", "Nowy opis");
-    u.oczekuj('N', "usunięty na innym stanowisku");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "usunięty na innym stanowisku");
     u.nacisnij(o, "OK");
     u.sprawdzOczekiwane();
     for (const auto& t : u.dialogi())
@@ -741,9 +745,9 @@ TEST_P(DwaStanowiska, KontoBezOperacjiIOperacjaNaNim)
         for (std::size_t i = 0; i < lista.liczbaWierszy(); ++i)
             if (u.komorka(o, i, 1) == "Rachunek pomocniczy")
                 u.wybierzWiersz(o, i);
-        u.oczekuj('P', "usunąć konto Bank Testowy " + std::string(KontoPomocnicze), true,
+        u.oczekuj(RodzajDialogu::Pytanie, "usunąć konto Bank Testowy " + std::string(KontoPomocnicze), true,
                   [&] { drugie("operacjaNaKoncie", KontoPomocnicze); });
-        u.oczekuj('N', "ma wprowadzoną historię");
+        u.oczekuj(RodzajDialogu::Niepowodzenie, "ma wprowadzoną historię");
         u.nacisnij(o, "Usuń");
         u.sprawdzOczekiwane();
         EXPECT_EQ(kont(), 2);
@@ -764,7 +768,7 @@ TEST_P(DwaStanowiska, KontoBezOperacjiIOperacjaNaNim)
         u.wpisz(o, "Data", "11-06-2026");
         u.wpisz(o, "Kwota", "75");
         drugie("usunKonto", KontoPomocnicze);
-        u.oczekuj('N', "nie istnieje");
+        u.oczekuj(RodzajDialogu::Niepowodzenie, "nie istnieje");
         u.nacisnij(o, "OK");
         u.sprawdzOczekiwane();
         EXPECT_FALSE(e->zapisany());
@@ -786,7 +790,7 @@ TEST_P(DwaStanowiska, DwaKontaTejSamejNazwy)
     u.wpisz(o, "Konto", "55 1020 0000 0000 0000 0000 0005");
     auto inny = UruchomPomocnika("dopiszKontoZaChwile", miejsce(), "Rachunek walutowy");
     ASSERT_EQ(inny.odpowiedz, 'T');
-    u.oczekuj('N', "Konto bankowe o tej nazwie już istnieje.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Konto bankowe o tej nazwie już istnieje.");
     u.nacisnij(o, "OK");
     u.sprawdzOczekiwane();
     EXPECT_EQ(inny.czekajNaKoniec(), 0);

@@ -41,7 +41,7 @@ void dopiszForme(const std::string& nazwa, int dokument)
 
 std::string tekstKlucza(const KluczDokumentu& k)
 {
-    return k.nazwaSkr + " " + k.numerDok + " " + k.dataDok.tekst() + " " + std::to_string(k.rok);
+    return k.nazwaSkr + " " + k.numerDok + " " + k.dataDok.tekst() + " " + std::to_string(k.rok.numer());
 }
 
 // A running balance over the rows of an area in its order: SALDO is the one before plus KWOTA.
@@ -147,7 +147,7 @@ void ZalozFirme()
 
 void ZalozKaseIDokumentyOsobliwe()
 {
-    const KluczDokumentu fv1{"ALFA", "FV/1/2025", Data::zDnia(2025, 10, 2), RokPoprzedni};
+    const KluczDokumentu fv1{"ALFA", "FV/1/2025", Data::zDnia(2025, 10, 2), Rok(RokPoprzedni)};
     DopiszPlatnosc(fv1, 230, Data::zDnia(2025, 10, 10));
     F::aktualizujZaplacono(fv1);
     DopiszKase({.symbol = "BO",
@@ -237,7 +237,7 @@ std::vector<DokumentKsiegi> DokumentyKsiegi()
         for (bool jest = d.idzNaPoczatek(); jest; jest = d.pomin()) {
             if (d[ROZL_TYP].zero())
                 continue;
-            const KluczDokumentu k{d[NAZWA_SKR], d[NUMER_DOK], d[DATA], rok};
+            const KluczDokumentu k{d[NAZWA_SKR], d[NUMER_DOK], d[DATA], Rok(rok)};
             if (std::any_of(wynik.begin(), wynik.end(), [&](const DokumentKsiegi& w) { return w.klucz == k; }))
                 continue;
             wynik.push_back({k, static_cast<int>(d[ROZL_TYP].calkowita()), d[WALUTA], {}});
@@ -264,14 +264,14 @@ void sprawdzZaplacono(const std::vector<DokumentKsiegi>& dokumenty, std::vector<
             auto d = ObszarRoboczy::otworz(tabela, Rok(rok));
             for (bool jest = d.idzNaPoczatek(); jest; jest = d.pomin())
                 if (!d[ROZL_TYP].zero()) {
-                    const std::string klucz = tekstKlucza({d[NAZWA_SKR], d[NUMER_DOK], d[DATA], rok});
+                    const std::string klucz = tekstKlucza({d[NAZWA_SKR], d[NUMER_DOK], d[DATA], Rok(rok)});
                     waluty[klucz] = std::string(d[WALUTA]);
                     wWierszach[klucz] += Kwota(d[WARTOSC_Z], waluty[klucz]);
                 }
         }
         auto z = ObszarRoboczy::otworz("ZAPLATK", Rok(rok));
         for (bool jest = z.idzNaPoczatek(); jest; jest = z.pomin()) {
-            const std::string klucz = tekstKlucza({z[NAZWA_SKR], z[NUMER_DOK], z[DATA_DOK], rok});
+            const std::string klucz = tekstKlucza({z[NAZWA_SKR], z[NUMER_DOK], z[DATA_DOK], Rok(rok)});
             const Kwota kwota(z[KWOTA], waluty[klucz]);
             if (const std::string waluta = Przytnij(z[WALUTA]);
                 !waluta.empty() && Kwota({}, waluta).waluta() != kwota.waluta())
@@ -368,7 +368,7 @@ std::map<std::string, Dokument> dokumentyKsiag()
                 const int typ = static_cast<int>(d[ROZL_TYP].calkowita());
                 if (typ == 0)
                     continue;
-                const KluczDokumentu k{PrzytnijPrawo(d[NAZWA_SKR]), PrzytnijPrawo(d[NUMER_DOK]), d[DATA], rok};
+                const KluczDokumentu k{PrzytnijPrawo(d[NAZWA_SKR]), PrzytnijPrawo(d[NUMER_DOK]), d[DATA], Rok(rok)};
                 wynik.try_emplace(tekstDokumentu(typ, k), Dokument{k, typ, waluta(d[WALUTA]), d[TERMIN_P]});
             }
         }
@@ -379,7 +379,7 @@ std::map<std::string, Dokument> dokumentyKsiag()
                                                                                      : 0;
             if (typ == 0 || !o[STAN].zero() || Przytnij(o[FAKTURA]).empty())
                 continue;
-            const KluczDokumentu k{PrzytnijPrawo(o[NAZWA_SKR]), PrzytnijPrawo(o[FAKTURA]), o[DATA_FAKT], rok};
+            const KluczDokumentu k{PrzytnijPrawo(o[NAZWA_SKR]), PrzytnijPrawo(o[FAKTURA]), o[DATA_FAKT], Rok(rok)};
             wynik.try_emplace(tekstDokumentu(typ, k), Dokument{k, typ, waluta(o[WALUTA]), o[TERMIN], true});
         }
     }
@@ -406,7 +406,7 @@ void sprawdzKaseZaplat(const std::map<std::string, Dokument>& dokumenty, const s
     for (int rok : Magazyn::biezacy().lata()) {
         auto z = ObszarRoboczy::otworz("ZAPLATK", Rok(rok));
         for (bool jest = z.idzNaPoczatek(); jest; jest = z.pomin()) {
-            const KluczDokumentu k{PrzytnijPrawo(z[NAZWA_SKR]), PrzytnijPrawo(z[NUMER_DOK]), z[DATA_DOK], rok};
+            const KluczDokumentu k{PrzytnijPrawo(z[NAZWA_SKR]), PrzytnijPrawo(z[NUMER_DOK]), z[DATA_DOK], Rok(rok)};
             const auto d = wgKlucza.find(tekstKlucza(k));
             if (d == wgKlucza.end())
                 continue;
@@ -488,7 +488,7 @@ void sprawdzTerminarzeIZestawienia(const std::map<std::string, Dokument>& dokume
         for (const auto& w :
              typ == 1 ? F::przygotujTerminarzNaleznosciWPamieci() : F::przygotujTerminarzZobowiazanWPamieci()) {
             const std::string tekst =
-                tekstDokumentu(typ, {PrzytnijPrawo(w.nazwaSkr), PrzytnijPrawo(w.numerDok), w.data, w.rok});
+                tekstDokumentu(typ, {PrzytnijPrawo(w.nazwaSkr), PrzytnijPrawo(w.numerDok), w.data, Rok(w.rok)});
             if (!wiersze.insert(tekst).second)
                 bledy.push_back(std::string(nazwa) + ": dwa wiersze " + tekst);
             const auto d = dokumenty.find(tekst);
@@ -713,7 +713,8 @@ bool KompensujLosowo(std::mt19937& los)
                        int rok) -> const WierszKompensaty* {
         std::vector<const WierszKompensaty*> pasujace;
         for (const auto& w : lista)
-            if (w.ksiegowy() && Przytnij(w.waluta) == waluta && w.doRozliczenia() > 0 && (rok == 0 || w.rok == rok))
+            if (w.ksiegowy() && Przytnij(w.waluta) == waluta && w.doRozliczenia() > 0
+                && (rok == 0 || w.rok->numer() == rok))
                 pasujace.push_back(&w);
         return pasujace.empty() ? nullptr : pasujace[los() % pasujace.size()];
     };

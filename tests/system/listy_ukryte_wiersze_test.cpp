@@ -118,7 +118,7 @@ protected:
     // Every question gets "Tak"; notices are read and let go.
     void odpowiadajTak()
     {
-        UstawOdpowiadacza([](char /*rodzaj*/, const std::string& /*tekst*/) { return true; });
+        UstawOdpowiadacza([](RodzajDialogu /*rodzaj*/, const std::string& /*tekst*/) { return true; });
     }
 
     // Runs one action. A window it opens is noted and closed, also one that waits in its own

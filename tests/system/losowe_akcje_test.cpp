@@ -53,11 +53,12 @@ public:
     Ksiegowa(unsigned ziarno) : los_(ziarno)
     {
         // After the driver's own answerer: this one answers as a careful user would.
-        UstawOdpowiadacza([this](char rodzaj, const std::string& tekst) {
+        UstawOdpowiadacza([this](RodzajDialogu rodzaj, const std::string& tekst) {
             // A refusal of what the bookkeeper mistyped on purpose is what should come.
-            if (rodzaj == 'N' && !odmowy_.empty() && tekst.find(odmowy_.front()) != std::string::npos)
+            if (rodzaj == RodzajDialogu::Niepowodzenie && !odmowy_.empty()
+                && tekst.find(odmowy_.front()) != std::string::npos)
                 odmowy_.erase(odmowy_.begin());
-            else if (rodzaj == 'N')
+            else if (rodzaj == RodzajDialogu::Niepowodzenie)
                 bledy_.push_back(tekst);
             if (tekst.find("przelew?") != std::string::npos || tekst.find("różnicę kursową") != std::string::npos
                 || tekst.find("wydrukować") != std::string::npos)
@@ -217,9 +218,9 @@ private:
         if (zlote)
             for (const auto& [rekord, kwotaZaplaty] : zaplatyDokumentu(d.klucz))
                 if (!przed.contains(rekord))
-                    wpisane_.push_back({d.klucz.rok, rekord, kwotaZaplaty, *zlote});
+                    wpisane_.push_back({d.klucz.rok.numer(), rekord, kwotaZaplaty, *zlote});
         return "zapłata " + Kwota(kwota, d.waluta).tekst() + (zlote ? " (" + Kwota::zl(*zlote).tekst() + ")" : "") + " "
-               + forma + " za " + d.klucz.numerDok + " " + std::to_string(d.klucz.rok);
+               + forma + " za " + d.klucz.numerDok + " " + std::to_string(d.klucz.rok.numer());
     }
 
     // The payment rows of a document: record and KWOTA.
@@ -361,7 +362,7 @@ private:
 
     static std::string nazwa(const KluczDokumentu& k)
     {
-        return k.numerDok + " " + k.nazwaSkr + " " + std::to_string(k.rok);
+        return k.numerDok + " " + k.nazwaSkr + " " + std::to_string(k.rok.numer());
     }
 
     // How far the document's paid amount runs beyond its value, in the direction of the value

@@ -62,7 +62,8 @@ void ksiegowa(const std::string& miejsce, int ile)
 {
     Aplikacja::zapewnij();
     UstawDzisiaj(Data::zDnia(2026, 6, 15));
-    UstawOdpowiadacza([](char, const std::string& tekst) { return tekst.find("wydrukować") == std::string::npos; });
+    UstawOdpowiadacza(
+        [](RodzajDialogu, const std::string& tekst) { return tekst.find("wydrukować") == std::string::npos; });
     Magazyn::otworz(miejsce, std::nullopt, RokBiezacy);
     std::mt19937 los(static_cast<unsigned>(::getpid()));
     odpowiedz('T');

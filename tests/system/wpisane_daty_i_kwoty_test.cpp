@@ -152,7 +152,7 @@ TEST_P(WpisaneDatyIKwoty, TekstKtoryNieJestWartosciaPolaJestOdrzucany)
         u.wpisz(o, p.pole, p.wpisane);
         const std::string inne = p.okno->inne[0] != std::string(p.pole) ? p.okno->inne[0] : p.okno->inne[1];
         u.wpisz(o, inne, u.odczytaj(o, inne));
-        u.oczekuj('N', p.komunikat);
+        u.oczekuj(RodzajDialogu::Niepowodzenie, p.komunikat);
         u.nacisnij(o, p.okno->ok);
         u.sprawdzOczekiwane();
         EXPECT_EQ(wierszy(p.okno->tabela), przed);

@@ -90,8 +90,8 @@ TEST_P(ZerwanyZapisWsadowy, RozliczenieWszystkichNieZostawiaNiczegoZPartii)
     auto zerwanie = std::async(std::launch::async, zerwijGdyCzeka, miejsce(), pid, srodkowy, std::ref(trzyma));
     trzyma.get_future().wait();
     // The one message, and no other: the driver fails the test at any dialog it does not expect.
-    u.oczekuj('P', "Czy chcesz rozliczyć wszystkie rozrachunki widoczne w terminarzu?");
-    u.oczekuj('N', "Utracono połączenie z serwerem bazy danych; dane nie zostały zapisane.");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz rozliczyć wszystkie rozrachunki widoczne w terminarzu?");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Utracono połączenie z serwerem bazy danych; dane nie zostały zapisane.");
     WybierzZNastepnegoMenu("Rozlicz wszystkie dokumenty");
     u.nacisnij(u.okno("Terminarz należności"), "Inne");
     ASSERT_TRUE(zerwanie.get()) << "the batch never waited on the server";

@@ -69,8 +69,8 @@ protected:
         });
         WybierzPlikWNastepnymOknie(plik_);
         if (std::filesystem::exists(plik_))
-            u.oczekuj('P', "Czy chcesz zastąpić istniejący plik?");
-        u.oczekuj('W', "Plik został wyeksportowany");
+            u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz zastąpić istniejący plik?");
+        u.oczekuj(RodzajDialogu::Powiadomienie, "Plik został wyeksportowany");
         u.nacisnij(lista, "Eksport");
         u.sprawdzOczekiwane();
         std::vector<std::string> linie;
@@ -98,7 +98,8 @@ TEST_P(EksportPrzelewowTest, WszystkieLubZaznaczoneJakZapisaneBezOdstepowWRachun
     auto& lista = u.okno("Polecenia przelewu");
 
     // Nothing marked: every order, in the list's order of dates; one notice for three foreign ones.
-    u.oczekuj('W', "Wybrano eksport przelewów z walutą obcą. Eksport może nie być prawidłowy.");
+    u.oczekuj(RodzajDialogu::Powiadomienie,
+              "Wybrano eksport przelewów z walutą obcą. Eksport może nie być prawidłowy.");
     const auto wszystkie = eksportuj(lista);
     ASSERT_EQ(wszystkie.size(), 5U);
     const auto pierwsza = PolaLinii(wszystkie[0]);
@@ -123,7 +124,7 @@ TEST_P(EksportPrzelewowTest, WszystkieLubZaznaczoneJakZapisaneBezOdstepowWRachun
     u.wybierzWiersz(lista, 1);
     plan->ZmienZaznaczenie();
     u.wybierzWiersz(lista, 3);
-    u.oczekuj('W', "walutą obcą");
+    u.oczekuj(RodzajDialogu::Powiadomienie, "walutą obcą");
     const auto zaznaczone = eksportuj(lista, "CP 852");
     ASSERT_EQ(zaznaczone.size(), 2U);
     EXPECT_EQ(PolaLinii(zaznaczone[0]).at(11), "\"Faktura 2\"");
@@ -147,14 +148,14 @@ TEST_P(EksportPrzelewowTest, ListaEdytujeIUsuwaPolecenia)
     EXPECT_FALSE(u.otwarte("Edycja polecenia przelewu"));
     EXPECT_EQ(u.komorka(lista, 0, 3), "Czynsz za marzec");
     EXPECT_EQ(u.komorka(lista, 0, 5), konto) << "the rest stored as it was";
-    u.oczekuj('P', "Czy chcesz usunąć polecenie przelewu Czynsz za marzec?", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz usunąć polecenie przelewu Czynsz za marzec?", false);
     u.nacisnij(lista, "Usuń");
     EXPECT_EQ(plan->Przegladarka->liczbaWierszy(), 1U);
-    u.oczekuj('P', "Czy chcesz usunąć polecenie przelewu Czynsz za marzec?");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz usunąć polecenie przelewu Czynsz za marzec?");
     u.nacisnij(lista, "Usuń");
     EXPECT_EQ(plan->Przegladarka->liczbaWierszy(), 0U);
     // An empty list: nothing to export, and the failure says so.
-    u.oczekuj('N', "Nie odnaleziono dokumentów, które można by wyeksportować");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Nie odnaleziono dokumentów, które można by wyeksportować");
     u.nacisnij(lista, "Eksport");
     plan->destroy();
 }
@@ -190,7 +191,7 @@ TEST_P(EksportPrzelewowTest, PolecenieZEdytoraIZlyNumerKonta)
 
     // The sender's account has wrong check digits: asked, and "Nie" writes nothing.
     u.gdyOtworzy("Eksportowanie polecenia przelewu", [this](Okno& o) { u.nacisnij(o, "OK"); });
-    u.oczekuj('p',
+    u.oczekuj(RodzajDialogu::PytanieDomyslnieNie,
               "Nieprawidłowy numer konta „19194000110000000012345678” w przelewie „FV 5/2026” z dnia "
                   + Dzisiaj().tekst() + ".",
               false);
@@ -198,7 +199,7 @@ TEST_P(EksportPrzelewowTest, PolecenieZEdytoraIZlyNumerKonta)
     EXPECT_FALSE(std::filesystem::exists(plik_));
 
     // "Tak" writes it, its bank number the sort code of the digits.
-    u.oczekuj('p', "Nieprawidłowy numer konta", true);
+    u.oczekuj(RodzajDialogu::PytanieDomyslnieNie, "Nieprawidłowy numer konta", true);
     const auto linie = eksportuj(lista);
     ASSERT_EQ(linie.size(), 1U);
     const auto pola = PolaLinii(linie[0]);
@@ -215,10 +216,10 @@ TEST_P(EksportPrzelewowTest, PolecenieZEdytoraIZlyNumerKonta)
         u.wpisz(o, "Kodowanie", "UTF-8");
         u.nacisnij(o, "OK");
     });
-    u.oczekuj('p', "Nieprawidłowy numer konta", true);
+    u.oczekuj(RodzajDialogu::PytanieDomyslnieNie, "Nieprawidłowy numer konta", true);
     WybierzPlikWNastepnymOknie(plik_);
-    u.oczekuj('P', "Czy chcesz zastąpić istniejący plik?");
-    u.oczekuj('W', "Plik został wyeksportowany");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz zastąpić istniejący plik?");
+    u.oczekuj(RodzajDialogu::Powiadomienie, "Plik został wyeksportowany");
     u.nacisnij(lista, "Eksport");
     EXPECT_EQ(PolaLinii(CzytajPlik(plik_)).at(8), "\"" + Fill("Hurtownia Alfa Spółka z ograniczoną", 35)
                                                       + Fill("Hurtownia Alfa Spółka z o.o.", 35)

@@ -162,8 +162,8 @@ TEST_P(EksportZaplatTest, ZaznaczoneZobowiazaniaBajtPoBajcieWKazdejStronie)
         // A name typed without an extension: the test gives the name the dialog returns.
         WybierzPlikWNastepnymOknie(plik_ + ".txt");
         if (std::filesystem::exists(plik_ + ".txt"))
-            u.oczekuj('P', "Czy chcesz zastąpić istniejący plik?");
-        u.oczekuj('W', "Plik został wyeksportowany");
+            u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz zastąpić istniejący plik?");
+        u.oczekuj(RodzajDialogu::Powiadomienie, "Plik został wyeksportowany");
         e.eksport(zz);
         u.sprawdzOczekiwane();
         EXPECT_EQ(CzytajPlik(plik_ + ".txt"), p.plik) << p.format << " " << p.kodowanie;
@@ -200,7 +200,7 @@ TEST_P(EksportZaplatTest, BezZaznaczeniaCalaListaZaznaczoneBezZobowiazanKomunika
     {
         EksportZaplat e;
         e.dodajWiersz(zz);
-        u.oczekuj('N', "Nie odnaleziono dokumentów, które można by wyeksportować");
+        u.oczekuj(RodzajDialogu::Niepowodzenie, "Nie odnaleziono dokumentów, które można by wyeksportować");
         e.eksport(zz);
         EXPECT_EQ(e.liczbaWywolan(), 1);
     }
@@ -270,20 +270,20 @@ TEST_P(EksportZaplatTest, BladWOknieStajeNaPoluLubWierszuIOknoZostaje)
     u.gdyOtworzy(Tytul, [&](Okno& o) {
         auto& d = dialog(o);
         u.wpisz(o, "Data zlecenia", "15-03-2020");
-        u.oczekuj('N', "Data zlecenia nie może być w przeszłości");
+        u.oczekuj(RodzajDialogu::Niepowodzenie, "Data zlecenia nie może być w przeszłości");
         u.nacisnij(o, "OK");
         u.wpisz(o, "Data zlecenia", "16-03-2020");
-        u.oczekuj('N', "Proszę podać konto");
+        u.oczekuj(RodzajDialogu::Niepowodzenie, "Proszę podać konto");
         u.nacisnij(o, "OK");
         d.poleKonta().ustawDana("12 3456 7890 1234 5678 9012 3456");
-        u.oczekuj('N', "Nieprawidłowy znak \" w tytule przelewu");
+        u.oczekuj(RodzajDialogu::Niepowodzenie, "Nieprawidłowy znak \" w tytule przelewu");
         u.nacisnij(o, "OK");
         EXPECT_EQ(d.przegladarka().nPos(), 1U);
         EXPECT_EQ(d.przegladarka().lista().biezacaKolumna(), PrzegladarkaPolecenPrzelewu::Tytul);
         // The title put right in its cell; the overpaid row is next.
         auto& model = *widok(o).model();
         EXPECT_TRUE(model.setData(model.index(1, PrzegladarkaPolecenPrzelewu::Tytul), "Zapłata za FV 2", Qt::EditRole));
-        u.oczekuj('N', "Kwota przelewu nie może być ujemna");
+        u.oczekuj(RodzajDialogu::Niepowodzenie, "Kwota przelewu nie może być ujemna");
         u.nacisnij(o, "OK");
         EXPECT_EQ(d.przegladarka().nPos(), 2U);
         EXPECT_EQ(d.przegladarka().lista().biezacaKolumna(), PrzegladarkaPolecenPrzelewu::Kwota);
@@ -330,7 +330,7 @@ TEST_P(EksportZaplatTest, EdycjaWKomorkachTabIDelete)
         nacisnijKlawisz(Qt::Key_Escape);
         // Too many digits are refused in the amount's cell.
         auto& model = *w.model();
-        u.oczekuj('N', "najwyżej 10 cyfr");
+        u.oczekuj(RodzajDialogu::Niepowodzenie, "najwyżej 10 cyfr");
         EXPECT_FALSE(model.setData(model.index(1, 1), "12345678901", Qt::EditRole));
         // Past the last cell of the list the focus leaves it.
         l.ustawKomorke(1, 3);
@@ -340,17 +340,17 @@ TEST_P(EksportZaplatTest, EdycjaWKomorkachTabIDelete)
         // Delete asks through the dialog's remove key; no keeps the row, yes removes it.
         l.ustawKomorke(0, 0);
         w.setFocus();
-        u.oczekuj('P', "Czy chcesz usunąć polecenie przelewu Zaliczka?", false);
+        u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz usunąć polecenie przelewu Zaliczka?", false);
         QTest::keyClick(&w, Qt::Key_Delete);
         QApplication::processEvents();
         EXPECT_EQ(e.wiersze().size(), 2U);
-        u.oczekuj('P', "Czy chcesz usunąć polecenie przelewu Zaliczka?", true);
+        u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz usunąć polecenie przelewu Zaliczka?", true);
         QTest::keyClick(&w, Qt::Key_Delete);
         QApplication::processEvents();
         ASSERT_EQ(e.wiersze().size(), 1U);
         EXPECT_EQ(u.komorka(o, 0, 2), "Zapłata za fakturę FV 2");
         // The last row removed closes the dialog: nothing is written, nothing said.
-        u.oczekuj('P', "Czy chcesz usunąć polecenie przelewu Zapłata za fakturę FV 2?", true);
+        u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz usunąć polecenie przelewu Zapłata za fakturę FV 2?", true);
         u.nacisnij(o, "Usuń");
     });
     e.eksport(zz);
@@ -376,9 +376,9 @@ TEST_P(EksportZaplatTest, NieudanyZapisZostawiaStaryPlikIBezPowiadomienia)
             setrlimit(RLIMIT_FSIZE, &malo);
         });
         WybierzPlikWNastepnymOknie(plik_ + ".txt");
-        u.oczekuj('P', "Czy chcesz zastąpić istniejący plik?", zastapic);
+        u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz zastąpić istniejący plik?", zastapic);
         if (zastapic)
-            u.oczekuj('N', "Plik nie został wyeksportowany");
+            u.oczekuj(RodzajDialogu::Niepowodzenie, "Plik nie został wyeksportowany");
         const auto obsluga = std::signal(SIGXFSZ, SIG_IGN);
         e.eksport(zz);
         setrlimit(RLIMIT_FSIZE, &bylo);

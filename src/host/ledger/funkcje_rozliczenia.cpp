@@ -23,7 +23,8 @@ Liczba kursZKlucza(const ObszarRoboczy& r)
     const int data = r.maPole(DATA_DOK.id) ? DATA_DOK.id : DATA.id;
     if (!r.maPole(NAZWA_SKR.id) || !r.maPole(NUMER_DOK.id) || !r.maPole(data))
         return {};
-    const int rok = r.maPole(ROK.id) ? static_cast<int>(r[ROK].calkowita()) : 0;
+    // A temporary row without ROK, or with ROK 0, names a document of the current year.
+    const Rok rok = RokLubBiezacy(r.maPole(ROK.id) ? static_cast<int>(r[ROK].calkowita()) : 0);
     return RozrachunekDokumentu(KluczDokumentu{r[NAZWA_SKR], r[NUMER_DOK], r.wartosc(data).data(), rok}).kurs();
 }
 
@@ -114,6 +115,12 @@ Kwota FunkcjeRozliczenia::zaplaconoZaDokumentWWalucie(const KluczDokumentu& kluc
 {
     const RozrachunekDokumentu d(klucz);
     return d.wWalucie(d.zaplacono());
+}
+
+KwotyRozrachunku FunkcjeRozliczenia::kwotyDokumentuWWalucie(const KluczDokumentu& klucz)
+{
+    const RozrachunekDokumentu d(klucz);
+    return {d.wWalucie(d.wartosc()), d.wWalucie(d.zaplacono())};
 }
 
 void FunkcjeRozliczenia::aktualizujZaplacono(const KluczDokumentu& klucz)

@@ -109,6 +109,8 @@ public:
     static Kwota wartoscRozrachunkuDokumentuWWalucie(const KluczDokumentu& klucz);
     static Kwota wartoscRozrachunkuDokumentuTylkoZaksiegowanaWWalucie(const KluczDokumentu& klucz);
     static Kwota zaplaconoZaDokumentWWalucie(const KluczDokumentu& klucz);
+    // Both of those in one look-up of the document, for a window that shows them together.
+    static KwotyRozrachunku kwotyDokumentuWWalucie(const KluczDokumentu& klucz);
     // Brings the document's paid amount up to date from its payments: their sum is spread over
     // its settlement rows in order (DZIENNIK, then WPISY), each up to its value, the rest on the
     // last; a row that runs against the document's direction takes its whole value first. It
@@ -179,5 +181,5 @@ ObszarRoboczy XQLDOKUMENTKSIEGOWY(Rok rok, std::string_view nazwaSkr, std::strin
                                   const Data& dataDok = Data());
 inline ObszarRoboczy XQLDOKUMENTKSIEGOWY(const KluczDokumentu& k)
 {
-    return XQLDOKUMENTKSIEGOWY(k.rokLubBiezacy(), k.nazwaSkr, k.numerDok, k.dataDok);
+    return XQLDOKUMENTKSIEGOWY(k.rok, k.nazwaSkr, k.numerDok, k.dataDok);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // KluczDokumentu: the four values that name one settled document. The same contractor and
 // number may occur in several years and on several dates; only all four together name one.
+// Where a stored ROK 0 or a window opened for "the current year" comes in, the year is resolved
+// there, once, so that a key always holds the year itself.
 
 #include <string>
 
@@ -11,9 +13,7 @@ struct KluczDokumentu {
     std::string nazwaSkr;   // NAZWA_SKR, the contractor's short name
     std::string numerDok;   // NUMER_DOK
     Data dataDok;           // DATA of the journal row, DATA_DOK where a row points at it
-    int rok = 0;            // ROK; 0 means the current accounting year
+    Rok rok;                // ROK, always a real year: it has no default, so a key is never built without one
 
-    // The year, with 0 read as the current accounting year.
-    Rok rokLubBiezacy() const;
     friend bool operator==(const KluczDokumentu&, const KluczDokumentu&) = default;
 };

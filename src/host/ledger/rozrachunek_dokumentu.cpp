@@ -15,15 +15,15 @@ constexpr int PorzadekObrotow = 10;    // NAZWA_SKR+FAKTURA+DATA_FAKT
 constexpr int PorzadekZaplat = 3;      // NAZWA_SKR+NUMER_DOK+DATA_DOK+DATA
 
 // A year that has no data has no documents; asking for it must not make its tables.
-bool rokZDanymi(int rok)
+bool rokZDanymi(Rok rok)
 {
     const auto lata = Magazyn::biezacy().lata();
-    return std::find(lata.begin(), lata.end(), rok) != lata.end();
+    return std::find(lata.begin(), lata.end(), rok.numer()) != lata.end();
 }
 
 KluczDokumentu znormalizowany(const KluczDokumentu& k)
 {
-    return {PrzytnijPrawo(k.nazwaSkr), PrzytnijPrawo(k.numerDok), k.dataDok, k.rokLubBiezacy().numer()};
+    return {PrzytnijPrawo(k.nazwaSkr), PrzytnijPrawo(k.numerDok), k.dataDok, k.rok};
 }
 
 // Walks the ZAPLATK rows of one document, in payment-date order.
@@ -33,7 +33,7 @@ void zaplaty(const KluczDokumentu& klucz, Krok krok)
     const KluczDokumentu k = znormalizowany(klucz);
     if (!rokZDanymi(k.rok))
         return;
-    auto z = ObszarRoboczy::otworz("ZAPLATK", Rok(k.rok));
+    auto z = ObszarRoboczy::otworz("ZAPLATK", k.rok);
     z.ustawPorzadek(PorzadekZaplat);
     for (bool jest = z.szukaj({k.nazwaSkr, k.numerDok, k.dataDok}); jest; jest = z.pomin(1)) {
         if (z[NAZWA_SKR] != k.nazwaSkr || z[NUMER_DOK] != k.numerDok || z[DATA_DOK] != k.dataDok)
@@ -48,15 +48,15 @@ RozrachunekDokumentu::RozrachunekDokumentu(const KluczDokumentu& klucz, Zakres z
 {
     if (!rokZDanymi(klucz_.rok))
         return;
-    dziennik_ = ObszarRoboczy::otworz("DZIENNIK", Rok(klucz_.rok));
+    dziennik_ = ObszarRoboczy::otworz("DZIENNIK", klucz_.rok);
     czytaj(dziennik_, PorzadekDziennika, false);
     if (zakres == Zakres::TylkoZaksiegowane)
         return;
-    wpisy_ = ObszarRoboczy::otworz("WPISY", Rok(klucz_.rok));
+    wpisy_ = ObszarRoboczy::otworz("WPISY", klucz_.rok);
     czytaj(wpisy_, PorzadekDziennika, false);
     if (!wiersze_.empty() || klucz_.numerDok.empty())
         return;
-    obroty_ = ObszarRoboczy::otworz("OBROTYD", Rok(klucz_.rok));
+    obroty_ = ObszarRoboczy::otworz("OBROTYD", klucz_.rok);
     czytaj(obroty_, PorzadekObrotow, true);
     magazynowy_ = !wiersze_.empty();
 }

@@ -113,14 +113,14 @@ void zapiszCzesci(ObszarRoboczy& t, const std::vector<std::pair<std::int64_t, Li
     }
 }
 
-void aktualizujRok(int rok, const std::vector<KluczDokumentu>& klucze, std::vector<KluczDokumentu>& osobno)
+void aktualizujRok(Rok rok, const std::vector<KluczDokumentu>& klucze, std::vector<KluczDokumentu>& osobno)
 {
     DokumentyRoku dokumenty(klucze);
-    auto dziennik = ObszarRoboczy::otworz("DZIENNIK", Rok(rok));
-    auto wpisy = ObszarRoboczy::otworz("WPISY", Rok(rok));
+    auto dziennik = ObszarRoboczy::otworz("DZIENNIK", rok);
+    auto wpisy = ObszarRoboczy::otworz("WPISY", rok);
     czytajWiersze(dziennik, false, dokumenty);
     czytajWiersze(wpisy, true, dokumenty);
-    auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", Rok(rok));
+    auto zaplaty = ObszarRoboczy::otworz("ZAPLATK", rok);
     zaplaty.ustawPorzadek(PorzadekZaplat);
     zaplaty.czytajTylkoPola(NAZWA_SKR, NUMER_DOK, DATA_DOK, KWOTA);
     zaplaty.wierszeKluczy(dokumenty.klucze(), [&] {
@@ -159,14 +159,14 @@ void aktualizujRok(int rok, const std::vector<KluczDokumentu>& klucze, std::vect
 void FunkcjeRozliczenia::aktualizujZaplacono(const std::vector<KluczDokumentu>& klucze)
 {
     Transakcja transakcja;
-    std::map<int, std::vector<KluczDokumentu>> wgLat;
+    std::map<Rok, std::vector<KluczDokumentu>> wgLat;
     for (const auto& k : klucze)
-        wgLat[k.rokLubBiezacy().numer()].push_back(k);
+        wgLat[k.rok].push_back(k);
     const auto lata = Magazyn::biezacy().lata();
     std::vector<KluczDokumentu> osobno;
     for (const auto& [rok, kluczeRoku] : wgLat) {
         // A year that has no data has no documents; asking for it must not make its tables.
-        if (std::find(lata.begin(), lata.end(), rok) == lata.end())
+        if (std::find(lata.begin(), lata.end(), rok.numer()) == lata.end())
             continue;
         aktualizujRok(rok, kluczeRoku, osobno);
     }

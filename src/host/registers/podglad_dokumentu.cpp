@@ -82,7 +82,7 @@ std::shared_ptr<PodgladDokumentu> pokaz(const std::string& tytul, const std::vec
 
 std::shared_ptr<PodgladDokumentu> PodgladDokumentu::ksiegowy(const KluczDokumentu& klucz, Okno* rodzic)
 {
-    const Rok rok = klucz.rokLubBiezacy();
+    const Rok rok = klucz.rok;
     for (const char* tabela : {"DZIENNIK", "WPISY"}) {
         auto q = ObszarRoboczy::zapytanie(
             std::string("FROM ") + tabela + " WHERE NAZWA_SKR={1} AND NUMER_DOK={2} AND DATA={3}",
@@ -113,7 +113,7 @@ std::shared_ptr<PodgladDokumentu> PodgladDokumentu::ksiegowy(const KluczDokument
 
 std::shared_ptr<PodgladDokumentu> PodgladDokumentu::magazynowy(const KluczDokumentu& klucz, Okno* rodzic)
 {
-    const Rok rok = klucz.rokLubBiezacy();
+    const Rok rok = klucz.rok;
     auto q = ObszarRoboczy::zapytanie("FROM OBROTYD WHERE NAZWA_SKR={1} AND FAKTURA={2} AND DATA_FAKT={3}",
                                       {Wartosc(klucz.nazwaSkr), Wartosc(klucz.numerDok), Wartosc(klucz.dataDok)}, rok);
     if (!q.XqlNext()) {

@@ -20,8 +20,9 @@ std::shared_ptr<OknoPodgladu> WyszukajDokumentMagazynowy::wyszukaj(const ObszarR
         return nullptr;
     const Data data = w.maPole(DATA_DOK.id) ? w[DATA_DOK] : w[DATA];
     const std::string numer = Przytnij(w[NUMER_DOK]);
-    auto d = ObszarRoboczy::zapytanie("FROM OBROTYD WHERE NAZWA_SKR={1} AND FAKTURA={2} AND DATA_FAKT={3}",
-                                      {w[NAZWA_SKR], w[NUMER_DOK], data}, Rok(w.rokRekordu()));
+    auto d =
+        ObszarRoboczy::zapytanie("FROM OBROTYD WHERE NAZWA_SKR={1} AND FAKTURA={2} AND DATA_FAKT={3}",
+                                 {w[NAZWA_SKR], w[NUMER_DOK], data}, w.rokRekordu().value_or(BiezacyRokKsiegowy()));
     if (!d.XqlNext()) {
         Niepowodzenie("Nie znaleziono dokumentu magazynowego do dokumentu " + numer + ".");
         return nullptr;

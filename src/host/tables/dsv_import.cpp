@@ -378,7 +378,7 @@ bool DsvImport::zapisz()
         }
         std::map<int, ObszarRoboczy> lata;
         const auto obszarRoku = [&](int rok) -> ObszarRoboczy& {
-            if (rok == 0 || rok == domyslny->rok())
+            if (rok == 0 || domyslny->rok() == Rok(rok))
                 return *domyslny;
             auto it = lata.find(rok);
             if (it == lata.end())

@@ -26,6 +26,7 @@ struct Lokalizacja {
     Polaczenie* polaczenie = nullptr;
     std::string nazwaSql;          // e.g. "ZAPLATK" or r2019."ZAPLATK"
     std::optional<int> rok;        // rows are limited to this ROK (SQL storage, yearly tables)
+    std::vector<int> lata{};       // or, without it, to these years (SQL storage, an area of several)
     int rokDopisania = 0;          // the year an appended row gets
     std::optional<int> rokPliku;   // table files: the year file that must be attached
     std::uint32_t klucz = 0;       // identity of the physical table, for locks

@@ -93,6 +93,19 @@ ObszarRoboczy ObszarRoboczy::doPrzejscia(std::string_view nazwa, Rok rok, int po
     return ObszarRoboczy(std::move(s));
 }
 
+ObszarRoboczy ObszarRoboczy::doPrzejsciaLat(std::string_view nazwa, const std::vector<int>& lata, int porzadek)
+{
+    if (lata.empty())
+        throw BladMagazynu("Tabela " + std::string(nazwa) + " nie ma wskazanych lat.");
+    auto s = stanTabeliRoku(nazwa, Rok(lata.front()));
+    if (!s->opis->roczna || !s->magazyn->sql())
+        throw BladMagazynu("Tabela " + s->opis->nazwa + " nie łączy lat w jednej tabeli.");
+    s->lok.rok.reset();
+    s->lok.lata = lata;
+    s->ustawPorzadek(porzadek);
+    return ObszarRoboczy(std::move(s));
+}
+
 namespace {
 ObszarRoboczy::Stan* stanZapytania(ObszarRoboczy::Stan& s, ZapytanieSql& z)
 {
@@ -210,20 +223,24 @@ const OpisTabeli& ObszarRoboczy::opis() const
 {
     return s_->t();
 }
-int ObszarRoboczy::rok() const
+std::optional<Rok> ObszarRoboczy::rok() const
 {
-    return s_->lok.rokDopisania;
+    if (s_->lok.rokDopisania == 0)
+        return std::nullopt;
+    return Rok(s_->lok.rokDopisania);
 }
 
-int ObszarRoboczy::rokRekordu() const
+std::optional<Rok> ObszarRoboczy::rokRekordu() const
 {
     s_->rozstrzygnij();
     const int k = s_->opis->indeksPola("ROK");
     if (k >= 0 && !s_->eof) {
         const auto r = s_->biezacy.wiersz[static_cast<std::size_t>(k)].liczba();
         if (!r.zero())
-            return static_cast<int>(r.calkowita());
+            return Rok(static_cast<int>(r.calkowita()));
     }
+    if (s_->tymczasowa && k >= 0)
+        return BiezacyRokKsiegowy();
     return rok();
 }
 
@@ -420,9 +437,9 @@ bool ObszarRoboczy::XqlNext()
     return pomin(1);
 }
 
-bool ObszarRoboczy::ustawZakres(const std::vector<Wartosc>& klucz)
+namespace {
+void ustawKluczZakresu(ObszarRoboczy::Stan& s, const std::vector<Wartosc>& klucz)
 {
-    auto& s = *s_;
     if (klucz.size() > s.kolumnyPorzadku.size())
         throw BladMagazynu("Zakres tabeli " + s.t().nazwa + " wymaga klucza porządku.");
     s.odlozonyPoczatek = false;
@@ -432,7 +449,20 @@ bool ObszarRoboczy::ustawZakres(const std::vector<Wartosc>& klucz)
         const auto& p = s.pole(s.kolumnyPorzadku[i]);
         s.zakres.push_back(DopasujDoPola(p, doTypuPola(p, klucz[i])));
     }
+}
+}   // namespace
+
+bool ObszarRoboczy::ustawZakres(const std::vector<Wartosc>& klucz)
+{
+    ustawKluczZakresu(*s_, klucz);
     return idzNaPoczatek();
+}
+
+std::vector<std::int64_t> ObszarRoboczy::rekordyZakresu(const std::vector<Wartosc>& klucz)
+{
+    ustawKluczZakresu(*s_, klucz);
+    s_->naKoniec();
+    return rekordyWPorzadku();
 }
 
 namespace {

@@ -38,6 +38,9 @@ public:
     // A table of the given year in the given order, standing on no record and having read none,
     // for a seek or a walk from the top that follows at once.
     static ObszarRoboczy doPrzejscia(std::string_view nazwa, Rok rok, int porzadek);
+    // The same over several years of a yearly table in SQL storage, whose years share one
+    // table: its rows of those years, each with its own ROK, in one area. Elsewhere an error.
+    static ObszarRoboczy doPrzejsciaLat(std::string_view nazwa, const std::vector<int>& lata, int porzadek);
     // XQL: "[SELECT * ]FROM TABLE [WHERE condition]" with {n} standing for the n-th value.
     // Positioned on the first row; XqlNext() then gives the rows, its first call the first.
     static ObszarRoboczy zapytanie(std::string_view tekst, const std::vector<Wartosc>& wartosci);
@@ -54,10 +57,12 @@ public:
     void ZamknijZbior();
 
     const OpisTabeli& opis() const;
-    // The year of the table that was opened (0 for a table without years).
-    int rok() const;
-    // The year of the current record: its ROK, or the table's year.
-    int rokRekordu() const;
+    // The year of the table that was opened; none for a table without years or a temporary one.
+    std::optional<Rok> rok() const;
+    // The year of the current record: its ROK, or the table's year. A temporary row's ROK 0 is
+    // the current accounting year, as a row copied without a year means. None for a table without
+    // years.
+    std::optional<Rok> rokRekordu() const;
 
     // Navigation. Each returns true when it stands on a record afterwards.
     void ustawPorzadek(int porzadek);
@@ -106,6 +111,9 @@ public:
     // later is seen once the scope is set again). An empty key lifts it, and so does a change
     // of order.
     bool ustawZakres(const std::vector<Wartosc>& klucz);
+    // Sets that scope and gives the record numbers of its rows in the active order, read in one
+    // query, as rekordyWPorzadku does; the area is left on no record.
+    std::vector<std::int64_t> rekordyZakresu(const std::vector<Wartosc>& klucz);
     // Calls `krok` with the area standing on each row whose first fields of the active order
     // equal one of `klucze`: the rows that ustawZakres of each key would give, but in no order
     // to rely on. A few hundred keys are sought in one query (on a server a few thousand), each

@@ -154,8 +154,14 @@ const std::string& ObszarRoboczy::Stan::listaKolumn() const
 std::string ObszarRoboczy::Stan::warunki(ParametrySql& parametry, const std::string& dodatek, int& numer)
 {
     std::vector<std::string> czesci;
-    if (lok.rok)
+    if (lok.rok) {
         czesci.push_back("\"ROK\" = " + sql().znacznik(numer++));
+    } else if (!lok.lata.empty()) {
+        std::string lista;
+        for (std::size_t i = 0; i < lok.lata.size(); ++i)
+            lista += (i ? ", " : "") + sql().znacznik(numer++);
+        czesci.push_back("\"ROK\" IN (" + lista + ")");
+    }
     if (!warunek.empty()) {
         std::string w;
         for (std::size_t i = 0; i < warunek.size();) {
@@ -187,6 +193,9 @@ void ObszarRoboczy::Stan::wartosciWarunkow(ParametrySql& parametry) const
 {
     if (lok.rok)
         parametry.push_back(static_cast<std::int64_t>(*lok.rok));
+    else
+        for (const int rok : lok.lata)
+            parametry.push_back(static_cast<std::int64_t>(rok));
     for (std::size_t v = 0; v < wartosci.size(); ++v) {
         const OpisPola* p = polaWartosci[v];
         parametry.push_back(p ? ZakodujPole(*p, doTypuPola(*p, wartosci[v]), silnik())

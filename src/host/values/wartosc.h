@@ -8,6 +8,7 @@
 
 #include "host/values/data.h"
 #include "host/values/liczba.h"
+#include "host/values/rok.h"
 
 enum class Typ : char { Tekst = 'C', Liczba = 'N', Data = 'D', Logiczna = 'L', Memo = 'M' };
 
@@ -21,6 +22,7 @@ public:
     Wartosc(int n) : n_(n), typ_(Typ::Liczba) {}                     // NOLINT
     Wartosc(long long n) : n_(n), typ_(Typ::Liczba) {}               // NOLINT
     Wartosc(Data d) : d_(d), typ_(Typ::Data) {}                      // NOLINT
+    Wartosc(Rok r) : n_(r.numer()), typ_(Typ::Liczba) {}             // NOLINT: a ROK field holds its number
     Wartosc(bool l) : typ_(Typ::Logiczna), l_(l) {}                  // NOLINT
 
     static Wartosc pusta(Typ typ);   // "", 0, the empty date, false

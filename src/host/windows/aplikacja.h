@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "host/windows/dialogi.h"
+
 class Aplikacja {
 public:
     // Makes the application if there is none; throws std::runtime_error without a display.
@@ -16,8 +18,7 @@ public:
 };
 
 // Who answers the standard dialogs instead of the user: tests script the user so. The
-// function gets the kind ('P' question, 'p' question that offers "Nie" first, 'N' failure,
-// 'W' notice) and the text, and gives the answer to a question. With none set, the dialogs are
-// shown.
-using Odpowiadacz = std::function<bool(char rodzaj, const std::string& tekst)>;
+// function gets the kind and the text, and gives the answer to a question. With none set, the
+// dialogs are shown.
+using Odpowiadacz = std::function<bool(RodzajDialogu rodzaj, const std::string& tekst)>;
 void UstawOdpowiadacza(Odpowiadacz odpowiadacz);

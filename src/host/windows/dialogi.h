@@ -6,6 +6,14 @@
 #include <functional>
 #include <string>
 
+// The kinds of the standard dialogs, each with the letter a log shows it by.
+enum class RodzajDialogu : char {
+    Pytanie = 'P',
+    PytanieDomyslnieNie = 'p',   // a question that offers "Nie" first
+    Niepowodzenie = 'N',
+    Powiadomienie = 'W',
+};
+
 bool Pytanie(const std::string& tekst);
 // A question that offers "Nie" first, for an answer that a hasty Enter must not give: writing
 // what is probably wrong.

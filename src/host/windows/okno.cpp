@@ -267,25 +267,25 @@ QWidget* WidzetRodzica(Okno* rodzic)
 
 namespace {
 
-bool dialog(char rodzaj, const std::string& tekst)
+bool dialog(RodzajDialogu rodzaj, const std::string& tekst)
 {
     if (odpowiadacz())
         return odpowiadacz()(rodzaj, tekst);
     Aplikacja::zapewnij();
-    const bool pytanie = rodzaj == 'P' || rodzaj == 'p';
-    QMessageBox okno(pytanie         ? QMessageBox::Question
-                     : rodzaj == 'N' ? QMessageBox::Warning
-                                     : QMessageBox::Information,
-                     pytanie         ? "Pytanie"
-                     : rodzaj == 'N' ? "Niepowodzenie"
-                                     : "Informacja",
+    const bool pytanie = rodzaj == RodzajDialogu::Pytanie || rodzaj == RodzajDialogu::PytanieDomyslnieNie;
+    QMessageBox okno(pytanie                                  ? QMessageBox::Question
+                     : rodzaj == RodzajDialogu::Niepowodzenie ? QMessageBox::Warning
+                                                              : QMessageBox::Information,
+                     pytanie                                  ? "Pytanie"
+                     : rodzaj == RodzajDialogu::Niepowodzenie ? "Niepowodzenie"
+                                                              : "Informacja",
                      bezPodzialuKwot(linie(tekst)), QMessageBox::NoButton, WidzetRodzica(nullptr));
     // Plain text: a message shows what it holds, never markup.
     okno.setTextFormat(Qt::PlainText);
     if (pytanie) {
         QPushButton* tak = okno.addButton("Tak", QMessageBox::YesRole);
         QPushButton* nie = okno.addButton("Nie", QMessageBox::NoRole);
-        okno.setDefaultButton(rodzaj == 'p' ? nie : tak);
+        okno.setDefaultButton(rodzaj == RodzajDialogu::PytanieDomyslnieNie ? nie : tak);
         okno.exec();
         return okno.clickedButton() == tak;
     }
@@ -298,22 +298,22 @@ bool dialog(char rodzaj, const std::string& tekst)
 
 bool Pytanie(const std::string& tekst)
 {
-    return dialog('P', tekst);
+    return dialog(RodzajDialogu::Pytanie, tekst);
 }
 
 bool PytanieDomyslnieNie(const std::string& tekst)
 {
-    return dialog('p', tekst);
+    return dialog(RodzajDialogu::PytanieDomyslnieNie, tekst);
 }
 
 void Niepowodzenie(const std::string& tekst)
 {
-    dialog('N', tekst);
+    dialog(RodzajDialogu::Niepowodzenie, tekst);
 }
 
 void Powiadomienie(const std::string& tekst)
 {
-    dialog('W', tekst);
+    dialog(RodzajDialogu::Powiadomienie, tekst);
 }
 
 bool WykonajBezpiecznie(const std::function<void()>& akcja)

@@ -185,6 +185,14 @@ bool Plan::zaznaczony(std::int64_t rekord) const
     return std::find(r.begin(), r.end(), rekord) != r.end();
 }
 
+bool Plan::naPokazanymWierszu() const
+{
+    if (!Przegladarka || WorkSpace().eof() || Przegladarka->liczbaWierszy() == 0)
+        return false;
+    const auto& r = Przegladarka->rekordy();
+    return std::find(r.begin(), r.end(), WorkSpace().rekord()) != r.end();
+}
+
 std::set<std::int64_t> Plan::zaznaczone() const
 {
     std::set<std::int64_t> widoczne;

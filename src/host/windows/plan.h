@@ -38,6 +38,9 @@ public:
     std::function<std::shared_ptr<OknoEdycji>(const std::string& tytul, std::int64_t rekord)> oOknoEdycji;
 
     ObszarRoboczy& WorkSpace() const { return Przegladarka->WorkSpace(); }
+    // The work area stands on a row the list shows: not at its end, nor on a record that the
+    // list's filter hides. What acts on the current row asks this first.
+    bool naPokazanymWierszu() const;
     // nowy, edytuj: the editor for a new record or the current one; the list is redrawn after a save.
     virtual void nowy(const std::string& tytul);
     virtual void edytuj(const std::string& tytul);

@@ -42,15 +42,15 @@ TEST_P(DokumentKsiegowy, ZnajdujeWierszeZaksiegowanegoDokumentuRokuIZapisujeWNic
 
     EXPECT_EQ(XQLDOKUMENTKSIEGOWY(Rok(2025), "ALFA", "FV/1", w.data)[BRUTTO], L("7"));
     EXPECT_TRUE(XQLDOKUMENTKSIEGOWY(BiezacyRokKsiegowy(), "ALFA", "FV/1"));   // without a date
-    const KluczDokumentu brakujace[] = {{"ALFA", "FV/1", w.data, 2019},
-                                        {"ALFA", "FV/1", w.data + 1, 0},
-                                        {"ALFA", "W/1", w.data, 0},
-                                        {"ALF", "FV/1", w.data, 0}};
+    const KluczDokumentu brakujace[] = {{"ALFA", "FV/1", w.data, Rok(2019)},
+                                        {"ALFA", "FV/1", w.data + 1, BiezacyRokKsiegowy()},
+                                        {"ALFA", "W/1", w.data, BiezacyRokKsiegowy()},
+                                        {"ALF", "FV/1", w.data, BiezacyRokKsiegowy()}};
     for (const auto& k : brakujace)
-        EXPECT_FALSE(XQLDOKUMENTKSIEGOWY(k).otwarty()) << k.numerDok << " " << k.rok << ": nothing to close";
+        EXPECT_FALSE(XQLDOKUMENTKSIEGOWY(k).otwarty()) << k.numerDok << " " << k.rok.numer() << ": nothing to close";
     // ROK 0 of a key is the current year, resolved before the cursor is asked; the cursor
     // itself takes only a real year.
-    EXPECT_EQ(XQLDOKUMENTKSIEGOWY(KluczDokumentu{"ALFA", "FV/1", w.data, 0}).rekord(), pierwszy);
+    EXPECT_EQ(XQLDOKUMENTKSIEGOWY(KluczDokumentu{"ALFA", "FV/1", w.data, BiezacyRokKsiegowy()}).rekord(), pierwszy);
     EXPECT_THROW(XQLDOKUMENTKSIEGOWY(Rok(0), "ALFA", "FV/1", w.data), std::invalid_argument);
     const auto lata = Magazyn::biezacy().lata();
     EXPECT_EQ(std::count(lata.begin(), lata.end(), 2019), 0) << "asking makes no year";

@@ -31,7 +31,7 @@ TEST_P(Rozliczenia, DokumentZKilkuWierszyWDziennikuIWpisach)
     const auto k = KluczWiersza(w);
     DopiszPlatnosc(k, L("40"));
     DopiszPlatnosc(k, L("2.5"));
-    DopiszPlatnosc({"ALFA", "FV/1", Data::zDnia(2026, 3, 3), 0}, L("1000"));
+    DopiszPlatnosc({"ALFA", "FV/1", Data::zDnia(2026, 3, 3), BiezacyRokKsiegowy()}, L("1000"));
 
     EXPECT_EQ(F::wartoscRozrachunkuDokumentuWWalucie(k), Kwota(L("150"), "PLN"));
     EXPECT_EQ(F::wartoscRozrachunkuDokumentu(k), Kwota::zl(L("150")));
@@ -40,11 +40,11 @@ TEST_P(Rozliczenia, DokumentZKilkuWierszyWDziennikuIWpisach)
     EXPECT_EQ(F::zaplaconoZaDokument(k), Kwota::zl(L("42.5")));
     EXPECT_EQ(F::doZaplatyDokument(k), Kwota::zl(L("107.5")));
     // The year 0 is the current year, and trailing blanks of a key do not matter.
-    EXPECT_EQ(F::wartoscRozrachunkuDokumentuWWalucie({"ALFA  ", "FV/1 ", w.data, RokKsiegowy()}),
+    EXPECT_EQ(F::wartoscRozrachunkuDokumentuWWalucie({"ALFA  ", "FV/1 ", w.data, BiezacyRokKsiegowy()}),
               Kwota(L("150"), "PLN"));
     // Another year, or a key that names nothing.
-    EXPECT_EQ(F::wartoscRozrachunkuDokumentuWWalucie({"ALFA", "FV/1", w.data, 2019}), Kwota(L("0"), "PLN"));
-    EXPECT_EQ(F::zaplaconoZaDokumentWWalucie({"ALFA", "FV/2", w.data, 0}), Kwota(L("0"), "PLN"));
+    EXPECT_EQ(F::wartoscRozrachunkuDokumentuWWalucie({"ALFA", "FV/1", w.data, Rok(2019)}), Kwota(L("0"), "PLN"));
+    EXPECT_EQ(F::zaplaconoZaDokumentWWalucie({"ALFA", "FV/2", w.data, BiezacyRokKsiegowy()}), Kwota(L("0"), "PLN"));
 }
 
 TEST_P(Rozliczenia, DokumentWWalucieIKorekta)
@@ -96,6 +96,9 @@ TEST_P(Rozliczenia, DokumentWWalucieIKorekta)
             DopiszPlatnosc(k, L(p.zaplacono));
         EXPECT_EQ(F::wartoscRozrachunkuDokumentuWWalucie(k), Kwota(L(p.wartoscWWalucie), p.wiersz.waluta));
         EXPECT_EQ(F::zaplaconoZaDokumentWWalucie(k), Kwota(L(p.zaplacono), p.wiersz.waluta));
+        const auto razem = F::kwotyDokumentuWWalucie(k);
+        EXPECT_EQ(razem.wartosc, Kwota(L(p.wartoscWWalucie), p.wiersz.waluta));
+        EXPECT_EQ(razem.zaplacono, Kwota(L(p.zaplacono), p.wiersz.waluta));
         EXPECT_EQ(F::wartoscRozrachunkuDokumentu(k), Kwota::zl(L(p.wartoscPln)));
         EXPECT_EQ(F::zaplaconoZaDokument(k), Kwota::zl(L(p.zaplaconoPln)));
         EXPECT_EQ(F::doZaplatyDokument(k), Kwota::zl(L(p.doZaplaty)));
@@ -107,13 +110,14 @@ TEST_P(Rozliczenia, KluczTylkoNiezaksiegowanegoDokumentuMagazynowego)
     DopiszDokumentMagazynowy(
         {.faktura = "FA/7", .wartoscF = L("200"), .wartoscZ = L("50"), .waluta = "EUR", .kurs = L("4.5")});
     DopiszDokumentMagazynowy({.faktura = "FA/8", .stan = 1, .wartoscF = L("300")});   // posted: the journal's
-    const KluczDokumentu k{"ALFA", "FA/7", Data::zDnia(2026, 4, 1), 0};
+    const KluczDokumentu k{"ALFA", "FA/7", Data::zDnia(2026, 4, 1), BiezacyRokKsiegowy()};
     EXPECT_EQ(F::wartoscRozrachunkuDokumentuWWalucie(k), Kwota(L("200"), "EUR"));
     EXPECT_EQ(F::zaplaconoZaDokumentWWalucie(k), Kwota(L("50"), "EUR"));
+    EXPECT_EQ(F::kwotyDokumentuWWalucie(k).zaplacono, Kwota(L("50"), "EUR"));
     EXPECT_EQ(F::wartoscRozrachunkuDokumentu(k), Kwota::zl(L("900")));
     EXPECT_EQ(F::doZaplatyDokument(k), Kwota::zl(L("675")));
     EXPECT_EQ(F::wartoscRozrachunkuDokumentuTylkoZaksiegowanaWWalucie(k), Kwota(L("0"), "PLN"));
-    EXPECT_EQ(F::wartoscRozrachunkuDokumentuWWalucie({"ALFA", "FA/8", Data::zDnia(2026, 4, 1), 0}),
+    EXPECT_EQ(F::wartoscRozrachunkuDokumentuWWalucie({"ALFA", "FA/8", Data::zDnia(2026, 4, 1), BiezacyRokKsiegowy()}),
               Kwota(L("0"), "PLN"));
 
     // Its payments brought up to date land on the stock document itself.

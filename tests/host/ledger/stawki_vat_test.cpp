@@ -28,16 +28,17 @@ TEST_P(StawkiVatTest, SumaVatWierszyDokumentuWJegoRoku)
         KluczDokumentu klucz;
         const char* vat;
     };
-    for (const auto& p :
-         {Przypadek{{"ALFA", "FV/1", marzec, 0}, "29,90"}, Przypadek{{"ALFA", "FV/1", marzec, 2026}, "29,90"},
-          // Blanks after the key's texts do not make another document.
-          Przypadek{{"ALFA  ", "FV/1 ", marzec, 0}, "29,90"},
-          // Without its date, every posted document of that number.
-          Przypadek{{"ALFA", "FV/1", Data(), 0}, "429,90"}, Przypadek{{"ALFA", "FV/1", marzec, 2025}, "500"},
-          Przypadek{{"ALFA", "FV/2", marzec, 0}, "0"},
-          // A year without data has no documents.
-          Przypadek{{"ALFA", "FV/1", marzec, 2019}, "0"}}) {
-        EXPECT_EQ(StawkiVat::FieldTotalVAT(p.klucz), L(p.vat)) << p.klucz.numerDok << " " << p.klucz.rok;
+    for (const auto& p : {Przypadek{{"ALFA", "FV/1", marzec, BiezacyRokKsiegowy()}, "29,90"},
+                          Przypadek{{"ALFA", "FV/1", marzec, Rok(2026)}, "29,90"},
+                          // Blanks after the key's texts do not make another document.
+                          Przypadek{{"ALFA  ", "FV/1 ", marzec, BiezacyRokKsiegowy()}, "29,90"},
+                          // Without its date, every posted document of that number.
+                          Przypadek{{"ALFA", "FV/1", Data(), BiezacyRokKsiegowy()}, "429,90"},
+                          Przypadek{{"ALFA", "FV/1", marzec, Rok(2025)}, "500"},
+                          Przypadek{{"ALFA", "FV/2", marzec, BiezacyRokKsiegowy()}, "0"},
+                          // A year without data has no documents.
+                          Przypadek{{"ALFA", "FV/1", marzec, Rok(2019)}, "0"}}) {
+        EXPECT_EQ(StawkiVat::FieldTotalVAT(p.klucz), L(p.vat)) << p.klucz.numerDok << " " << p.klucz.rok.numer();
     }
 }
 

@@ -182,10 +182,10 @@ TEST_P(EdycjaPrzelewuTest, OdmawiaNiepelnegoPrzelewuIZostajeOtwarty)
         auto e = otworzDlaZobowiazania("FV/1", true);
         auto& okno = u.okno(Tytul);
         p.zmien(okno);
-        u.oczekuj('N', p.komunikat);
+        u.oczekuj(RodzajDialogu::Niepowodzenie, p.komunikat);
         u.klawisz(okno, Klawisz::F2);
         EXPECT_TRUE(u.otwarte(Tytul)) << p.komunikat;
-        u.oczekuj('P', "zrezygnować", true);
+        u.oczekuj(RodzajDialogu::Pytanie, "zrezygnować", true);
         u.klawisz(okno, Klawisz::Esc);
         EXPECT_FALSE(u.otwarte(Tytul));
     }
@@ -194,7 +194,7 @@ TEST_P(EdycjaPrzelewuTest, OdmawiaNiepelnegoPrzelewuIZostajeOtwarty)
     auto e = otworzDlaZobowiazania(zaDlugi, false);
     auto& okno = u.okno(Tytul);
     EXPECT_EQ(u.odczytaj(okno, "Tytułem"), zaDlugi);
-    u.oczekuj('N', "Tytuł przelewu może mieć najwyżej 140 znaków, a ma 150.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Tytuł przelewu może mieć najwyżej 140 znaków, a ma 150.");
     u.nacisnij(okno, "OK");
     EXPECT_TRUE(u.otwarte(Tytul));
     // Closed without a change of the user's, it asks nothing.
@@ -214,7 +214,7 @@ TEST_P(EdycjaPrzelewuTest, OdmawiaNiepelnegoPrzelewuIZostajeOtwarty)
     auto& dlugaNazwa = u.okno(Tytul);
     EXPECT_EQ(u.odczytaj(dlugaNazwa, "Odbiorca"), "Przedsiębiorstwo Handlowo-Usługowe");
     EXPECT_EQ(u.odczytaj(dlugaNazwa, "Odbiorca", 1), "Hurtownia Alfa Spółka z ograniczoną odpowiedzialnością");
-    u.oczekuj('N', "Linia 2 nazwy i adresu odbiorcy może mieć najwyżej 35 znaków, a ma 54.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Linia 2 nazwy i adresu odbiorcy może mieć najwyżej 35 znaków, a ma 54.");
     u.nacisnij(dlugaNazwa, "OK");
     u.nacisnij(dlugaNazwa, "Anuluj");
 

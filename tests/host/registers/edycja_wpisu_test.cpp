@@ -89,7 +89,7 @@ TEST_P(EdycjaWpisuTest, WpisRoznicyKursowejZKontemWybranymPrzezUzytkownika)
     EXPECT_EQ(u.odczytaj(okno, "Data zdarzenia"), "20-11-2026");
     EXPECT_EQ(u.odczytaj(okno, "Kontrahent"), "KSIĘGOWANIE RÓŻNIC KURSOWYCH");
     EXPECT_EQ(u.odczytaj(okno, "Rejestr"), "Bez rejestru");
-    u.oczekuj('N', "Wybierz konto księgowe, na które ma trafić wpis.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Wybierz konto księgowe, na które ma trafić wpis.");
     u.klawisz(okno, Klawisz::F2);
     EXPECT_TRUE(u.otwarte(Tytul));
     u.wpisz(okno, "Konto księgowe", "750");
@@ -129,8 +129,9 @@ TEST_P(EdycjaWpisuTest, NumerZajetyWMiedzyczasieDostajeNastepny)
     auto& okno = u.okno(Tytul);
     EXPECT_EQ(u.odczytaj(okno, "Numer dokumentu"), "DW 1/2026");
     wiersz("DZIENNIK", 1, "DW 1/2026");
-    u.oczekuj('W', "Numer DW 1/2026 został w międzyczasie nadany innemu dokumentowi. Wpis zapisano pod numerem "
-                   "DW 2/2026.");
+    u.oczekuj(RodzajDialogu::Powiadomienie,
+              "Numer DW 1/2026 został w międzyczasie nadany innemu dokumentowi. Wpis zapisano pod numerem "
+              "DW 2/2026.");
     u.nacisnij(okno, "OK");
     EXPECT_FALSE(u.otwarte(Tytul));
     auto w = XQL("FROM WPISY WHERE NUMER_DOK={1}", {Wartosc(std::string("DW 2/2026"))});
@@ -157,15 +158,15 @@ TEST_P(EdycjaWpisuTest, OdmowyIZamkniecieBezZapisu)
         u.wpisz(okno, "Kwota", "10");
         u.wpisz(okno, "Konto księgowe", "750");
         u.wpisz(okno, p.etykieta, p.tekst);
-        u.oczekuj('N', p.komunikat);
+        u.oczekuj(RodzajDialogu::Niepowodzenie, p.komunikat);
         u.klawisz(okno, Klawisz::F2);
         EXPECT_TRUE(u.otwarte(Tytul)) << p.tekst;
     }
-    u.oczekuj('P', "zrezygnować", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "zrezygnować", false);
     u.klawisz(okno, Klawisz::Esc);
     EXPECT_TRUE(u.otwarte(Tytul));
     EXPECT_EQ(zamkniecia_, 0);
-    u.oczekuj('P', "zrezygnować", true);
+    u.oczekuj(RodzajDialogu::Pytanie, "zrezygnować", true);
     u.nacisnij(okno, "Anuluj");
     EXPECT_FALSE(u.otwarte(Tytul));
     EXPECT_EQ(zamkniecia_, 1);

@@ -96,13 +96,13 @@ TEST_P(KlienciSpecjalni, ListaNowyEdycjaIUsuniecie)
     auto& drugi = u.okno("Nowy kontrahent specjalny");
     u.wpisz(drugi, "Cel", "Kompensaty");
     u.wpisz(drugi, "Kontrahent", "BETA");
-    u.oczekuj('N', "Dla tego celu jest już wybrany kontrahent.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Dla tego celu jest już wybrany kontrahent.");
     u.nacisnij(drugi, "OK");
     u.wpisz(drugi, "Cel", "Noty odsetkowe");
     u.wpisz(drugi, "Kontrahent", "");
-    u.oczekuj('N', "Pole \"Kontrahent\" musi być wypełnione.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Pole \"Kontrahent\" musi być wypełnione.");
     u.nacisnij(drugi, "OK");
-    u.oczekuj('P', "zrezygnować", true);
+    u.oczekuj(RodzajDialogu::Pytanie, "zrezygnować", true);
     u.klawisz(drugi, Klawisz::Esc);
     EXPECT_EQ(u.lista(lista).liczbaWierszy(), 2U);
 
@@ -116,10 +116,10 @@ TEST_P(KlienciSpecjalni, ListaNowyEdycjaIUsuniecie)
 
     // Removing a purpose leaves its contractor in the register.
     u.wybierzWiersz(lista, 0);
-    u.oczekuj('P', "Czy jesteś pewien, że chcesz usunąć cel \"Kompensaty\"", false);
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy jesteś pewien, że chcesz usunąć cel \"Kompensaty\"", false);
     u.klawisz(lista, Klawisz::F8);
     EXPECT_EQ(u.lista(lista).liczbaWierszy(), 2U);
-    u.oczekuj('P', "Kontrahent BETA pozostanie w rejestrze.", true);
+    u.oczekuj(RodzajDialogu::Pytanie, "Kontrahent BETA pozostanie w rejestrze.", true);
     u.nacisnij(lista, "Usuń");
     EXPECT_EQ(u.lista(lista).liczbaWierszy(), 1U);
     EXPECT_EQ(PlanKlientowSpecjalnych::pobierz("Kompensaty", false), "");

@@ -59,17 +59,18 @@ TEST_F(RejestrKontrahentowTest, ZnalezionyTrafiaDoBlokuZRachunkamiPoPrzecinku)
 // Nothing found is a notice, a failure of the list its own message; neither reaches the block.
 TEST_F(RejestrKontrahentowTest, NieznalezionyIBladNieWywolujaBloku)
 {
-    u.oczekuj('W', "Nie znaleziono podatnika o numerze NIP 2222222222 w Wykazie Podatników VAT.");
+    u.oczekuj(RodzajDialogu::Powiadomienie,
+              "Nie znaleziono podatnika o numerze NIP 2222222222 w Wykazie Podatników VAT.");
     EXPECT_TRUE(wybierz("2222222222", false).empty());
-    u.oczekuj('N', "WL-113: Pole NIP ma nieprawidłową długość.");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "WL-113: Pole NIP ma nieprawidłową długość.");
     EXPECT_TRUE(wybierz("3333333333", false).empty());
-    u.oczekuj('N', "nieznanej postaci");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "nieznanej postaci");
     EXPECT_TRUE(wybierz("5555555555", false).empty());
     serwer_->zatrzymaj();
-    u.oczekuj('N', "Nie można połączyć się");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Nie można połączyć się");
     EXPECT_TRUE(wybierz("1111111111", false).empty());
     // The list knows taxpayers by their tax number only.
-    u.oczekuj('N', "według numeru NIP");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "według numeru NIP");
     EXPECT_FALSE(RejestrKontrahentow::wybierz("REGON", "123456785",
                                               [](const WpisRejestru&) { ADD_FAILURE() << "blok wywołany"; },
                                               {ZrodloRejestru::WykazPodatnikow}));

@@ -249,7 +249,7 @@ TEST_P(ImportDsv, KolumnaRokKierujeWierszeDoIchLatINieznanaKolumnaToBlad)
     auto r2025 = ObszarRoboczy::zapytanie("FROM ZAPLATK", {}, Rok(2025));
     ASSERT_TRUE(r2025.XqlNext());
     EXPECT_EQ(r2025[NAZWA_SKR], "ALFA");
-    EXPECT_EQ(r2025.rokRekordu(), 2025);
+    EXPECT_EQ(r2025.rokRekordu(), Rok(2025));
     EXPECT_FALSE(r2025.XqlNext());
     auto r2026 = ObszarRoboczy::otworz("ZAPLATK", Rok(2026));
     EXPECT_EQ(r2026.policz(), 2);

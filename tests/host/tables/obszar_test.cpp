@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <set>
 
 #include "host/tables/enumerator_rekordow.h"
@@ -53,7 +55,7 @@ TEST_P(Tabele, RekordJestZapisanyDopieroPrzyOdblokowaniu)
     ASSERT_TRUE(inny);
     EXPECT_EQ(inny[NAZWA_SKR], "ALFA");
     EXPECT_EQ(inny[KWOTA], Liczba::zTekstu("12.34"));
-    EXPECT_EQ(inny.rokRekordu(), 2026);
+    EXPECT_EQ(inny.rokRekordu(), Rok(2026));
     EXPECT_TRUE(inny[DATA_DOK].pusta());
 }
 
@@ -483,7 +485,7 @@ TEST_P(Tabele, ZapytanieIRokDokumentu)
     auto drugi = OtworzZbior(korzen + "//2019//ZAPLATK");
     ASSERT_TRUE(drugi);
     EXPECT_EQ(drugi[KWOTA], Liczba(100));
-    EXPECT_EQ(drugi.rokRekordu(), 2019);
+    EXPECT_EQ(drugi.rokRekordu(), Rok(2019));
     drugi.ZamknijZbior();
     EXPECT_THROW(OtworzZbior(korzen + "/../2019/ZAPLATK"), BladMagazynu);
     EXPECT_THROW(OtworzZbior("/etc/2019/ZAPLATK"), BladMagazynu);
@@ -510,7 +512,7 @@ TEST_P(Tabele, ZapytanieIRokDokumentu)
     e.Otworz();
     std::vector<int> lata;
     while (e.Nastepny())
-        lata.push_back(e.Rok());
+        lata.push_back(e.Rok().numer());
     EXPECT_EQ(lata, (std::vector<int>{2019, 2026}));
     e.Seek = std::vector<Wartosc>{Wartosc("")};
     e.Otworz();
@@ -518,11 +520,100 @@ TEST_P(Tabele, ZapytanieIRokDokumentu)
     EnumeratorRekordow s("ZAPLATK", 3);
     s.SQL = XQLPARSE("SELECT * FROM ZAPLATK WHERE NAZWA_SKR={1}", {"ALFA"});
     s.Seek = std::vector<Wartosc>{Wartosc("ALFA")};
-    s.DoRoku = 2020;
+    s.DoRoku = Rok(2020);
     s.Otworz();
     ASSERT_TRUE(s.Nastepny());
     EXPECT_EQ(s.obszar()[KWOTA], Liczba(100));
     EXPECT_FALSE(s.Nastepny());
+}
+
+// Where a record's year comes from: a yearly table's own year, a row's stored ROK, and in a
+// temporary copy a ROK of 0, which names the accounting year in use; a table without years has
+// none, so no year is made up for it.
+TEST_P(Tabele, RokRekorduZTabeliZWierszaIZZeraKopii)
+{
+    auto stary = ObszarRoboczy::otworz("ZAPLATK", Rok(2019));
+    dopiszZaplate(stary, "ALFA", "F/1", 100, Data::zDnia(2019, 5, 5));
+    EXPECT_EQ(stary.rok(), Rok(2019));
+    EXPECT_EQ(stary.rokRekordu(), Rok(2019));
+
+    auto kopia = ObszarRoboczy::tymczasowa("ZZAPLAT");
+    EXPECT_FALSE(kopia.rok());
+    for (const auto& [rok, oczekiwany] : {std::pair{0, 2026}, std::pair{2019, 2019}}) {
+        kopia.RecAppend();
+        kopia.ustaw(ROK, Liczba(rok));
+        kopia.ustaw(NUMER_DOK, "F/1");
+        kopia.RecUnlock();
+        EXPECT_EQ(kopia.rokRekordu(), Rok(oczekiwany)) << rok;
+    }
+
+    auto bezLat = ObszarRoboczy::otworz("WALUTY");
+    bezLat.RecAppend();
+    bezLat.ustaw(WALUTA, "EUR");
+    bezLat.RecUnlock();
+    EXPECT_FALSE(bezLat.rok());
+    EXPECT_FALSE(bezLat.rokRekordu());
+}
+
+// A scope of the enumerator yields the rows of exactly that key, oldest year first and within a
+// year in the order, as ustawZakres of each year's table would; on a server the years are read
+// together, and a row written or deleted during the walk is still seen as it is then.
+TEST_P(Tabele, ZakresEnumeratoraDajeWierszeKluczaRokPoRoku)
+{
+    struct Wiersz {
+        int rok;
+        const char* kto;
+        const char* numer;
+        int kwota;
+    };
+    // Appended out of the order, so that neither record numbers nor years give it.
+    const Wiersz wiersze[] = {{2026, "ALFA", "F/2", 1}, {2024, "ALFABET", "F/1", 2}, {2026, "ALFA", "F/1", 3},
+                              {2024, "ALFA", "F/9", 4}, {2025, "BETA", "F/1", 5},    {2024, "ALFA", "F/3", 6},
+                              {2025, "ALF", "F/1", 7},  {2026, "ALFA", "F/1", 8}};
+    for (const auto& w : wiersze) {
+        auto z = ObszarRoboczy::otworz("ZAPLATK", Rok(w.rok));
+        dopiszZaplate(z, w.kto, w.numer, Liczba(w.kwota), Data::zDnia(w.rok, 3, 1));
+    }
+    const auto przejdz = [](std::optional<int> od, std::optional<int> do_, const std::string& kto,
+                            const std::function<void(EnumeratorRekordow&)>& poPierwszym = {}) {
+        EnumeratorRekordow e("ZAPLATK", 3);
+        e.Zakres = std::vector<Wartosc>{Wartosc(kto)};
+        e.OdRoku = od ? std::optional(Rok(*od)) : std::nullopt;
+        e.DoRoku = do_ ? std::optional(Rok(*do_)) : std::nullopt;
+        e.Otworz();
+        std::vector<std::pair<int, int>> w;
+        while (e.Nastepny()) {
+            w.emplace_back(e.Rok().numer(), static_cast<int>(e.obszar()[KWOTA].calkowita()));
+            if (w.size() == 1 && poPierwszym)
+                poPierwszym(e);
+        }
+        e.Zamknij();
+        return w;
+    };
+    using W = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(przejdz({}, {}, "ALFA"), (W{{2024, 6}, {2024, 4}, {2026, 3}, {2026, 8}, {2026, 1}}));
+    EXPECT_EQ(przejdz(2025, {}, "ALFA"), (W{{2026, 3}, {2026, 8}, {2026, 1}}));
+    EXPECT_EQ(przejdz({}, 2025, "ALF"), (W{{2025, 7}}));
+    EXPECT_EQ(przejdz({}, {}, ""), W{});
+    EXPECT_EQ(przejdz({}, {}, "GAMMA"), W{});
+
+    // During the walk another area rewrites a later row and deletes another.
+    const auto zmien = [](EnumeratorRekordow&) {
+        auto z = ObszarRoboczy::otworz("ZAPLATK", Rok(2026));
+        z.ustawPorzadek(3);
+        for (bool jest = z.idzNaPoczatek(); jest; jest = z.pomin()) {
+            if (z[NAZWA_SKR] != "ALFA")
+                continue;
+            z.ForceRecLock();
+            if (z[KWOTA] == Liczba(8)) {
+                z.UsunRekord();
+                continue;
+            }
+            z.ustaw(KWOTA, z[KWOTA] * Liczba(10));
+            z.RecUnlock();
+        }
+    };
+    EXPECT_EQ(przejdz({}, {}, "ALFA", zmien), (W{{2024, 6}, {2024, 4}, {2026, 30}, {2026, 10}}));
 }
 
 TEST_P(Tabele, BlokadaWykluczaInnyObszarIProcesIZnikaZProcesem)
@@ -917,7 +1008,7 @@ TEST_P(Lata, DwanascieLatPracujeTakJakJeden)
     e.Otworz();
     int rok = 2015;
     while (e.Nastepny()) {
-        EXPECT_EQ(e.Rok(), rok);
+        EXPECT_EQ(e.Rok().numer(), rok);
         const bool zmieniony = rok == 2015 || rok == 2020 || rok == 2026;
         EXPECT_EQ(e.obszar()[KWOTA], Liczba(zmieniony ? rok + 1 : rok));
         ++rok;

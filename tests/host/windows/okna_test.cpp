@@ -82,7 +82,7 @@ TEST_P(Okna, WizytowkaIWyszukiwanie)
     EXPECT_EQ(u.odczytaj(w, "Nazwa pełna"), "ALFA sp. z o.o.");
     u.klawisz(w, Klawisz::Esc);
     EXPECT_FALSE(u.otwarte("Wizytówka kontrahenta"));
-    u.oczekuj('N', "Nie ma w rejestrze");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Nie ma w rejestrze");
     EXPECT_FALSE(WizytowkaKlientaDuza::nowa("NIKT"));
 
     auto plan = std::make_shared<Plan>();
@@ -112,9 +112,9 @@ TEST_P(Okna, BladWAkcjiJestJednymKomunikatemIOknoDzialaDalej)
     };
     okno->show();
     auto& o = u.okno("Akcja");
-    u.oczekuj('N', "Nieznana tabela NIE_MA_TAKIEJ");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Nieznana tabela NIE_MA_TAKIEJ");
     u.nacisnij(o, "Zrób");
-    u.oczekuj('N', "Nieznana tabela");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "Nieznana tabela");
     u.nacisnij(o, "Zrób");
     EXPECT_EQ(razy, 2);
     EXPECT_TRUE(u.otwarte("Akcja"));
@@ -228,11 +228,11 @@ TEST_P(Okna, KluczPowtarzalnyOdmawiaDrugiegoRekordu)
         auto& o = u.okno("Nowe konto");
         u.wpisz(o, "Nazwa", "Rachunek główny");
         if (i == 1)
-            u.oczekuj('N', "Konto o takiej nazwie już istnieje.");
+            u.oczekuj(RodzajDialogu::Niepowodzenie, "Konto o takiej nazwie już istnieje.");
         u.nacisnij(o, "OK");
         EXPECT_EQ(u.otwarte("Nowe konto"), i == 1);
         if (i == 1) {
-            u.oczekuj('P', "zrezygnować", true);
+            u.oczekuj(RodzajDialogu::Pytanie, "zrezygnować", true);
             u.klawisz(o, Klawisz::Esc);
         }
     }
@@ -375,7 +375,7 @@ TEST(Przegladarka, KomorkaEdytowanaWMiejscuISumaPodKolumna)
     auto& model = *lista.impl().widget->findChild<QTableView*>()->model();
     EXPECT_TRUE(model.setData(model.index(1, 1), QString("30,25"), Qt::EditRole));
     EXPECT_FALSE(model.setData(model.index(1, 1), QString("-1"), Qt::EditRole));
-    u.oczekuj('N', "nie jest liczbą");
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "nie jest liczbą");
     EXPECT_FALSE(model.setData(model.index(1, 1), QString("trzy"), Qt::EditRole));
     EXPECT_EQ(wiersze[1].kwota, Liczba::zTekstu("30,25"));
     lista.refreshAll();

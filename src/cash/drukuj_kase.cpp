@@ -1,4 +1,4 @@
-#include "host/print/drukuj_kase.h"
+#include "cash/drukuj_kase.h"
 
 #include <algorithm>
 
@@ -118,39 +118,6 @@ Formularz formularz(const DokumentKasowyDoDruku& d, const std::string& firma, in
 
 }   // namespace
 
-Wydruk WydrukRozliczeniaKasy(const RozliczenieKasyDoDruku& r)
-{
-    Wydruk w("Raport kasowy");
-    w.filtr = r.filtr;
-    // The symbol and the number stand in columns of their own, the numbers right-aligned, so that
-    // the numbers of receipts and disbursements line up.
-    w.kolumny = {{"", 3},
-                 {"Numer\rdokumentu", 12, true},
-                 {"Data i\rgodzina", 16},
-                 {"Przychód", 13, true},
-                 {"Rozchód", 13, true},
-                 {"Saldo", 13, true},
-                 {"Opis", 30, false, Zawijanie::Tak},
-                 {"Zapłata za\rdokument", 18},
-                 {"Kontrahent", 18, false, Zawijanie::Tak}};
-    w.poziomo = true;
-    Liczba przychody;
-    Liczba rozchody;
-    for (const auto& d : r.wiersze) {
-        const bool przychod = d.kwota.znak() >= 0;
-        (przychod ? przychody : rozchody) += przychod ? d.kwota : -d.kwota;
-        const std::string numer = Przytnij(d.numer);
-        const std::size_t odstep = numer.find(' ');
-        w.dodajWiersz({numer.substr(0, odstep), odstep == std::string::npos ? "" : Przytnij(numer.substr(odstep)),
-                       d.data, przychod ? kwota(d.kwota) : "", przychod ? "" : kwota(-d.kwota), kwota(d.saldo), d.opis,
-                       d.numerDok, d.kontrahent});
-    }
-    w.dodajSume({"Saldo początkowe", "", "", "", "", kwota(r.saldoPoczatkowe), "", "", ""});
-    w.dodajSume({"Razem", "", "", kwota(przychody), kwota(rozchody), "", "", "", ""});
-    w.dodajSume({"Saldo końcowe", "", "", "", "", kwota(r.saldoKoncowe), "", "", ""});
-    return w;
-}
-
 Wydruk WydrukKPKW(const DokumentKasowyDoDruku& d, int egzemplarzy)
 {
     Wydruk w(opisSymbolu(d.symbol).tytul + std::string(" ") + d.numer);
@@ -159,11 +126,6 @@ Wydruk WydrukKPKW(const DokumentKasowyDoDruku& d, int egzemplarzy)
     for (int i = 1; i <= n; ++i)
         w.formularze.push_back(formularz(d, firma, i, n));
     return w;
-}
-
-void DrukujRozliczenieKasa(const RozliczenieKasyDoDruku& rozliczenie)
-{
-    WydrukRozliczeniaKasy(rozliczenie).podglad();
 }
 
 void DrukujRozliczenieKPKW(const DokumentKasowyDoDruku& dokument, int egzemplarzy)

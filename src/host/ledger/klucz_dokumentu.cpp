@@ -1,8 +1,0 @@
-#include "host/ledger/klucz_dokumentu.h"
-
-#include "host/tables/magazyn.h"
-
-Rok KluczDokumentu::rokLubBiezacy() const
-{
-    return RokLubBiezacy(rok);
-}
