@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "common/warunek_filtru.h"
+#include "host/windows/warunek_filtru.h"
 
 // The conditions' places in Zaznacznik and Filtr.
 namespace WarunekBanku {

@@ -111,7 +111,12 @@ constexpr int ZaKontem = 30;
 
 }   // namespace
 
-PlanBanku::PlanBanku() : filtr(FiltrBanku(RokKsiegowy(), MiesiacKsiegowy(), [this] { return konto(); })) {}
+PlanBanku::PlanBanku()
+{
+    filtr = FiltrListy(FiltrBanku(RokKsiegowy(), MiesiacKsiegowy(), [this] { return konto(); }));
+    // The newest operations come last.
+    filtrNaKoniec = true;
+}
 
 std::shared_ptr<PlanBanku> PlanBanku::nowy(Okno* rodzic)
 {
@@ -165,7 +170,7 @@ bool PlanBanku::init(Okno* rodzic)
     Ramka->dodaj("Z/O zmień", 9, "Zaznacz albo odznacz wybraną operację.", [this] { ZmienZaznaczenie(); });
     Ramka->dodaj("Wizytówka", 111, "Pokaż dane kontrahenta wybranej operacji.", [this] { wizytowka(); });
     Ramka->dodaj("Drukuj", 4, "Wydrukuj pokazane operacje.", [this] { drukuj(); }).skrotKlawiszowy(Klawisz::F5);
-    Ramka->dodaj("Filtr", 16, "Pokaż tylko operacje spełniające wybrane warunki.", [this] { ustawFiltr(); })
+    Ramka->dodaj("Filtr", 16, "Pokaż tylko operacje spełniające wybrane warunki.", [this] { OknoFiltru::pokaz(*this); })
         .skrotKlawiszowy(Klawisz::F6);
     Ramka->dodaj("JPK", 169, "Przygotuj plik JPK_WB z wyciągów bankowych.", [] { jpk(); });
     Ramka->dodaj("Usuń", 12, "Usuń wybraną operację albo wszystkie zaznaczone.", [this] { usun(); })
@@ -435,22 +440,6 @@ bool PlanBanku::importuj(std::string sciezka)
     if (const std::string notka = PowiadomienieImportu(zapisane, wybor.powtorzone, odczyt); !notka.empty())
         Powiadomienie(notka);
     return true;
-}
-
-void PlanBanku::ustawFiltr()
-{
-    OknoFiltru::pokaz(
-        filtr, [this](std::vector<bool> z, std::vector<Wartosc> f) { aktualizujFiltr(std::move(z), std::move(f)); },
-        this, Przegladarka);
-}
-
-void PlanBanku::aktualizujFiltr(std::optional<std::vector<bool>> zaznacznik,
-                                std::optional<std::vector<Wartosc>> wartosci)
-{
-    const std::string tekst = filtr.aktualizuj(std::move(zaznacznik), std::move(wartosci));
-    WorkSpace().ustawFiltr(tekst);
-    Przegladarka->refreshAll();
-    Przegladarka->skoczNaKoniec();
 }
 
 void PlanBanku::jpk()

@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "common/filtr_listy.h"
 #include "host/klasa.h"
 #include "host/print/wydruk.h"
 #include "host/windows/plan.h"
@@ -32,9 +31,6 @@ public:
     // Builds and shows the register; nullptr when it did not open (no account yet: the account
     // editor is open instead).
     static std::shared_ptr<PlanBanku> nowy(Okno* rodzic);
-
-    // Zaznacznik and Filtr, in the order of the bank register's table.
-    FiltrListy filtr;
 
     std::string konto() const;
     void zmianaKonta();
@@ -51,9 +47,6 @@ public:
     bool importuj(std::string sciezka = "");
     // The balance of the account (empty: the shown one) from a date, then the list read again.
     void obliczSaldo(std::optional<Data> od = std::nullopt, const std::string& konto = "");
-    void ustawFiltr();
-    void aktualizujFiltr(std::optional<std::vector<bool>> zaznacznik = std::nullopt,
-                         std::optional<std::vector<Wartosc>> wartosci = std::nullopt);
     static void jpk();
     void drawingAreaResize(Rozmiar stary, Rozmiar nowy) override;
     // Back in the window: the account as now stored (it may have been edited in another

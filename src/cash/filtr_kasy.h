@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "common/warunek_filtru.h"
+#include "host/windows/warunek_filtru.h"
 
 // The conditions' places in Zaznacznik and Filtr.
 namespace WarunekKasy {

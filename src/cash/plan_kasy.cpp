@@ -70,7 +70,12 @@ std::string zmianyDokumentu(const DokumentKasowy& byl, const DokumentKasowy& jes
 
 }   // namespace
 
-PlanKasy::PlanKasy() : filtr(FiltrKasy(RokKsiegowy(), MiesiacKsiegowy())) {}
+PlanKasy::PlanKasy()
+{
+    filtr = FiltrListy(FiltrKasy(RokKsiegowy(), MiesiacKsiegowy()));
+    // The newest documents come last.
+    filtrNaKoniec = true;
+}
 
 std::shared_ptr<PlanKasy> PlanKasy::nowy(Okno* rodzic)
 {
@@ -98,7 +103,8 @@ bool PlanKasy::init(Okno* rodzic)
     Ramka->dodaj("Drukuj", 4, "Wydrukuj raport kasowy pokazanych dokumentów.", [this] { drukuj(); })
         .skrotKlawiszowy(Klawisz::F5);
     Ramka->dodaj("Drukuj dok.", 4, "Wydrukuj wybrany dokument kasowy KP lub KW.", [this] { drukujKPKW(); });
-    Ramka->dodaj("Filtr", 16, "Pokaż tylko dokumenty spełniające wybrane warunki.", [this] { ustawFiltr(); })
+    Ramka
+        ->dodaj("Filtr", 16, "Pokaż tylko dokumenty spełniające wybrane warunki.", [this] { OknoFiltru::pokaz(*this); })
         .skrotKlawiszowy(Klawisz::F6);
     Ramka->dodaj("Usuń", 12, "Usuń wybrany dokument kasowy.", [this] { usun(); }).skrotKlawiszowy(Klawisz::F8);
     Ramka->rozmiesc(4);
@@ -256,22 +262,6 @@ void PlanKasy::usun()
     else if (zaplataZmieniona)
         Powiadomienie("Zapłata powiązana z dokumentem kasowym została w międzyczasie zmieniona na innym stanowisku "
                       "i nie została usunięta.");
-}
-
-void PlanKasy::ustawFiltr()
-{
-    OknoFiltru::pokaz(
-        filtr, [this](std::vector<bool> z, std::vector<Wartosc> f) { aktualizujFiltr(std::move(z), std::move(f)); },
-        this, Przegladarka);
-}
-
-void PlanKasy::aktualizujFiltr(std::optional<std::vector<bool>> zaznacznik,
-                               std::optional<std::vector<Wartosc>> wartosci)
-{
-    const std::string tekst = filtr.aktualizuj(std::move(zaznacznik), std::move(wartosci));
-    WorkSpace().ustawFiltr(tekst);
-    Przegladarka->refreshAll();
-    Przegladarka->skoczNaKoniec();
 }
 
 const OpisKlasy* PLANKASY()

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "cash/dokument_kasowy.h"
-#include "common/filtr_listy.h"
 #include "host/klasa.h"
 #include "host/print/wydruk.h"
 #include "host/windows/plan.h"
@@ -23,9 +22,6 @@ public:
     PlanKasy();
     // Builds and shows the list; nullptr when the window cannot open.
     static std::shared_ptr<PlanKasy> nowy(Okno* rodzic);
-
-    // Zaznacznik and Filtr, the filter conditions in the order of the cash register's table.
-    FiltrListy filtr;
 
     void nowy();
     void edytuj();
@@ -40,9 +36,6 @@ public:
     // After the editor's save, which reran the balances from the document's place in its own
     // transaction: the list read again, on the document.
     void pokazZapisany();
-    void ustawFiltr();
-    void aktualizujFiltr(std::optional<std::vector<bool>> zaznacznik = std::nullopt,
-                         std::optional<std::vector<Wartosc>> wartosci = std::nullopt);
 
 private:
     using Plan::edytuj;

@@ -3,6 +3,7 @@
 #include "host/registers/pola_rejestrow.h"
 #include "host/windows/dialogi.h"
 #include "host/windows/kontrolka.h"
+#include "host/windows/plan.h"
 #include "host/windows/pola.h"
 #include "host/windows/przycisk.h"
 
@@ -98,6 +99,14 @@ std::shared_ptr<OknoFiltru> OknoFiltru::pokaz(const FiltrListy& filtr, Zastosowa
     okno->zbuduj(filtr);
     okno->show();
     return okno;
+}
+
+std::shared_ptr<OknoFiltru> OknoFiltru::pokaz(Plan& plan)
+{
+    return pokaz(
+        plan.filtr,
+        [&plan](std::vector<bool> z, std::vector<Wartosc> f) { plan.aktualizujFiltr(std::move(z), std::move(f)); },
+        &plan, plan.Przegladarka);
 }
 
 void OknoFiltru::zbuduj(const FiltrListy& filtr)

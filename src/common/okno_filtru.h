@@ -11,10 +11,11 @@
 #include <memory>
 #include <vector>
 
-#include "common/filtr_listy.h"
+#include "host/windows/filtr_listy.h"
 #include "host/windows/okno_modalne.h"
 
 class Kontrolka;
+class Plan;
 class PoleEdycji;
 class PoleZaznaczenia;
 
@@ -23,6 +24,8 @@ public:
     using Zastosowanie = std::function<void(std::vector<bool> zaznacznik, std::vector<Wartosc> filtr)>;
     static std::shared_ptr<OknoFiltru> pokaz(const FiltrListy& filtr, Zastosowanie zastosuj, Okno* rodzic,
                                              Kontrolka* lista);
+    // The dialog over a plan window's own filter, applied by its aktualizujFiltr.
+    static std::shared_ptr<OknoFiltru> pokaz(Plan& plan);
 
 private:
     void zbuduj(const FiltrListy& filtr);

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "common/filtr_listy.h"
 #include "common/wiersz_sumy.h"
 #include "host/print/wydruk.h"
+#include "host/windows/filtr_listy.h"
 #include "host/windows/okno_modalne.h"
 
 class ProstaPrzegladarka;

@@ -109,19 +109,15 @@ Wydruk wydrukZestawieniaKompensat(const ObszarRoboczy& lista)
                  {"Data\rdokumentu", 10, false},
                  {"Wartość\rkompensaty", 15, true},
                  {"Waluta", 6, false}};
-    // The rows the list shows: in its order and under its filter.
-    auto k = lista.drugi();
-    k.ustawPorzadek(lista.porzadek());
-    if (!lista.filtr().empty())
-        k.ustawFiltr(lista.filtr());
-    // Totals per currency, the home one first.
+    // The rows the list shows, in its order and under its filter; totals per currency, the home
+    // one first.
     std::map<std::string, Liczba> sumy;
-    for (bool jest = k.idzNaPoczatek(); jest; jest = k.pomin()) {
+    lista.przejdzWiersze([&w, &sumy](const ObszarRoboczy& k) {
         const std::string waluta = nazwaWaluty(k[WALUTA]);
         sumy[waluta == Waluta::KodKrajowy ? std::string() : waluta] += k[WARTOSC];
         w.dodajWiersz({pelenNumer(static_cast<int>(k[NUMER].calkowita())), Przytnij(k[NAZWA_SKR]), k[DATA_DOK].tekst(),
                        kwota(k[WARTOSC]), waluta});
-    }
+    });
     for (const auto& [waluta, suma] : sumy)
         w.dodajSume({"Razem", "", "", kwota(suma), nazwaWaluty(waluta)});
     return w;

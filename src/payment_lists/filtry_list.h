@@ -1,10 +1,10 @@
 #pragma once
 // The filter conditions of the payment lists, as the tables the shared filter dialog and the
-// filter text are built from (common/warunek_filtru.h). Each list keeps its own FiltrListy
+// filter text are built from (host/windows/warunek_filtru.h). Each list keeps its own FiltrListy
 // made from its table; the text values stay as entered and are made safe only in the text.
 
-#include "common/warunek_filtru.h"
 #include "host/values/data.h"
+#include "host/windows/warunek_filtru.h"
 
 // Documents with payments: document type, contractor, settlement state, document dates,
 // payment form.

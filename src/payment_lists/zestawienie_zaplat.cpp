@@ -14,7 +14,10 @@
 #include "payment_lists/usuniecie_zaplaty.h"
 #include "payment_lists/wypelnienie_list.h"
 
-ZestawienieZaplat::ZestawienieZaplat() : filtr(FiltrZestawieniaZaplat(Dzisiaj())) {}
+ZestawienieZaplat::ZestawienieZaplat()
+{
+    filtr = FiltrListy(FiltrZestawieniaZaplat(Dzisiaj()));
+}
 
 std::shared_ptr<ZestawienieZaplat> ZestawienieZaplat::nowy(Okno* rodzic)
 {
@@ -40,13 +43,12 @@ bool ZestawienieZaplat::init(Okno* rodzic)
     lista.addColumn(pole(FORMA_P), 30, "Forma\rpłatności", Typ::Tekst);
     lista.create();
     // On paper: the filter in words, the names wrapped, and the payments totalled per currency.
-    opisFiltru = [this] { return filtr.opisWarunkow(); };
     opisWydruku = {.zawijane = {2, 6}, .sumowane = {4}, .waluta = 5};
 
     Ramka->dodaj("Drukuj", 4, "Wydrukuj pokazane zapłaty.", [this] { drukuj(); }).skrotKlawiszowy(Klawisz::F5);
     Ramka->dodaj("     Dokument mag", 131, "Pokaż dokument magazynowy zapłaconego dokumentu.",
                  [this] { wyszukajDokumentMagazynowy(); });
-    Ramka->dodaj("Filtry", 16, "Pokaż tylko zapłaty spełniające wybrane warunki.", [this] { ustawFiltr(); })
+    Ramka->dodaj("Filtry", 16, "Pokaż tylko zapłaty spełniające wybrane warunki.", [this] { OknoFiltru::pokaz(*this); })
         .skrotKlawiszowy(Klawisz::F6);
     Ramka->dodaj("Usuń", 12, "Usuń wybraną zapłatę.", [this] { usun(); }).skrotKlawiszowy(Klawisz::F8);
     Ramka->dodaj("Wyszukaj", 5, "Znajdź zapłatę po numerze dokumentu lub kontrahencie.", [this] { szukaj(); })
@@ -65,21 +67,6 @@ void ZestawienieZaplat::generuj()
     }
     Przegladarka->refreshAll();
     Przegladarka->skoczNaKoniec();
-}
-
-void ZestawienieZaplat::ustawFiltr()
-{
-    OknoFiltru::pokaz(
-        filtr, [this](std::vector<bool> z, std::vector<Wartosc> f) { aktualizujFiltr(std::move(z), std::move(f)); },
-        this, Przegladarka);
-}
-
-void ZestawienieZaplat::aktualizujFiltr(std::optional<std::vector<bool>> zaznacznik,
-                                        std::optional<std::vector<Wartosc>> wartosci)
-{
-    WorkSpace().ustawFiltr(filtr.aktualizuj(std::move(zaznacznik), std::move(wartosci)));
-    Przegladarka->refreshAll();
-    Przegladarka->skoczNaPoczatek();
 }
 
 void ZestawienieZaplat::szukaj()

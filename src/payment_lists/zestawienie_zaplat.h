@@ -10,7 +10,6 @@
 #include <optional>
 #include <vector>
 
-#include "common/filtr_listy.h"
 #include "host/windows/plan.h"
 
 class ZestawienieZaplat : public Plan {
@@ -18,11 +17,6 @@ public:
     ZestawienieZaplat();
     static std::shared_ptr<ZestawienieZaplat> nowy(Okno* rodzic = nullptr);
 
-    FiltrListy filtr;
-
-    void aktualizujFiltr(std::optional<std::vector<bool>> zaznacznik = std::nullopt,
-                         std::optional<std::vector<Wartosc>> wartosci = std::nullopt);
-    void ustawFiltr();
     void szukaj();
     void wyszukajDokumentMagazynowy();
     void generuj();

@@ -54,7 +54,11 @@ const std::string ZnakZaznaczenia = "✔ ";
 
 }   // namespace
 
-ZestawienieZaplatDlaDokumentow::ZestawienieZaplatDlaDokumentow() : filtr(FiltrDokumentowZZaplatami(Dzisiaj())) {}
+ZestawienieZaplatDlaDokumentow::ZestawienieZaplatDlaDokumentow()
+{
+    filtr = FiltrListy(FiltrDokumentowZZaplatami(Dzisiaj()));
+    poFiltrze = [this] { odswiezZaplaty(); };
+}
 
 std::shared_ptr<ZestawienieZaplatDlaDokumentow> ZestawienieZaplatDlaDokumentow::nowy(Okno* rodzic)
 {
@@ -206,18 +210,7 @@ void ZestawienieZaplatDlaDokumentow::setInputFocus()
 
 void ZestawienieZaplatDlaDokumentow::ustawFiltr()
 {
-    OknoFiltru::pokaz(
-        filtr, [this](std::vector<bool> z, std::vector<Wartosc> f) { aktualizujFiltr(std::move(z), std::move(f)); },
-        this, Przegladarka);
-}
-
-void ZestawienieZaplatDlaDokumentow::aktualizujFiltr(std::optional<std::vector<bool>> zaznacznik,
-                                                     std::optional<std::vector<Wartosc>> wartosci)
-{
-    WorkSpace().ustawFiltr(filtr.aktualizuj(std::move(zaznacznik), std::move(wartosci)));
-    Przegladarka->refreshAll();
-    Przegladarka->skoczNaPoczatek();
-    odswiezZaplaty();
+    OknoFiltru::pokaz(*this);
 }
 
 bool ZestawienieZaplatDlaDokumentow::naWierszu() const

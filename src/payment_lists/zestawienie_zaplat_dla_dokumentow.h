@@ -24,7 +24,6 @@
 #include <optional>
 #include <vector>
 
-#include "common/filtr_listy.h"
 #include "host/print/wydruk.h"
 #include "host/windows/plan.h"
 #include "payment_lists/przegladarka_zaplat.h"
@@ -35,11 +34,7 @@ public:
     // Builds, shows and fills the list; nullptr when the window cannot open.
     static std::shared_ptr<ZestawienieZaplatDlaDokumentow> nowy(Okno* rodzic = nullptr);
 
-    FiltrListy filtr;
-
     void ustawFiltr();
-    void aktualizujFiltr(std::optional<std::vector<bool>> zaznacznik = std::nullopt,
-                         std::optional<std::vector<Wartosc>> wartosci = std::nullopt);
     void podglad();
     void zaplata();
     void drukuj() override;

@@ -5,6 +5,6 @@
 // to 0, the texts empty. The contractor and the representative match exactly, padded to their
 // fields' widths; the payment form matches trimmed.
 
-#include "common/warunek_filtru.h"
+#include "host/windows/warunek_filtru.h"
 
 OpisFiltru FiltrTerminarza(int rok);

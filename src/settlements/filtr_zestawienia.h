@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/warunek_filtru.h"
+#include "host/windows/warunek_filtru.h"
 
 struct GrupaFiltruZestawienia {
     std::string pole;     // the remainder field in złoty

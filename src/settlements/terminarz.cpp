@@ -107,7 +107,10 @@ const std::string PytanieRozliczenia =
 
 }   // namespace
 
-Terminarz::Terminarz() : filtr(FiltrTerminarza(RokKsiegowy())) {}
+Terminarz::Terminarz()
+{
+    filtr = FiltrListy(FiltrTerminarza(RokKsiegowy()));
+}
 
 bool Terminarz::init(Okno* rodzic, const OpisTerminarza& opis, const std::vector<PrzyciskTerminarza>& przyciski)
 {
@@ -171,7 +174,8 @@ std::vector<PrzyciskTerminarza> Terminarz::przyciskiPo()
         {"Drukuj", 4, "Wydrukuj pokazane dokumenty terminarza.", Klawisz::F5, [this] { drukuj(); }},
         {"Dokument", 131, "Pokaż dokument, na podstawie którego powstał wybrany rozrachunek.", Klawisz::Brak,
          [this] { wyszukajDokument(); }},
-        {"Filtry", 16, "Pokaż tylko dokumenty spełniające wybrane warunki.", Klawisz::F6, [this] { ustawFiltr(); }},
+        {"Filtry", 16, "Pokaż tylko dokumenty spełniające wybrane warunki.", Klawisz::F6,
+         [this] { OknoFiltru::pokaz(*this); }},
         {"Wyszukaj", 5, "Wyszukaj dokument według kontrahenta, numeru lub formy płatności.", Klawisz::F9,
          [this] { szukaj(); }},
     };
@@ -348,13 +352,10 @@ Terminarz& Terminarz::rozlicz()
         OknoOczekiwania czekaj("");
         // The rows the filter shows, in the list's order, read before anything is written.
         std::vector<KluczDokumentu> klucze;
-        auto o = WorkSpace().drugi();
-        o.ustawPorzadek(WorkSpace().porzadek());
-        o.ustawFiltr(WorkSpace().filtr());
-        for (bool jest = o.idzNaPoczatek(); jest; jest = o.pomin())
+        WorkSpace().przejdzWiersze([&klucze](const ObszarRoboczy& o) {
             if (!Przytnij(o[NAZWA_SKR]).empty() && !Przytnij(o[NUMER_DOK]).empty())
                 klucze.push_back({o[NAZWA_SKR], o[NUMER_DOK], o[DATA], RokLubBiezacy(calkowita(o[ROK]))});
-        o.ZamknijZbior();
+        });
         // One transaction for the whole batch: all of it or none, and one commit.
         zostale = wiersze_.bezRozliczonych([&] {
             const auto wynik = RozliczenieWszystkich::wykonaj(klucze);
@@ -365,25 +366,6 @@ Terminarz& Terminarz::rozlicz()
     if (zostale)
         return wypelnij(true, [&] { return zostale; });
     return przygotuj();
-}
-
-Terminarz& Terminarz::ustawFiltr()
-{
-    OknoFiltru::pokaz(
-        filtr, [this](std::vector<bool> z, std::vector<Wartosc> f) { aktualizujFiltr(std::move(z), std::move(f)); },
-        this, Przegladarka);
-    return *this;
-}
-
-Terminarz& Terminarz::aktualizujFiltr(std::optional<std::vector<bool>> zaznaczony,
-                                      std::optional<std::vector<Wartosc>> wartosci)
-{
-    const std::string tekst = filtr.aktualizuj(std::move(zaznaczony), std::move(wartosci));
-    WorkSpace().ustawFiltr(tekst);
-    WorkSpace().idzNaPoczatek();
-    Przegladarka->refreshAll();
-    Przegladarka->skoczNaPoczatek();
-    return *this;
 }
 
 Terminarz& Terminarz::wizytowka()
@@ -405,10 +387,7 @@ void Terminarz::drukuj()
     TerminarzDoDruku r;
     r.tytul = title();
     r.filtr = filtr.opisWarunkow();
-    auto o = WorkSpace().drugi();
-    o.ustawPorzadek(WorkSpace().porzadek());
-    o.ustawFiltr(WorkSpace().filtr());
-    for (bool jest = o.idzNaPoczatek(); jest; jest = o.pomin())
+    WorkSpace().przejdzWiersze([&r](const ObszarRoboczy& o) {
         r.wiersze.push_back({.numer = Przytnij(o[NUMER_DOK]),
                              .kontrahent = Przytnij(o[NAZWA_SKR]),
                              .data = o[DATA],
@@ -418,6 +397,7 @@ void Terminarz::drukuj()
                              .zaplacono = FunkcjeRozliczenia::zaplacono(o).liczba(),
                              .pozostalo = FunkcjeRozliczenia::doZaplaty(o).liczba(),
                              .forma = Przytnij(o[FORMA_P])});
+    });
     DrukujRozliczenieTerminarz(r);
 }
 

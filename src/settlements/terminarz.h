@@ -22,7 +22,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "common/filtr_listy.h"
 #include "host/klasa.h"
 #include "host/ledger/funkcje_rozliczenia.h"
 #include "host/ledger/klucz_dokumentu.h"
@@ -53,10 +52,6 @@ class Terminarz : public Plan {
 public:
     Terminarz();
 
-    // Zaznaczony and Filtr: the filter conditions of the schedule (the schedule's table of
-    // conditions), ticks and values.
-    FiltrListy filtr;
-
     // Fills TERMIND anew; the filter stays. `odswiezListe` false leaves the browser unasked
     // (the first fill, right after the browser was made).
     Terminarz& przygotuj(bool odswiezListe = true);
@@ -67,9 +62,6 @@ public:
     Terminarz& przelew();
     Terminarz& inne();
     Terminarz& rozlicz();
-    Terminarz& ustawFiltr();
-    Terminarz& aktualizujFiltr(std::optional<std::vector<bool>> zaznaczony = std::nullopt,
-                               std::optional<std::vector<Wartosc>> wartosci = std::nullopt);
     Terminarz& wizytowka();
     Terminarz& szukaj();
     void drukuj() override;

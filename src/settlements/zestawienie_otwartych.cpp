@@ -22,7 +22,11 @@ Wartosc walutaWiersza(const ObszarRoboczy& r)
 
 }   // namespace
 
-ZestawienieOtwartych::ZestawienieOtwartych() : filtr(FiltrZestawienia({{"POZOST_ZL", "Pozostało do zapłaty"}})) {}
+ZestawienieOtwartych::ZestawienieOtwartych()
+{
+    // The two bounds of the remainder.
+    filtr = FiltrListy(FiltrZestawienia({{"POZOST_ZL", "Pozostało do zapłaty"}}));
+}
 
 bool ZestawienieOtwartych::init(Okno* rodzic, OpisZestawienia opis)
 {
@@ -43,7 +47,7 @@ bool ZestawienieOtwartych::init(Okno* rodzic, OpisZestawienia opis)
     Ramka->dodaj("Wizytówka", 111, "Pokaż dane wybranego kontrahenta.", [this] { wizytowka(); });
     Ramka
         ->dodaj("Filtry", 16, "Pokaż tylko wiersze z kwotą pozostałą do zapłaty w podanych granicach.",
-                [this] { ustawFiltr(); })
+                [this] { OknoFiltru::pokaz(*this); })
         .skrotKlawiszowy(Klawisz::F6);
     Ramka->dodaj("Wyszukaj", 5, "Wyszukaj kontrahenta.", [this] { szukaj(); }).skrotKlawiszowy(Klawisz::F9);
     Ramka->rozmiesc();
@@ -84,35 +88,15 @@ void ZestawienieOtwartych::drukuj()
     ZestawienieDoDruku z;
     z.tytul = opis_.tytul;
     z.filtr = filtr.opisWarunkow();
-    auto o = WorkSpace().drugi();
-    o.ustawPorzadek(WorkSpace().porzadek());
-    o.ustawFiltr(WorkSpace().filtr());
-    for (bool jest = o.idzNaPoczatek(); jest; jest = o.pomin())
+    WorkSpace().przejdzWiersze([&z](const ObszarRoboczy& o) {
         z.wiersze.push_back({Przytnij(o[NAZWA_SKR]), Przytnij(o[WALUTA]), o[BRUTTO], o[WARTOSC_Z], o[POZOSTALO]});
+    });
     DrukujRozliczenieZestawienieNaleznosci(z);
 }
 
 ZestawienieOtwartych& ZestawienieOtwartych::szukaj()
 {
     OknoSzukania::nowe({"NAZWA_SKR"}, {"Kontrahent"}, *Przegladarka, this);
-    return *this;
-}
-
-ZestawienieOtwartych& ZestawienieOtwartych::ustawFiltr()
-{
-    OknoFiltru::pokaz(
-        filtr, [this](std::vector<bool> z, std::vector<Wartosc> f) { aktualizujFiltr(std::move(z), std::move(f)); },
-        this, Przegladarka);
-    return *this;
-}
-
-ZestawienieOtwartych& ZestawienieOtwartych::aktualizujFiltr(std::optional<std::vector<bool>> zaznacznik,
-                                                            std::optional<std::vector<Wartosc>> wartosci)
-{
-    WorkSpace().ustawFiltr(filtr.aktualizuj(std::move(zaznacznik), std::move(wartosci)));
-    WorkSpace().idzNaPoczatek();
-    Przegladarka->refreshAll();
-    Przegladarka->skoczNaPoczatek();
     return *this;
 }
 

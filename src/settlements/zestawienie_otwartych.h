@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "common/filtr_listy.h"
 #include "host/klasa.h"
 #include "host/ledger/typ_rozrachunku.h"
 #include "host/windows/plan.h"
@@ -29,15 +28,9 @@ class ZestawienieOtwartych : public Plan {
 public:
     ZestawienieOtwartych();
 
-    // Zaznacznik and Filtr: the two bounds of the remainder.
-    FiltrListy filtr;
-
     ZestawienieOtwartych& przygotuj();
     void drukuj() override;
     ZestawienieOtwartych& szukaj();
-    ZestawienieOtwartych& ustawFiltr();
-    ZestawienieOtwartych& aktualizujFiltr(std::optional<std::vector<bool>> zaznacznik = std::nullopt,
-                                          std::optional<std::vector<Wartosc>> wartosci = std::nullopt);
     void wizytowka();
 
 protected:

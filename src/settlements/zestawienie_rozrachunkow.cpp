@@ -25,8 +25,10 @@ Wartosc walutaWiersza(const ObszarRoboczy& r)
 }   // namespace
 
 ZestawienieRozrachunkow::ZestawienieRozrachunkow()
-    : filtr(FiltrZestawienia({{"N_POZOS_ZL", "Należności do zapłaty"}, {"Z_POZOS_ZL", "Zobowiązania do zapłaty"}}))
-{}
+{
+    filtr = FiltrListy(
+        FiltrZestawienia({{"N_POZOS_ZL", "Należności do zapłaty"}, {"Z_POZOS_ZL", "Zobowiązania do zapłaty"}}));
+}
 
 std::shared_ptr<ZestawienieRozrachunkow> ZestawienieRozrachunkow::nowy(Okno* rodzic)
 {
@@ -54,7 +56,6 @@ bool ZestawienieRozrachunkow::init(Okno* rodzic)
     lista.itemSelected = [this] { wizytowka(); };
     lista.create();
     // On paper: the filter in words, and the sums of each currency under the rows.
-    opisFiltru = [this] { return filtr.opisWarunkow(); };
     opisWydruku = {.zawijane = {0}, .sumowane = {2, 3, 4, 5, 6, 7}, .waluta = 1};
     Ramka->dodaj("Utwórz", 1, "Zbuduj zestawienie za wybrany okres.", [this] { utworz(); })
         .skrotKlawiszowy(Klawisz::F2);
@@ -62,7 +63,7 @@ bool ZestawienieRozrachunkow::init(Okno* rodzic)
     Ramka->dodaj("Wizytówka", 111, "Pokaż dane wybranego kontrahenta.", [this] { wizytowka(); });
     Ramka
         ->dodaj("Filtry", 16, "Pokaż tylko wiersze z kwotami pozostałymi do zapłaty w podanych granicach.",
-                [this] { ustawFiltr(); })
+                [this] { OknoFiltru::pokaz(*this); })
         .skrotKlawiszowy(Klawisz::F6);
     Ramka->dodaj("Wyszukaj", 5, "Wyszukaj kontrahenta.", [this] { szukaj(); }).skrotKlawiszowy(Klawisz::F9);
     Ramka->rozmiesc();
@@ -143,24 +144,6 @@ ZestawienieRozrachunkow& ZestawienieRozrachunkow::przygotuj(std::optional<Data> 
     t.idzNaPoczatek();
     SetTitle(okres.empty() ? Tytul : Tytul + " [" + Przytnij(okres) + "]");
     czekaj.destroy();
-    Przegladarka->refreshAll();
-    Przegladarka->skoczNaPoczatek();
-    return *this;
-}
-
-ZestawienieRozrachunkow& ZestawienieRozrachunkow::ustawFiltr()
-{
-    OknoFiltru::pokaz(
-        filtr, [this](std::vector<bool> z, std::vector<Wartosc> f) { aktualizujFiltr(std::move(z), std::move(f)); },
-        this, Przegladarka);
-    return *this;
-}
-
-ZestawienieRozrachunkow& ZestawienieRozrachunkow::aktualizujFiltr(std::optional<std::vector<bool>> zaznacznik,
-                                                                  std::optional<std::vector<Wartosc>> wartosci)
-{
-    WorkSpace().ustawFiltr(filtr.aktualizuj(std::move(zaznacznik), std::move(wartosci)));
-    WorkSpace().idzNaPoczatek();
     Przegladarka->refreshAll();
     Przegladarka->skoczNaPoczatek();
     return *this;

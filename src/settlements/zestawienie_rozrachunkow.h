@@ -11,7 +11,6 @@
 #include <optional>
 #include <vector>
 
-#include "common/filtr_listy.h"
 #include "host/klasa.h"
 #include "host/values/data.h"
 #include "host/windows/plan.h"
@@ -21,14 +20,9 @@ public:
     ZestawienieRozrachunkow();
     static std::shared_ptr<ZestawienieRozrachunkow> nowy(Okno* rodzic = nullptr);
 
-    FiltrListy filtr;
-
     // The parameters dialog; `start`: the one the window opens under.
     void utworz(bool start = false);
     ZestawienieRozrachunkow& przygotuj(std::optional<Data> od, std::optional<Data> do_);
-    ZestawienieRozrachunkow& ustawFiltr();
-    ZestawienieRozrachunkow& aktualizujFiltr(std::optional<std::vector<bool>> zaznacznik = std::nullopt,
-                                             std::optional<std::vector<Wartosc>> wartosci = std::nullopt);
     ZestawienieRozrachunkow& szukaj();
     void wizytowka();
 

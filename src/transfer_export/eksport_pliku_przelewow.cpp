@@ -74,14 +74,8 @@ void EksportPlikuPrzelewow::dodajWiersz(const ObszarRoboczy& rekord)
 void EksportPlikuPrzelewow::eksport(ObszarRoboczy& obszar)
 {
     if (nWiersz == 0) {
-        // A second area over the same rows, in the same order and filter, so the list's current
-        // record stays where it is.
-        auto wszystkie = obszar.drugi();
-        wszystkie.ustawPorzadek(obszar.porzadek());
-        if (!obszar.filtr().empty())
-            wszystkie.ustawFiltr(obszar.filtr());
-        for (bool jest = wszystkie.idzNaPoczatek(); jest; jest = wszystkie.pomin())
-            dodajWiersz(wszystkie);
+        // The rows the list shows, in its order; the list's current record stays where it is.
+        obszar.przejdzWiersze([this](const ObszarRoboczy& wiersz) { dodajWiersz(wiersz); });
     }
     oOkno.reset();
     if (aDane.empty()) {

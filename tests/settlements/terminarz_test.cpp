@@ -11,13 +11,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "common/filtr_listy.h"
 #include "host/ledger/funkcje_rozliczenia.h"
 #include "host/print/wydruk.h"
 #include "host/registers/opcje.h"
 #include "host/tables/obszar.h"
 #include "host/tables/pola.h"
 #include "host/values/zegar.h"
+#include "host/windows/filtr_listy.h"
 #include "host/windows/menu_podreczne.h"
 #include "settlements/filtr_terminarza.h"
 #include "settlements/na_podstawie_dokumentow.h"

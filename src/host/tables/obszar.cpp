@@ -626,6 +626,16 @@ const std::string& ObszarRoboczy::filtr() const
     return s_->tekstFiltru;
 }
 
+void ObszarRoboczy::przejdzWiersze(const std::function<void(const ObszarRoboczy&)>& krok) const
+{
+    auto o = drugi();
+    o.ustawPorzadek(porzadek());
+    if (!filtr().empty())
+        o.ustawFiltr(filtr());
+    for (bool jest = o.idzNaPoczatek(); jest; jest = o.pomin())
+        krok(o);
+}
+
 Wyrazenie ObszarRoboczy::kompiluj(std::string_view tekst) const
 {
     return Wyrazenie::kompiluj(tekst, s_->t());

@@ -127,6 +127,10 @@ public:
     // on a row that the filter hides.
     void ustawFiltr(std::string_view tekst);
     const std::string& filtr() const;
+    // Calls `krok` with a second area standing on each row this one shows, in its order and
+    // under its filter; this area does not move. What a printout, an export or a batch over the
+    // rows a list shows reads.
+    void przejdzWiersze(const std::function<void(const ObszarRoboczy&)>& krok) const;
     // Compiles an expression against this table's fields (column texts, BLOKPOLA).
     Wyrazenie kompiluj(std::string_view tekst) const;
 

@@ -111,8 +111,20 @@ void Plan::drukuj()
         return;
     OpisWydrukuListy opis = opisWydruku;
     opis.tytul = title();
-    opis.filtr = opisFiltru ? opisFiltru() : std::string();
+    opis.filtr = filtr.opisWarunkow();
     DrukujListe(*Przegladarka, opis);
+}
+
+void Plan::aktualizujFiltr(std::optional<std::vector<bool>> zaznacznik, std::optional<std::vector<Wartosc>> wartosci)
+{
+    WorkSpace().ustawFiltr(filtr.aktualizuj(std::move(zaznacznik), std::move(wartosci)));
+    Przegladarka->refreshAll();
+    if (filtrNaKoniec)
+        Przegladarka->skoczNaKoniec();
+    else
+        Przegladarka->skoczNaPoczatek();
+    if (poFiltrze)
+        poFiltrze();
 }
 
 void Plan::utworzZakladke(PrzegladarkaBazowa& dodatkowa)

@@ -1,7 +1,8 @@
 #pragma once
 // PLAN: a list window that may be resized, with a browser, a frame of buttons and an editor
-// class for its rows. PLANZAZNACZANIE adds row marking, PLANNUMERACJA row numbers, and
-// PLANPODWOJNY a second pane under the list that follows its current row.
+// class for its rows, and the list's filter: its conditions' state, its application and the
+// walk over the rows it leaves. PLANZAZNACZANIE adds row marking, PLANNUMERACJA row numbers,
+// and PLANPODWOJNY a second pane under the list that follows its current row.
 
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <unordered_map>
 
 #include "host/print/wydruk_listy.h"
+#include "host/windows/filtr_listy.h"
 #include "host/windows/okno.h"
 #include "host/windows/przegladarka.h"
 #include "host/windows/przycisk.h"
@@ -44,11 +46,21 @@ public:
     virtual void nowy(const std::string& tytul);
     virtual void edytuj(const std::string& tytul);
     // The plan's own print of its list: every row, the visible columns, sums, and what the
-    // window adds in `opisWydruku`; the filter in force as `opisFiltru` puts it in words (its
-    // expression is never printed: without them, no filter line).
+    // window adds in `opisWydruku`; the filter in force as its ticked conditions put it in
+    // words (its expression is never printed: with none ticked, no filter line).
     virtual void drukuj();
     OpisWydrukuListy opisWydruku;
-    std::function<std::string()> opisFiltru;
+
+    // The list's filter: the window's condition table with the ticks and values kept across
+    // applications (Zaznacznik, Filtr). aktualizujFiltr keeps the given arrays (an omitted one
+    // stays), gives their text to the list's work area and reads the list again, which then
+    // stands on its first row, or its last with `filtrNaKoniec` (a register whose newest rows
+    // come last), and runs `poFiltrze` for what the window shows beside the list.
+    FiltrListy filtr;
+    bool filtrNaKoniec = false;
+    std::function<void()> poFiltrze;
+    void aktualizujFiltr(std::optional<std::vector<bool>> zaznacznik = std::nullopt,
+                         std::optional<std::vector<Wartosc>> wartosci = std::nullopt);
 
     // Keeps the browser filling the window between its top space and the buttons.
     void drawingAreaResize(Rozmiar stary, Rozmiar nowy) override;

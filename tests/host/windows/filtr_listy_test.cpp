@@ -1,6 +1,6 @@
 // The filter text of a list, from its table of conditions, and what it lets through on every storage.
 
-#include "common/filtr_listy.h"
+#include "host/windows/filtr_listy.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/warunek_filtru.h"
+#include "host/windows/warunek_filtru.h"
 
 #include "host/values/tekst.h"
 

@@ -1,4 +1,4 @@
-#include "common/filtr_listy.h"
+#include "host/windows/filtr_listy.h"
 
 #include <stdexcept>
 

@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "common/warunek_filtru.h"
+#include "host/windows/warunek_filtru.h"
 
 class FiltrListy {
 public:
-    explicit FiltrListy(OpisFiltru opis);
+    // An empty table: no conditions, the text "(.T.)".
+    explicit FiltrListy(OpisFiltru opis = {});
 
     const OpisFiltru& opis() const { return opis_; }
 

@@ -3,7 +3,7 @@
 // the filter text are built from. Each row is one condition: its check box, its value field, its
 // default tick and value, and the fragment it adds to the filter text when ticked. A list gives
 // its table, its start text, the dialog's size and the labels between the rows; the rest is
-// FiltrListy and OknoFiltru.
+// FiltrListy and the list's filter dialog.
 //
 // A value is a Wartosc of the kind's type: the chosen item's number (1 for the first) for a
 // drop-down, a Data for a date, a Liczba for a number, a text for the others.
