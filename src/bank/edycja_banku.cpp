@@ -118,7 +118,7 @@ void EdycjaBanku::WypelnijPola()
 {
     if (Rekord == 0)
         return;
-    auto& b = Workspace();
+    auto& b = WorkSpace();
     konto_->ustawDana(b[KONTO]);
     konto_->disable();
     data_->ustawDana(b[DATA]);
@@ -193,7 +193,7 @@ void EdycjaBanku::zmianaNumeruDokumentu()
 
 bool EdycjaBanku::SaZmiany()
 {
-    auto& b = Workspace();
+    auto& b = WorkSpace();
     if (Rekord == 0) {
         bool jest = !kwota_->pobierzDana().zero() || !opis_->pusta() || !tytul_->pusta() || !kontrahent_->pusta()
                     || !Przytnij(uwagi_->pobierzDana()).empty();
@@ -252,7 +252,7 @@ bool EdycjaBanku::SprawdzWTransakcji()
 void EdycjaBanku::ZapiszZmiany()
 {
     // The base has locked the record, or appended a blank one; it writes it after this.
-    auto& b = Workspace();
+    auto& b = WorkSpace();
     for (std::size_t i = 0; i < 5; ++i)
         zmienione_[i] = Przytnij(b[*PolaNumerow[i]]) != Przytnij(numery_[i]->pobierzDana());
     b.ustaw(KONTO, Przytnij(konto_->pobierzDana()));
@@ -277,7 +277,7 @@ void EdycjaBanku::PoZapisaniu()
     const std::string kontrahent = Przytnij(kontrahent_->pobierzDana());
     if (kontrahent.empty() || walutaObca())
         return;
-    auto& b = Workspace();
+    auto& b = WorkSpace();
     const Data data = b[DATA];
     const std::string opis = b[OPIS];
     const Liczba kwota = b[KWOTA];
@@ -306,7 +306,7 @@ void EdycjaBanku::PoZapisaniu()
         }
         // The remainder falls by the proposal, whatever the payment window stored.
         pozostalo -= proponowana;
-        Workspace().idzDo(Rekord);
+        WorkSpace().idzDo(Rekord);
     }
 }
 

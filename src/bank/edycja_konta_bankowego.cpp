@@ -147,7 +147,7 @@ void EdycjaKontaBankowego::TworzPola()
 void EdycjaKontaBankowego::WypelnijPola()
 {
     if (Rekord != 0) {
-        auto& k = Workspace();
+        auto& k = WorkSpace();
         nazwa_->ustawDana(k[NAZWA]);
         swift_->ustawDana(k[SWIFT]);
         konto_->ustawDana(k[KONTO]);
@@ -166,7 +166,7 @@ bool EdycjaKontaBankowego::SaZmiany()
 {
     if (Rekord == 0)
         return !nazwa_->pusta() || !bank_->pusta() || !konto_->pusta() || !swift_->pusta() || !waluta_->pusta();
-    auto& k = Workspace();
+    auto& k = WorkSpace();
     return Przytnij(k[NAZWA]) != Przytnij(nazwa_->pobierzDana())
            || Przytnij(k[SWIFT]) != Przytnij(swift_->pobierzDana())
            || Przytnij(k[KONTO]) != Przytnij(konto_->pobierzDana())
@@ -222,7 +222,7 @@ void EdycjaKontaBankowego::ZapiszZmiany()
 {
     // The base has locked the record (or appended a blank one); a refused lock never gets here,
     // so nothing is carried over for a number that was not written.
-    auto& k = Workspace();
+    auto& k = WorkSpace();
     staryNumer_ = Rekord == 0 ? std::string() : k[KONTO];
     k.ustaw(NAZWA, nazwa_->pobierzDana());
     k.ustaw(SWIFT, swift_->pobierzDana());
@@ -236,7 +236,7 @@ void EdycjaKontaBankowego::ZapisanoWTransakcji()
     // A new number carries the account's operations and, when the account is the firm's
     // default, the default with it: in the same transaction, so that no operation and no
     // default is ever left under a number no account has.
-    auto& k = Workspace();
+    auto& k = WorkSpace();
     const std::string stary = Przytnij(staryNumer_);
     const std::string nowy = Przytnij(k[KONTO]);
     if (stary.empty() || stary == nowy)
@@ -263,7 +263,7 @@ void EdycjaKontaBankowego::ZapisanoWTransakcji()
 
 void EdycjaKontaBankowego::PoZapisaniu()
 {
-    auto& k = Workspace();
+    auto& k = WorkSpace();
     const std::string bank = k[BANK];
     const std::string swift = k[SWIFT];
     const std::string konto = k[KONTO];

@@ -231,7 +231,7 @@ void EdycjaKasy::WypelnijPola()
 {
     if (Rekord == 0)
         return;
-    const auto d = DokumentKasowy::czytaj(Workspace());
+    const auto d = DokumentKasowy::czytaj(WorkSpace());
     data_->ustawDana(d.data);
     czas_->ustawDana({d.godzina, d.minuta, 0});
     symbol_->ustawDana(d.symbol);
@@ -273,7 +273,7 @@ bool EdycjaKasy::SaZmiany()
 {
     if (Rekord == 0)
         return !kwota_->pobierzDana().zero() || !opis_->pusta() || !kontrahent_->pusta() || !numerDok_->pusta();
-    auto& k = Workspace();
+    auto& k = WorkSpace();
     const Godzina g = czas_->pobierzDana();
     return k[DATA] != data_->pobierzDana() || k[GODZINA] != Liczba(g.godzina) || k[MINUTA] != Liczba(g.minuta)
            || Przytnij(k[SYMBOL]) != symbol() || k[NUMER] != numer_->pobierzDana() || k[MIESIAC] != Liczba(miesiac())
@@ -336,7 +336,7 @@ bool EdycjaKasy::SprawdzWTransakcji()
 void EdycjaKasy::ZapiszZmiany()
 {
     // The base has locked the record, or appended a new one; it writes it after this.
-    auto& k = Workspace();
+    auto& k = WorkSpace();
     const Godzina g = czas_->pobierzDana();
     k.ustaw(DATA, data_->pobierzDana());
     k.ustaw(GODZINA, Liczba(g.godzina));
@@ -377,7 +377,7 @@ void EdycjaKasy::drukuj()
 {
     OknoEgzemplarzy::pokaz(
         [this](int egzemplarzy) {
-            DrukujRozliczenieKPKW(DokumentKasowy::czytaj(Workspace()).doDruku(RokKsiegowy()), egzemplarzy);
+            DrukujRozliczenieKPKW(DokumentKasowy::czytaj(WorkSpace()).doDruku(RokKsiegowy()), egzemplarzy);
         },
         this);
 }

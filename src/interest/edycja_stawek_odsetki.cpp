@@ -27,22 +27,22 @@ void EdycjaStawekOdsetki::WypelnijPola()
         dataNowej_ = data_->pobierzDana();
         return;
     }
-    data_->ustawDana(Workspace()[DATA]);
-    stawka_->ustawDana(Workspace()[STAWKA]);
+    data_->ustawDana(WorkSpace()[DATA]);
+    stawka_->ustawDana(WorkSpace()[STAWKA]);
 }
 
 bool EdycjaStawekOdsetki::SaZmiany()
 {
     if (Rekord == 0)
         return data_->pobierzDana() != dataNowej_ || !stawka_->pobierzDana().zero();
-    return Workspace()[DATA] != data_->pobierzDana() || Workspace()[STAWKA] != stawka_->pobierzDana();
+    return WorkSpace()[DATA] != data_->pobierzDana() || WorkSpace()[STAWKA] != stawka_->pobierzDana();
 }
 
 void EdycjaStawekOdsetki::ZapiszZmiany()
 {
     // The base has locked the record, or appended a new one; it writes it after this.
-    Workspace().ustaw(DATA, data_->pobierzDana());
-    Workspace().ustaw(STAWKA, stawka_->pobierzDana());
+    WorkSpace().ustaw(DATA, data_->pobierzDana());
+    WorkSpace().ustaw(STAWKA, stawka_->pobierzDana());
 }
 
 bool EdycjaStawekOdsetki::SprawdzWTransakcji()
@@ -50,7 +50,7 @@ bool EdycjaStawekOdsetki::SprawdzWTransakcji()
     // Inside the write's transaction, so that a rate another workstation saves for the same day
     // meanwhile is seen too.
     const Data dzien = data_->pobierzDana();
-    auto inne = Workspace().drugi();
+    auto inne = WorkSpace().drugi();
     inne.ustawPorzadek(1);
     for (bool jest = inne.szukaj({Wartosc(dzien)}); jest && inne[DATA] == dzien; jest = inne.pomin())
         if (inne.rekord() != Rekord) {

@@ -32,20 +32,20 @@ void EdycjaKlientaSpecjalnego::WypelnijPola()
 {
     if (Rekord == 0)
         return;
-    cel_->ustawDana(Workspace()[CEL]);
-    klient_->ustawDana(Workspace()[NAZWA_SKR]);
+    cel_->ustawDana(WorkSpace()[CEL]);
+    klient_->ustawDana(WorkSpace()[NAZWA_SKR]);
 }
 
 bool EdycjaKlientaSpecjalnego::SaZmiany()
 {
     if (Rekord == 0)
         return !cel_->pusta() || !klient_->pusta();
-    return PrzytnijPrawo(Workspace()[CEL]) != PrzytnijPrawo(cel_->pobierzDana())
-           || PrzytnijPrawo(Workspace()[NAZWA_SKR]) != PrzytnijPrawo(klient_->pobierzDana());
+    return PrzytnijPrawo(WorkSpace()[CEL]) != PrzytnijPrawo(cel_->pobierzDana())
+           || PrzytnijPrawo(WorkSpace()[NAZWA_SKR]) != PrzytnijPrawo(klient_->pobierzDana());
 }
 
 void EdycjaKlientaSpecjalnego::ZapiszZmiany()
 {
-    Workspace().ustaw(CEL, Przytnij(cel_->pobierzDana()));
-    Workspace().ustaw(NAZWA_SKR, Przytnij(klient_->pobierzDana()));
+    WorkSpace().ustaw(CEL, Przytnij(cel_->pobierzDana()));
+    WorkSpace().ustaw(NAZWA_SKR, Przytnij(klient_->pobierzDana()));
 }

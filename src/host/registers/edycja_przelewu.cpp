@@ -193,7 +193,7 @@ void EdycjaPrzelewu::WypelnijPola()
 {
     data_->ustawDana(Dzisiaj());
     if (Rekord != 0) {
-        const auto& p = Workspace();
+        const auto& p = WorkSpace();
         data_->ustawDana(p[DATA]);
         kwota_->ustawDana(p[KWOTA]);
         waluta_->setData(p[WALUTA]);
@@ -369,7 +369,7 @@ bool EdycjaPrzelewu::PolaWypelnione()
 
 void EdycjaPrzelewu::ZapiszZmiany()
 {
-    auto& p = Workspace();
+    auto& p = WorkSpace();
     const bool podzielona = podzielona_->pobierzDana();
     p.ustaw(DATA, data_->pobierzDana());
     p.ustaw(KWOTA, kwota_->pobierzDana());

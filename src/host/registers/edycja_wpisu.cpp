@@ -284,7 +284,7 @@ void EdycjaWpisu::wlaczeniePol()
 void EdycjaWpisu::automatycznieWprowadzDowodWewnetrzny()
 {
     dowodWewnetrzny_ = true;
-    numer_->ustawDana(nastepnyDowodWewnetrzny(Workspace().rok()->numer()));
+    numer_->ustawDana(nastepnyDowodWewnetrzny(WorkSpace().rok()->numer()));
     numer_->tylkoDoOdczytu();
     zapamietaj();
 }
@@ -297,7 +297,7 @@ void EdycjaWpisu::ustawKwote(const Liczba& kwota)
 
 bool EdycjaWpisu::PolaWypelnione()
 {
-    const int rok = Workspace().rok()->numer();
+    const int rok = WorkSpace().rok()->numer();
     for (PoleDaty* d : {data_, dataKs_})
         if (d->pobierzDana().rok() != rok) {
             NieprawidlowePole("Data musi należeć do roku księgowego " + std::to_string(rok) + ".", *d);
@@ -316,7 +316,7 @@ bool EdycjaWpisu::PolaWypelnione()
 
 bool EdycjaWpisu::SprawdzWTransakcji()
 {
-    const int rok = Workspace().rok()->numer();
+    const int rok = WorkSpace().rok()->numer();
     lp_ = nastepnaLp(rok);
     numerPokazany_.clear();
     if (dowodWewnetrzny_) {
@@ -332,7 +332,7 @@ bool EdycjaWpisu::SprawdzWTransakcji()
 
 void EdycjaWpisu::ZapiszZmiany()
 {
-    auto& w = Workspace();
+    auto& w = WorkSpace();
     const Liczba kwota = kwota_->pobierzDana();
     const int nrRejestru = rejestr();
     const TypRozrachunku rozlTyp = !rozliczany_      ? TypRozrachunku::Brak

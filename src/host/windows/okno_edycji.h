@@ -40,7 +40,7 @@ public:
     bool zapisany() const { return zapisany_; }
 
     std::int64_t Rekord = 0;
-    ObszarRoboczy& Workspace() { return *obszar_; }
+    ObszarRoboczy& WorkSpace() { return *obszar_; }
 
     // A failure about a field: shown, then the focus goes to that field.
     static void NieprawidlowePole(const std::string& komunikat, PoleEdycji& pole);

@@ -30,9 +30,13 @@ using PlanZaznaczanie = Plan;
 class Plan : public Okno {
 public:
     // Init: parent, size, title, the space above the list or 0, the window's number.
-    // False when the window cannot open; the caller then builds nothing.
+    // False when the window cannot open; the caller then builds nothing. The base's opening is
+    // `Init` and a window's own is `init`, as the module's interface names them, so that a
+    // window's `init` reads as the call of its base's `Init`.
     bool Init(Okno* rodzic, Rozmiar rozmiar, std::string tytul, int gornyMargines = 0, int numer = 0);
 
+    // The list. The interface names this member `Przegladarka`, as the browser class is named;
+    // inside a plan window the name is the member.
     ProstaPrzegladarka* Przegladarka = nullptr;
     std::unique_ptr<RamkaPrzyciskow> Ramka;
     // The editor of a row: makes one for the given title and record number (0: new).

@@ -209,10 +209,10 @@ protected:
     void WypelnijPola() override
     {
         if (Rekord)
-            nazwa_->ustawDana(Workspace()[NAZWA]);
+            nazwa_->ustawDana(WorkSpace()[NAZWA]);
     }
     bool SaZmiany() override { return !nazwa_->pusta(); }
-    void ZapiszZmiany() override { Workspace().ustaw(NAZWA, nazwa_->pobierzDana()); }
+    void ZapiszZmiany() override { WorkSpace().ustaw(NAZWA, nazwa_->pobierzDana()); }
 
 private:
     PoleTekstowe* nazwa_ = nullptr;
