@@ -134,7 +134,7 @@ std::shared_ptr<PlanBanku> PlanBanku::nowy(Okno* rodzic)
 
 bool PlanBanku::init(Okno* rodzic)
 {
-    PrzypiszKontaOperacji();
+    migracja();
     if (!Init(rodzic, {795, 500}, "Bank", 50, 137))
         return false;
     oZbiornik = &drawingArea().dodaj<PanelSkalowany>(Pozycja{}, zbiornik_);
@@ -270,7 +270,17 @@ std::string PlanBanku::zaplataZaDokument(const ObszarRoboczy& o)
 
 void PlanBanku::drukuj()
 {
-    wydruk().podglad();
+    DrukujRozliczenieBanki(*this);
+}
+
+void DrukujRozliczenieBanki(PlanBanku& okno)
+{
+    okno.wydruk().podglad();
+}
+
+std::size_t PlanBanku::migracja()
+{
+    return PrzypiszKontaOperacji();
 }
 
 Wydruk PlanBanku::wydruk()

@@ -55,6 +55,10 @@ public:
 
     // "FV/1, FV/3": the numbers the row names, trimmed, empty ones left out.
     static std::string zaplataZaDokument(const ObszarRoboczy& o);
+    // The migration the register runs as it opens: operations recorded before the accounts
+    // existed get their account (PrzypiszKontaOperacji, the bank table's own rule). Returns the
+    // number of accounts whose operations changed.
+    static std::size_t migracja();
 
     PoleKontaBankowego& poleKonta() { return *oKontoBankowe; }
 
@@ -74,3 +78,7 @@ private:
 };
 
 ROZ_EKSPORT const OpisKlasy* PLANBANKU();
+
+// DRUKUJROZLICZENIEBANKI: the register's listing, of the register window as it stands, to the
+// preview.
+void DrukujRozliczenieBanki(PlanBanku& okno);

@@ -150,7 +150,12 @@ void PlanKasy::edytuj()
 
 void PlanKasy::drukuj()
 {
-    wydruk().podglad();
+    DrukujRozliczenieKasa(*this);
+}
+
+void DrukujRozliczenieKasa(PlanKasy& okno)
+{
+    okno.wydruk().podglad();
 }
 
 Wydruk PlanKasy::wydruk()

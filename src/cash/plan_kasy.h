@@ -45,3 +45,7 @@ private:
 };
 
 ROZ_EKSPORT const OpisKlasy* PLANKASY();
+
+// DRUKUJROZLICZENIEKASA: the cash register listing, of the list window as it stands, to the
+// preview.
+void DrukujRozliczenieKasa(PlanKasy& okno);
