@@ -50,6 +50,8 @@ public:
         return s;
     }
     std::vector<Suma> wynik() { return std::move(wiersze_); }
+    // The place of a row in wynik().
+    std::size_t miejsce(const Suma& s) const { return static_cast<std::size_t>(&s - wiersze_.data()); }
 
 private:
     std::vector<Suma> wiersze_;   // by their keys' numbers
@@ -63,12 +65,44 @@ std::vector<int> pola(std::vector<int> p, std::initializer_list<int> wlasne)
     return p;
 }
 
-// A journal walk reads the row's key to the statement, its date and type, and its amounts with
-// the rate that turns them into złoty.
+// A journal walk reads the row's key to the statement, its date and type, and its amounts. The
+// rate is not among them: a walk over every row would read it for the few foreign ones that
+// still owe something, so those read it afterwards by their record numbers (KursyWierszy).
 std::vector<int> polaDziennika()
 {
-    return pola(F::polaKwot(), {NAZWA_SKR.id, WALUTA.id, DATA.id, ROZL_TYP.id, KURS.id});
+    return pola(F::polaKwot(), {NAZWA_SKR.id, WALUTA.id, DATA.id, ROZL_TYP.id});
 }
+
+// The rates of journal rows of one table, each asked by its year and record number, read
+// together once the walk is over; ask() gives a row's place in the answer.
+class KursyWierszy {
+public:
+    std::size_t dodaj(const Rok& rok, std::int64_t rekord)
+    {
+        wiersze_.push_back({rok, rekord});
+        return wiersze_.size() - 1;
+    }
+    std::vector<Liczba> czytaj(const char* tabela) const
+    {
+        std::vector<Liczba> kursy(wiersze_.size());
+        std::optional<Rok> otwarty;
+        ObszarRoboczy t;
+        for (std::size_t i = 0; i < wiersze_.size(); ++i) {
+            const auto& [rok, rekord] = wiersze_[i];
+            if (otwarty != rok) {
+                t = ObszarRoboczy::otworz(tabela, rok);
+                otwarty = rok;
+            }
+            if (t.idzDo(rekord))
+                kursy[i] = t[KURS];
+        }
+        return kursy;
+    }
+    bool puste() const { return wiersze_.empty(); }
+
+private:
+    std::vector<std::pair<Rok, std::int64_t>> wiersze_;
+};
 
 // What remains, in złoty: the value and the paid amount each converted at the rate, as the
 // settlement functions convert them.
@@ -95,7 +129,7 @@ struct DokumentRoku {
     TypRozrachunku typ = TypRozrachunku::Brak;   // Brak until its first row is met
     int data = 0;
     std::string waluta;
-    std::uint32_t kurs = 0;   // of its first row, as by key: its place in the year's rates, 0 for none
+    std::uint32_t pierwszy = 0;   // a foreign document's first row: its place in the year's list, 0 for none
     Liczba wartosc;
     Liczba zaplacono;
 };
@@ -161,12 +195,14 @@ std::vector<SumaOtwartych> SumyOtwartych(TypRozrachunku rozlTyp)
     DokumentyRoku rok;
     for (const int r : Magazyn::biezacy().lata()) {
         rok.zacznij();
-        // The rates of the year's foreign documents; the first stands for none.
-        std::vector<Liczba> kursy(1);
+        // The first rows of the year's foreign documents, by table and record number, whose
+        // rate is the document's (as by key); the first place stands for none.
+        std::vector<std::pair<std::size_t, std::int64_t>> pierwsze(1);
         // A document is its rows of the year in DZIENNIK and WPISY together, counted once, by
         // what the whole of it is: a part paid on one row and owed on another is one debt.
-        for (const char* tabela : {"DZIENNIK", "WPISY"}) {
-            EnumeratorRekordow e(tabela);
+        const char* const tabele[] = {"DZIENNIK", "WPISY"};
+        for (std::size_t t = 0; t < 2; ++t) {
+            EnumeratorRekordow e(tabele[t]);
             e.OdRoku = Rok(r);
             e.DoRoku = Rok(r);
             e.TylkoPola = pola(polaDziennika(), {NUMER_DOK.id});
@@ -182,9 +218,9 @@ std::vector<SumaOtwartych> SumyOtwartych(TypRozrachunku rozlTyp)
                     d.typ = typ;
                     d.waluta = kodWaluty(w.wartosc(WALUTA.id).tekst());
                     d.data = w[DATA].numer();
-                    if (const Liczba kurs = w[KURS]; !kurs.zero() && Waluta::obca(d.waluta)) {
-                        d.kurs = static_cast<std::uint32_t>(kursy.size());
-                        kursy.push_back(kurs);
+                    if (!k.wartosc.krajowa()) {
+                        d.pierwszy = static_cast<std::uint32_t>(pierwsze.size());
+                        pierwsze.emplace_back(t, w.rekord());
                     }
                 }
                 d.wartosc += k.wartosc.liczba();
@@ -194,13 +230,27 @@ std::vector<SumaOtwartych> SumyOtwartych(TypRozrachunku rozlTyp)
         }
         const int poczatekNadplat = PoczatekNadplat.numer();
         const auto& dokumenty = rok.dokumenty();
+        std::vector<std::size_t> wziete;
+        KursyWierszy kursyTabel[2];
+        std::vector<std::size_t> kursDokumentu(dokumenty.size());
         for (std::size_t n = 0; n < dokumenty.size(); ++n) {
             const auto& d = dokumenty[n];
             const Kwota wartosc(d.wartosc, d.waluta);
             const KwotyRozrachunku k{wartosc, wartosc.wTejWalucie(d.zaplacono)};
-            if ((d.typ == rozlTyp && k.niedoplata()) || (d.typ == drugi && k.nadplata() && d.data > poczatekNadplat))
-                dodaj(rok.nazwaSkr(n), d.waluta, d.wartosc, d.zaplacono,
-                      pozostaloWZlotych(d.wartosc, d.zaplacono, d.waluta, kursy[d.kurs]), r);
+            if ((d.typ == rozlTyp && k.niedoplata()) || (d.typ == drugi && k.nadplata() && d.data > poczatekNadplat)) {
+                wziete.push_back(n);
+                if (d.pierwszy != 0) {
+                    const auto& [t, rekord] = pierwsze[d.pierwszy];
+                    kursDokumentu[n] = kursyTabel[t].dodaj(Rok(r), rekord);
+                }
+            }
+        }
+        const std::vector<Liczba> kursy[2] = {kursyTabel[0].czytaj(tabele[0]), kursyTabel[1].czytaj(tabele[1])};
+        for (const std::size_t n : wziete) {
+            const auto& d = dokumenty[n];
+            const Liczba kurs = d.pierwszy == 0 ? Liczba() : kursy[pierwsze[d.pierwszy].first][kursDokumentu[n]];
+            dodaj(rok.nazwaSkr(n), d.waluta, d.wartosc, d.zaplacono,
+                  pozostaloWZlotych(d.wartosc, d.zaplacono, d.waluta, kurs), r);
         }
         // An unposted stock invoice counts only for a key that no journal document of its side
         // has in its year: the journal's figures of that key stand, as they do everywhere else.
@@ -226,6 +276,15 @@ std::vector<SumaOtwartych> SumyOtwartych(TypRozrachunku rozlTyp)
 std::vector<SumaRozrachunkow> SumyRozrachunkow(std::optional<Data> od, std::optional<Data> do_)
 {
     Sumy<SumaRozrachunkow> sumy;
+    // A foreign row that still owes something: its remainder in złoty waits for its rate.
+    struct Obcy {
+        std::size_t wiersz;   // the statement's row
+        bool naleznosc;
+        Kwota wartosc;
+        Kwota zaplacono;
+        std::size_t kurs;
+    };
+    std::vector<std::pair<std::vector<Obcy>, std::vector<Liczba>>> obce;
     for (const char* tabela : {"DZIENNIK", "WPISY"}) {
         EnumeratorRekordow e(tabela);
         if (od)
@@ -234,6 +293,8 @@ std::vector<SumaRozrachunkow> SumyRozrachunkow(std::optional<Data> od, std::opti
             e.DoRoku = Rok(do_->rok() + 1);
         e.TylkoPola = polaDziennika();
         e.Otworz();
+        KursyWierszy kursy;
+        std::vector<Obcy> obceTabeli;
         while (e.Nastepny()) {
             const auto& r = e.obszar();
             const TypRozrachunku typ = TypRozrachunkuZ(r[ROZL_TYP]);
@@ -242,21 +303,32 @@ std::vector<SumaRozrachunkow> SumyRozrachunkow(std::optional<Data> od, std::opti
             auto& s = sumy.wiersz(r, e.Rok().numer());
             if (typ == TypRozrachunku::Naleznosc || typ == TypRozrachunku::Zobowiazanie) {
                 const auto k = F::kwotyWWalucie(r);
-                (typ == TypRozrachunku::Naleznosc ? s.nWartosc : s.zWartosc) += k.wartosc.liczba();
-                (typ == TypRozrachunku::Naleznosc ? s.nZaplacono : s.zZaplacono) += k.zaplacono.liczba();
-                // A home row's remainder is its own; the group's is reckoned once, below.
-                if (!k.wartosc.krajowa())
-                    (typ == TypRozrachunku::Naleznosc ? s.nPozostaloZl : s.zPozostaloZl) +=
-                        (k.wartosc.wZlotych(r[KURS]) - k.zaplacono.wZlotych(r[KURS])).liczba();
+                const bool naleznosc = typ == TypRozrachunku::Naleznosc;
+                (naleznosc ? s.nWartosc : s.zWartosc) += k.wartosc.liczba();
+                (naleznosc ? s.nZaplacono : s.zZaplacono) += k.zaplacono.liczba();
+                // A home row's remainder is its own, and a settled row leaves none at any rate;
+                // the group's is reckoned once, below.
+                if (!k.wartosc.krajowa() && k.wartosc != k.zaplacono)
+                    obceTabeli.push_back(
+                        {sumy.miejsce(s), naleznosc, k.wartosc, k.zaplacono, kursy.dodaj(e.Rok(), r.rekord())});
             }
         }
         e.Zamknij();
+        if (!obceTabeli.empty())
+            obce.emplace_back(std::move(obceTabeli), kursy.czytaj(tabela));
     }
     auto wynik = sumy.wynik();
     for (auto& s : wynik)
         if (Waluta::krajowa(s.waluta)) {
             s.nPozostaloZl = s.nWartosc - s.nZaplacono;
             s.zPozostaloZl = s.zWartosc - s.zZaplacono;
+        }
+    for (const auto& [wiersze, kursy] : obce)
+        for (const auto& o : wiersze) {
+            auto& s = wynik[o.wiersz];
+            const Liczba& kurs = kursy[o.kurs];
+            (o.naleznosc ? s.nPozostaloZl : s.zPozostaloZl) +=
+                (o.wartosc.wZlotych(kurs) - o.zaplacono.wZlotych(kurs)).liczba();
         }
     return wynik;
 }
