@@ -33,17 +33,6 @@ WynikKsiegowania niezaksiegowany(const WierszKompensaty& w)
                         "ponownie.");
 }
 
-// A key as a text that a hash map takes: the texts as stored, and the day.
-std::string tekstKlucza(std::string_view nazwaSkr, std::string_view numerDok, const Data& data)
-{
-    std::string k(PrzytnijPrawo(nazwaSkr));
-    k += '\x1f';
-    k += PrzytnijPrawo(numerDok);
-    k += '\x1f';
-    k += std::to_string(data.numer());
-    return k;
-}
-
 // What remains now of each row's document, over its settlement rows, in its currency: the
 // figure that its rows in the lists were built from when they were loaded. Each year's journal
 // tables are sought for all its documents together, a few thousand keys a query, where one seek
@@ -62,7 +51,7 @@ std::vector<Liczba> pozostaloTeraz(const std::vector<const WierszKompensaty*>& w
         std::vector<std::vector<Wartosc>> klucze;
         for (const std::size_t i : indeksy) {
             const auto& w = *wiersze[i];
-            if (gdzie.try_emplace(tekstKlucza(w.nazwaSkr, w.numerDok, w.dataDok), i).second)
+            if (gdzie.try_emplace(TekstKluczaDokumentu(w.nazwaSkr, w.numerDok, w.dataDok), i).second)
                 klucze.push_back({PrzytnijPrawo(w.nazwaSkr), PrzytnijPrawo(w.numerDok), w.dataDok});
         }
         for (const char* tabela : {"DZIENNIK", "WPISY"}) {
@@ -73,7 +62,8 @@ std::vector<Liczba> pozostaloTeraz(const std::vector<const WierszKompensaty*>& w
                 const TypRozrachunku typ = TypRozrachunkuZ(t[ROZL_TYP]);
                 if (typ != TypRozrachunku::Naleznosc && typ != TypRozrachunku::Zobowiazanie)
                     return;
-                if (const auto it = gdzie.find(tekstKlucza(t[NAZWA_SKR], t[NUMER_DOK], t[DATA])); it != gdzie.end())
+                if (const auto it = gdzie.find(TekstKluczaDokumentu(t[NAZWA_SKR], t[NUMER_DOK], t[DATA]));
+                    it != gdzie.end())
                     reszty[it->second] +=
                         (FunkcjeRozliczenia::wartoscRozrachunkuWWalucie(t) - FunkcjeRozliczenia::zaplaconoWWalucie(t))
                             .liczba();

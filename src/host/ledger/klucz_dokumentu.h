@@ -5,6 +5,7 @@
 // there, once, so that a key always holds the year itself.
 
 #include <string>
+#include <string_view>
 
 #include "host/values/data.h"
 #include "host/values/rok.h"
@@ -17,3 +18,8 @@ struct KluczDokumentu {
 
     friend bool operator==(const KluczDokumentu&, const KluczDokumentu&) = default;
 };
+
+// A document's contractor, number and day as one text that a hash map takes: the texts as
+// stored, blanks on the right dropped, and the day's number; for a walk that meets many
+// documents of one year.
+std::string TekstKluczaDokumentu(std::string_view nazwaSkr, std::string_view numerDok, const Data& data);

@@ -36,24 +36,13 @@ struct Dokument {
     Liczba zaplaty{};
 };
 
-// The key of a row, as a text that a hash map takes: the texts as stored, and the day.
-std::string tekstKlucza(std::string_view nazwaSkr, std::string_view numerDok, const Data& data)
-{
-    std::string k(PrzytnijPrawo(nazwaSkr));
-    k += '\x1f';
-    k += PrzytnijPrawo(numerDok);
-    k += '\x1f';
-    k += std::to_string(data.numer());
-    return k;
-}
-
 class DokumentyRoku {
 public:
     explicit DokumentyRoku(const std::vector<KluczDokumentu>& klucze)
     {
         for (const auto& k : klucze) {
             const KluczDokumentu n{PrzytnijPrawo(k.nazwaSkr), PrzytnijPrawo(k.numerDok), k.dataDok, k.rok};
-            if (mapa_.try_emplace(tekstKlucza(n.nazwaSkr, n.numerDok, n.dataDok), dokumenty_.size()).second)
+            if (mapa_.try_emplace(TekstKluczaDokumentu(n.nazwaSkr, n.numerDok, n.dataDok), dokumenty_.size()).second)
                 dokumenty_.push_back({n});
         }
     }
@@ -62,7 +51,7 @@ public:
 
     Dokument* znajdz(const ObszarRoboczy& t, const PoleD& data)
     {
-        const auto it = mapa_.find(tekstKlucza(t[NAZWA_SKR], t[NUMER_DOK], t[data]));
+        const auto it = mapa_.find(TekstKluczaDokumentu(t[NAZWA_SKR], t[NUMER_DOK], t[data]));
         return it == mapa_.end() ? nullptr : &dokumenty_[it->second];
     }
 
