@@ -91,6 +91,7 @@ public:
             const auto& [rok, rekord] = wiersze_[i];
             if (otwarty != rok) {
                 t = ObszarRoboczy::otworz(tabela, rok);
+                t.czytajTylko({KURS.id});
                 otwarty = rok;
             }
             if (t.idzDo(rekord))
