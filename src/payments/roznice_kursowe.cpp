@@ -1,5 +1,7 @@
 #include "payments/roznice_kursowe.h"
 
+#include <optional>
+
 #include "host/ledger/funkcje_rozliczenia.h"
 #include "host/ledger/typy_dokumentow.h"
 #include "host/ledger/waluta.h"
@@ -174,6 +176,18 @@ bool RozniceKursowe::wprowadz(const std::string& numerDok, TypRozrachunku rozlTy
     wpis->wlaczeniePol();
     wpis->automatycznieWprowadzDowodWewnetrzny();
     wpis->ustawKwote(kwotaWpisu);
+    // What the difference was reckoned from is read again in the entry's transaction: another
+    // workstation may have posted this payment's difference meanwhile, and posting it again
+    // would count it twice.
+    wpis->bSprawdzWTransakcji = [numer = std::string(numerDok), dataZaplaty, kwota, waluta = walutaDokumentu,
+                                 znane = Kwota::zl(zaksiegowano)]() -> std::optional<std::string> {
+        const Kwota teraz = RozniceKursowe::zaksiegowano(numer, dataZaplaty, kwota, waluta);
+        if (teraz == znane)
+            return std::nullopt;
+        return "Różnice kursowe tej zapłaty zostały w międzyczasie zaksięgowane na innym stanowisku: zaksięgowano "
+               + teraz.tekst() + ", a nie " + znane.tekst()
+               + ". Wpis nie został zapisany; otwórz różnice kursowe zapłaty ponownie.";
+    };
     // Whether the editor saved the entry is known only once it has closed.
     auto zapisano = std::make_shared<bool>(false);
     wpis->bPoZapisie = [zapisano] { *zapisano = true; };

@@ -440,6 +440,44 @@ TEST_P(ZapisanaZaplata, OKSprawdzaPokazanaRoznice)
     okno->destroy();
 }
 
+// Another workstation posts the payment's difference while this one's entry is open: the entry's
+// save reads what was posted again in its transaction, writes nothing and says so.
+TEST_P(ZapisanaZaplata, RoznicyZaksiegowanejWMiedzyczasieNieKsiegujeDrugiRaz)
+{
+    auto okno = otworz(dokument("EX/1", "0", ""));
+    auto& o = u.okno("Wprowadzanie różnic kursowych");
+    u.wpiszNieOpuszczajac(o, "Kwota w PLN", "424");
+    u.oczekuj(RodzajDialogu::Pytanie, "Czy chcesz teraz wprowadzić różnicę kursową?");
+    u.klawisz(o, Klawisz::F2);
+    auto& wpis = u.okno("Księgowanie różnic kursowych");
+    const auto wpisyRoznic = [] {
+        int n = 0;
+        for (auto q =
+                 XQL("FROM WPISY WHERE ROK={1} AND OPIS={2}", {RokKsiegowy(), std::string("Różnice kursowe EX/1")});
+             q && q.XqlNext();)
+            ++n;
+        return n;
+    };
+    {
+        auto w = ObszarRoboczy::otworz("WPISY", BiezacyRokKsiegowy());
+        w.RecAppend();
+        w.ustaw(DATA, Data::zDnia(2026, 5, 4));
+        w.ustaw(OPIS, "Różnice kursowe EX/1");
+        w.ustaw(NOTATKI, "Ujemne różnice kursowe EX/1 (424,00 PLN - 100,00 EUR * 4,3000 PLN/EUR = -6,00 PLN)");
+        w.ustaw(KWOTA, L("6"));
+        w.RecUnlock();
+    }
+    ASSERT_EQ(wpisyRoznic(), 1);
+    u.oczekuj(RodzajDialogu::Niepowodzenie, "zostały w międzyczasie zaksięgowane na innym stanowisku: zaksięgowano "
+                                            "-6,00 zł, a nie 0,00 zł. Wpis nie został zapisany");
+    u.klawisz(wpis, Klawisz::F2);
+    u.sprawdzOczekiwane();
+    EXPECT_EQ(wpisyRoznic(), 1) << "the difference posted twice";
+    EXPECT_TRUE(u.otwarte("Księgowanie różnic kursowych"));
+    for (auto& w : Okno::otwarte())
+        w->destroy();
+}
+
 // The payment window does the same for a new payment: the difference it posts after saving is
 // the one its fields give when OK is pressed, and a złoty payment is stored at rate 0.
 TEST_P(ZapisanaZaplata, OknoZaplatyPrzyOKGdzieJestKursor)

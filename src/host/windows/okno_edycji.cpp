@@ -147,14 +147,18 @@ void OknoEdycji::zapisz()
     odlozonePole_ = nullptr;
     // What kept the record from being written; every message waits for the end of the
     // transaction.
-    enum class Przeszkoda { Brak, Sprawdzenie, Zajety, Usuniety, Zmieniony };
+    enum class Przeszkoda { Brak, Sprawdzenie, Otwierajacy, Zajety, Usuniety, Zmieniony };
     Przeszkoda przeszkoda = Przeszkoda::Brak;
+    std::string powod;
     try {
         Transakcja transakcja;
         // The checks run inside the transaction, so that what they found still holds at its
         // commit: a key another workstation saved a moment ago is seen.
         if (!kluczNiepowtorzony() || !SprawdzWTransakcji()) {
             przeszkoda = Przeszkoda::Sprawdzenie;
+        } else if (auto p = bSprawdzWTransakcji ? bSprawdzWTransakcji() : std::nullopt) {
+            przeszkoda = Przeszkoda::Otwierajacy;
+            powod = std::move(*p);
         } else if (Rekord == 0) {
             obszar.RecAppend();
         } else if (!obszar.idzDo(Rekord)) {
@@ -187,6 +191,9 @@ void OknoEdycji::zapisz()
     case Przeszkoda::Sprawdzenie:
         if (auto* pole = std::exchange(odlozonePole_, nullptr))
             NieprawidlowePole(odlozonyKomunikat_, *pole);
+        return;
+    case Przeszkoda::Otwierajacy:
+        Niepowodzenie(powod);
         return;
     case Przeszkoda::Zajety:
         Niepowodzenie("Rekord jest w tej chwili używany na innym stanowisku. Zmiany nie zostały zapisane; "

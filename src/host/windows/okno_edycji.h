@@ -34,6 +34,10 @@ public:
     bool otworz();
 
     std::function<void()> bPoZapisie;
+    // The opener's own check, inside the write's transaction, of what it filled the form from
+    // (read again there, so that another workstation's write meanwhile is seen): why the record
+    // must not be written, shown once the transaction is rolled back, or none.
+    std::function<std::optional<std::string>()> bSprawdzWTransakcji;
     std::function<void()> bNaOK;
     std::function<void()> bNaKoniec;
     // The record was stored by the last OK.
