@@ -74,7 +74,7 @@ std::vector<int> polaDziennika()
 }
 
 // The rates of journal rows of one table, each asked by its year and record number, read
-// together once the walk is over; ask() gives a row's place in the answer.
+// together once the walk is over; dodaj gives a row's place in the answer.
 class KursyWierszy {
 public:
     std::size_t dodaj(const Rok& rok, std::int64_t rekord)
@@ -85,21 +85,23 @@ public:
     std::vector<Liczba> czytaj(const char* tabela) const
     {
         std::vector<Liczba> kursy(wiersze_.size());
-        std::optional<Rok> otwarty;
-        ObszarRoboczy t;
-        for (std::size_t i = 0; i < wiersze_.size(); ++i) {
-            const auto& [rok, rekord] = wiersze_[i];
-            if (otwarty != rok) {
-                t = ObszarRoboczy::otworz(tabela, rok);
-                t.czytajTylko({KURS.id});
-                otwarty = rok;
-            }
-            if (t.idzDo(rekord))
-                kursy[i] = t[KURS];
+        // Each year's rows are asked together, in one read where a server answers.
+        for (std::size_t od = 0; od < wiersze_.size();) {
+            const Rok rok = wiersze_[od].first;
+            std::size_t do_ = od;
+            std::vector<std::int64_t> rekordy;
+            for (; do_ < wiersze_.size() && wiersze_[do_].first == rok; ++do_)
+                rekordy.push_back(wiersze_[do_].second);
+            auto t = ObszarRoboczy::otworz(tabela, rok);
+            t.czytajTylko({KURS.id});
+            t.wczytajZawczasu(rekordy);
+            for (std::size_t i = od; i < do_; ++i)
+                if (t.idzDo(wiersze_[i].second))
+                    kursy[i] = t[KURS];
+            od = do_;
         }
         return kursy;
     }
-    bool puste() const { return wiersze_.empty(); }
 
 private:
     std::vector<std::pair<Rok, std::int64_t>> wiersze_;
