@@ -79,7 +79,7 @@ class KursyWierszy {
 public:
     std::size_t dodaj(const Rok& rok, std::int64_t rekord)
     {
-        wiersze_.push_back({rok, rekord});
+        wiersze_.emplace_back(rok, rekord);
         return wiersze_.size() - 1;
     }
     std::vector<Liczba> czytaj(const char* tabela) const
